@@ -1,0 +1,72 @@
+// Program-wide data of the simulator's instruction-list side: the parsed source table, the
+// compiled program that the CPU executes in place, the procedure table and the project state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brenvik {
+
+// One compiled program line. The runtime writes only Fronte and Abilita.
+struct Istruzione {
+    std::string Mnemonico;
+    std::string Area1, Area2, Area3;
+    std::int16_t Num1 = 0, Num2 = 0, Num3 = 0;
+    std::int16_t Bit1 = 0, Bit2 = 0, Bit3 = 0;
+    std::int16_t Fronte = 0;
+    std::int16_t Riga_Salto = 0;
+    std::uint8_t N_Operandi = 0;
+    std::vector<std::int16_t> Timer_Salto;  // element 0 unused; 1..n timer numbers
+    std::int16_t Abilita = 0;
+    std::int16_t SCR_Inizio = 0;
+    std::int16_t SCR_Fine = 0;
+};
+
+// One parsed instruction line of the project.
+struct Riga_Sorgente {
+    std::string Mnemonico;
+    std::string Operando1, Operando2, Operando3;
+    std::uint8_t N_Operandi = 0;
+    std::string Testo_Editor;
+    std::string Testo_Lista;
+};
+
+// One procedure (subroutine) of the project.
+struct Voce_SBR {
+    std::uint8_t Numero = 0;
+    std::string Nome;
+    std::string Titolo;
+    std::string Testo;
+};
+
+constexpr int kMaxRigheSorgente = 301;  // source lines 0..300
+constexpr int kMaxSBR = 64;             // procedures 1..64
+
+enum ModoEditor : std::uint8_t { Editor_Nessuno = 0, Editor_Modifica = 1, Editor_Nuovo = 2, Editor_Apri = 3 };
+
+// Everything the editor, the compiler and the CPU share. The program keeps one instance for
+// its whole run; tests make their own.
+struct CodeAWL {
+    std::vector<Istruzione> Programma;
+    std::array<Riga_Sorgente, kMaxRigheSorgente> Righe_Sorgente{};
+    std::int16_t N_Righe = 0;
+    std::array<Voce_SBR, kMaxSBR + 1> Tab_SBR{};
+    std::uint8_t N_SBR = 0;
+
+    std::string Testo_Main;
+    std::string Lista_Compilazione;
+    std::string Nome_Progetto;
+    std::string Path_Progetto;
+    std::uint8_t Modo_Editor = Editor_Nessuno;
+    std::uint8_t Programma_Caricato = 0;
+    std::string Acapo = "\r\n";
+    bool Errore_Lettura = false;
+    bool Salvataggio_Annullato = false;
+    std::string Path_Help;
+    std::string Path_Panel;
+    std::string Pagina_Help;
+};
+
+} // namespace brenvik
