@@ -1,0 +1,148 @@
+// The simulated CPU: memory, the interpreter Esegui_Riga over the decoded Programma, process
+// images, special bits, the four time bases (T100m, tim1, tim2, timIO) and the analog channels.
+// Run control (Run, Stop, modes, loops) is RunController's; the views only read and command.
+#pragma once
+
+#include "common/core/timer_service.h"
+#include "simulator/cpu/core/decoded_line.h"
+#include "simulator/cpu/core/plc_memory.h"
+#include "simulator/cpu/core/plc_ports.h"
+#include "simulator/editor/core/code_awl.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brenvik {
+
+// A run-time error box: title and text (single-byte text, as every core string).
+struct RunTimeError {
+    std::string title;
+    std::string text;
+};
+
+// Titles and texts of the two run-time error boxes.
+inline constexpr const char* kRunTimeErrorTitle = "Run Time Error";
+inline constexpr const char* kRunTimeErrorText = "Run Time Error! Il programma sar\xE0 terminato!";
+inline constexpr const char* kUnknownInstrTitle = "Errore in Esecuzione!";
+
+class PlcCpu {
+public:
+    PlcCpu(CodeAWL& code, TimerService& timers);
+    ~PlcCpu();
+    PlcCpu(const PlcCpu&) = delete;
+    PlcCpu& operator=(const PlcCpu&) = delete;
+
+    // The rows the CPU reads and writes (either may be null: a missing row reads as all off).
+    void setInputRows(InputRowPort* si0, InputRowPort* si1);
+    void setOutputRows(OutputRowPort* sq0, OutputRowPort* sq1);
+    InputRowPort* inputRow(int k) const { return si_[k & 1]; }
+    OutputRowPort* outputRow(int k) const { return sq_[k & 1]; }
+
+    CodeAWL& code() { return code_; }
+    const PlcMemory& memory() const { return mem_; }
+    PlcMemory& memory() { return mem_; }
+
+    // ---- Program-wide run state ----
+    bool PLC_Run = false;
+    bool Stop_Req = false;
+    bool Processo_Aperto = false;
+    std::uint8_t Processo_Num = 0;
+    bool Sim_Ing2 = false;
+    std::array<float, 3> Val_AI{};  // volts or milliamperes: AIW0, AIW2, AIW4
+    std::array<float, 2> Val_AQ{};  // AQW0, AQW2
+
+    // ---- Scan values of the PLC window ----
+    std::int64_t Tempo_Ciclo = 0;  // duration of the last complete scan, ms
+    std::int64_t N_Cicli = 0;      // scans completed since Run or "Riprendi"
+    bool Primo_Ciclo = false;      // first scan of a continuous or cycle-mode run
+
+    // Interval of T100m in ms (100, 50 or 10); a running time base takes the new period.
+    void setBaseTempi(int ms);
+    int Base_Tempi() const { return baseTempi_; }
+
+    // Analog units: false = "0-10 V" (start), true = "0-20 mA".
+    bool aiMilliAmpere = false;
+    bool aqMilliAmpere = false;
+
+    // ---- Interpreter ----
+    // Builds the compact form of Programma (mnemonics and operand areas decoded once); Run and
+    // activation call it. Lines are read from code().Programma; only Fronte and Abilita are
+    // written back.
+    void decodeProgram();
+    int decodedLines() const { return static_cast<int>(lines_.size()); }
+    // Executes the line at Riga_PC (with jumps, calls and returns continuing at once) and leaves
+    // the next line in Riga_PC. Returns false after a run-time error (Riga_PC stays on the line);
+    // the error, and the unrecognised-instruction message (which returns true and sets
+    // Stop_Req), are then waiting in takeError(). Never shows anything itself.
+    bool Esegui_Riga();
+    // The error box the last line raised, if any (cleared by reading).
+    std::optional<RunTimeError> takeError();
+
+    // Logic-stack operation (0 clear, 1 push, 2 ALD, 3 OLD, 4 set top, 5 LPS, 6 LRD, 7 LPP).
+    void GestStak(int op, std::int16_t value);
+    // Return-stack operation (0 clear, 1 push, 2 pop).
+    void GestStak_Ret(int op, std::int16_t value);
+
+    // ---- Process images and special memory ----
+    // Reads both input rows into the input bytes (terminals and image).
+    void Aggiorna_IP_Ing();
+    // Output image to terminals, byte values and the output rows (a row's change runs inside).
+    void Setta_Uscite();
+    // Clears both output bytes and sets both output rows to "00000000".
+    void Reset_IP_Out();
+    // Clears all input and output bytes (nothing calls it in the program).
+    void Azzera_IP();
+    // Start values of the special bits (SM0.0 = 1, SM0.1 = 1, SM0.6 = 1, the rest of SMB0/1 = 0).
+    void SM_Set();
+    // Copies input row k into the live input bits of IB k (the row's change handler).
+    void SI_Change(int k);
+    // Potentiometer k (0 or 1) into the byte value of SMB28 or SMB29 (0..255).
+    void setPotenziometro(int k, int value);
+
+    // ---- Time bases ----
+    // Enables or disables T100m, tim1, tim2 and timIO together (Run and Stop).
+    void enableTimeBases(bool on);
+    bool timeBasesEnabled() const { return timeBasesOn_; }
+    // One tick of each (also what the timers call).
+    void tickTimeBase();  // T100m: advances every running timer
+    void tickSM05();      // tim1
+    void tickSM04();      // tim2
+    void tickIO();        // timIO: Val_AI -> AIW0/2/4, AQW0/2 -> Val_AQ
+    std::function<void()> onIOTick;  // after each timIO conversion (displays)
+
+    // Scan-time clock (TimerService time, 64-bit).
+    void StartTimer();
+    void StopTimer();
+
+private:
+    friend struct CpuOps;
+
+    void raise();  // marks the run-time error of the current line
+    void unknownInstruction(int line, const std::string& mnemonic);
+    bool executeLine(DecodedLine& d, int line, bool& endOfScan, bool& goOn);
+    void writeFronte(int line, std::int16_t v);
+    void writeAbilita(int line, std::int16_t v);
+
+    CodeAWL& code_;
+    TimerService& timers_;
+    PlcMemory mem_;
+    std::vector<DecodedLine> lines_;
+    std::vector<std::string> unknownNames_;
+    std::array<InputRowPort*, 2> si_{nullptr, nullptr};
+    std::array<OutputRowPort*, 2> sq_{nullptr, nullptr};
+    int baseTempi_ = 100;
+    bool timeBasesOn_ = false;
+    std::uint8_t statoSM05_ = 0;
+    std::uint8_t statoSM04_ = 0;
+    std::int64_t tempoInizio_ = 0;
+    bool error_ = false;
+    std::optional<RunTimeError> pending_;
+    std::unique_ptr<Timer> t100m_, tim1_, tim2_, timIO_;
+};
+
+} // namespace brenvik

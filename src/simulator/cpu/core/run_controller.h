@@ -1,0 +1,106 @@
+// Run control of the CPU: Run, Stop, the three modes, the run loops as time-boxed slices, Step,
+// the cycle-mode pauses and "Riprendi", and the activation of the PLC window. Never loops
+// forever and never reads the wall clock; the window calls runSlice from its runner.
+#pragma once
+
+#include "simulator/cpu/core/plc_cpu.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace brenvik {
+
+enum class RunMode : std::uint8_t { Continuo, Ciclo, Step };
+
+// Why runSlice returned.
+enum class SliceEnd : std::uint8_t {
+    Budget,   // the line budget is spent; the loop goes on at the next slice
+    NoLoop,   // no run loop is active (stopped, step mode, paused)
+    Stopped,  // the loop ended on Stop_Req (Stop, step mode chosen, unrecognised instruction)
+    Paused,   // cycle mode paused ("Stop alla Riga" or "Esegui solo")
+    Error,    // a run-time error stopped the CPU (already reported through onRunTimeError)
+    Busy,     // called from inside a slice (e.g. from an error box's own event loop)
+};
+
+struct SliceResult {
+    SliceEnd end = SliceEnd::NoLoop;
+    std::int64_t lines = 0;  // lines executed by this slice
+};
+
+// The cycle-mode settings of the "Ciclo" tab.
+struct CycleSettings {
+    bool eseguiSolo = false;     // chkSol "Esegui solo"
+    std::int64_t cicli = 1;      // txtNC: pause when N_Cicli equals it
+    bool stopAllaRiga = false;   // chkStop "Stop alla Riga"
+    std::int64_t riga = 0;       // txtStop: pause when Riga_PC (the next line) equals it
+};
+
+// The decimal number at the start of a text box ("12abc" -> 12; no number -> 0).
+std::int64_t leadingNumber(std::string_view text);
+
+class RunController {
+public:
+    explicit RunController(PlcCpu& cpu);
+
+    PlcCpu& cpu() { return cpu_; }
+
+    // The PLC window became active. False when no program is loaded (run commands go off).
+    // With a program: while stopped, decodes it and calls Init_PLC; while running, leaves the
+    // CPU alone. Disables "Riprendi".
+    bool activate();
+
+    // "&RUN": resets timers and edges, reads inputs, clears outputs, sets SM bits, starts the
+    // time bases and starts the loop of the chosen mode (step mode: no loop). False without a
+    // loaded program. While a loop is active it restarts the run in that same runner.
+    bool run();
+    // "&STOP": PLC_Run off, Stop_Req on, time bases off, outputs cleared; ends any loop.
+    void stop();
+    // Choosing a mode. Continuous while running (re)starts the loop from Riga_PC; step sets
+    // Stop_Req (a loop ends) and enables Step while running; cycle changes nothing else.
+    void setMode(RunMode m);
+    RunMode mode() const { return mode_; }
+
+    // Runs at most maxLines lines of the active loop, then returns why it stopped.
+    SliceResult runSlice(std::int64_t maxLines);
+    // "&Step": executes one line when canStep(); false when nothing ran.
+    bool step();
+    // "Riprendi": clears Stop_Req and N_Cicli and resumes the cycle loop from Riga_PC.
+    bool riprendi();
+    // The program ends (closing the PLC window or "&Termina"): Stop_Req on, the loop ends.
+    void terminate();
+
+    CycleSettings cycle;
+
+    bool loopActive() const { return loopActive_; }
+    bool canStep() const { return canStep_; }
+    bool canResume() const { return canResume_; }
+    // The listing row the window selects (line about to run, last line after "Esegui solo").
+    int listRow() const { return listRow_; }
+
+    // A run-time error: the CPU is already stopped when this is called (after the slice or step).
+    std::function<void(const RunTimeError&)> onRunTimeError;
+    // After every slice, step, Run and Stop: the window refreshes its displays.
+    std::function<void()> onRefresh;
+    // The last run-time error box shown (for tests and the window).
+    const std::optional<RunTimeError>& lastError() const { return lastError_; }
+
+private:
+    bool executeOne(bool& error);
+    void report();
+    void refresh();
+
+    PlcCpu& cpu_;
+    RunMode mode_ = RunMode::Continuo;
+    RunMode loopKind_ = RunMode::Continuo;
+    bool loopActive_ = false;
+    bool canStep_ = false;
+    bool canResume_ = false;
+    bool inSlice_ = false;
+    int listRow_ = 0;
+    std::optional<RunTimeError> toReport_;
+    std::optional<RunTimeError> lastError_;
+};
+
+} // namespace brenvik
