@@ -1,8 +1,6 @@
 // Command-enable state of the PLC window and its status texts.
 #include "simulator/cpu/core/panel_commands.h"
 
-#include <cctype>
-#include <cmath>
 #include <cstdio>
 
 namespace brenvik {
@@ -113,19 +111,5 @@ std::string statusFileText(const std::string& nomeProgetto) { return "File: " + 
 std::string statusListText(int nRighe) { return "List:" + vbStr(nRighe); }
 
 std::string statusListLoadText(int nRighe) { return "List: " + vbStr(nRighe); }
-
-long textBoxValue(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long v = 0;
-    bool digits = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && v < 100000000) {
-        v = v * 10 + (text[i++] - '0');
-        digits = true;
-    }
-    return digits ? (negative ? -v : v) : 0;
-}
 
 } // namespace brenvik

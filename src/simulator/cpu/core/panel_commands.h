@@ -3,12 +3,12 @@
 // and the scan-time label. GUI-free; the window copies this state onto its menus and buttons.
 #pragma once
 
+#include "simulator/cpu/core/run_controller.h"
+
 #include <cstdint>
 #include <string>
 
 namespace brenvik {
-
-enum class RunMode { Continuo, Ciclo, Step };
 
 // Run tabs of the run panel.
 enum RunTab { Tab_Run = 0, Tab_Ciclo = 1, Tab_Step = 2 };
@@ -57,7 +57,5 @@ std::string statusFileText(const std::string& nomeProgetto);
 std::string statusListText(int nRighe);
 // Status-bar panel 2 as the window loads: "List: " and Str(N_Righe) ("List:  0").
 std::string statusListLoadText(int nRighe);
-// The numeric value of a text box: the decimal number at its start, 0 when it holds none.
-long textBoxValue(const std::string& text);
 
 } // namespace brenvik

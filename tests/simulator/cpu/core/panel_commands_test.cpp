@@ -112,10 +112,4 @@ TEST(PanelTexts, NumbersAndStatusPanels) {
                          Dec{10.001, "10.0"}, Dec{-1.25, "-1.25"}})
         EXPECT_EQ(decimalText(d.v), d.text) << d.v;
 
-    struct Box {
-        const char* text;
-        long v;
-    };
-    for (const Box& b : {Box{"", 0}, Box{"3", 3}, Box{"  12abc", 12}, Box{"abc", 0}, Box{"-4", -4}, Box{"0", 0}})
-        EXPECT_EQ(textBoxValue(b.text), b.v) << b.text;
 }
