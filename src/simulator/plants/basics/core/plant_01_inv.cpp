@@ -1,0 +1,85 @@
+// Plant 01, reversing starter: wiring of the control INV.
+#include "simulator/plants/basics/core/plant_01_inv.h"
+
+namespace brenvik {
+
+INV::INV(TimerService& timers) : Controllo_Processo(timers, kRest), Ingressi_Locali(kRest) {}
+
+void INV::KMAStato(char s) {
+    km1_.set(s, Ingressi_Locali);
+    Aggiorna_Motore();
+    publishInputs(Ingressi_Locali);
+}
+
+void INV::KMIStato(char s) {
+    km2_.set(s, Ingressi_Locali);
+    Aggiorna_Motore();
+    publishInputs(Ingressi_Locali);
+}
+
+void INV::driveOutputs(const std::string& uscite) {
+    KMAStato(charAt(uscite, 1));
+    KMIStato(charAt(uscite, 2));
+    SET_HL1(charAt(uscite, 5));
+    SET_HL2(charAt(uscite, 4));
+    SET_HL3(charAt(uscite, 3));
+    SET_HL4(charAt(uscite, 6));
+    SET_HL5(charAt(uscite, 7));
+}
+
+const Lamp& INV::hl(int n) const {
+    switch (n) {
+    case 1: return hl1_;
+    case 2: return hl2_;
+    case 3: return hl3_;
+    case 4: return hl4_;
+    default: return hl5_;
+    }
+}
+
+bool INV::gesture(std::string_view element, Gesture g) {
+    PushButton* button = element == "SB1"   ? &sb1_
+                         : element == "SB2" ? &sb2_
+                         : element == "SB3" ? &sb3_
+                         : element == "SB4" ? &sb4_
+                                            : nullptr;
+    if (button && (g == Gesture::Press || g == Gesture::Release)) {
+        if (g == Gesture::Press) button->press(Ingressi_Locali);
+        else button->release(Ingressi_Locali);
+        publishInputs(Ingressi_Locali);
+    } else if (element == "FR" && g == Gesture::Click) {
+        fr_.click(Ingressi_Locali);
+        publishInputs(Ingressi_Locali);
+    } else if (element == "KM1" && g == Gesture::DoubleClick) {
+        KMAStato(km1_.energised() ? '0' : '1');
+    } else if (element == "KM2" && g == Gesture::DoubleClick) {
+        KMIStato(km2_.energised() ? '0' : '1');
+    } else {
+        return false;
+    }
+    repaint();
+    return true;
+}
+
+const IoTable& INV::ioTable() const {
+    static const IoTable table{3700,
+                               {
+                                   {"KM1a", "I0.0", "Contatto (NO) ausiliario contattore KM1"},
+                                   {"SB1", "I0.1", "Pulsante (NC) 'Stop'"},
+                                   {"SB2", "I0.2", "Pulsante (NO) 'Marcia Avanti'"},
+                                   {"SB3", "I0.3", "Pulsante (NO) 'Marcia Indietro'"},
+                                   {"KM2a", "I0.4", "Contatto (NO) ausiliario contattore KM2"},
+                                   {"FR", "I0.5", "Contatto (NC) rel\xE8 termico"},
+                                   {"SB4", "I0.6", "Pulsante (NC) simulatore emergenza esterna"},
+                                   {"KM1", "Q0.0", "Contattore Marcia Indietro"},
+                                   {"KM2", "Q0.1", "Contattore Marcia Avanti"},
+                                   {"HL2", "Q0.2", "Lampada Blu"},
+                                   {"HL3", "Q0.3", "Lampada Verde"},
+                                   {"HL4", "Q0.4", "Lampada Verde"},
+                                   {"HL1", "Q0.5", "Lampada Gialla"},
+                                   {"HL5", "Q0.6", "Lampada Rossa"},
+                               }};
+    return table;
+}
+
+} // namespace brenvik
