@@ -24,15 +24,6 @@ IoGrid Assegna_IO(const IoTable& table) {
     return grid;
 }
 
-void linkPlant(PlantHost& host, int num, Controllo_Processo& plant) {
-    host.setLinked(false, num, nullptr);
-    host.resetLedRows();
-    host.enableOutputReports();
-    host.PLC_Sportello(InputSource::Processo);
-    host.setLinked(true, num, &plant);
-    host.setPlantMenu(num, false);
-}
-
 PlantSession::PlantSession(Controllo_Processo& plant, PlantHost& host) : plant_(plant), host_(host) {}
 
 PlantSession::~PlantSession() {
@@ -42,6 +33,7 @@ PlantSession::~PlantSession() {
 
 void PlantSession::open() {
     opened_ = true;
+    host_.setPlantOutputs(&plant_);
     plant_.Change = [this] { Invia_Ingressi(); };
     Invia_Ingressi();
 }
@@ -66,13 +58,11 @@ void PlantSession::setUsaSimulatore(bool ticked) {
 }
 
 void PlantSession::close() {
-    if (closed_) return;
-    host_.resetLedRows();
-    host_.closeStatiL();
-    host_.PLC_Sportello(InputSource::Pannello);
-    host_.setLinked(false, 0, nullptr);
-    host_.setPlantMenu(-1, true);
+    if (closed_ || !opened_) return;
     closed_ = true;
+    host_.unlinkPlant();
+    host_.closeStatiL();
+    host_.setPlantOutputs(nullptr);
     plant_.Change = nullptr;
 }
 

@@ -13,25 +13,23 @@ namespace brenvik {
 // Which source drives the PLC input bytes (the argument of PLC_Sportello).
 enum class InputSource { Processo, Pannello };
 
-// What the plant window needs of the PLC side. The program implements it over the PLC window;
-// tests implement it over LED row models and the CPU, or as a recording fake.
+// What the plant window needs of the PLC side. The program implements it over the PLC window
+// (which links the plant itself, before the window opens); tests over LED row models and the CPU.
 class PlantHost {
 public:
     virtual ~PlantHost() = default;
     // Stato_I of input LED row SI(row) (row 0 or 1); the row raises its own Change.
     virtual void setInputRow(int row, const std::string& statoByte) = 0;
-    // LED_Reset on SI(0), SI(1), SQ(0), SQ(1), in that order.
-    virtual void resetLedRows() = 0;
-    // INT_ON = true on SQ(0) and SQ(1).
-    virtual void enableOutputReports() = 0;
-    // PLC_Sportello: hides (Processo) or shows (Pannello) the panel switches.
-    virtual void PLC_Sportello(InputSource source) = 0;
-    // Processo_Aperto and Processo_Num; linking a plant makes it the target of the output write.
-    virtual void setLinked(bool aperto, int num, Controllo_Processo* plant) = 0;
-    // Plant menu: tick item `checked` (-1: none) and enable or disable every item.
-    virtual void setPlantMenu(int checked, bool enabled) = 0;
     // Val_AI(index) in volts.
     virtual void setAnalogInput(int index, float volts) = 0;
+    // PLC_Sportello: the plant (Processo) or the panel switches (Pannello) drive the inputs.
+    virtual void PLC_Sportello(InputSource source) = 0;
+    // The output property the output write of the linked plant goes to (nullptr: none).
+    virtual void setPlantOutputs(PlantOutputPort* port) = 0;
+    // Unlink, in this order: LED_Reset of SI(0), SI(1), SQ(0), SQ(1) while still linked (an output
+    // row that changes is written into the plant), panel switches back, Processo_Aperto false,
+    // Processo_Num 0, every plant menu item unticked and enabled.
+    virtual void unlinkPlant() = 0;
     // Closes the element-state window (nothing when it is not open).
     virtual void closeStatiL() = 0;
 };
@@ -50,11 +48,6 @@ struct IoGrid {
 // symbols and comments; inputs light green, outputs light cyan.
 IoGrid Assegna_IO(const IoTable& table);
 
-// Links the plant numbered `num` (the PLC side of the plant menu's command), in this order:
-// Processo_Num, LED_Reset of the four rows, INT_ON on the output rows, panel switches hidden,
-// Processo_Aperto, menu item ticked and every item disabled. The window is shown afterwards.
-void linkPlant(PlantHost& host, int num, Controllo_Processo& plant);
-
 // One open plant window's link: lives from the window's loading to its closing.
 class PlantSession {
 public:
@@ -63,7 +56,7 @@ public:
     PlantSession(const PlantSession&) = delete;
     PlantSession& operator=(const PlantSession&) = delete;
 
-    // Form_Load's link step: listens to the plant's Change and sends its inputs once.
+    // Form_Load's link step: takes the output write, listens to Change and sends the inputs once.
     void open();
     // Invia_Ingressi: unless the box is ticked, characters 1-8 into SI(0) and 9-16 into SI(1),
     // and the plant's analog values into Val_AI.
@@ -73,9 +66,9 @@ public:
     // rows never keep the switches' stale state).
     void setUsaSimulatore(bool ticked);
     bool usaSimulatore() const { return usaSimulatore_; }
-    // Form_Unload, while the plant is still alive: LED_Reset of the four rows (an output row that
-    // changes is still written into the plant, whose input changes are still forwarded), element
-    // state window closed, panel switches back, link cleared, plant menu reset. Runs once.
+    // Form_Unload, while the plant is still alive: the host's unlink (its LED reset still drives
+    // the plant, whose input changes are still forwarded), the element-state window closed, then
+    // the output write and Change let go of the plant. Runs once.
     void close();
     bool closed() const { return closed_; }
 

@@ -80,49 +80,46 @@ TEST(Controllo_Processo, SettingTheInputPropertyOnlyStoresIt) {
     EXPECT_TRUE(p.driven.empty());
 }
 
-// Records every host call as one line, so the order of the link steps can be checked.
+// Records every host call as one line, so the order of the link steps can be checked. Its
+// unlink resets the output rows the way the PLC window does: the plant still receives them.
 class RecordingHost : public PlantHost {
 public:
     std::vector<std::string> log;
-    Controllo_Processo* linked = nullptr;
+    PlantOutputPort* outputs = nullptr;
     void setInputRow(int row, const std::string& s) override { log.push_back("SI" + std::to_string(row) + "=" + s); }
-    void resetLedRows() override {
-        log.push_back("LED_Reset");
-        if (linked) linked->setStatoUscite("0000000000000000"); // the output rows' change reaches the plant
+    void setAnalogInput(int index, float v) override {
+        log.push_back("AI" + std::to_string(index) + "=" + std::to_string(int(v * 10)));
     }
-    void enableOutputReports() override { log.push_back("INT_ON"); }
     void PLC_Sportello(InputSource s) override {
         log.push_back(s == InputSource::Processo ? "Sportello Processo" : "Sportello Pannello");
     }
-    void setLinked(bool aperto, int num, Controllo_Processo* plant) override {
-        linked = plant;
-        log.push_back(std::string(aperto ? "Aperto " : "Chiuso ") + std::to_string(num));
+    void setPlantOutputs(PlantOutputPort* port) override {
+        outputs = port;
+        log.push_back(port ? "outputs linked" : "outputs unlinked");
     }
-    void setPlantMenu(int checked, bool enabled) override {
-        log.push_back("Menu " + std::to_string(checked) + (enabled ? " on" : " off"));
-    }
-    void setAnalogInput(int index, float v) override {
-        log.push_back("AI" + std::to_string(index) + "=" + std::to_string(int(v * 10)));
+    void unlinkPlant() override {
+        log.push_back("unlink");
+        if (outputs) outputs->setStatoUscite("0000000000000000");
+        log.push_back("unlinked");
     }
     void closeStatiL() override { log.push_back("StatiL closed"); }
 };
 
-TEST(PlantSession, LinkOpenAndCloseRunTheirStepsInOrder) {
+TEST(PlantSession, OpenAndCloseRunTheirStepsInOrderWhileThePlantIsAlive) {
     VirtualClock clock;
     FakePlant p{clock};
     RecordingHost host;
-    linkPlant(host, 16, p);
     PlantSession session{p, host};
     session.open();
-    p.setStatoUscite("1"); // the contact follows inside the write
-    EXPECT_EQ(host.log, (std::vector<std::string>{"Chiuso 16", "LED_Reset", "INT_ON", "Sportello Processo",
-                                                  "Aperto 16", "Menu 16 off", "SI0=00000000", "SI1=00000001",
-                                                  "SI0=10000000", "SI1=00000001"}));
+    host.outputs->setStatoUscite("1"); // the contact follows inside the write
+    EXPECT_EQ(host.log, (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001", "SI0=10000000",
+                                                  "SI1=00000001"}));
     host.log.clear();
     session.close();
-    // The reset of the output rows still drives the plant, whose input change is still forwarded.
-    EXPECT_EQ(host.log, (std::vector<std::string>{"LED_Reset", "SI0=00000000", "SI1=00000001", "StatiL closed",
-                                                  "Sportello Pannello", "Chiuso 0", "Menu -1 on"}));
+    // The unlink's reset of the output rows still drives the plant, whose input change is still
+    // forwarded; only then the plant is let go.
+    EXPECT_EQ(host.log, (std::vector<std::string>{"unlink", "SI0=00000000", "SI1=00000001", "unlinked",
+                                                  "StatiL closed", "outputs unlinked"}));
     host.log.clear();
     p.gesture("B", Gesture::Press);
     session.close();
@@ -152,7 +149,8 @@ TEST(PlantSession, AnalogValuesTravelWithTheInputs) {
     RecordingHost host;
     PlantSession session{p, host};
     session.open();
-    EXPECT_EQ(host.log, (std::vector<std::string>{"SI0=00000000", "SI1=00000001", "AI0=25", "AI1=100"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001", "AI0=25", "AI1=100"}));
 }
 
 } // namespace
