@@ -1,0 +1,144 @@
+// frmMain: the instruction-list editor window. Main program and procedures on tabs, the
+// compile listing, the compiler options, menus, toolbar and status bar. Every file, compile
+// and load step runs in the editor core; this window holds the texts and the state flags.
+#pragma once
+
+#include "simulator/editor/core/code_awl.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+
+namespace brenvik {
+
+class FrmDebug;
+class WindowDialogs;
+
+// What the editor asks of the rest of the program.
+struct EditorHooks {
+    std::function<void()> showPlcWindow;             // on every close, and by "Carica nella CPU"
+    std::function<void()> requestStop;               // "&Termina": Stop_Req
+    std::function<void(const std::string&)> showHelp;  // full path of a help page
+    std::function<void()> showAbout;                 // modal about box
+};
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmMain(CodeAWL& code, WindowDialogs& dialogs, EditorHooks hooks = {}, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // Shows the window; a window that is not open yet runs its load steps by Modo_Editor first.
+    void open();
+
+    // Commands of the menus, toolbar and buttons.
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void importTxt();
+    void exportWindowTxt();
+    void exportProjectTxt();
+    void showPrint();
+    void termina();
+    void compile();
+    void carica();
+    void newSub();
+    void newSubTxt(const std::string& text);
+    void removeSub();
+    void insertNetwork(int window);  // 0 main, 1 procedure
+    void showTestWindow();
+    void gestioneVoci(int mode);
+    void showTab(int tab);
+
+    // Window state.
+    bool modificato() const { return modificato_; }
+    bool formattato() const { return formattato_; }
+    bool compilato() const { return compilato_; }
+    const std::string& percorsoSalvato() const { return percorsoSalvato_; }
+
+    // Text of a window as the core keeps it (Windows-1252, CR LF).
+    std::string mainText() const;
+    std::string procedureText() const;
+
+    // Controls, by their names.
+    QPlainTextEdit* txtList() const { return txtList_; }
+    QPlainTextEdit* txtP() const { return txtP_; }
+    QPlainTextEdit* txtLst() const { return txtLst_; }
+    QTabWidget* sstb2() const { return sstb2_; }
+    QTabBar* tabSP() const { return tabSP_; }
+    QTabBar* tabS1() const { return tabS1_; }
+    QPushButton* cmdNet(int i) const { return cmdNet_[i]; }
+    QPushButton* cmdDelP() const { return cmdDelP_; }
+    QPushButton* cmdSub() const { return cmdSub_; }
+    QCheckBox* chkCom(int i) const { return chkCom_[i]; }
+    QLabel* etNR(int i) const { return etNR_[i]; }
+    QLabel* statusPanel(int i) const { return panels_[i - 1]; }  // 1..5
+    QAction* action(const QString& name) const;  // menu item by control name (mnuFileSave ...)
+    QAction* toolButton(const QString& key) const;  // toolbar button by key ("Save" ...)
+    QToolBar* toolBar() const { return tB1_; }
+    FrmDebug* testWindow() const { return frmDebug_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildTabs();
+    void buildStatusBar();
+    void resetWindow();
+    void loadByMode();
+    bool readProject();  // LeggiTxt with the window's side
+    bool saveProject();  // the Save command; false when nothing was written
+    bool saveRead();     // Save_Read; false when the compile must stop
+    bool confirmDiscard();  // unsaved-work question; false when the user cancels
+    void setWindowText(QPlainTextEdit* edit, const std::string& text);
+    void refreshProcedureTabs(int select);
+    void showProcedure(int entry);
+    void onMainChanged();
+    void onProcedureChanged();
+    void onTabChanged(int tab);
+    void toggleBar(QWidget* bar, QAction* item);
+    void centraForm();
+
+    CodeAWL& code_;
+    WindowDialogs& dialogs_;
+    EditorHooks hooks_;
+
+    bool modificato_ = false;
+    bool formattato_ = false;
+    bool compilato_ = false;
+    std::string percorsoSalvato_;
+    int updating_ = 0;        // programmatic text changes in progress
+    bool closingByLoad_ = false;
+
+    QTabWidget* sstb2_ = nullptr;
+    QPlainTextEdit* txtList_ = nullptr;
+    QPlainTextEdit* txtP_ = nullptr;
+    QPlainTextEdit* txtLst_ = nullptr;
+    QTabBar* tabS1_ = nullptr;
+    QTabBar* tabSP_ = nullptr;
+    QPushButton* cmdNet_[2] = {};
+    QPushButton* cmdTest_ = nullptr;
+    QPushButton* cmdDelP_ = nullptr;
+    QPushButton* cmdSub_ = nullptr;
+    QCheckBox* chkCom_[2] = {};
+    QLabel* etNR_[3] = {};
+    QLabel* panels_[5] = {};
+    QToolBar* tB1_ = nullptr;
+    std::map<QString, QAction*> actions_;
+    std::map<QString, QAction*> toolButtons_;
+    QPointer<FrmDebug> frmDebug_;
+};
+
+} // namespace brenvik
