@@ -122,9 +122,7 @@ public:
 private:
     friend struct CpuOps;
 
-    void raise();  // marks the run-time error of the current line
     void unknownInstruction(int line, const std::string& mnemonic);
-    bool executeLine(DecodedLine& d, int line, bool& endOfScan, bool& goOn);
     void writeFronte(int line, std::int16_t v);
     void writeAbilita(int line, std::int16_t v);
 
@@ -133,6 +131,7 @@ private:
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
     std::vector<std::string> unknownNames_;
+    std::vector<std::int16_t> timerList_;  // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};
     std::array<OutputRowPort*, 2> sq_{nullptr, nullptr};
     int baseTempi_ = 100;
@@ -140,7 +139,6 @@ private:
     std::uint8_t statoSM05_ = 0;
     std::uint8_t statoSM04_ = 0;
     std::int64_t tempoInizio_ = 0;
-    bool error_ = false;
     std::optional<RunTimeError> pending_;
     std::unique_ptr<Timer> t100m_, tim1_, tim2_, timIO_;
 };
