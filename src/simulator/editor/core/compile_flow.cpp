@@ -1,0 +1,110 @@
+// Save, save-and-read-back, compile and load into the CPU.
+#include "simulator/editor/core/compile_flow.h"
+
+#include "common/core/text_file.h"
+#include "simulator/editor/core/awl_compiler.h"
+#include "simulator/editor/core/awl_texts.h"
+#include "simulator/editor/core/project_file.h"
+
+namespace brenvik {
+
+namespace t = awl_texts;
+
+std::string fileNameOf(std::string_view path) {
+    std::size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
+                     int* lastFileLine) {
+    if (mainText.empty() && code.N_SBR == 0) {
+        dialogs.message(t::kNoCode, t::kTitleAttenzioneShort, MessageIcon::Critical);
+        return false;
+    }
+    FileDialogRequest request;
+    request.fileName = code.Nome_Progetto.empty() ? std::string(t::kNoName) : Nome_Senza_Est(code.Nome_Progetto) + ".AWL";
+    request.filter = t::kFilterAwl;
+    request.flags = t::kFlagsSave;
+    std::optional<std::string> path = dialogs.chooseSavePath(request);
+    if (!path) {
+        code.Salvataggio_Annullato = true;
+        return false;
+    }
+    state.Percorso_Salvato = *path;
+    code.Nome_Progetto = fileNameOf(*path);
+    code.Testo_Main = std::string(mainText) + code.Acapo;
+    std::vector<std::string> lines = Scrivi_AWL(mainText, code);
+    if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
+    if (!writeFileAtomic(state.Percorso_Salvato, joinFileLines(lines))) {
+        // A file that was not written is no save: the caller treats it like a cancelled dialog.
+        dialogs.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
+        code.Salvataggio_Annullato = true;
+        return false;
+    }
+    code.Salvataggio_Annullato = false;
+    return true;
+}
+
+bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host) {
+    if (code.Nome_Progetto.empty()) code.Nome_Progetto = t::kNoName;
+    if (!host.saveCommand()) {
+        // Nothing was written (cancel, nothing to save, write error): nothing to read back.
+        code.Salvataggio_Annullato = true;
+        return false;
+    }
+    code.Path_Progetto = state.Percorso_Salvato;
+    if (!host.readProject()) {
+        dialogs.message(t::kReadFormatError, t::kTitleErrore, MessageIcon::Critical);
+        return false;
+    }
+    state.Formattato = true;
+    return true;
+}
+
+CompileReport compileProject(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host) {
+    CompileReport report;
+    code.Salvataggio_Annullato = false;
+    if (!state.Formattato) {
+        dialogs.message(std::string(t::kNotFormattedLine1) + code.Acapo + t::kNotFormattedLine2, t::kTitleAttenzione,
+                        MessageIcon::Critical);
+        if (!Save_Read(code, state, dialogs, host)) return report;
+        state.Modificato = false;
+    }
+    if (state.Modificato) {
+        if (!dialogs.askOkCancel(t::kModifiedQuestion, t::kTitleAttenzione)) return report;
+        if (!Save_Read(code, state, dialogs, host)) return report;
+    }
+
+    CompileOutcome outcome = compileProgramma(code, dialogs);
+    report.ran = true;
+    report.errors = outcome.errors;
+    report.statusErrors = "Errori:" + t::basicStr(outcome.errors);
+    report.compiledLines = std::to_string(code.N_Righe);
+    report.errorCount = std::to_string(outcome.errors);
+    report.listing = outcome.listing;
+    report.showListTab = outcome.errors > 0;
+    host.showCompileResult(report);
+
+    if (outcome.errors > 0) {
+        dialogs.message(compileSummary(code.N_Righe, outcome.errors), t::kTitleAttenzione, MessageIcon::Critical);
+        state.Compilato = false;
+    } else {
+        dialogs.message(compileSummary(code.N_Righe, 0), t::kTitleAttenzione, MessageIcon::None);
+        state.Compilato = true;
+    }
+    return report;
+}
+
+bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host) {
+    CompileReport report = compileProject(code, state, dialogs, host);
+    // Only this compile counts: a stopped one must not load the program of an earlier compile.
+    if (!report.ran) return false;
+    if (!state.Compilato) {
+        dialogs.message(t::kCannotLoad, t::kTitleErrori, MessageIcon::Critical);
+        return false;
+    }
+    code.Programma_Caricato = 1;
+    return true;
+}
+
+} // namespace brenvik

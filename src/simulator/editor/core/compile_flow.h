@@ -1,0 +1,69 @@
+// The editor's save, compile and load commands without their window: Save (mnuFileSave_Click's
+// file side), Save_Read, the compile of mnuPlcCompile_Click and the load of mnuPlcCarica_Click.
+// The window supplies its own steps through CompileHost and its dialogs through EditorDialogs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "simulator/editor/core/code_awl.h"
+#include "simulator/editor/core/editor_dialogs.h"
+
+namespace brenvik {
+
+// Form-level state of the editor window that the flows read and write.
+struct EditorState {
+    bool Modificato = false;   // a text changed since the last reading
+    bool Formattato = false;   // the content is what the last successful reading produced
+    bool Compilato = false;    // the last compile that ran to its end succeeded
+    std::string Percorso_Salvato;  // path of the last save or TXT export
+};
+
+// What the window shows after a compile that ran.
+struct CompileReport {
+    bool ran = false;            // false: stopped before compiling (cancel, failed save or reading)
+    int errors = 0;
+    std::string statusErrors;    // status panel 3: "Errori: 0"
+    std::string compiledLines;   // etNR(0): N_Righe as plain digits
+    std::string errorCount;      // etNR(1): the error count as plain digits
+    std::string listing;         // txtLst: Lista_Compilazione
+    bool showListTab = false;    // errors: the window shows the " List Error" tab
+};
+
+// Window-side steps of the compile flow; the editor window implements them, tests fake them.
+class CompileHost {
+public:
+    virtual ~CompileHost() = default;
+    // The Save command with its dialog (mnuFileSave_Click); true only when the file was written.
+    virtual bool saveCommand() = 0;
+    // Reads Path_Progetto with the window's side (LeggiTxt); true on success.
+    virtual bool readProject() = 0;
+    // Shows the listing, the counters and the status panel, before the summary message.
+    virtual void showCompileResult(const CompileReport& report) = 0;
+};
+
+// File side of the Save command: refuses a project without code ("Nessuna riga di codice
+// inserita!"), asks for the path, then writes the project file of `mainText` and Tab_SBR whole
+// or not at all. Sets Percorso_Salvato, Nome_Progetto, Testo_Main and
+// Salvataggio_Annullato (True after a cancel or a failed write, which is reported).
+// Returns true only when the file was written; `lastFileLine` gets Ultima_Riga_File.
+bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
+                     int* lastFileLine = nullptr);
+
+// Saves the project and reads it back; false (after its message, if any) when the save did not
+// happen or the reading failed, in which case the compile must stop.
+bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
+
+// The compile command: saves and reads back first when needed (with its notice or question),
+// compiles, shows the result and the summary message, sets Compilato.
+CompileReport compileProject(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
+
+// "Carica nella CPU": compiles; on success sets Programma_Caricato = 1 and returns true (the
+// window then shows the PLC window and closes). A compile with errors reports "Impossibile
+// caricare nella CPU"; a compile that stopped loads nothing, silently.
+bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
+
+// The file name of a path (after its last "/" or "\").
+std::string fileNameOf(std::string_view path);
+
+} // namespace brenvik
