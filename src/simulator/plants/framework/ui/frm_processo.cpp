@@ -1,0 +1,144 @@
+// frmProcesso: the common plant window.
+#include "simulator/plants/framework/ui/frm_processo.h"
+
+#include "common/ui/text_qt.h"
+#include "simulator/plants/framework/ui/plant_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace brenvik {
+
+namespace {
+constexpr int kButtonRowPx = 34;
+const QColor kInputCell{0, 255, 0};
+const QColor kOutputCell{0, 255, 255};
+} // namespace
+
+FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage, std::unique_ptr<Controllo_Processo> model,
+                         const PlantViewFactory& makeView, PlantHost& host, ProcessoHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), params_(std::move(params)), helpPage_(std::move(helpPage)),
+      model_(std::move(model)), hooks_(std::move(hooks)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    session_ = std::make_unique<PlantSession>(*model_, host);
+
+    view_ = makeView(*model_, this);
+
+    chkIO_ = new QCheckBox(fromBytes(params_.ioCheckCaption), this);
+    cmdSch_ = new QPushButton(QStringLiteral("Info"), this);
+    cmdSch_->setToolTip(QStringLiteral("Schema Elettrico"));
+    cmdEnd_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    cmdEnd_->setToolTip(QStringLiteral("Termina"));
+
+    tabs_ = new QTabWidget(this);
+    fgr_ = new QTableWidget(tabs_);
+    fgr_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgr_->horizontalHeader()->hide();
+    fgr_->verticalHeader()->hide();
+    tabs_->addTab(fgr_, QStringLiteral(" Assegnazioni I/0"));
+    auto* settings = new QWidget(tabs_);
+    chkSim_ = new QCheckBox(QStringLiteral("Usa Simulatore PLC per gli Ingressi"), settings);
+    auto* settingsLayout = new QVBoxLayout(settings);
+    settingsLayout->addWidget(chkSim_);
+    settingsLayout->addStretch();
+    tabs_->addTab(settings, fromBytes(params_.settingsTabTitle));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkIO_);
+    buttons->addStretch();
+    buttons->addWidget(cmdSch_);
+    buttons->addWidget(cmdEnd_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(view_, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    layout->addWidget(tabs_);
+
+    const QSize viewSize = view_ ? view_->sizeHint() : QSize(300, 150);
+    closedPx_ = viewSize.height() + kButtonRowPx + 8;
+    openPx_ = closedPx_ + (params_.openHeightTwips - params_.closedHeightTwips) / kTwipsPerPixel + 20;
+    setFixedWidth(std::max(viewSize.width() + 8, 360));
+
+    connect(chkIO_, &QCheckBox::toggled, this, [this] { chkIO_Click(); });
+    connect(chkSim_, &QCheckBox::toggled, this, [this](bool on) { session_->setUsaSimulatore(on); });
+    connect(cmdSch_, &QPushButton::clicked, this, [this] {
+        if (hooks_.showHelp) hooks_.showHelp(helpPage_);
+    });
+    connect(cmdEnd_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Form_Load.
+    setWindowTitle(fromBytes(params_.caption));
+    move(0, 0);
+    applyHeight();
+    const QRect frame(QPoint(0, 0), QSize(width(), closedPx_));
+    if (params_.plcPlacement != PlcPlacement::None && hooks_.placePlc) hooks_.placePlc(params_.plcPlacement, frame);
+    if (hooks_.showStatiL) {
+        const int offsetPx = params_.statiLOffsetTwips / kTwipsPerPixel;
+        const int left = (params_.statiLAfterLeft ? frame.left() : 0) + frame.width() + offsetPx;
+        hooks_.showStatiL(QPoint(left, 0));
+    }
+    Assegna_IO();
+    session_->open();
+}
+
+FrmProcesso::~FrmProcesso() {
+    if (!unlinked_) {
+        unlinked_ = true;
+        session_->close();
+    }
+    session_.reset();
+}
+
+int FrmProcesso::heightTwips() const {
+    return chkIO_->isChecked() ? params_.openHeightTwips : params_.closedHeightTwips;
+}
+
+void FrmProcesso::applyHeight() {
+    const bool open = chkIO_->isChecked();
+    tabs_->setVisible(open);
+    setFixedHeight(open ? openPx_ : closedPx_);
+}
+
+void FrmProcesso::chkIO_Click() { applyHeight(); }
+
+void FrmProcesso::Assegna_IO() {
+    const IoGrid grid = brenvik::Assegna_IO(model_->ioTable());
+    const int rows = static_cast<int>(grid.text.size());
+    fgr_->setRowCount(rows);
+    fgr_->setColumnCount(4);
+    for (int c = 0; c < 4; ++c) fgr_->setColumnWidth(c, grid.columnWidthsTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+    const QColor fixed = palette().color(QPalette::Button);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(fromBytes(grid.text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            if (r == 0 || c == 0) {
+                item->setBackground(fixed);
+            } else if ((c == 1 || c == 2) && grid.rowKind[static_cast<std::size_t>(r)] != IoCellKind::Plain) {
+                item->setBackground(grid.rowKind[static_cast<std::size_t>(r)] == IoCellKind::Input ? kInputCell : kOutputCell);
+            }
+            if (c == 3 && r > 0) item->setForeground(buttonText);
+            fgr_->setItem(r, c, item);
+        }
+        fgr_->setRowHeight(r, 18);
+    }
+}
+
+void FrmProcesso::closeEvent(QCloseEvent* e) {
+    // Form_Unload never cancels; it unlinks while the model is still alive.
+    if (!unlinked_) {
+        unlinked_ = true;
+        session_->close();
+    }
+    e->accept();
+    if (onClosed) onClosed();
+}
+
+} // namespace brenvik

@@ -1,0 +1,104 @@
+// frmProcesso: the common plant window of every plant. Hosts one painted plant view over its
+// model, the I/O table (FGr) and the settings tab with "Usa Simulatore PLC per gli Ingressi",
+// opens the plant's help page, and unlinks the plant when it closes (before the model dies).
+#pragma once
+
+#include "simulator/plants/framework/core/plant_session.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace brenvik {
+
+class PlantView;
+
+// Twips per pixel of the window geometry (the classic 96 dots per inch).
+inline constexpr int kTwipsPerPixel = 15;
+
+// Where the window puts the PLC window when it opens (plants 02, 08, 09 move it).
+enum class PlcPlacement { None, BesidePlant, BelowPlant };
+
+// Per-plant parameters of the window; texts are single-byte (cp1252) core strings.
+struct ProcessoParams {
+    std::string caption;           // e.g. " 00-Marcia/arresto M.A.T."
+    int closedHeightTwips = 3495;  // I/O tab hidden
+    int openHeightTwips = 5445;    // I/O tab shown
+    std::string ioCheckCaption;    // chkIO, e.g. "Assegn. I/O"
+    std::string settingsTabTitle = "Impostazioni";
+    PlcPlacement plcPlacement = PlcPlacement::None;
+    int statiLOffsetTwips = 30;    // element-state window Left = plant Width + offset
+    bool statiLAfterLeft = false;  // plant 16: Left = plant Left + Width + offset
+};
+
+// What the window asks of the windows around it; an empty entry does nothing.
+struct ProcessoHooks {
+    std::function<void(const QPoint& topLeft)> showStatiL; // element-state window, modeless
+    std::function<void(const std::string& page)> showHelp; // a page of Path_Panel ("US-00.htm")
+    std::function<void(PlcPlacement, const QRect& plantFrame)> placePlc;
+};
+
+// Makes the painted view of a plant model.
+using PlantViewFactory = std::function<PlantView*(Controllo_Processo& model, QWidget* parent)>;
+
+class FrmProcesso : public QWidget {
+    Q_OBJECT
+public:
+    // Form_Load: caption and placement, element-state window, Assegna_IO, link of the output
+    // write and Invia_Ingressi, all before the window is shown. `host` outlives the window.
+    FrmProcesso(ProcessoParams params, std::string helpPage, std::unique_ptr<Controllo_Processo> model,
+                const PlantViewFactory& makeView, PlantHost& host, ProcessoHooks hooks = {},
+                QWidget* parent = nullptr);
+    ~FrmProcesso() override;
+
+    Controllo_Processo& model() { return *model_; }
+    PlantView* view() { return view_; }
+    PlantSession& session() { return *session_; }
+    const ProcessoParams& params() const { return params_; }
+    // The window's height in twips: the open height while the I/O tab is shown.
+    int heightTwips() const;
+
+    // Exposed for tests.
+    QCheckBox* chkIO() const { return chkIO_; }
+    QCheckBox* chkSim() const { return chkSim_; }
+    QPushButton* cmdSch() const { return cmdSch_; }
+    QPushButton* cmdEnd() const { return cmdEnd_; }
+    QTableWidget* FGr() const { return fgr_; }
+    QTabWidget* SSTab1() const { return tabs_; }
+
+    // Called once the window has unlinked, just before it is destroyed.
+    std::function<void()> onClosed;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Assegna_IO();
+    void chkIO_Click();
+    void applyHeight();
+
+    ProcessoParams params_;
+    std::string helpPage_;
+    std::unique_ptr<Controllo_Processo> model_; // outlives the session (declared before it)
+    std::unique_ptr<PlantSession> session_;
+    ProcessoHooks hooks_;
+    PlantView* view_ = nullptr;
+    QCheckBox* chkIO_ = nullptr;
+    QCheckBox* chkSim_ = nullptr;
+    QPushButton* cmdSch_ = nullptr;
+    QPushButton* cmdEnd_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTableWidget* fgr_ = nullptr;
+    int closedPx_ = 0;
+    int openPx_ = 0;
+    bool unlinked_ = false;
+};
+
+} // namespace brenvik

@@ -1,0 +1,94 @@
+// PlantView: scaling, hot spots and gestures of the painted plant views.
+#include "simulator/plants/framework/ui/plant_view.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace brenvik {
+
+PlantView::PlantView(Controllo_Processo& model, QSizeF designSize, QWidget* parent)
+    : QWidget(parent), model_(model), designSize_(designSize) {
+    model_.Repaint = [this] { update(); };
+    setMouseTracking(false);
+}
+
+PlantView::~PlantView() { model_.Repaint = nullptr; }
+
+QSize PlantView::sizeHint() const { return designSize_.toSize(); }
+
+QTransform PlantView::toWidget() const {
+    const qreal sx = width() / designSize_.width();
+    const qreal sy = height() / designSize_.height();
+    const qreal s = std::min(sx, sy);
+    const qreal dx = (width() - designSize_.width() * s) / 2;
+    const qreal dy = (height() - designSize_.height() * s) / 2;
+    return QTransform(s, 0, 0, s, dx, dy);
+}
+
+void PlantView::addHotSpot(const QRectF& designRect, std::string element, QString toolTip) {
+    hotSpots_.push_back({designRect, std::move(element), std::move(toolTip)});
+}
+
+const PlantView::HotSpot* PlantView::hotSpotAt(const QPoint& widgetPos) const {
+    const QPointF d = toWidget().inverted().map(QPointF(widgetPos));
+    for (const HotSpot& h : hotSpots_)
+        if (h.rect.contains(d)) return &h;
+    return nullptr;
+}
+
+std::string PlantView::elementAt(const QPoint& widgetPos) const {
+    const HotSpot* h = hotSpotAt(widgetPos);
+    return h ? h->element : std::string();
+}
+
+QPoint PlantView::elementCentre(std::string_view element) const {
+    for (const HotSpot& h : hotSpots_)
+        if (h.element == element) return toWidget().map(h.rect.center()).toPoint();
+    return {-1, -1};
+}
+
+void PlantView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    p.setBackground(background_);
+    p.setTransform(toWidget());
+    paintPlant(p);
+}
+
+void PlantView::mousePressEvent(QMouseEvent* e) {
+    afterDoubleClick_ = false;
+    pressed_ = elementAt(e->pos());
+    if (!pressed_.empty()) model_.gesture(pressed_, Gesture::Press);
+}
+
+void PlantView::mouseReleaseEvent(QMouseEvent* e) {
+    if (pressed_.empty()) return;
+    const std::string element = pressed_;
+    pressed_.clear();
+    // The release goes to the element that took the press, wherever the mouse is now.
+    model_.gesture(element, Gesture::Release);
+    // A click needs press and release on the element; the release after a double click is none.
+    if (!afterDoubleClick_ && elementAt(e->pos()) == element) model_.gesture(element, Gesture::Click);
+    afterDoubleClick_ = false;
+}
+
+void PlantView::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressed_ = elementAt(e->pos());
+    afterDoubleClick_ = true;
+    if (!pressed_.empty()) model_.gesture(pressed_, Gesture::DoubleClick);
+}
+
+bool PlantView::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const HotSpot* h = hotSpotAt(help->pos());
+        if (h && !h->toolTip.isEmpty()) QToolTip::showText(help->globalPos(), h->toolTip, this);
+        else QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+} // namespace brenvik

@@ -1,0 +1,226 @@
+// QPainter drawings of the plant building blocks.
+#include "simulator/plants/parts/ui/part_painters.h"
+
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace brenvik::paint {
+
+namespace {
+QColor buttonBase(ButtonColor c) {
+    switch (c) {
+    case ButtonColor::Green: return QColor(30, 170, 50);
+    case ButtonColor::Red: return QColor(210, 30, 30);
+    case ButtonColor::Grey: return QColor(150, 150, 150);
+    }
+    return Qt::gray;
+}
+
+void setFont(QPainter& p, int pointSize, bool bold) {
+    QFont f = p.font();
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    p.setFont(f);
+}
+} // namespace
+
+void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(70, 70, 70));
+    p.drawRoundedRect(r, 3, 3);
+    const qreal inset = pressed ? r.width() * 0.2 : r.width() * 0.12;
+    const QRectF cap = r.adjusted(inset, inset, -inset, -inset);
+    QColor base = buttonBase(colour);
+    if (pressed) base = base.darker(150);
+    QRadialGradient g(cap.center() - QPointF(cap.width() * 0.2, cap.height() * 0.2), cap.width() * 0.8);
+    g.setColorAt(0, base.lighter(pressed ? 110 : 160));
+    g.setColorAt(1, base);
+    p.setBrush(g);
+    p.drawEllipse(cap);
+    p.restore();
+}
+
+void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (lit) {
+        QRadialGradient glow(r.center(), r.width() * 0.75);
+        QColor halo = colour;
+        halo.setAlpha(110);
+        glow.setColorAt(0.6, halo);
+        glow.setColorAt(1, Qt::transparent);
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(r.center(), r.width() * 0.75, r.height() * 0.75);
+    }
+    QColor face = lit ? colour : QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() / 2, 90);
+    QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.6);
+    g.setColorAt(0, lit ? face.lighter(170) : face.lighter(120));
+    g.setColorAt(1, face);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(g);
+    p.drawEllipse(r);
+    // The cross of an indicator lamp symbol.
+    p.setPen(QPen(QColor(0, 0, 0, lit ? 60 : 140), 1));
+    const qreal d = r.width() * 0.3535;
+    p.drawLine(r.center() + QPointF(-d, -d), r.center() + QPointF(d, d));
+    p.drawLine(r.center() + QPointF(-d, d), r.center() + QPointF(d, -d));
+    p.restore();
+}
+
+void contactor(QPainter& p, const QRectF& r, bool closed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(closed ? QColor(255, 235, 200) : QColor(235, 235, 235));
+    p.drawRect(r);
+    const qreal step = r.width() / 4;
+    QPen contactPen(closed ? QColor(200, 0, 0) : kWire, 2);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal x = r.left() + step * i;
+        p.setPen(QPen(kWire, 2));
+        p.drawLine(QPointF(x, r.top()), QPointF(x, r.top() + r.height() * 0.3));
+        p.drawLine(QPointF(x, r.bottom() - r.height() * 0.3), QPointF(x, r.bottom()));
+        p.setPen(contactPen);
+        const QPointF pivot(x, r.bottom() - r.height() * 0.3);
+        const QPointF tip = closed ? QPointF(x, r.top() + r.height() * 0.3)
+                                   : QPointF(x - step * 0.45, r.top() + r.height() * 0.36);
+        p.drawLine(pivot, tip);
+    }
+    // Mechanical link between the poles.
+    p.setPen(QPen(kWire, 1, Qt::DashLine));
+    const qreal y = r.center().y();
+    p.drawLine(QPointF(r.left() + step * 0.5, y), QPointF(r.right() - step * 0.3, y));
+    p.restore();
+}
+
+void coilMarker(QPainter& p, const QRectF& r, bool red) {
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(red ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    p.drawRect(r);
+    p.restore();
+}
+
+void auxContact(QPainter& p, const QRectF& r, bool closed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(closed ? QColor(255, 235, 200) : QColor(240, 240, 240));
+    p.drawRect(r);
+    const qreal x = r.center().x();
+    p.setPen(QPen(kWire, 2));
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.top() + r.height() * 0.3));
+    p.drawLine(QPointF(x, r.bottom() - r.height() * 0.3), QPointF(x, r.bottom()));
+    p.setPen(QPen(closed ? QColor(200, 0, 0) : kWire, 2));
+    const QPointF pivot(x, r.bottom() - r.height() * 0.3);
+    p.drawLine(pivot, closed ? QPointF(x, r.top() + r.height() * 0.3)
+                             : QPointF(x - r.width() * 0.3, r.top() + r.height() * 0.36));
+    p.restore();
+}
+
+void thermalRelay(QPainter& p, const QRectF& r, bool tripped) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(tripped ? QColor(255, 190, 190) : QColor(230, 230, 230));
+    p.drawRect(r);
+    const qreal step = r.width() / 4;
+    p.setPen(QPen(kWire, 2));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal x = r.left() + step * i;
+        QPainterPath heater;
+        heater.moveTo(x, r.top());
+        heater.lineTo(x, r.top() + r.height() * 0.25);
+        heater.lineTo(x + step * 0.3, r.top() + r.height() * 0.25);
+        heater.lineTo(x + step * 0.3, r.bottom() - r.height() * 0.25);
+        heater.lineTo(x, r.bottom() - r.height() * 0.25);
+        heater.lineTo(x, r.bottom());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(heater);
+    }
+    if (tripped) {
+        p.setPen(QPen(QColor(200, 0, 0), 3));
+        p.drawLine(r.topLeft() + QPointF(3, 3), r.bottomRight() - QPointF(3, 3));
+    }
+    p.restore();
+}
+
+void motor(QPainter& p, const QRectF& r, bool running) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(r.center() - QPointF(r.width() * 0.2, r.height() * 0.2), r.width() * 0.7);
+    const QColor base = running ? QColor(60, 190, 80) : QColor(170, 170, 170);
+    g.setColorAt(0, base.lighter(150));
+    g.setColorAt(1, base);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(g);
+    p.drawEllipse(r);
+    setFont(p, 9, true);
+    p.setPen(Qt::black);
+    p.drawText(r.adjusted(0, -r.height() * 0.15, 0, -r.height() * 0.15), Qt::AlignCenter, "M");
+    setFont(p, 7, false);
+    p.drawText(r.adjusted(0, r.height() * 0.3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, "3~");
+    if (running) {
+        // Rotation arrows around the rim.
+        p.setPen(QPen(QColor(0, 90, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        const QRectF arc = r.adjusted(-5, -5, 5, 5);
+        p.drawArc(arc, 30 * 16, 100 * 16);
+        p.drawArc(arc, 210 * 16, 100 * 16);
+    }
+    p.restore();
+}
+
+void supply(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kWire, 2));
+    const qreal step = r.width() / 4;
+    for (int i = 1; i <= 3; ++i) {
+        const qreal x = r.left() + step * i;
+        p.drawLine(QPointF(x, r.top() + r.height() * 0.45), QPointF(x, r.bottom()));
+        p.setBrush(kWire);
+        p.drawEllipse(QPointF(x, r.top() + r.height() * 0.45), 2, 2);
+    }
+    setFont(p, 7, false);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(r.left(), r.top(), r.width(), r.height() * 0.4), Qt::AlignCenter, "L1 L2 L3");
+    p.restore();
+}
+
+void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input) {
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(input ? kInputLabel : kOutputLabel);
+    p.drawRect(r);
+    setFont(p, 7, false);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
+}
+
+void label(QPainter& p, const QRectF& r, const QString& text, int pointSize, bool bold) {
+    p.save();
+    setFont(p, pointSize, bold);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
+}
+
+void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
+    p.save();
+    p.setPen(QPen(QColor(110, 110, 110), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    setFont(p, 8, true);
+    const QFontMetricsF fm(p.font());
+    const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2, fm.horizontalAdvance(title) + 6, fm.height());
+    p.fillRect(titleRect, p.background());
+    p.setPen(Qt::black);
+    p.drawText(titleRect, Qt::AlignCenter, title);
+    p.restore();
+}
+
+} // namespace brenvik::paint
