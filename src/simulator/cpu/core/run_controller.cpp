@@ -1,20 +1,8 @@
 // Run control: Run, Stop, modes, the run loops as slices, Step, cycle-mode pauses, "Riprendi".
 #include "simulator/cpu/core/run_controller.h"
 
-#include <cctype>
 
 namespace brenvik {
-
-std::int64_t leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t v = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        if (v < 1'000'000'000'000LL) v = v * 10 + (text[i] - '0');
-    return negative ? -v : v;
-}
 
 RunController::RunController(PlcCpu& cpu) : cpu_(cpu) {}
 

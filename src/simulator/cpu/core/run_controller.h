@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/cpu/core/plc_cpu.h"
+#include "simulator/editor/core/awl_strings.h"  // leadingNumber: the number at the start of a text box
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,6 @@ struct CycleSettings {
     bool stopAllaRiga = false;   // chkStop "Stop alla Riga"
     std::int64_t riga = 0;       // txtStop: pause when Riga_PC (the next line) equals it
 };
-
-// The decimal number at the start of a text box ("12abc" -> 12; no number -> 0).
-std::int64_t leadingNumber(std::string_view text);
 
 class RunController {
 public:
