@@ -1,0 +1,24 @@
+// The travessa program around the conversion: command line, the result file "conver.err", the
+// instruction-list file beside the ladder file and the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brenvik::converter {
+
+// Name of the result file, in the current directory.
+inline constexpr const char* kNomeEsito = "conver.err";
+
+// The instruction-list path for a ladder path: its extension replaced by "awl" (PROVA.KOP gives
+// PROVA.awl), ".awl" appended when it has none.
+std::string awlPathFor(const std::string& kopPath);
+
+// Runs one conversion for the program arguments (without the program name) and gives the exit
+// code. The result file is emptied first and gets exactly one token: "0" done, "s" more than one
+// argument, "n" no argument or a ladder file that cannot be read, is malformed, or whose
+// instruction-list path is the ladder file itself or cannot be written, else the failed row
+// counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kNomeEsito);
+
+} // namespace brenvik::converter
