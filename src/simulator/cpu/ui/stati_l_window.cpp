@@ -1,0 +1,282 @@
+// Element-state window.
+#include "simulator/cpu/ui/stati_l_window.h"
+
+#include "common/core/timer_service.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace brenvik {
+
+namespace {
+
+namespace st = stati;
+
+constexpr int kPlcGapPx = 1;  // the PLC window stands 10 to 20 twips below this one
+const char* const kBitHeading = ".7  .6  .5  .4 .3 .2  .1  .0";
+
+// Cell backgrounds (RGB).
+const char* const kCyan = "#00ffff";
+const char* const kLightYellow = "#ffff80";
+const char* const kWhite = "#ffffff";
+const char* const kLightCyan = "#80ffff";
+const char* const kLightOrange = "#ffc080";
+const char* const kYellow = "#ffff00";
+
+enum class CellKind { Number, BitString, ByteValue, Plain };
+
+QLabel* makeCell(QWidget* parent, CellKind kind, const QString& background, int minWidth) {
+    auto* l = new QLabel(parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setMinimumWidth(minWidth);
+    l->setAutoFillBackground(true);
+    QFont f = l->font();
+    if (kind == CellKind::BitString) {
+        f = QFont("Courier New");
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSize(12);
+        f.setBold(true);
+    } else if (kind == CellKind::ByteValue) {
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+    }
+    l->setFont(f);
+    QPalette p = l->palette();
+    if (!background.isEmpty()) {
+        p.setColor(QPalette::Window, QColor(background));
+    } else if (kind == CellKind::BitString) {
+        p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+    } else {
+        p.setColor(QPalette::Window, p.color(QPalette::Base));
+    }
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, const QColor& color = QColor()) {
+    auto* l = new QLabel(text, parent);
+    if (color.isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, color);
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QComboBox* selector(QWidget* parent, const QString& name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    return c;
+}
+
+char localeDecimalSeparator() {
+    const QString dp = QLocale().decimalPoint();
+    return dp.size() == 1 && dp.at(0).unicode() < 128 ? static_cast<char>(dp.at(0).unicode()) : '.';
+}
+
+} // namespace
+
+StatiLWindow::StatiLWindow(const PlcMemory& memory, TimerService& timers, QWidget* plcWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), memory_(memory), plcWindow_(plcWindow) {
+    setObjectName("frmStatiL");
+    timV_ = timers.createTimer(kRefreshMs, [this] { refresh(); });
+    buildUi();
+    resetSelections();
+}
+
+StatiLWindow::~StatiLWindow() = default;
+
+void StatiLWindow::buildUi() {
+    auto* root = new QGridLayout(this);
+    root->setContentsMargins(4, 2, 4, 4);
+    root->setSpacing(4);
+
+    // Timers and counters.
+    auto* tc = new QGroupBox("Timer/Counter", this);
+    auto* tcg = new QGridLayout(tc);
+    tcg->setSpacing(2);
+    tcg->addWidget(new QLabel("Valore :", tc), 1, 0);
+    tcg->addWidget(new QLabel("Set :", tc), 2, 0);
+    tcg->addWidget(new QLabel("Bit :", tc), 3, 0);
+    const char* const rowColors[3] = {kCyan, kLightYellow, kWhite};
+    for (int c = 0; c < 7; ++c) {
+        const bool isTimer = c < 4;
+        const int i = isTimer ? c : c - 4;
+        auto* head = new QWidget(tc);
+        auto* hl = new QHBoxLayout(head);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->setSpacing(1);
+        hl->addWidget(caption(isTimer ? "T" : "C", head, isTimer ? Qt::red : Qt::blue));
+        QComboBox* cmb = selector(head, QString(isTimer ? "cmbIndT_%1" : "cmbIndC_%1").arg(i));
+        for (int n = 0; n <= (isTimer ? kNumTimers - 1 : kNumCounters - 1); ++n) cmb->addItem(QString::number(n));
+        hl->addWidget(cmb);
+        hl->addWidget(caption(":", head, isTimer ? Qt::red : Qt::blue));
+        (isTimer ? cmbIndT_[i] : cmbIndC_[i]) = cmb;
+        tcg->addWidget(head, 0, c + 1);
+        for (int r = 0; r < 3; ++r) {
+            const int index = isTimer ? st::timer(i, r) : st::counter(i, r);
+            cells_[index] = makeCell(tc, CellKind::Number, rowColors[r], 48);
+            tcg->addWidget(cells_[index], r + 1, c + 1);
+        }
+    }
+    root->addWidget(tc, 0, 0, 1, 2);
+
+    // Input and output bytes.
+    auto* io = new QGroupBox("Stato I/O", this);
+    auto* iog = new QGridLayout(io);
+    iog->setSpacing(2);
+    for (int side = 0; side < 2; ++side) {
+        auto* heading = new QLabel(kBitHeading, io);
+        QFont hf = heading->font();
+        hf.setPointSize(7);
+        heading->setFont(hf);
+        iog->addWidget(heading, 0, side * 3 + 1);
+        for (int k = 0; k < 2; ++k) {
+            const int row = side * 2 + k;
+            iog->addWidget(new QLabel(QString(side == 0 ? "IB%1:" : "QB%1:").arg(k), io), k + 1, side * 3);
+            cells_[st::ioBits(row)] = makeCell(io, CellKind::BitString, QString(), 96);
+            cells_[st::ioValue(row)] = makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 34);
+            iog->addWidget(cells_[st::ioBits(row)], k + 1, side * 3 + 1);
+            iog->addWidget(cells_[st::ioValue(row)], k + 1, side * 3 + 2);
+        }
+    }
+    root->addWidget(io, 1, 0);
+
+    // Markers.
+    auto* mk = new QGroupBox("Merker", this);
+    auto* mkg = new QGridLayout(mk);
+    mkg->setSpacing(2);
+    cmbM1_ = selector(mk, "cmbM1");
+    mkg->addWidget(cmbM1_, 0, 0);
+    auto* mheading = new QLabel(kBitHeading, mk);
+    QFont mf = mheading->font();
+    mf.setPointSize(7);
+    mheading->setFont(mf);
+    mkg->addWidget(mheading, 0, 1);
+    for (int i = 0; i < 4; ++i) {
+        cells_[st::markerName(i)] = new QLabel(mk);
+        cells_[st::markerBits(i)] = makeCell(mk, CellKind::BitString, QString(), 96);
+        cells_[st::markerValue(i)] = makeCell(mk, CellKind::ByteValue, kYellow, 34);
+        mkg->addWidget(cells_[st::markerName(i)], i + 1, 0);
+        mkg->addWidget(cells_[st::markerBits(i)], i + 1, 1);
+        mkg->addWidget(cells_[st::markerValue(i)], i + 1, 2);
+    }
+    root->addWidget(mk, 1, 1, 2, 1);
+
+    // V memory and accumulators.
+    auto* vm = new QGroupBox("Memorie/Accumulatori", this);
+    auto* vmg = new QGridLayout(vm);
+    vmg->setSpacing(2);
+    const char* const names[3] = {"VB:", "VW:", "VD:"};
+    QComboBox** combos[3] = {&cmbVb_, &cmbVW_, &cmbVD_};
+    const char* const comboNames[3] = {"cmbVb", "cmbVW", "cmbVD"};
+    for (int r = 0; r < 3; ++r) {
+        vmg->addWidget(new QLabel(names[r], vm), r, 0);
+        QComboBox* cmb = selector(vm, comboNames[r]);
+        for (int n = 0; n < kNumV; ++n) cmb->addItem(QString("%1").arg(n, 3, 10, QChar('0')));
+        *combos[r] = cmb;
+        vmg->addWidget(cmb, r, 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        cells_[st::vbAddress(i)] = new QLabel(vm);
+        cells_[st::vbValue(i)] = makeCell(vm, CellKind::Plain, QString(), 48);
+        cells_[st::vwAddress(i)] = new QLabel(vm);
+        cells_[st::vwValue(i)] = makeCell(vm, CellKind::Plain, QString(), 48);
+        vmg->addWidget(cells_[st::vbAddress(i)], 0, 2 + i * 2);
+        vmg->addWidget(cells_[st::vbValue(i)], 0, 3 + i * 2);
+        vmg->addWidget(cells_[st::vwAddress(i)], 1, 2 + i * 2);
+        vmg->addWidget(cells_[st::vwValue(i)], 1, 3 + i * 2);
+    }
+    cells_[st::vdAddress] = new QLabel(vm);
+    cells_[st::vdValue] = makeCell(vm, CellKind::Plain, QString(), 48);
+    vmg->addWidget(cells_[st::vdAddress], 2, 2);
+    vmg->addWidget(cells_[st::vdValue], 2, 3, 1, 3);
+    for (int i = 0; i < 4; ++i) {
+        vmg->addWidget(new QLabel(QString("AC%1:").arg(i), vm), i, 6);
+        cells_[st::ac(i)] = makeCell(vm, CellKind::Plain, QString(), 70);
+        vmg->addWidget(cells_[st::ac(i)], i, 7);
+    }
+    root->addWidget(vm, 2, 0);
+
+    auto* close = new QPushButton("Chiudi", this);
+    close->setObjectName("cmdChiudi");
+    close->setToolTip("Termina");
+    root->addWidget(close, 3, 1, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QComboBox* c : {cmbM1_, cmbVb_, cmbVW_, cmbVD_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    for (int i = 0; i < stati::kCells; ++i) cells_[i]->setObjectName(QString("cell%1").arg(i));
+    setFixedSize(sizeHint());
+}
+
+void StatiLWindow::resetSelections() {
+    cmbM1_->blockSignals(true);
+    cmbM1_->clear();
+    for (int k = 0; k < 2; ++k) cmbM1_->addItem(QString("M0%1").arg(k));
+    cmbM1_->setCurrentIndex(0);
+    cmbM1_->blockSignals(false);
+    const StatiSelection start;
+    for (int i = 0; i < 4; ++i) cmbIndT_[i]->setCurrentIndex(start.timers[i]);
+    for (int i = 0; i < 3; ++i) cmbIndC_[i]->setCurrentIndex(start.counters[i]);
+    for (QComboBox* c : {cmbVb_, cmbVW_, cmbVD_}) c->setCurrentIndex(0);
+}
+
+StatiSelection StatiLWindow::selection() const {
+    StatiSelection s;
+    for (int i = 0; i < 4; ++i) s.timers[i] = cmbIndT_[i]->currentIndex();
+    for (int i = 0; i < 3; ++i) s.counters[i] = cmbIndC_[i]->currentIndex();
+    s.marker = cmbM1_->currentIndex();
+    s.vb = cmbVb_->currentIndex();
+    s.vw = cmbVW_->currentIndex();
+    s.vd = cmbVD_->currentIndex();
+    return s;
+}
+
+void StatiLWindow::refresh() {
+    if (busy_) return;
+    busy_ = true;
+    const StatiSnapshot now = takeStatiSnapshot(memory_, selection(), localeDecimalSeparator());
+    for (int i : changedCells(shown_, now)) {
+        cells_[i]->setText(QString::fromLatin1(now[i].data(), static_cast<int>(now[i].size())));
+        ++cellWrites_;
+    }
+    shown_ = now;
+    busy_ = false;
+}
+
+bool StatiLWindow::refreshing() const { return timV_->enabled(); }
+
+void StatiLWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    setWindowTitle(" Indicatori Stato Elementi PLC.");
+    placePlcWindow();
+    timV_->setEnabled(true);
+    resetSelections();
+    refresh();
+}
+
+void StatiLWindow::closeEvent(QCloseEvent* e) {
+    timV_->setEnabled(false);
+    QWidget::closeEvent(e);
+}
+
+void StatiLWindow::placePlcWindow() {
+    if (!plcWindow_) return;
+    const QRect me = frameGeometry();
+    plcWindow_->move(me.left(), me.bottom() + 1 + kPlcGapPx);
+}
+
+} // namespace brenvik
