@@ -58,10 +58,6 @@ QPlainTextEdit* textWindow(const QString& name, bool readOnly = false) {
     return e;
 }
 
-std::string fileNameOf(const std::string& path) {
-    return toBytes(QFileInfo(fromBytes(path)).fileName());
-}
-
 // Text as the core keeps it: CR LF line ends.
 std::string toCoreText(const QString& text) {
     QString s = text;
@@ -331,9 +327,9 @@ void FrmMain::resetWindow() {
     for (auto& [key, a] : toolButtons_) a->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
     cmdDelP_->setEnabled(true);
-    modificato_ = false;
-    formattato_ = false;
-    compilato_ = false;
+    state_.Modificato = false;
+    state_.Formattato = false;
+    state_.Compilato = false;
     closingByLoad_ = false;
 }
 
@@ -358,14 +354,14 @@ void FrmMain::loadByMode() {
             break;
         }
         gestioneVoci(1);
-        compilato_ = false;
-        formattato_ = true;
+        state_.Compilato = false;
+        state_.Formattato = true;
         break;
     case Editor_Nuovo:
         code_.N_SBR = 0;
         cmdNet_[1]->setEnabled(false);
         cmdDelP_->setEnabled(false);
-        formattato_ = false;
+        state_.Formattato = false;
         gestioneVoci(0);
         fileNew();
         break;
@@ -381,7 +377,7 @@ void FrmMain::loadByMode() {
 }
 
 bool FrmMain::confirmDiscard() {
-    if (!modificato_) return true;
+    if (!state_.Modificato) return true;
     switch (dialogs_.askYesNoCancel("Salvare il progetto corrente?", t::kTitleAttenzione)) {
     case Reply::Yes: return saveProject();
     case Reply::No: return true;
@@ -423,7 +419,7 @@ void FrmMain::setWindowText(QPlainTextEdit* edit, const std::string& text) {
 void FrmMain::onMainChanged() {
     if (updating_) return;
     code_.Testo_Main = mainText();
-    modificato_ = true;
+    state_.Modificato = true;
     if (!txtList_->toPlainText().isEmpty()) {
         actions_["mnuFileSave"]->setEnabled(true);
         toolButtons_["Save"]->setEnabled(true);
@@ -435,7 +431,7 @@ void FrmMain::onProcedureChanged() {
     const int entry = tabSP_->currentIndex() + 1;
     if (code_.N_SBR > 0 && entry >= 1 && entry <= code_.N_SBR) {
         code_.Tab_SBR[entry].Testo = procedureText();
-        modificato_ = true;
+        state_.Modificato = true;
     }
 }
 
@@ -472,7 +468,7 @@ void FrmMain::newSub() {
     showProcedure(p);
     cmdDelP_->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
-    modificato_ = true;
+    state_.Modificato = true;
 }
 
 void FrmMain::newSubTxt(const std::string& text) {
@@ -486,7 +482,7 @@ void FrmMain::newSubTxt(const std::string& text) {
     showProcedure(p);
     cmdDelP_->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
-    modificato_ = true;
+    state_.Modificato = true;
 }
 
 void FrmMain::removeSub() {
@@ -502,20 +498,20 @@ void FrmMain::removeSub() {
         cmdDelP_->setEnabled(false);
         cmdNet_[1]->setEnabled(false);
     }
-    modificato_ = true;
+    state_.Modificato = true;
 }
 
 void FrmMain::insertNetwork(int window) {
     if (window == 0) {
         code_.Testo_Main = appendNetwork(mainText());
         setWindowText(txtList_, code_.Testo_Main);
-        modificato_ = true;
+        state_.Modificato = true;
     } else {
         const int entry = tabSP_->currentIndex() + 1;
         if (code_.N_SBR == 0 || entry < 1 || entry > code_.N_SBR) return;
         code_.Tab_SBR[entry].Testo = appendNetwork(procedureText());
         setWindowText(txtP_, code_.Tab_SBR[entry].Testo);
-        modificato_ = true;
+        state_.Modificato = true;
     }
 }
 
@@ -597,8 +593,8 @@ bool FrmMain::readProject() {
         panels_[2]->setText(QStringLiteral("Read Error"));
         gestioneVoci(0);
         cmdNet_[1]->setEnabled(false);
-        modificato_ = false;
-        compilato_ = false;  // the tables no longer hold what was compiled
+        state_.Modificato = false;
+        state_.Compilato = false;  // the tables no longer hold what was compiled
         etNR_[2]->setText(QStringLiteral("0"));
         unsetCursor();
         return false;
@@ -609,39 +605,17 @@ bool FrmMain::readProject() {
     showProcedure(code_.N_SBR > 0 ? 1 : 0);
     cmdNet_[1]->setEnabled(code_.N_SBR > 0);
     panels_[1]->setText(fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
-    modificato_ = false;
+    state_.Modificato = false;
     return true;
 }
 
 bool FrmMain::saveProject() {
-    const std::string text = mainText();
-    if (text.empty() && code_.N_SBR == 0) {
-        dialogs_.message(t::kNoCode, t::kTitleAttenzioneShort, MessageIcon::Critical);
-        return false;
-    }
-    FileDialogRequest request;
-    request.fileName = code_.Nome_Progetto.empty() ? std::string(t::kNoName) : Nome_Senza_Est(code_.Nome_Progetto) + ".AWL";
-    request.filter = t::kFilterAwl;
-    request.flags = t::kFlagsSave;
-    const std::optional<std::string> path = dialogs_.chooseSavePath(request);
-    if (!path) {
-        code_.Salvataggio_Annullato = true;
-        return false;
-    }
-    percorsoSalvato_ = *path;
-    code_.Nome_Progetto = fileNameOf(*path);
+    int lastLine = 0;
+    if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    code_.Testo_Main = text + "\r\n";
-    const std::vector<std::string> lines = Scrivi_AWL(text, code_);
-    etNR_[2]->setText(QString::number(static_cast<int>(lines.size()) - 1));
-    if (!writeFileAtomic(percorsoSalvato_, joinFileLines(lines))) {
-        dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
-        code_.Salvataggio_Annullato = true;
-        return false;
-    }
-    // A later "&Modifica Progetto" reopens the file just written.
-    code_.Path_Progetto = percorsoSalvato_;
-    code_.Salvataggio_Annullato = false;
+    etNR_[2]->setText(QString::number(lastLine));
+    // A later "&Modifica Progetto" reopens the file just written, not an older one.
+    code_.Path_Progetto = state_.Percorso_Salvato;
     return true;
 }
 
@@ -656,9 +630,9 @@ void FrmMain::fileNew() {
     gestioneVoci(1);
     code_.Nome_Progetto = t::kNoName;
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    modificato_ = false;
-    formattato_ = false;
-    compilato_ = false;
+    state_.Modificato = false;
+    state_.Formattato = false;
+    state_.Compilato = false;
 }
 
 void FrmMain::fileOpen() {
@@ -679,8 +653,8 @@ void FrmMain::fileOpen() {
         return;
     }
     gestioneVoci(1);
-    formattato_ = true;
-    compilato_ = false;
+    state_.Formattato = true;
+    state_.Compilato = false;
 }
 
 void FrmMain::fileSave() { saveProject(); }
@@ -692,7 +666,7 @@ void FrmMain::exportWindowTxt() {
     request.flags = t::kFlagsSave;
     const std::optional<std::string> path = dialogs_.chooseSavePath(request);
     if (!path) return;
-    percorsoSalvato_ = *path;
+    state_.Percorso_Salvato = *path;
     const int tab = sstb2_->currentIndex();
     if (tab != 0 && tab != 1) return;
     if (!writeFileAtomic(*path, tab == 0 ? mainText() : procedureText()))
@@ -706,7 +680,7 @@ void FrmMain::exportProjectTxt() {
     request.flags = t::kFlagsSave;
     const std::optional<std::string> path = dialogs_.chooseSavePath(request);
     if (!path) return;
-    percorsoSalvato_ = *path;
+    state_.Percorso_Salvato = *path;
     if (!writeFileAtomic(*path, projectExportText(code_)))
         dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
 }
@@ -730,13 +704,13 @@ void FrmMain::importTxt() {
     if (tab == 0) {
         code_.Testo_Main = text;
         setWindowText(txtList_, text);
-        modificato_ = true;
+        state_.Modificato = true;
     } else if (tab == 1) {
         newSubTxt(text);
     }
-    formattato_ = false;
+    state_.Formattato = false;
     gestioneVoci(1);
-    compilato_ = false;
+    state_.Compilato = false;
 }
 
 } // namespace brenvik
@@ -745,54 +719,18 @@ namespace brenvik {
 
 // ---- compile and load ------------------------------------------------------------------
 
-bool FrmMain::saveRead() {
-    if (code_.Nome_Progetto.empty()) code_.Nome_Progetto = t::kNoName;
-    // Nothing saved (cancelled, nothing to save, write failure): the compile stops here.
-    if (!saveProject()) return false;
-    code_.Path_Progetto = percorsoSalvato_;
-    if (!readProject()) {
-        unsetCursor();
-        dialogs_.message(t::kReadFormatError, t::kTitleErrore, MessageIcon::Critical);
-        return false;
-    }
-    formattato_ = true;
-    return true;
+void FrmMain::showCompileResult(const CompileReport& report) {
+    panels_[2]->setText(fromBytes(report.statusErrors));
+    setWindowText(txtLst_, report.listing);
+    etNR_[0]->setText(fromBytes(report.compiledLines));
+    etNR_[1]->setText(fromBytes(report.errorCount));
+    if (report.showListTab) sstb2_->setCurrentIndex(2);
 }
 
-void FrmMain::compile() {
-    code_.Salvataggio_Annullato = false;
-    if (!formattato_) {
-        dialogs_.message(std::string(t::kNotFormattedLine1) + code_.Acapo + t::kNotFormattedLine2, t::kTitleAttenzione,
-                         MessageIcon::Critical);
-        if (!saveRead()) return;
-        modificato_ = false;
-    }
-    if (modificato_) {
-        if (!dialogs_.askOkCancel(t::kModifiedQuestion, t::kTitleAttenzione)) return;
-        if (!saveRead()) return;
-    }
-    const CompileOutcome outcome = compileProgramma(code_, dialogs_);
-    panels_[2]->setText(fromBytes("Errori:" + t::basicStr(outcome.errors)));
-    setWindowText(txtLst_, code_.Lista_Compilazione);
-    etNR_[0]->setText(QString::number(code_.N_Righe));
-    etNR_[1]->setText(QString::number(outcome.errors));
-    if (outcome.errors > 0) {
-        dialogs_.message(compileSummary(code_.N_Righe, outcome.errors), t::kTitleAttenzione, MessageIcon::Critical);
-        compilato_ = false;
-        sstb2_->setCurrentIndex(2);  // the listing with the errors
-    } else {
-        dialogs_.message(compileSummary(code_.N_Righe, 0), t::kTitleAttenzione, MessageIcon::None);
-        compilato_ = true;
-    }
-}
+void FrmMain::compile() { compileProject(code_, state_, dialogs_, *this); }
 
 void FrmMain::carica() {
-    compile();
-    if (!compilato_) {
-        dialogs_.message(t::kCannotLoad, t::kTitleErrori, MessageIcon::Critical);
-        return;
-    }
-    code_.Programma_Caricato = 1;
+    if (!loadIntoCpu(code_, state_, dialogs_, *this)) return;
     if (hooks_.showPlcWindow) hooks_.showPlcWindow();
     closingByLoad_ = true;
     close();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/editor/core/code_awl.h"
+#include "simulator/editor/core/compile_flow.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +33,7 @@ struct EditorHooks {
     std::function<void()> showAbout;                 // modal about box
 };
 
-class FrmMain : public QMainWindow {
+class FrmMain : public QMainWindow, private CompileHost {
     Q_OBJECT
 public:
     FrmMain(CodeAWL& code, WindowDialogs& dialogs, EditorHooks hooks = {}, QWidget* parent = nullptr);
@@ -61,10 +62,12 @@ public:
     void showTab(int tab);
 
     // Window state.
-    bool modificato() const { return modificato_; }
-    bool formattato() const { return formattato_; }
-    bool compilato() const { return compilato_; }
-    const std::string& percorsoSalvato() const { return percorsoSalvato_; }
+    const EditorState& state() const { return state_; }
+    bool modificato() const { return state_.Modificato; }
+    bool formattato() const { return state_.Formattato; }
+    bool compilato() const { return state_.Compilato; }
+    // The editor's question on unsaved work, for the end of the program; false = cancelled.
+    bool confirmClose() { return !isVisible() || confirmDiscard(); }
 
     // Text of a window as the core keeps it (Windows-1252, CR LF).
     std::string mainText() const;
@@ -98,9 +101,11 @@ private:
     void buildStatusBar();
     void resetWindow();
     void loadByMode();
-    bool readProject();  // LeggiTxt with the window's side
+    // CompileHost: the window's steps of the save, compile and load flows.
+    bool saveCommand() override { return saveProject(); }
+    bool readProject() override;  // LeggiTxt with the window's side
+    void showCompileResult(const CompileReport& report) override;
     bool saveProject();  // the Save command; false when nothing was written
-    bool saveRead();     // Save_Read; false when the compile must stop
     bool confirmDiscard();  // unsaved-work question; false when the user cancels
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
     void refreshProcedureTabs(int select);
@@ -115,10 +120,7 @@ private:
     WindowDialogs& dialogs_;
     EditorHooks hooks_;
 
-    bool modificato_ = false;
-    bool formattato_ = false;
-    bool compilato_ = false;
-    std::string percorsoSalvato_;
+    EditorState state_;
     int updating_ = 0;        // programmatic text changes in progress
     bool closingByLoad_ = false;
 

@@ -1,0 +1,371 @@
+// Editor window driven offscreen with scripted dialogs: projects typed, saved, opened,
+// compiled and loaded; procedures; TXT export and import; the unsaved-work questions.
+#include "simulator/editor/ui/frm_main.h"
+
+#include "common/core/text_file.h"
+#include "simulator/editor/core/project_file.h"
+#include "simulator/editor/ui/frm_debug.h"
+#include "simulator/editor/ui/fake_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace brenvik;
+using brenvik::test::FakeDialogs;
+
+namespace {
+
+std::string dataFile(const std::string& name) { return std::string(BRENVIK_TEST_DATA) + "/editor_ui/" + name; }
+
+std::string bytesOf(const std::string& path) {
+    std::string b;
+    EXPECT_TRUE(readFileBytes(path, b)) << path;
+    return b;
+}
+
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        EditorHooks hooks;
+        hooks.showPlcWindow = [this] { ++plcShown; };
+        hooks.requestStop = [this] { ++stops; };
+        editor = std::make_unique<FrmMain>(code, dialogs, hooks);
+    }
+
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    void openAs(ModoEditor modo) {
+        code.Modo_Editor = modo;
+        editor->open();
+    }
+
+    // Types at the end of a text window, as the user would.
+    static void type(QPlainTextEdit* edit, const QStringList& lines) {
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        for (const QString& line : lines) {
+            QTest::keyClicks(edit, line);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    QTemporaryDir dir;
+    CodeAWL code;
+    FakeDialogs dialogs;
+    std::unique_ptr<FrmMain> editor;
+    int plcShown = 0;
+    int stops = 0;
+};
+
+TEST_F(EditorWindow, NewProjectIsTypedSavedCompiledAndLoaded) {
+    openAs(Editor_Nuovo);
+    EXPECT_TRUE(dialogs.questions.empty());  // the automatic New asks nothing
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: NoName.AWL");
+    EXPECT_FALSE(editor->modificato());
+
+    type(editor->txtList(), {"LD I0.0", "= Q0.0"});
+    editor->newSub();
+    EXPECT_TRUE(editor->modificato());
+    EXPECT_TRUE(code.Testo_Main.ends_with("//COMMENTI DEL SEGMENTO\r\n//\r\nLD I0.0\r\n= Q0.0\r\n"));
+
+    dialogs.savePaths.push_back(path("prog.AWL"));
+    editor->fileSave();
+    EXPECT_EQ(bytesOf(path("prog.AWL")), bytesOf(dataFile("new_project.AWL")));
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "NoName.AWL");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "File AWL (*.AWL)|*.AWL");
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: prog.AWL");
+
+    // Not formatted yet: notice, save again (same name proposed), read back, compile.
+    dialogs.savePaths.push_back(path("prog.AWL"));
+    editor->compile();
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "prog.AWL");
+    ASSERT_GE(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.front().text.substr(0, 16), "Il progetto non ");
+    EXPECT_EQ(dialogs.messages.back().text, " 6 Righe compilate con successo!");
+    EXPECT_TRUE(editor->compilato());
+    EXPECT_TRUE(editor->formattato());
+    EXPECT_FALSE(editor->modificato());
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Errori: 0");
+    EXPECT_EQ(editor->statusPanel(2)->text(), "List: 6  SBR: 1");
+    EXPECT_EQ(code.Programma.at(1).Mnemonico, "LD");
+    EXPECT_EQ(code.Path_Progetto, path("prog.AWL"));
+    // The re-read text shows the padded editor form and is not a change.
+    EXPECT_NE(editor->txtList()->toPlainText().indexOf("LD     I0.0"), -1);
+
+    dialogs.messages.clear();
+    editor->carica();  // unchanged and formatted: compiles without asking, then hands over
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(code.Programma_Caricato, 1);
+    EXPECT_GE(plcShown, 1);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
+    openAs(Editor_Apri);  // cancelled open: nothing to save or compile
+    EXPECT_FALSE(editor->action("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(editor->toolButton("Compila")->isEnabled());
+
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    editor->fileOpen();
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "File AWL (*.AWL)|*.AWL");
+    EXPECT_TRUE(editor->action("mnuFileSave")->isEnabled());
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: sample.AWL");
+    EXPECT_EQ(editor->statusPanel(2)->text(), "List: 6  SBR: 1");
+    EXPECT_EQ(editor->etNR(2)->text(), "28");
+    EXPECT_EQ(editor->tabSP()->count(), 1);
+    EXPECT_EQ(editor->tabSP()->tabText(0), "SBR_0");
+    EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("//SBR_0\n"));
+    EXPECT_TRUE(editor->txtList()->toPlainText().contains("NETWORK 1       //TITOLO DEL SEGMENTO (una riga)\n"));
+    EXPECT_FALSE(editor->modificato());
+    EXPECT_TRUE(editor->formattato());
+
+    // Saved again unchanged: the same bytes.
+    dialogs.savePaths.push_back(path("again.AWL"));
+    editor->fileSave();
+    EXPECT_EQ(bytesOf(path("again.AWL")), bytesOf(dataFile("sample.AWL")));
+}
+
+TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
+    openAs(Editor_Nuovo);
+    ASSERT_TRUE(writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    dialogs.openPaths.push_back(path("bad.AWL"));
+    editor->fileOpen();
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Il simulatore non supporta routin di interrupt!",
+                                                                "Impossibile Caricare il progetto per errori nel formato!"}));
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
+    EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
+    EXPECT_FALSE(editor->action("mnuPlcCarica")->isEnabled());
+}
+
+TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
+    openAs(Editor_Nuovo);
+    type(editor->txtList(), {"LD I0.0", "FOO Q0.0"});
+    dialogs.savePaths.push_back(path("err.AWL"));
+    editor->carica();
+    EXPECT_EQ(editor->sstb2()->currentIndex(), 2);
+    EXPECT_FALSE(editor->compilato());
+    EXPECT_EQ(code.Programma_Caricato, 0);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dialogs.messages.back().text, "Impossibile caricare nella CPU");
+    EXPECT_EQ(dialogs.messages.back().title, "Errori!");
+    EXPECT_NE(editor->txtLst()->toPlainText().indexOf("[Err."), -1);
+    EXPECT_EQ(editor->etNR(1)->text(), "1");
+
+    // A changed text asks before compiling; Cancel stops with nothing saved.
+    type(editor->txtList(), {"NOT"});
+    const auto before = bytesOf(path("err.AWL"));
+    dialogs.okCancel.push_back(false);
+    editor->compile();
+    EXPECT_EQ(dialogs.questions.back(), "Il codice \xE8 stato modificato! Occorre salvare il file prima della compilazione.");
+    EXPECT_EQ(bytesOf(path("err.AWL")), before);
+}
+
+TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {
+    openAs(Editor_Nuovo);
+    EXPECT_FALSE(editor->cmdDelP()->isEnabled());
+    for (int i = 0; i < 3; ++i) editor->newSub();
+    ASSERT_EQ(code.N_SBR, 3);
+
+    // Edit SBR_0, switch tabs: the other texts are untouched and switching is no change.
+    editor->tabSP()->setCurrentIndex(0);
+    emit editor->tabSP()->tabBarClicked(0);
+    type(editor->txtP(), {"NOT"});
+    EXPECT_TRUE(code.Tab_SBR[1].Testo.ends_with("NOT\r\n"));
+    const std::string sbr1 = code.Tab_SBR[2].Testo;
+    editor->tabSP()->setCurrentIndex(1);
+    emit editor->tabSP()->tabBarClicked(1);
+    EXPECT_EQ(code.Tab_SBR[2].Testo, sbr1);
+    EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_1\n"));
+
+    editor->removeSub();  // the middle one: SBR_2 takes its place and is shown
+    EXPECT_EQ(editor->tabSP()->tabText(1), "SBR_2");
+    EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_2\n"));
+    editor->newSub();  // fills the gap as SBR_1
+    EXPECT_EQ(code.Tab_SBR[2].Nome, "SBR_1");
+    EXPECT_EQ(code.Tab_SBR[3].Nome, "SBR_2");
+    EXPECT_EQ(editor->tabSP()->currentIndex(), 1);
+
+    editor->tabSP()->setCurrentIndex(2);
+    editor->removeSub();  // the last tab: a remaining procedure is shown, not the removed one
+    EXPECT_EQ(code.N_SBR, 2);
+    EXPECT_EQ(editor->tabSP()->currentIndex(), 1);
+    EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_1\n"));
+
+    while (code.N_SBR < 64) editor->newSub();
+    dialogs.messages.clear();
+    editor->newSub();
+    EXPECT_EQ(code.N_SBR, 64);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+
+    while (code.N_SBR > 0) editor->removeSub();
+    EXPECT_FALSE(editor->cmdDelP()->isEnabled());
+    EXPECT_FALSE(editor->cmdNet(1)->isEnabled());
+    EXPECT_TRUE(editor->txtP()->toPlainText().isEmpty());
+    editor->removeSub();
+    EXPECT_EQ(dialogs.messages.back().text, "Nessuna procedura inserita!");
+}
+
+TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
+    openAs(Editor_Nuovo);
+    type(editor->txtList(), {"NETWORK 3"});
+    editor->insertNetwork(0);
+    EXPECT_TRUE(code.Testo_Main.ends_with("NETWORK 3\r\nNETWORK 3       //TITOLO DEL SEGMENTO (una riga)\r\n//\r\n"
+                                          "//COMMENTI DEL SEGMENTO\r\n//\r\n"));
+    EXPECT_EQ(editor->mainText(), code.Testo_Main);
+}
+
+TEST_F(EditorWindow, ExportsAndImportsText) {
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+
+    dialogs.savePaths.push_back(path("main.TXT"));
+    editor->showTab(0);
+    editor->exportWindowTxt();
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "sample.TXT");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "File di testo (*.TXT)|*.TXT");
+    EXPECT_EQ(bytesOf(path("main.TXT")), editor->mainText());
+
+    dialogs.savePaths.push_back(path("all.TXT"));
+    editor->exportProjectTxt();
+    EXPECT_EQ(bytesOf(path("all.TXT")), projectExportText(code));
+    EXPECT_TRUE(bytesOf(path("all.TXT")).starts_with("----  Main Program ----\r\n//Main Program\r\n"));
+
+    dialogs.savePaths.push_back(std::nullopt);  // cancelled: nothing written
+    editor->exportWindowTxt();
+    EXPECT_EQ(bytesOf(path("main.TXT")), editor->mainText());
+
+    ASSERT_TRUE(writeFileAtomic(path("piece.txt"), "LD I0.1\n= Q0.1\n"));
+    editor->showTab(1);
+    dialogs.openPaths.push_back(path("piece.txt"));
+    editor->importTxt();
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "File di Testo  (*.TXT)|*.TXT");
+    ASSERT_EQ(code.N_SBR, 2);
+    EXPECT_EQ(code.Tab_SBR[2].Testo, "// SBR_1\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nLD I0.1\r\n= Q0.1\r\n");
+    EXPECT_TRUE(code.Tab_SBR[1].Testo.starts_with("//SBR_0"));
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: piece.txt");
+    EXPECT_FALSE(editor->formattato());
+    EXPECT_FALSE(editor->compilato());
+
+    editor->showTab(0);
+    dialogs.openPaths.push_back(path("piece.txt"));
+    editor->importTxt();
+    EXPECT_EQ(code.Testo_Main, "LD I0.1\r\n= Q0.1\r\n");
+    EXPECT_EQ(editor->txtList()->toPlainText(), "LD I0.1\n= Q0.1\n");
+}
+
+TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
+    const char* question = "Salvare il progetto corrente?";
+    struct Case {
+        const char* command;
+        Reply reply;
+        bool proceeds;
+        bool saves;
+    } cases[] = {
+        {"new", Reply::Cancel, false, false}, {"new", Reply::No, true, false},     {"new", Reply::Yes, true, true},
+        {"open", Reply::Cancel, false, false}, {"open", Reply::No, true, false},
+        {"termina", Reply::Cancel, false, false}, {"termina", Reply::Yes, true, true},
+        {"close", Reply::Cancel, false, false}, {"close", Reply::No, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(static_cast<int>(c.reply)));
+        CodeAWL fresh;
+        code = fresh;
+        dialogs = FakeDialogs();
+        editor = std::make_unique<FrmMain>(code, dialogs, EditorHooks{[this] { ++plcShown; }, [this] { ++stops; }, {}, {}});
+        plcShown = stops = 0;
+        openAs(Editor_Nuovo);
+        type(editor->txtList(), {"LD I0.0"});
+        dialogs.yesNoCancel.push_back(c.reply);
+        dialogs.savePaths.push_back(path("q.AWL"));
+        QFile::remove(QString::fromStdString(path("q.AWL")));
+        const std::string cmd = c.command;
+        if (cmd == "new") editor->fileNew();
+        else if (cmd == "open") editor->fileOpen();  // the open dialog itself is then cancelled
+        else if (cmd == "termina") editor->termina();
+        else editor->close();
+
+        EXPECT_EQ(dialogs.questions, std::vector<std::string>{question});
+        EXPECT_EQ(QFile::exists(QString::fromStdString(path("q.AWL"))), c.saves);
+        if (cmd == "new") {
+            EXPECT_EQ(editor->txtList()->toPlainText().contains("LD I0.0"), !c.proceeds);
+        } else if (cmd == "open") {
+            EXPECT_EQ(dialogs.fileRequests.size(), c.proceeds ? 1u : 0u);
+        }
+        if (cmd == "termina" || cmd == "close") {
+            EXPECT_EQ(editor->isVisible(), !c.proceeds);
+            EXPECT_EQ(plcShown, c.proceeds ? 1 : 0);
+        }
+        if (cmd == "termina") {
+            EXPECT_EQ(stops, c.proceeds ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(EditorWindow, TerminaUnloadsTheProgramAndAnUnchangedProjectClosesSilently) {
+    openAs(Editor_Nuovo);
+    code.Programma_Caricato = 1;
+    editor->termina();
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(code.Programma_Caricato, 0);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(plcShown, 1);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
+    code.Path_Progetto = dataFile("sample.AWL");
+    code.Nome_Progetto = "sample.AWL";
+    openAs(Editor_Modifica);
+    EXPECT_TRUE(editor->formattato());
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: sample.AWL");
+    EXPECT_EQ(code.N_Righe, 6);
+
+    editor->showTestWindow();  // read, not compiled: empty records
+    FrmDebug* debug = editor->testWindow();
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->lstI()->count(), 7);
+    EXPECT_EQ(debug->etInf(1)->text(), "NETWORK 1       //TITOLO DEL SEGMENTO (UNA RIGA)");
+    debug->lstI()->setCurrentRow(1);
+    EXPECT_EQ(debug->etInf(2)->text(), "I0.0");
+    debug->listCod()->setCurrentRow(1);
+    EXPECT_EQ(debug->et1(1)->text(), "");
+    EXPECT_EQ(debug->et1(4)->text(), "");
+    debug->close();
+
+    editor->compile();
+    editor->showTestWindow();
+    debug->listCod()->setCurrentRow(1);
+    EXPECT_EQ(debug->et1(1)->text(), "LD");
+    EXPECT_EQ(debug->et1(2)->text(), "I");
+    EXPECT_EQ(debug->et1(4)->text(), "0");
+    EXPECT_FALSE(debug->corOp(0)->isHidden());
+    EXPECT_TRUE(debug->corOp(1)->isHidden());
+    EXPECT_FALSE(debug->cmbTim()->isEnabled());
+}
+
+TEST(FrmDebugWindow, OpensOnANewProjectWithoutAnyProgramTable) {
+    CodeAWL code;  // nothing read yet: one empty row, no records
+    FrmDebug debug(code);
+    ASSERT_EQ(debug.listCod()->count(), 1);
+    debug.listCod()->setCurrentRow(0);
+    EXPECT_EQ(debug.et1(1)->text(), "");
+    EXPECT_EQ(debug.et1(3)->text(), "0");
+    EXPECT_EQ(debug.etR()->text(), "0");
+}
+
+} // namespace
