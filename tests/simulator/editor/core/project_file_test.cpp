@@ -1,0 +1,214 @@
+// Project files: reading into the tables and editor texts, writing back, read errors, TXT export.
+#include "simulator/editor/core/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/text_file.h"
+#include "fake_editor_dialogs.h"
+
+namespace brenvik {
+namespace {
+
+const std::string kTitle = "//TITOLO DEL SEGMENTO (una riga)";
+
+std::string sampleBytes() {
+    std::string bytes;
+    EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
+    return bytes;
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    return s;
+}
+
+class ProjectFile : public ::testing::Test {
+protected:
+    CodeAWL code;
+    FakeEditorDialogs dialogs;
+    ReadOutcome read(const std::string& bytes, ParserOptions options = {}) {
+        return readProjectText(code, bytes, options, dialogs);
+    }
+};
+
+TEST_F(ProjectFile, SampleReadsIntoTextsTablesAndProgram) {
+    ReadOutcome r = read(sampleBytes());
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(code.Errore_Lettura);
+    EXPECT_EQ(r.linesRead, 29);
+    EXPECT_EQ(code.Testo_Main, "//Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\nNETWORK 1" + blanks(7) + kTitle +
+                                   "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\nLD" + blanks(5) + "I0.0" + blanks(25) +
+                                   "\r\n=" + blanks(6) + "Q0.0" + blanks(25) + "\r\n\r\n");
+    ASSERT_EQ(code.N_SBR, 1);
+    EXPECT_EQ(code.Tab_SBR[1].Numero, 1);
+    EXPECT_EQ(code.Tab_SBR[1].Nome, "SBR_0");
+    EXPECT_EQ(code.Tab_SBR[1].Titolo, "SBR0");
+    EXPECT_EQ(code.Tab_SBR[1].Testo, "//SBR_0\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nNETWORK 1" + blanks(7) + kTitle +
+                                         "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n\r\n");
+    ASSERT_EQ(code.N_Righe, 6);
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""},
+        {"LD", "I0.0"}, {"=", "Q0.0"}, {"MEND", ""}, {"SBR0", "SBR_0"},
+        {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""}, {"RET", ""}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(code.Righe_Sorgente[i].Mnemonico, entries[i].first) << i;
+        EXPECT_EQ(code.Righe_Sorgente[i].Operando1, entries[i].second) << i;
+    }
+    EXPECT_EQ(code.Programma.size(), 7u);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ProjectFile, SampleIsWrittenBackByteForByteAndStaysStable) {
+    const std::string bytes = sampleBytes();
+    ASSERT_TRUE(read(bytes).ok);
+    std::string written = joinFileLines(Scrivi_AWL(code.Testo_Main, code));
+    EXPECT_EQ(written, bytes);
+    ASSERT_TRUE(read(written).ok);
+    EXPECT_EQ(joinFileLines(Scrivi_AWL(code.Testo_Main, code)), bytes);
+}
+
+TEST_F(ProjectFile, LoneLineFeedsAndLoneCarriageReturnsReadLikeCrLf) {
+    ASSERT_TRUE(read(sampleBytes()).ok);
+    const std::string main = code.Testo_Main;
+    const std::string proc = code.Tab_SBR[1].Testo;
+    for (const std::string& end : {std::string("\n"), std::string("\r")}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : "CR");
+        ASSERT_TRUE(read(replaceAll(sampleBytes(), "\r\n", end)).ok);
+        EXPECT_EQ(code.Testo_Main, main);
+        EXPECT_EQ(code.Tab_SBR[1].Testo, proc);
+        EXPECT_EQ(code.N_Righe, 6);
+    }
+}
+
+TEST_F(ProjectFile, KeywordsToleratesTrailingBlanksAndDropLinesOutsideBlocks) {
+    const std::string file = "stray line\r\nORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\nBEGIN\r\nNETWORK 1  \r\n\r\n"
+                             "LD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
+                             "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\n";
+    ASSERT_TRUE(read(file).ok);
+    EXPECT_EQ(code.Testo_Main, "// \r\nNETWORK 1  \r\n\r\nLD" + blanks(5) + "I0.0" + blanks(25) + "\r\n");
+    ASSERT_EQ(code.N_Righe, 4);  // entries NETWORK, LD, MEND, SBR3, RET
+    EXPECT_EQ(code.Righe_Sorgente[2].Mnemonico, "MEND");
+    EXPECT_EQ(code.Righe_Sorgente[3].Mnemonico, "SBR3");
+    EXPECT_EQ(code.Righe_Sorgente[3].Operando1, "SBR_3");
+    EXPECT_EQ(code.Tab_SBR[1].Numero, 4);
+    EXPECT_EQ(code.Tab_SBR[1].Nome, "SBR_3");
+    EXPECT_EQ(code.Tab_SBR[1].Titolo, "SBR3");
+    EXPECT_EQ(code.Tab_SBR[1].Testo, "//x\r\n");
+}
+
+TEST_F(ProjectFile, EmptyMainBlockStillYieldsMend) {
+    ASSERT_TRUE(read("ORGANIZATION_BLOCK MAIN:OB1\r\nEND_ORGANIZATION_BLOCK\r\n").ok);
+    EXPECT_EQ(code.N_Righe, 0);
+    EXPECT_EQ(code.Righe_Sorgente[0].Mnemonico, "MEND");
+    EXPECT_EQ(code.Programma.size(), 1u);
+}
+
+std::string mainWith(int instructions) {
+    std::string f = "ORGANIZATION_BLOCK MAIN:OB1\r\n";
+    for (int i = 0; i < instructions; ++i) f += "LD I0.0\r\n";
+    return f + "END_ORGANIZATION_BLOCK\r\n";
+}
+
+std::string procedures(int count) {
+    std::string f = mainWith(0);
+    for (int i = 0; i < count; ++i)
+        f += "SUBROUTINE_BLOCK SBR_" + std::to_string(i) + ":SBR" + std::to_string(i) + "\r\nEND_SUBROUTINE_BLOCK\r\n";
+    return f;
+}
+
+TEST_F(ProjectFile, TableLimitsAreExactlyFull) {
+    ASSERT_TRUE(read(mainWith(300)).ok);  // 300 lines and MEND: entries 0..300
+    EXPECT_EQ(code.N_Righe, 300);
+    EXPECT_EQ(code.Programma.size(), 301u);
+    ASSERT_TRUE(read(procedures(64)).ok);
+    EXPECT_EQ(code.N_SBR, 64);
+    EXPECT_EQ(code.Tab_SBR[64].Nome, "SBR_63");
+}
+
+TEST_F(ProjectFile, ReadErrorsEmptyTheProjectAndKeepTheProgram) {
+    struct Case {
+        std::string name, bytes, message;
+    };
+    const std::vector<Case> cases = {
+        {"interrupt block", mainWith(1) + "INTERRUPT_BLOCK INT_0:INT0\r\n", "Il simulatore non supporta routin di interrupt!"},
+        {"302 entries", mainWith(301), ""},
+        {"65 procedures", procedures(65), ""},
+        {"bare keyword", mainWith(1) + "SUBROUTINE_BLOCK\r\n", ""},
+        {"no colon", mainWith(1) + "SUBROUTINE_BLOCK SBR_0\r\n", ""},
+        {"short title", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SB\r\n", ""},
+        {"number too big", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR255\r\n", ""},
+        {"parser failure", "ORGANIZATION_BLOCK\r\nMOVD +2147483647 VD100\r\nEND_ORGANIZATION_BLOCK\r\n", ""},
+        {"empty file", "", ""},
+        {"no entry", "ORGANIZATION_BLOCK\r\n//only a comment\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        code = CodeAWL{};
+        code.Programma.resize(3);
+        code.Programma[0].Mnemonico = "LD";
+        dialogs.messages.clear();
+        EXPECT_FALSE(read(c.bytes).ok);
+        EXPECT_TRUE(code.Errore_Lettura);
+        EXPECT_EQ(code.N_Righe, 0);
+        EXPECT_EQ(code.N_SBR, 0);
+        EXPECT_EQ(code.Testo_Main, "");
+        EXPECT_EQ(code.Tab_SBR[1].Testo, "");
+        ASSERT_EQ(code.Programma.size(), 3u);
+        EXPECT_EQ(code.Programma[0].Mnemonico, "LD");
+        if (c.message.empty()) {
+            EXPECT_TRUE(dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].text, c.message);
+            EXPECT_EQ(dialogs.messages[0].title, "Attenzione!");
+        }
+    }
+}
+
+TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"NETWORK 1" + blanks(7) + kTitle, "NETWORK 1 " + kTitle},
+        {"NETWORK 2", "NETWORK 2 "},
+        {"MOVW" + blanks(3) + "VW100, VW102" + blanks(17), "MOVW VW100 VW102"},
+        {"LD" + blanks(5) + "I0.0" + blanks(25) + "//start", "LD I0.0 //start"},
+        {"LPS", "LPS"},
+        {"LPS" + blanks(33) + "//x", "LPS  //x"},
+        {"", ""},
+        {"//c  ", "//c  "},
+        {"TITLE=t", "TITLE=t"},
+        {"X a, b,c ,d", "X a b c d"},  // more than three operands keep every one
+    };
+    for (const auto& [editor, file] : cases) EXPECT_EQ(Formatta_Riga(editor), file) << editor;
+}
+
+TEST(ScriviAwl, BeginsNetworksAndTitlesEachBlock) {
+    CodeAWL code;
+    code.N_SBR = 1;
+    code.Tab_SBR[1] = {1, "SBR_0", "SBR0", ""};
+    // First line a network: no title text, BEGIN only before the second network; TABs become blanks.
+    const std::vector<std::string> lines = Scrivi_AWL("  NETWORK 1\r\nLD\tI0.0\r\nNETWORK 2\nA I0.1", code);
+    const std::vector<std::string> expected = {
+        "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=", "NETWORK 1 ", "LD I0.0", "BEGIN", "NETWORK 2 ", "A I0.1",
+        "END_ORGANIZATION_BLOCK", "", "SUBROUTINE_BLOCK SBR_0:SBR0", "TITLE=", "", "END_SUBROUTINE_BLOCK", "", ""};
+    EXPECT_EQ(lines, expected);
+    // A comment first line becomes the title; a text ending with a line end gains no empty line.
+    EXPECT_EQ(Scrivi_AWL("//  My title \r\nLD I0.0\r\n", CodeAWL{}),
+              (std::vector<std::string>{"ORGANIZATION_BLOCK MAIN:OB1", "TITLE=My title", "LD I0.0",
+                                        "END_ORGANIZATION_BLOCK", "", ""}));
+}
+
+TEST(TextExport, ProjectTextAndNameWithoutExtension) {
+    CodeAWL code;
+    code.Testo_Main = "LD I0.0\r\n";
+    code.N_SBR = 1;
+    code.Tab_SBR[1] = {1, "SBR_0", "SBR0", "RET\r\n"};
+    EXPECT_EQ(projectExportText(code),
+              "----  Main Program ----\r\nLD I0.0\r\n\r\n\r\n---- End Main Program ----\r\n\r\n"
+              "--------- Procedura:SBR_0 ------------------\r\nRET\r\n--------- END Procedura:SBR_0 --------------\r\n\r\n"
+              "\r\n");
+    EXPECT_EQ(Nome_Senza_Est("prog.old.AWL"), "prog");
+    EXPECT_EQ(Nome_Senza_Est("prog"), "prog");
+}
+
+} // namespace
+} // namespace brenvik
