@@ -138,6 +138,8 @@ public:
     QListWidget* listing() const { return listSrc_; }
     QLabel* scanTimeLabel() const { return etTime_; }
     QLabel* pcLabel() const { return etPc_; }
+    // The ladder editor program: "scalerno" beside this program, else on PATH; empty if none.
+    static QString ladderEditorProgram();
 
 signals:
     // Emitted when the program is to end ("&Termina" or closing, not cancelled).
@@ -157,9 +159,11 @@ private:
     void wireModels();
     void applyCommands();
     void applyHeightRule();
-    void showRunTimeError();
-    void afterLoopEnds();
+    void showStoppedState();
     void onPaused();
+    void selectRow(int row);
+    void refreshStack();
+    void updateCycleSettings();
     bool confirmEnd();
     void SQ_Change();
     void startLadderEditor();

@@ -1,0 +1,36 @@
+// Start of the simulator (Main): the program-wide data, the CPU and the PLC window, shown
+// without blocking; the program lives on in its windows until the PLC window ends it.
+#include "common/ui/qt_timer_service.h"
+#include "simulator/cpu/core/plc_cpu.h"
+#include "simulator/cpu/ui/cpu_windows_install.h"
+#include "simulator/cpu/ui/help_paths.h"
+#include "simulator/cpu/ui/plc_window.h"
+#include "simulator/editor/core/code_awl.h"
+
+#include <QApplication>
+
+using namespace brenvik;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    CodeAWL code;
+    code.Acapo = "\r\n";
+    TimerService& timers = QtTimerService::instance();
+    PlcCpu cpu(code, timers);
+    cpu.setBaseTempi(100);
+    setHelpPaths(code, QCoreApplication::applicationDirPath());
+
+    PlcWindow plc(code, cpu, timers);
+    QObject::connect(&plc, &PlcWindow::programEnding, &app, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+
+    // Windows of the other areas, reached through the PLC window's hooks.
+    installCpuWindows(plc, timers);
+    plc.refreshHooks();
+
+    plc.show();
+    return app.exec();
+}
