@@ -1,0 +1,116 @@
+#include "converter/core/ladder_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/text_file.h"
+#include "converter/core/ladder_sketch.h"
+
+using namespace brenvik;
+using namespace brenvik::converter;
+using brenvik::converter::test::kopFile;
+
+namespace {
+
+// Line index of field `field` (0..13) of cell `cell` (row by row, 20 per row).
+std::size_t lineOf(int cell, int field) { return 2 + std::size_t(cell) * 14 + std::size_t(field); }
+
+std::string join(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+    std::string s;
+    for (const auto& l : lines) s += l + end;
+    return s;
+}
+
+const std::string kValid = kopFile({"H I0.0 --> =Q0.0", "H"});
+
+TEST(LadderFile, ReadsEveryFieldInFileOrder) {
+    std::vector<std::string> lines = splitLines(kValid);
+    // Cell 1 (row 0, column 1): give every field a distinct value.
+    const std::vector<std::string> fields = {"-23", "\"SM \"", "1", "7", "2", "-300", "#TRUE#", "#FALSE#",
+                                             "#TRUE#", "#FALSE#", "#TRUE#", "0", "-1", "19"};
+    for (int f = 0; f < 14; ++f) lines[lineOf(1, f)] = fields[std::size_t(f)];
+
+    const auto grid = leggiFileKop(join(lines));
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->n_righe, 2);
+    ASSERT_EQ(grid->celle.size(), 40u);
+    const Cella_KOP& c = grid->celle[1];
+    EXPECT_EQ(c.codice, -23);
+    EXPECT_EQ(c.area, "SM");
+    EXPECT_EQ(c.byte, 1);
+    EXPECT_EQ(c.bit, 7);
+    EXPECT_EQ(c.fine_contatti, 2);
+    EXPECT_EQ(c.valore, -300);
+    EXPECT_EQ(c.apre_sotto, 1);
+    EXPECT_EQ(c.unisce_sotto, 0);
+    EXPECT_EQ(c.fine_ramo_sotto, 1);
+    EXPECT_EQ(c.fine_ramo_sopra, 0);
+    EXPECT_EQ(c.segmento_verticale, 1);
+    EXPECT_EQ(c.riservato, 0);
+    EXPECT_EQ(c.segno_contatti, -1);
+    EXPECT_EQ(c.estensione_riga, 19);
+    EXPECT_EQ(grid->celle[19].codice, BOBINA);
+    EXPECT_EQ(grid->celle[19].area, "Q");
+    EXPECT_EQ(grid->celle[20].codice, TESTA_NETWORK);
+}
+
+TEST(LadderFile, AcceptsHarmlessVariants) {
+    struct Case { const char* name; std::size_t line; std::string text; std::string area; };
+    const Case cases[] = {
+        {"area of three blanks", lineOf(1, 1), "\"   \"", ""},
+        {"area without padding", lineOf(1, 1), "\"SM\"", "SM"},
+        {"area with long padding", lineOf(1, 1), "\"M       \"", "M"},
+        {"number with blanks and plus", lineOf(1, 2), " +0 ", "I"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = splitLines(kValid);
+        lines[c.line] = c.text;
+        const auto grid = leggiFileKop(join(lines));
+        ASSERT_TRUE(grid) << c.name;
+        EXPECT_EQ(grid->celle[1].area, c.area) << c.name;
+    }
+    EXPECT_TRUE(leggiFileKop(join(splitLines(kValid), "\n"))) << "LF line ends";
+    EXPECT_TRUE(leggiFileKop(kValid + "\r\n  \r\n")) << "blank lines after the cells";
+}
+
+TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
+    struct Case { const char* name; std::size_t line; std::string text; };
+    const Case cases[] = {
+        {"zero rows", 0, "0"},
+        {"negative rows", 0, "-1"},
+        {"rows not a number", 0, "due"},
+        {"more rows than cells", 0, "3"},
+        {"rows beyond any file", 0, "2000000000"},
+        {"fewer columns", 1, "19"},
+        {"more columns", 1, "21"},
+        {"one column", 1, "1"},
+        {"code not a number", lineOf(1, 0), "abc"},
+        {"code with trailing text", lineOf(1, 0), "21x"},
+        {"empty number line", lineOf(5, 3), ""},
+        {"number beyond 32 bits", lineOf(1, 5), "4294967296"},
+        {"sign after plus", lineOf(1, 5), "+-5"},
+        {"area without quotes", lineOf(1, 1), "I  "},
+        {"area not closed", lineOf(1, 1), "\"I  "},
+        {"area with letters after the blank", lineOf(1, 1), "\"S M\""},
+        {"flag without its end", lineOf(3, 6), "#TRUE"},
+        {"flag as a word", lineOf(3, 7), "TRUE"},
+        {"flag as a number", lineOf(3, 8), "1"},
+        {"shifted cell: area where a number belongs", lineOf(2, 2), "\"   \""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = splitLines(kValid);
+        lines[c.line] = c.text;
+        EXPECT_FALSE(leggiFileKop(join(lines))) << c.name;
+    }
+
+    const std::vector<std::string> all = splitLines(kValid);
+    EXPECT_FALSE(leggiFileKop("")) << "empty file";
+    EXPECT_FALSE(leggiFileKop("2\r\n")) << "rows only";
+    EXPECT_FALSE(leggiFileKop(join({all.begin(), all.end() - 1}))) << "last line missing";
+    std::vector<std::string> dropped = all;
+    dropped.erase(dropped.begin() + long(lineOf(7, 4)));
+    dropped.push_back("0");
+    EXPECT_FALSE(leggiFileKop(join(dropped))) << "a line missing inside, count made up at the end";
+    EXPECT_FALSE(leggiFileKop(kValid + "0\r\n")) << "further values after the cells";
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "converter/core/travessa.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "common/core/text_file.h"
+#include "converter/core/ladder_sketch.h"
+
+using namespace brenvik;
+using namespace brenvik::converter;
+using brenvik::converter::test::kopFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::string s;
+    EXPECT_TRUE(readFileBytes(p.string(), s)) << p;
+    return s;
+}
+
+void put(const fs::path& p, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(p.string(), bytes)); }
+
+class Travessa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("brenvik_travessa_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        esito_ = dir_ / "conver.err";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int run(const std::vector<std::string>& args) { return runTravessa(args, esito_.string()); }
+
+    fs::path dir_;
+    fs::path esito_;
+    const std::string good_ = kopFile({"H I0.0 --> =Q0.0", "H"});
+};
+
+TEST(TravessaPath, ReplacesTheExtensionWithAwl) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"/lad/PROVA.KOP", "/lad/PROVA.awl"}, {"PROVA.kop", "PROVA.awl"},
+        {"/lad/X.K", "/lad/X.awl"},           {"/lad/PROVA", "/lad/PROVA.awl"},
+        {"/lad.d/PROVA", "/lad.d/PROVA.awl"}, {"/mie prove/a b.KOP", "/mie prove/a b.awl"},
+        {"/lad/A.AWL", "/lad/A.awl"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(awlPathFor(c.in), c.out) << c.in;
+}
+
+TEST_F(Travessa, ConvertsBesideTheLadderFileAndReportsZero) {
+    put(esito_, "12");  // left over from an earlier run
+    put(dir_ / "PROVA.KOP", good_);
+    EXPECT_EQ(run({(dir_ / "PROVA.KOP").string()}), 0);
+    EXPECT_EQ(slurp(esito_), "0");
+    EXPECT_EQ(slurp(dir_ / "PROVA.awl"),
+              "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\nNETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"
+              "END_ORGANIZATION_BLOCK\r\n\r\n");
+}
+
+TEST_F(Travessa, RefusedRunsLeaveTheirTokenAndNoInstructionList) {
+    put(dir_ / "PROVA.KOP", good_);
+    put(dir_ / "ROTTO.KOP", good_.substr(0, good_.size() / 2));
+    put(dir_ / "ROTTO.awl", "earlier good list");
+    put(dir_ / "SE.awl", good_);
+    struct Case { const char* name; std::vector<std::string> args; std::string token; };
+    const Case cases[] = {
+        {"two arguments", {(dir_ / "PROVA.KOP").string(), "x"}, "s"},
+        {"path with a blank passed unquoted", {(dir_ / "MIE").string(), "PROVE.KOP"}, "s"},
+        {"no argument", {}, "n"},
+        {"missing ladder file", {(dir_ / "NONCE.KOP").string()}, "n"},
+        {"a folder", {dir_.string()}, "n"},
+        {"truncated ladder file", {(dir_ / "ROTTO.KOP").string()}, "n"},
+        {"instruction list would overwrite the ladder file", {(dir_ / "SE.awl").string()}, "n"},
+    };
+    for (const Case& c : cases) {
+        put(esito_, "0");
+        EXPECT_EQ(run(c.args), 1) << c.name;
+        EXPECT_EQ(slurp(esito_), c.token) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "PROVA.awl"));
+    EXPECT_FALSE(fs::exists(dir_ / "NONCE.awl"));
+    EXPECT_EQ(slurp(dir_ / "ROTTO.awl"), "earlier good list");
+    EXPECT_EQ(slurp(dir_ / "SE.awl"), good_);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5) << "no stray files";
+}
+
+TEST_F(Travessa, RowErrorNamesTheRowAndKeepsTheTextBeforeIt) {
+    put(dir_ / "A.KOP", kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"}));
+    EXPECT_EQ(run({(dir_ / "A.KOP").string()}), 2);
+    EXPECT_EQ(slurp(esito_), "2");
+    EXPECT_EQ(slurp(dir_ / "A.awl"),
+              "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\nNETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"
+              "NETWORK 2 \r\nLD I0.1\r\n");
+}
+
+TEST_F(Travessa, RowNumbersBeyondAByteStillExitAsFailure) {
+    std::vector<std::string> rows(299, ".");
+    rows.front() = "H I0.0 --> =Q0.0";
+    rows.push_back("H*");
+    put(dir_ / "A.KOP", kopFile(rows));
+    EXPECT_EQ(run({(dir_ / "A.KOP").string()}), 255);
+    EXPECT_EQ(slurp(esito_), "300");
+}
+
+TEST_F(Travessa, GoldenDiagramMatchesByteForByte) {
+    const fs::path data = fs::path(BRENVIK_TEST_DATA) / "converter" / "mixed";
+    fs::copy_file(data / "PROVA.KOP", dir_ / "PROVA.KOP");
+    EXPECT_EQ(run({(dir_ / "PROVA.KOP").string()}), 0);
+    EXPECT_EQ(slurp(esito_), "0");
+    EXPECT_EQ(slurp(dir_ / "PROVA.awl"), slurp(data / "PROVA.awl"));
+}
+
+#ifdef TRAVESSA_PROGRAM
+TEST_F(Travessa, ProgramTakesAPathWithBlanksAndWritesTheResultInItsCurrentFolder) {
+    fs::create_directories(dir_ / "mie prove");
+    put(dir_ / "mie prove" / "a b.KOP", good_);
+    const std::string cmd = "cd '" + dir_.string() + "' && '" TRAVESSA_PROGRAM "' 'mie prove/a b.KOP' > out.txt 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(slurp(dir_ / "conver.err"), "0");
+    EXPECT_TRUE(fs::exists(dir_ / "mie prove" / "a b.awl"));
+    EXPECT_EQ(slurp(dir_ / "out.txt"), "") << "the program prints nothing";
+
+    const std::string two = "cd '" + dir_.string() + "' && '" TRAVESSA_PROGRAM "' mie prove/a b.KOP";
+    const int status = std::system(two.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(slurp(dir_ / "conver.err"), "s");
+}
+#endif
+
+} // namespace
