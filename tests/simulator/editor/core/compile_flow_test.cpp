@@ -1,0 +1,192 @@
+// Save, save-and-read-back, compile and load flows against scripted dialogs and a temporary folder.
+#include "simulator/editor/core/compile_flow.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/core/text_file.h"
+#include "fake_editor_dialogs.h"
+#include "simulator/editor/core/project_file.h"
+
+namespace brenvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window side: Save through the core's file side, LeggiTxt through the core's reader.
+struct FakeHost : CompileHost {
+    CodeAWL& code;
+    EditorState& state;
+    FakeEditorDialogs& dialogs;
+    std::string mainText;
+    std::vector<CompileReport> shown;
+    int saves = 0;
+    FakeHost(CodeAWL& c, EditorState& s, FakeEditorDialogs& d) : code(c), state(s), dialogs(d) {}
+    bool saveCommand() override {
+        ++saves;
+        return saveProjectFile(code, state, dialogs, mainText);
+    }
+    bool readProject() override {
+        if (!readProjectFile(code, {}, dialogs).ok) return false;
+        mainText = code.Testo_Main;
+        state.Modificato = false;
+        return true;
+    }
+    void showCompileResult(const CompileReport& report) override { shown.push_back(report); }
+};
+
+class CompileFlow : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("brenvik_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    CodeAWL code;
+    EditorState state;
+    FakeEditorDialogs dialogs;
+    FakeHost host{code, state, dialogs};
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        dialogs.savePath = (dir / "prova.AWL").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string sample() const {
+        std::string bytes;
+        EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
+        return bytes;
+    }
+    // The editor as after opening the sample: formatted and unchanged.
+    void openSample() {
+        code.Path_Progetto = (dir / "sample.AWL").string();
+        ASSERT_TRUE(writeFileAtomic(code.Path_Progetto, sample()));
+        ASSERT_TRUE(host.readProject());
+        state.Formattato = true;
+    }
+    std::string savedBytes() const {
+        std::string bytes;
+        readFileBytes((dir / "prova.AWL").string(), bytes);
+        return bytes;
+    }
+};
+
+TEST_F(CompileFlow, UnformattedProjectIsSavedReadBackAndCompiled) {
+    host.mainText = "LD I0.0\r\n= Q0.0";
+    CompileReport r = compileProject(code, state, dialogs, host);
+    ASSERT_TRUE(r.ran);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Il progetto non \xE8 formattato correttamente!\r\nOccorre salvare il file prima della compilazione.");
+    EXPECT_EQ(dialogs.messages[0].title, "Attenzione!");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.messages[1].text, " 2 Righe compilate con successo!");
+    EXPECT_EQ(dialogs.messages[1].title, "Attenzione!");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::None);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].fileName, "NoName.AWL");
+    EXPECT_EQ(dialogs.saveRequests[0].filter, "File AWL (*.AWL)|*.AWL");
+    EXPECT_EQ(dialogs.saveRequests[0].flags, 10246);
+    EXPECT_EQ(savedBytes(), "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.0\r\n= Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n");
+    EXPECT_EQ(code.Nome_Progetto, "prova.AWL");
+    EXPECT_EQ(code.Path_Progetto, dialogs.savePath);
+    EXPECT_TRUE(state.Formattato);
+    EXPECT_TRUE(state.Compilato);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].statusErrors, "Errori: 0");
+    EXPECT_EQ(host.shown[0].compiledLines, "2");
+    EXPECT_EQ(host.shown[0].errorCount, "0");
+    EXPECT_FALSE(host.shown[0].showListTab);
+    EXPECT_EQ(host.shown[0].listing, code.Lista_Compilazione);
+
+    EXPECT_TRUE(loadIntoCpu(code, state, dialogs, host));
+    EXPECT_EQ(code.Programma_Caricato, 1);
+}
+
+TEST_F(CompileFlow, UnchangedProjectCompilesWithoutAsking) {
+    openSample();
+    CompileReport r = compileProject(code, state, dialogs, host);
+    EXPECT_TRUE(r.ran);
+    EXPECT_EQ(host.saves, 0);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{" 6 Righe compilate con successo!"}));
+}
+
+TEST_F(CompileFlow, ChangedProjectIsSavedAfterTheQuestionAndWrittenUnchanged) {
+    openSample();
+    state.Modificato = true;
+    ASSERT_TRUE(compileProject(code, state, dialogs, host).ran);
+    EXPECT_EQ(dialogs.questions,
+              (std::vector<std::string>{"Attenzione!|Il codice \xE8 stato modificato! Occorre salvare il file prima della "
+                                        "compilazione."}));
+    EXPECT_EQ(savedBytes(), sample());
+    EXPECT_TRUE(state.Compilato);
+}
+
+TEST_F(CompileFlow, ErrorsFailTheCompileAndTheLoad) {
+    host.mainText = "LD I0.0\r\nFOO";
+    state.Formattato = true;
+    state.Modificato = true;
+    CompileReport r = compileProject(code, state, dialogs, host);
+    EXPECT_TRUE(r.ran);
+    EXPECT_TRUE(r.showListTab);
+    EXPECT_EQ(r.statusErrors, "Errori: 1");
+    EXPECT_FALSE(state.Compilato);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, " 2 Righe compilate con  1 Errori!!");
+    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Critical);
+
+    dialogs.messages.clear();
+    EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
+    EXPECT_EQ(code.Programma_Caricato, 0);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, "Impossibile caricare nella CPU");
+    EXPECT_EQ(dialogs.messages.back().title, "Errori!");
+}
+
+// Every way the compile can stop before compiling: nothing is compiled and nothing is loaded,
+// even when an earlier compile succeeded.
+TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
+    struct Case {
+        std::string name;
+        std::string mainText;
+        bool answerOk;
+        std::optional<std::string> savePath;
+        std::string message, title;
+        bool dropProcedures = false;
+    };
+    const std::vector<Case> cases = {
+        {"cancel on the question", "LD I0.0", false, "x", "", ""},
+        {"cancelled save dialog", "LD I0.0", true, std::nullopt, "", ""},
+        {"nothing to save", "", true, "x", "Nessuna riga di codice inserita!", "Attenzione", true},
+        {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!", "Errore!"},
+        {"read error after the save", "MOVD +2147483647 VD100", true, "x",
+         "Impossibile Caricare il progetto per errori nel formato!", "Errore!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSample();
+        ASSERT_TRUE(compileProject(code, state, dialogs, host).ran);
+        ASSERT_TRUE(state.Compilato);
+        dialogs.messages.clear();
+        host.mainText = c.mainText;
+        if (c.dropProcedures) code.N_SBR = 0;
+        state.Modificato = true;
+        dialogs.answerOk = c.answerOk;
+        dialogs.savePath = c.savePath == "x" ? std::optional<std::string>((dir / "prova.AWL").string()) : c.savePath;
+        code.Programma_Caricato = 0;
+
+        EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
+        EXPECT_EQ(code.Programma_Caricato, 0);
+        EXPECT_TRUE(state.Compilato);  // a stopped compile leaves it as it was
+        if (c.message.empty()) {
+            EXPECT_TRUE(dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].text, c.message);
+            EXPECT_EQ(dialogs.messages[0].title, c.title);
+        }
+        dialogs.answerOk = true;
+    }
+}
+
+} // namespace
+} // namespace brenvik
