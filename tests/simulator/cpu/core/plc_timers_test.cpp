@@ -129,7 +129,9 @@ TEST(Counters, UpCounterSkipsTheFirstScanAndKeepsItsBitUntilReset) {
         s.scans(1);
     }
     expectOperands(s, {{"C0", 3}, {"Q0.0", 1}});
-    s.setInput("I0.1", true);
+    s.setInput("I0.0", false);
+    s.scans(1);
+    s.setInputByte(0, 0b11);
     s.scans(1);
     expectOperands(s, {{"C0", 1}, {"Q0.0", 0}});  // reset, then counting in the same execution
 }
