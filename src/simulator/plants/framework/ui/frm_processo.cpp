@@ -17,6 +17,8 @@ namespace brenvik {
 
 namespace {
 constexpr int kButtonRowPx = 34;
+// The I/O grid's columns are given in twips; a slightly larger scale keeps their headers whole.
+constexpr int kGridTwipsPerPixel = 12;
 const QColor kInputCell{0, 255, 0};
 const QColor kOutputCell{0, 255, 255};
 } // namespace
@@ -64,7 +66,8 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage, std::uniqu
     const QSize viewSize = view_ ? view_->sizeHint() : QSize(300, 150);
     closedPx_ = viewSize.height() + kButtonRowPx + 8;
     openPx_ = closedPx_ + (params_.openHeightTwips - params_.closedHeightTwips) / kTwipsPerPixel + 20;
-    setFixedWidth(std::max(viewSize.width() + 8, 360));
+    const int gridWidth = (400 + 700 + 700 + model_->ioTable().commentWidthTwips) / kGridTwipsPerPixel + 30;
+    setFixedWidth(std::max(viewSize.width() + 8, gridWidth));
 
     connect(chkIO_, &QCheckBox::toggled, this, [this] { chkIO_Click(); });
     connect(chkSim_, &QCheckBox::toggled, this, [this](bool on) { session_->setUsaSimulatore(on); });
@@ -113,7 +116,7 @@ void FrmProcesso::Assegna_IO() {
     const int rows = static_cast<int>(grid.text.size());
     fgr_->setRowCount(rows);
     fgr_->setColumnCount(4);
-    for (int c = 0; c < 4; ++c) fgr_->setColumnWidth(c, grid.columnWidthsTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+    for (int c = 0; c < 4; ++c) fgr_->setColumnWidth(c, grid.columnWidthsTwips[static_cast<std::size_t>(c)] / kGridTwipsPerPixel);
     const QColor fixed = palette().color(QPalette::Button);
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (int r = 0; r < rows; ++r) {

@@ -48,6 +48,12 @@ struct ProcessoHooks {
 // Makes the painted view of a plant model.
 using PlantViewFactory = std::function<PlantView*(Controllo_Processo& model, QWidget* parent)>;
 
+// What a plant's UI file gives the catalog: its window parameters and its view factory.
+struct PlantUi {
+    ProcessoParams params;
+    PlantViewFactory makeView;
+};
+
 class FrmProcesso : public QWidget {
     Q_OBJECT
 public:

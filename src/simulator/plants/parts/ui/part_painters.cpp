@@ -160,9 +160,10 @@ void motor(QPainter& p, const QRectF& r, bool running) {
     p.drawEllipse(r);
     setFont(p, 9, true);
     p.setPen(Qt::black);
-    p.drawText(r.adjusted(0, -r.height() * 0.15, 0, -r.height() * 0.15), Qt::AlignCenter, "M");
+    const qreal h = r.height();
+    p.drawText(QRectF(r.left(), r.top() + h * 0.12, r.width(), h * 0.45), Qt::AlignHCenter | Qt::AlignBottom, "M");
     setFont(p, 7, false);
-    p.drawText(r.adjusted(0, r.height() * 0.3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, "3~");
+    p.drawText(QRectF(r.left(), r.top() + h * 0.55, r.width(), h * 0.3), Qt::AlignHCenter | Qt::AlignTop, "3~");
     if (running) {
         // Rotation arrows around the rim.
         p.setPen(QPen(QColor(0, 90, 0), 2));
