@@ -498,15 +498,18 @@ void PlcWindow::buildPanel() {
     stack->setFrameShadow(QFrame::Raised);
     u.chkVs = new QCheckBox("Stack Operazioni Logiche", stack);
     u.chkVs->setGeometry(3, 2, tw(2400), 15);
-    auto* head = new QLabel("0    1      2      3     4     5     6      7", stack);
-    head->setGeometry(6, 18, tw(2400), 12);
+    for (int i = 0; i < 8; ++i) { // the column heading "0    1      2 ..." over each level
+        auto* n = new QLabel(QString::number(i), stack);
+        n->setGeometry(4 + i * 19, 18, 18, 12);
+        n->setAlignment(Qt::AlignCenter);
+    }
     QFont stackFont("Courier New");
     stackFont.setStyleHint(QFont::Monospace);
     stackFont.setPointSizeF(14.25);
     stackFont.setBold(true);
     for (int i = 0; i < 8; ++i) {
         u.etS[i] = new QLabel(stack);
-        u.etS[i]->setGeometry(3 + i * 20, 31, 18, 22);
+        u.etS[i]->setGeometry(4 + i * 19, 31, 18, 22);
         u.etS[i]->setFont(stackFont);
         u.etS[i]->setAlignment(Qt::AlignCenter);
         setBackground(u.etS[i], kStackGrey);
@@ -652,6 +655,8 @@ void PlcWindow::wireModels() {
 }
 
 void PlcWindow::refreshHooks() { applyCommands(); }
+
+std::int64_t PlcWindow::runnerLines() const { return runner_->linesRun(); }
 
 void PlcWindow::SQ_Change() { brenvik::SQ_Change(cpu_, plantOutputs_); }
 

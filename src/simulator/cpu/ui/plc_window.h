@@ -138,6 +138,8 @@ public:
     QListWidget* listing() const { return listSrc_; }
     QLabel* scanTimeLabel() const { return etTime_; }
     QLabel* pcLabel() const { return etPc_; }
+    // Program lines the scan runner has executed since the window was created.
+    std::int64_t runnerLines() const;
     // The ladder editor program: "scalerno" beside this program, else on PATH; empty if none.
     static QString ladderEditorProgram();
 
