@@ -1,0 +1,53 @@
+// The plant catalog rows.
+#include "simulator/plants/catalog/core/plant_catalog.h"
+
+#include "simulator/cpu/core/plant_link.h"
+#include "simulator/plants/basics/core/plant_00_km.h"
+#include "simulator/plants/basics/core/plant_01_inv.h"
+#include "simulator/plants/basics/core/plant_16_semaf1.h"
+
+namespace brenvik {
+
+namespace {
+template <class Plant>
+std::unique_ptr<Controllo_Processo> make(TimerService& timers) {
+    return std::make_unique<Plant>(timers);
+}
+} // namespace
+
+const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
+    static const std::array<PlantCatalogRow, kCatalogSize> rows = {{
+        {0, "US-00.htm", &make<KM>},
+        {1, "US-01.htm", &make<INV>},
+        {2, "US-02.htm", nullptr},
+        {3, "US-03.htm", nullptr},
+        {4, "US-04.htm", nullptr},
+        {5, "US-05.htm", nullptr},
+        {6, "US-06.htm", nullptr},
+        {7, "US-07.htm", nullptr},
+        {8, "US-08.htm", nullptr},
+        {9, "US-09.htm", nullptr},
+        {10, "US-10.htm", nullptr},
+        {11, "US-11.htm", nullptr},
+        {12, "US-12.htm", nullptr},
+        {13, "US-13.htm", nullptr},
+        {14, "US-14.htm", nullptr},
+        {15, "US-15.htm", nullptr},
+        {16, "US-16.htm", &make<ctr_Semaf1>},
+        {17, "US-17.htm", nullptr},
+    }};
+    return rows;
+}
+
+std::string plantMenuCaption(int n) {
+    if (n < 0 || n >= kCatalogSize) return {};
+    return Tabella_Processi[static_cast<std::size_t>(n)].caption;
+}
+
+std::unique_ptr<Controllo_Processo> makePlantModel(int n, TimerService& timers) {
+    if (n < 0 || n >= kCatalogSize) return nullptr;
+    const PlantCatalogRow& row = plantCatalog()[static_cast<std::size_t>(n)];
+    return row.makeModel ? row.makeModel(timers) : nullptr;
+}
+
+} // namespace brenvik
