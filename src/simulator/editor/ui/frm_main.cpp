@@ -88,6 +88,8 @@ FrmMain::FrmMain(CodeAWL& code, WindowDialogs& dialogs, EditorHooks hooks, QWidg
 
 FrmMain::~FrmMain() = default;
 
+FrmDebug* FrmMain::testWindow() const { return frmDebug_.data(); }
+
 QAction* FrmMain::action(const QString& name) const {
     auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;

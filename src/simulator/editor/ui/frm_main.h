@@ -89,7 +89,7 @@ public:
     QAction* action(const QString& name) const;  // menu item by control name (mnuFileSave ...)
     QAction* toolButton(const QString& key) const;  // toolbar button by key ("Save" ...)
     QToolBar* toolBar() const { return tB1_; }
-    FrmDebug* testWindow() const { return frmDebug_; }
+    FrmDebug* testWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
