@@ -121,6 +121,7 @@ int Assegna_SCR(CodeAWL& code) {
 CompileOutcome compileProgramma(CodeAWL& code, EditorDialogs& dialogs) {
     CompileOutcome outcome;
     if (code.N_Righe < 0) code.N_Righe = 0;
+    if (code.N_Righe >= kMaxRigheSorgente) code.N_Righe = kMaxRigheSorgente - 1;
     if (code.Programma.size() != at(code.N_Righe) + 1) code.Programma.resize(at(code.N_Righe) + 1);
     code.Lista_Compilazione.clear();
     for (int i = 0; i <= code.N_Righe; ++i) {

@@ -18,6 +18,11 @@ inline constexpr const char* kThreeOperands = "Il simulatore non supporta istruz
 inline constexpr const char* kOperandReadError = "Errori nella lettura degli operandi!";
 inline constexpr const char* kReadFormatError = "Impossibile Caricare il progetto per errori nel formato!";
 
+// Status panels after a read error (panel 1, 2, 3).
+inline constexpr const char* kStatusNoFile = "File:";
+inline constexpr const char* kStatusReadErrorCounts = "List: 0   SBR: 0";
+inline constexpr const char* kStatusReadError = "Read Error";
+
 // Saving.
 inline constexpr const char* kNoCode = "Nessuna riga di codice inserita!";
 inline constexpr const char* kWriteError = "Errore nella scrittura del file!";

@@ -177,6 +177,10 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
     return outcome;
 }
 
+std::string readStatusText(const CodeAWL& code) {
+    return "List:" + awl_texts::basicStr(code.N_Righe) + "  SBR:" + awl_texts::basicStr(code.N_SBR);
+}
+
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
     std::string bytes;
     ReadOutcome outcome;

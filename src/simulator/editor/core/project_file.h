@@ -31,6 +31,10 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
 // read error too. After a read error Path_Progetto is emptied as well.
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs);
 
+// Status panel 2 after a successful reading: "List:" & Str(N_Righe) & "  SBR:" & Str(N_SBR),
+// for example "List: 11  SBR: 1".
+std::string readStatusText(const CodeAWL& code);
+
 // Pre-processes one read line and returns its editor form; instruction lines are parsed into
 // entry N_Righe, which advances when the entry has a mnemonic.
 std::string Debug_Line(CodeAWL& code, std::string_view line, const ParserOptions& options,

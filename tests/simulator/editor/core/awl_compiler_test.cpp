@@ -39,6 +39,7 @@ protected:
 
 TEST_F(Compiler, FillsRecordsFromTheSourceTable) {
     ASSERT_TRUE(compile(project({"MOVW +5 VW10", "A M1.3", "CALL sbr_0"}, {{"SBR_0", {}}})).ok);
+    EXPECT_EQ(code.N_Righe, 5);
     EXPECT_EQ(line(0).Mnemonico, "MOVW");
     EXPECT_EQ(line(0).Area1, "K");
     EXPECT_EQ(line(0).Num1, 5);
@@ -56,6 +57,11 @@ TEST_F(Compiler, FillsRecordsFromTheSourceTable) {
         EXPECT_EQ(line(i).Abilita, 1);
         EXPECT_EQ(line(i).Fronte, 0);
     }
+    // An operand without digits gets its own values, never those of the line before.
+    EXPECT_FALSE(compile(project({"MOVW +5 VW10", "LD START"})).ok);
+    EXPECT_EQ(line(1).Area1, "START");
+    EXPECT_EQ(line(1).Num1, 0);
+    EXPECT_EQ(line(1).Bit1, -1);
 }
 
 TEST_F(Compiler, JumpsLinkToTheirLabelWithTheTimersInBetween) {
@@ -95,9 +101,12 @@ TEST_F(Compiler, CallsLinkToTheirProcedureIgnoringCase) {
     EXPECT_EQ(line(1).Riga_Salto, 3);
     EXPECT_EQ(line(1).Timer_Salto, (std::vector<std::int16_t>{0}));
 
-    CompileOutcome r = compile(project({"CALL SBR_7"}, {{"SBR_0", {}}}));
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Controllo Procedure con Errori!"}));
+    for (const auto& procs : {std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_0", {}}},
+                              std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_7", {}}, {"SBR_7", {}}}}) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(compile(project({"CALL SBR_7"}, procs)).ok);  // missing or doubled procedure
+        EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Controllo Procedure con Errori!"}));
+    }
 }
 
 TEST_F(Compiler, ScrSegmentsAreBoundedAndCheckedForJumps) {
@@ -105,9 +114,6 @@ TEST_F(Compiler, ScrSegmentsAreBoundedAndCheckedForJumps) {
     EXPECT_EQ(line(0).SCR_Inizio, 1);
     EXPECT_EQ(line(0).SCR_Fine, 2);
 
-    struct Case {
-        std::vector<std::string> lines;
-    };
     for (const auto& lines : {std::vector<std::string>{"LSCR S0.1", "LBL 1", "SCRE"},
                               std::vector<std::string>{"LSCR S0.1", "JMP 1", "SCRE", "LBL 1"},
                               std::vector<std::string>{"LSCR S0.1", "LD I0.0"}}) {

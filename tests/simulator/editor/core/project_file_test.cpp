@@ -55,6 +55,7 @@ TEST_F(ProjectFile, SampleReadsIntoTextsTablesAndProgram) {
         EXPECT_EQ(code.Righe_Sorgente[i].Operando1, entries[i].second) << i;
     }
     EXPECT_EQ(code.Programma.size(), 7u);
+    EXPECT_EQ(readStatusText(code), "List: 6  SBR: 1");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -82,11 +83,13 @@ TEST_F(ProjectFile, LoneLineFeedsAndLoneCarriageReturnsReadLikeCrLf) {
 
 TEST_F(ProjectFile, KeywordsToleratesTrailingBlanksAndDropLinesOutsideBlocks) {
     const std::string file = "stray line\r\nORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\nBEGIN\r\nNETWORK 1  \r\n\r\n"
-                             "LD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
-                             "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\n";
+                             " //indented\r\nLD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
+                             "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\nEND_INTERRUPT_BLOCK\r\n";
     ASSERT_TRUE(read(file).ok);
-    EXPECT_EQ(code.Testo_Main, "// \r\nNETWORK 1  \r\n\r\nLD" + blanks(5) + "I0.0" + blanks(25) + "\r\n");
-    ASSERT_EQ(code.N_Righe, 4);  // entries NETWORK, LD, MEND, SBR3, RET
+    EXPECT_EQ(code.Testo_Main,
+              "// \r\nNETWORK 1  \r\n\r\n" + blanks(36) + "//indented\r\nLD" + blanks(5) + "I0.0" + blanks(25) + "\r\n");
+    ASSERT_EQ(code.N_Righe, 5);  // entries NETWORK, LD, MEND, SBR3, RET, RETI
+    EXPECT_EQ(code.Righe_Sorgente[5].Mnemonico, "RETI");
     EXPECT_EQ(code.Righe_Sorgente[2].Mnemonico, "MEND");
     EXPECT_EQ(code.Righe_Sorgente[3].Mnemonico, "SBR3");
     EXPECT_EQ(code.Righe_Sorgente[3].Operando1, "SBR_3");
