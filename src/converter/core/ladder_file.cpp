@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstddef>
 
-#include "common/core/text_file.h"
 
 namespace brenvik::converter {
 
@@ -57,9 +56,35 @@ bool leggiFlag(std::string_view line, std::int32_t& out) {
     return false;
 }
 
-// Reads the 14 lines of one cell starting at `lines[first]`.
-bool leggi_cella(const std::vector<std::string>& lines, std::size_t first, Cella_KOP& cella) {
-    const std::string* l = &lines[first];
+// Lines of the file one by one, ending at CR LF, a lone CR or a lone LF, without copying.
+class Righe {
+public:
+    explicit Righe(std::string_view text) : text_(text) {}
+
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        const std::size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+            return true;
+        }
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Reads the 14 lines of one cell.
+bool leggi_cella(Righe& righe, Cella_KOP& cella) {
+    std::string_view l[kRigheCella];
+    for (std::string_view& line : l)
+        if (!righe.next(line)) return false;
     return leggiNumero(l[0], cella.codice) && leggiArea(l[1], cella.area) && leggiNumero(l[2], cella.byte) &&
            leggiNumero(l[3], cella.bit) && leggiNumero(l[4], cella.fine_contatti) &&
            leggiNumero(l[5], cella.valore) && leggiFlag(l[6], cella.apre_sotto) &&
@@ -69,30 +94,34 @@ bool leggi_cella(const std::vector<std::string>& lines, std::size_t first, Cella
            leggiNumero(l[13], cella.estensione_riga);
 }
 
-// Reads n_righe x kColonneGriglia cells after the two dimension lines.
-bool leggi_griglia(const std::vector<std::string>& lines, GrigliaKop& griglia) {
-    const std::size_t n = std::size_t(griglia.n_righe) * kColonneGriglia;
-    griglia.celle.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        if (!leggi_cella(lines, 2 + i * kRigheCella, griglia.celle[i])) return false;
+// Reads n_righe x kColonneGriglia cells, row by row.
+bool leggi_griglia(Righe& righe, GrigliaKop& griglia) {
+    griglia.celle.resize(std::size_t(griglia.n_righe) * kColonneGriglia);
+    for (Cella_KOP& cella : griglia.celle)
+        if (!leggi_cella(righe, cella)) return false;
     return true;
 }
 
 } // namespace
 
 std::optional<GrigliaKop> leggiFileKop(std::string_view bytes) {
-    const std::vector<std::string> lines = splitLines(bytes);
-    std::int32_t righe = 0;
-    std::int32_t colonne = 0;
-    if (lines.size() < 2 || !leggiNumero(lines[0], righe) || !leggiNumero(lines[1], colonne)) return {};
-    if (righe < 1 || colonne != kColonneGriglia) return {};
-    const std::size_t needed = 2 + std::size_t(righe) * kColonneGriglia * kRigheCella;
-    if (lines.size() < needed) return {};
-    for (std::size_t i = needed; i < lines.size(); ++i)
-        if (!trimBlanks(lines[i]).empty()) return {};
+    std::size_t linee = 0;
+    std::string_view line;
+    for (Righe conta(bytes); conta.next(line);) ++linee;
+
+    Righe righe(bytes);
+    std::string_view l0, l1;
+    std::int32_t n_righe = 0;
+    std::int32_t n_colonne = 0;
+    if (!righe.next(l0) || !righe.next(l1) || !leggiNumero(l0, n_righe) || !leggiNumero(l1, n_colonne)) return {};
+    if (n_righe < 1 || n_colonne != kColonneGriglia) return {};
+    // Known to be short before any cell is allocated.
+    if (linee < 2 + std::size_t(n_righe) * kColonneGriglia * kRigheCella) return {};
     GrigliaKop griglia;
-    griglia.n_righe = righe;
-    if (!leggi_griglia(lines, griglia)) return {};
+    griglia.n_righe = n_righe;
+    if (!leggi_griglia(righe, griglia)) return {};
+    while (righe.next(line))
+        if (!trimBlanks(line).empty()) return {};
     return griglia;
 }
 
