@@ -39,9 +39,7 @@ public:
 
     void applyAndExit();   // "Applica e Esci"
     void cancelAndExit();  // "Annulla e Esci"
-
-protected:
-    void reject() override;
+    void reject() override;  // also the title-bar close: cancels
 
 private:
     void showDraft();

@@ -263,9 +263,17 @@ void StatiLWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     setWindowTitle(" Indicatori Stato Elementi PLC.");
     placePlcWindow();
+    placeOnPaint_ = true;  // once shown, the window's final place is known: place again
     timV_->setEnabled(true);
     resetSelections();
     refresh();
+}
+
+void StatiLWindow::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (!placeOnPaint_) return;
+    placeOnPaint_ = false;
+    placePlcWindow();
 }
 
 void StatiLWindow::closeEvent(QCloseEvent* e) {

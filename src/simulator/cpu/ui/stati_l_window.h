@@ -47,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -58,6 +59,7 @@ private:
     QWidget* plcWindow_;
     std::unique_ptr<Timer> timV_;
     bool busy_ = false;
+    bool placeOnPaint_ = false;
     std::array<QLabel*, stati::kCells> cells_{};
     StatiSnapshot shown_;
     std::array<QComboBox*, 4> cmbIndT_{};
