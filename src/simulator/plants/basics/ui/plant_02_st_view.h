@@ -1,0 +1,89 @@
+// Painted views of the star-delta boards: StarDeltaView draws contactors, buttons, relays, lamps
+// and motor M1 of a StarDeltaControl from its placement table; StView is plant 02's drawing.
+#pragma once
+
+#include "simulator/plants/basics/core/plant_02_st.h"
+#include "simulator/plants/framework/ui/plant_view.h"
+#include "simulator/plants/parts/ui/part_painters.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace brenvik {
+
+// Design coordinates of the views: one unit per pixel, fifteen twips each.
+inline QRectF twips(double x, double y, double w, double h) { return {x / 15, y / 15, w / 15, h / 15}; }
+
+class StarDeltaView : public PlantView {
+public:
+    // Where every element of a board sits (design units) and what its labels say.
+    struct Placement {
+        struct Button {
+            const char* element;
+            QRectF rect;
+            paint::ButtonColor colour;
+            QRectF labelRect;
+            QRectF addressRect;
+            QString address;
+        };
+        struct Lamp {
+            const char* element;
+            QRectF rect;
+            QColor colour;
+            QRectF labelRect;
+            QRectF addressRect;
+            QString address;
+        };
+        struct Relay {
+            const char* element;
+            QRectF rect;
+            QRectF labelRect;
+            QRectF addressRect;
+            QString address;
+        };
+        struct Km {
+            const char* element;
+            QRectF contactor, coil, aux;
+            QString output, input;
+        };
+        struct Panel {
+            QRectF rect;
+            QString title;
+        };
+        QSizeF design;
+        std::vector<Panel> panels;
+        std::vector<QRectF> blueFrames;
+        std::vector<Button> buttons;
+        std::vector<Lamp> lamps;
+        std::vector<Relay> relays;
+        std::vector<Km> contactors; // by KM_Stato index
+        QRectF supply;
+        QRectF motorM1, symbolM1;
+    };
+
+    StarDeltaView(StarDeltaControl& model, const Placement& placement, QWidget* parent = nullptr);
+
+protected:
+    void paintPlant(QPainter& p) override;
+    // The power wiring between supply, contactors, relays and motors; drawn first.
+    virtual void paintWiring(QPainter& p) = 0;
+    // Anything a board adds on top (plant 03: motor M2).
+    virtual void paintExtra(QPainter&) {}
+
+    StarDeltaControl& board_;
+    const Placement& placement_;
+};
+
+class StView : public StarDeltaView {
+public:
+    StView(ST& model, QWidget* parent = nullptr);
+
+protected:
+    void paintWiring(QPainter& p) override;
+};
+
+// Draws the star (Y) or delta (triangle) symbol beside a running motor.
+void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m);
+
+} // namespace brenvik

@@ -1,0 +1,26 @@
+// Plant 08's drawing: loading tank, pump, main tank, valves with their pipes, level switch markers,
+// lamps, selectors and push buttons of Ctr_Level0; liquid heights come from the model's levels.
+#pragma once
+
+#include "simulator/plants/basics/core/plant_08_level.h"
+#include "simulator/plants/framework/ui/plant_view.h"
+
+namespace brenvik {
+
+class LevelView : public PlantView {
+public:
+    LevelView(Ctr_Level0& model, QWidget* parent = nullptr);
+
+protected:
+    void paintPlant(QPainter& p) override;
+
+private:
+    Ctr_Level0& lv_;
+};
+
+// A two-position selector: knob with its pointer to the left (0) or to the right (1).
+void paintSelector(QPainter& p, const QRectF& r, int position);
+// A solenoid valve symbol (two triangles tip to tip), flowing or not.
+void paintValve(QPainter& p, const QRectF& r, bool open, bool flowing);
+
+} // namespace brenvik
