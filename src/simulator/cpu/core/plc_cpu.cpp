@@ -62,7 +62,12 @@ std::string normalise(const std::string& m) {
     return m;
 }
 
-std::string strNumber(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+// Str(n): a blank before a number that is not negative.
+std::string strNumber(int n) {
+    std::string s(n >= 0 ? 1 : 0, ' ');
+    s.append(std::to_string(n));
+    return s;
+}
 
 } // namespace
 
@@ -224,8 +229,10 @@ void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
 }
 
 void PlcCpu::unknownInstruction(int line, const std::string& mnemonic) {
-    pending_ = RunTimeError{kUnknownInstrTitle, "Riga " + strNumber(line) + " : <" + mnemonic + ">--> " +
-                                                    "Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato."};
+    std::string text = "Riga ";
+    text.append(strNumber(line)).append(" : <").append(mnemonic).append(">--> ");
+    text.append("Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato.");
+    pending_ = RunTimeError{kUnknownInstrTitle, std::move(text)};
     Stop_Req = true;
 }
 
