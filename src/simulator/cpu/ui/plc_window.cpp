@@ -643,10 +643,12 @@ void PlcWindow::wireModels() {
     run_->onRunTimeError = [this](const RunTimeError& e) {
         // The CPU is already stopped; the window shows it before the box appears.
         showStoppedState();
-        QMessageBox box(QMessageBox::Critical, fromBytes(e.title), fromBytes(e.text), QMessageBox::Ok, this);
-        box.exec();
+        showMessage(QMessageBox::Critical, fromBytes(e.title), fromBytes(e.text));
     };
-    runner_->onDisplay = [this] { refreshDisplays(); };
+    runner_->onDisplay = [this] {
+        linesSinceRun_ = true;
+        refreshDisplays();
+    };
     runner_->onLoopEnd = [this](SliceEnd end) {
         if (end == SliceEnd::Paused) onPaused();
         else if (end == SliceEnd::Stopped && !cpu_.PLC_Run) showStoppedState();
@@ -736,6 +738,7 @@ void PlcWindow::mnuPlcRun_Click() {
     cmds_.mode = run_->mode();
     cmds_.run();
     applyCommands();
+    linesSinceRun_ = false;
     etTime_->setText("0");
     etPc_->setText(QString::number(cpu_.memory().Riga_PC));
     selectRow(cpu_.memory().Riga_PC);
@@ -782,6 +785,7 @@ void PlcWindow::CmdStep_Click() {
     if (!cmds_.cmdStep || !run_->canStep()) return;
     selectRow(cpu_.memory().Riga_PC);
     run_->step();
+    linesSinceRun_ = true;
     refreshDisplays();
 }
 
@@ -822,10 +826,8 @@ void PlcWindow::selectRow(int row) {
 
 void PlcWindow::refreshDisplays() {
     const PlcMemory& m = cpu_.memory();
-    if (cmds_.mode == RunMode::Step && cpu_.PLC_Run) etPc_->setText(QString::number(m.Riga_PC));
-    if (ui_->chkList->isChecked() && cpu_.PLC_Run && etTime_->text() != "0")
-        etTime_->setText(fromBytes(scanTimeText(cpu_.Tempo_Ciclo)));
-    else if (ui_->chkList->isChecked() && cpu_.PLC_Run && run_->loopActive())
+    if (cmds_.mode == RunMode::Step && linesSinceRun_) etPc_->setText(QString::number(m.Riga_PC));
+    if (ui_->chkList->isChecked() && cpu_.PLC_Run && linesSinceRun_)
         etTime_->setText(fromBytes(scanTimeText(cpu_.Tempo_Ciclo)));
     refreshStack();
     if (cpu_.PLC_Run) {
@@ -916,19 +918,28 @@ void PlcWindow::showHelpPage(const std::string& page, int widthTwips) {
     hooks.showHelp(code_.Pagina_Help, widthTwips);
 }
 
-QString PlcWindow::ladderEditorProgram() {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("scalerno");
+QString PlcWindow::ladderEditorProgram(const QString& appDir) {
+    const QString beside = QDir(appDir).filePath("scalerno");
     const QFileInfo fi(beside);
     if (fi.isFile() && fi.isExecutable()) return fi.absoluteFilePath();
     return QStandardPaths::findExecutable("scalerno");
 }
 
 void PlcWindow::startLadderEditor() {
-    const QString program = ladderEditorProgram();
+    const QString program = ladderEditorProgram(QCoreApplication::applicationDirPath());
     if (!program.isEmpty() && QProcess::startDetached(program, {})) return;
-    QMessageBox::warning(this, QString::fromUtf8("Attenzione!"),
-                         QString::fromUtf8("Impossibile avviare l'editor ladder Scalerno: programma "
-                                           "\"scalerno\" non trovato o non eseguibile."));
+    showMessage(QMessageBox::Warning, QString::fromUtf8("Attenzione!"),
+                QString::fromUtf8("Impossibile avviare l'editor ladder Scalerno: programma "
+                                  "\"scalerno\" non trovato o non eseguibile."));
+}
+
+// A message box of this window. Closing it gives the activation back to the window, which is
+// not a return from another window: that activation is not taken as one.
+void PlcWindow::showMessage(int icon, const QString& title, const QString& text) {
+    ++ownBoxes_;
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
+    box.exec();
+    QTimer::singleShot(0, this, [this] { --ownBoxes_; });
 }
 
 // ---------------------------------------------------------------- window events
@@ -950,7 +961,7 @@ void PlcWindow::closeEvent(QCloseEvent* e) {
 
 void PlcWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ownBoxes_ == 0) Form_Activate();
     if (e->type() == QEvent::WindowStateChange) applyHeightRule();
 }
 

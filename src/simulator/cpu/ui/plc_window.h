@@ -140,8 +140,9 @@ public:
     QLabel* pcLabel() const { return etPc_; }
     // Program lines the scan runner has executed since the window was created.
     std::int64_t runnerLines() const;
-    // The ladder editor program: "scalerno" beside this program, else on PATH; empty if none.
-    static QString ladderEditorProgram();
+    // The ladder editor program: "scalerno" in `appDir` (this program's folder), else on PATH;
+    // empty when there is none.
+    static QString ladderEditorProgram(const QString& appDir);
 
 signals:
     // Emitted when the program is to end ("&Termina" or closing, not cancelled).
@@ -166,6 +167,7 @@ private:
     void selectRow(int row);
     void refreshStack();
     void updateCycleSettings();
+    void showMessage(int icon, const QString& title, const QString& text);
     bool confirmEnd();
     void SQ_Change();
     void startLadderEditor();
@@ -188,6 +190,8 @@ private:
     PlantOutputPort* plantOutputs_ = nullptr;
     bool panelInputs_ = true;
     bool ending_ = false;
+    bool linesSinceRun_ = false;   // the scan time is shown from the first line after Run on
+    int ownBoxes_ = 0;             // message boxes of this window are open or just closed
 
     // Widgets (owned by Qt).
     std::array<QAction*, kNumPlants> plantItems_{};

@@ -9,6 +9,9 @@
 #include "simulator/editor/core/code_awl.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -83,6 +86,9 @@ TEST(PlcWindow, StartsStoppedWithNothingToRun) {
     EXPECT_FALSE(b.win.plantItem(0)->isEnabled());
     EXPECT_FALSE(b.win.findChild<RunLampView*>()->running());
     EXPECT_EQ(b.win.flap().toolTip(), "");
+    b.clock.advanceMs(1000); // the input row I0 shows no running light over the inputs
+    EXPECT_FALSE(b.win.SI(0).Scorri());
+    EXPECT_FALSE(b.win.SI(0).lit(0));
 
     int editorOpened = -1;
     b.win.hooks.openEditor = [&](int modo) { editorOpened = modo; };
@@ -284,4 +290,48 @@ TEST(PlcWindow, EndingAsksTheEditorAndCanBeCancelled) {
     b.win.close();
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(b.win.isVisible());
+}
+
+TEST(PlcWindow, ThumbwheelPotentiometerAndAnalogDisplaysReachTheCpu) {
+    Bench b;
+    b.load("LD SM0.0\nMOVW AIW0, AQW0\nMEND");
+    b.win.setSecondInputThumbwheel(true);
+    auto* wheel = b.win.findChild<ThumbwheelView*>();
+    ASSERT_TRUE(wheel->isVisibleTo(&b.win));
+    EXPECT_FALSE(b.win.findChildren<SwitchRowView*>().at(1)->isVisibleTo(&b.win));
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(0, true).center()); // tens up
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(1, false).center()); // units down
+    EXPECT_EQ(b.win.SI(1).Stato_I(), "10011000"); // 19 in BCD, units first
+    EXPECT_EQ(b.cpu.memory().IP_Ing[1].Valore, 0x19);
+
+    auto sliders = b.win.findChildren<QSlider*>();
+    ASSERT_EQ(sliders.size(), 2);
+    sliders[1]->setValue(200);
+    EXPECT_EQ(b.cpu.memory().Mem_SM[29].Valore, 200);
+    EXPECT_NE(b.child<QLabel>(" 200"), nullptr);
+
+    b.cpu.Val_AI[0] = 2.34567f;
+    b.action("&RUN")->trigger();
+    b.spin([&] { return b.cpu.N_Cicli > 2; });
+    b.clock.advanceMs(20); // one tick of the analog channels
+    b.spin([&] { return b.cpu.N_Cicli > 4; });
+    b.clock.advanceMs(20);
+    EXPECT_NE(b.child<QLabel>("7506"), nullptr);
+    EXPECT_NE(b.child<QLabel>("2.35"), nullptr);
+    b.action("&STOP")->trigger();
+}
+
+TEST(PlcWindow, LadderEditorIsLookedUpBesideTheProgramFirst) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scalerno");
+    const QString onPath = PlcWindow::ladderEditorProgram(dir.path());
+    EXPECT_NE(onPath, path); // nothing beside: PATH or nothing
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    EXPECT_NE(PlcWindow::ladderEditorProgram(dir.path()), path); // not executable
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(PlcWindow::ladderEditorProgram(dir.path()), path);
 }
