@@ -333,6 +333,7 @@ void FrmMain::resetWindow() {
     state_.Formattato = false;
     state_.Compilato = false;
     closingByLoad_ = false;
+    ending_ = false;
 }
 
 void FrmMain::open() {
@@ -388,7 +389,17 @@ bool FrmMain::confirmDiscard() {
     return false;
 }
 
+bool FrmMain::confirmClose() {
+    if (isVisible() && !confirmDiscard()) return false;
+    ending_ = true;
+    return true;
+}
+
 void FrmMain::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (!closingByLoad_ && !confirmDiscard()) {
         event->ignore();
         return;

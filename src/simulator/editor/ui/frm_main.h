@@ -66,8 +66,9 @@ public:
     bool modificato() const { return state_.Modificato; }
     bool formattato() const { return state_.Formattato; }
     bool compilato() const { return state_.Compilato; }
-    // The editor's question on unsaved work, for the end of the program; false = cancelled.
-    bool confirmClose() { return !isVisible() || confirmDiscard(); }
+    // The editor's question on unsaved work before the program ends; false = cancelled. Once
+    // confirmed, closing the window asks nothing more and does not bring the PLC window back.
+    bool confirmClose();
 
     // Text of a window as the core keeps it (Windows-1252, CR LF).
     std::string mainText() const;
@@ -122,7 +123,8 @@ private:
 
     EditorState state_;
     int updating_ = 0;        // programmatic text changes in progress
-    bool closingByLoad_ = false;
+    bool closingByLoad_ = false;  // the question has been asked, or is not needed
+    bool ending_ = false;         // the program is ending
 
     QTabWidget* sstb2_ = nullptr;
     QPlainTextEdit* txtList_ = nullptr;

@@ -103,4 +103,15 @@ TEST_F(EditorRoad, NewProjectToRunThroughTheWindows) {
     EXPECT_TRUE(plc.hooks.confirmEditorClose());  // closed editor: nothing to ask
 }
 
+TEST_F(EditorRoad, EndingTheProgramAsksOnceAboutUnsavedWork) {
+    plcMenu("&Apri Progetto")->trigger();  // open dialog cancelled
+    FrmMain& editor = install.editor();
+    ASSERT_TRUE(editor.isVisible());
+    QTest::keyClicks(editor.txtList(), "LD I0.0");
+    dialogs.yesNoCancel.push_back(Reply::No);
+    EXPECT_TRUE(plc.hooks.confirmEditorClose());
+    EXPECT_TRUE(editor.close());  // the program's end closes every window
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
 } // namespace
