@@ -1,0 +1,123 @@
+// The plant menu of the PLC window with the plants installed: each built plant is linked from its
+// item, follows a running program, takes a click on its painted push button, and unlinks when
+// its window closes.
+#include "simulator/plants/catalog/ui/plant_catalog_ui.h"
+
+#include "common/core/virtual_clock.h"
+#include "simulator/cpu/core/plc_cpu.h"
+#include "simulator/cpu/core/plc_simulation.h"
+#include "simulator/cpu/ui/plc_window.h"
+#include "simulator/editor/core/awl_compile.h"
+#include "simulator/plants/basics/core/plant_00_km.h"
+#include "simulator/plants/basics/core/plant_01_inv.h"
+#include "simulator/plants/basics/core/plant_16_semaf1.h"
+#include "simulator/plants/framework/ui/plant_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenvik {
+namespace {
+
+struct Bench {
+    CodeAWL code;
+    VirtualClock clock;
+    PlcCpu cpu{code, clock};
+    PlcWindow win{code, cpu, clock};
+    std::vector<std::string> helpPages;
+
+    Bench() {
+        code.Path_Panel = "/opt/brenvik/HTML/Panel/";
+        win.hooks.showHelp = [this](const std::string& page, int) { helpPages.push_back(page); };
+        installPlants(win, clock);
+    }
+    void load(const char* lines) {
+        ASSERT_TRUE(compileAwlText(code, PlcSimulation::project(lines)).ok);
+        code.Programma_Caricato = 1;
+        win.Form_Activate();
+    }
+    bool spin(const std::function<bool()>& done, int rounds = 2000) {
+        for (int i = 0; i < rounds; ++i) {
+            if (done()) return true;
+            QCoreApplication::processEvents();
+        }
+        return done();
+    }
+    QAction* action(const QString& text) {
+        for (QAction* a : win.findChildren<QAction*>())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+};
+
+TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
+    Bench b;
+    for (int n = 0; n < 18; ++n) EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
+    for (int n : {0, 1, 16}) EXPECT_TRUE(plantBuilt(n)) << n;
+    EXPECT_FALSE(plantBuilt(17));
+}
+
+struct Case {
+    int plant;
+    const char* program;
+    const char* rest0;
+    const char* button;
+    std::function<bool(Controllo_Processo&)> reacted; // the program's answer reached the plant
+};
+
+TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
+    const Case cases[] = {
+        {0, "LD I0.1\nO I0.2\nA I0.0\n= Q0.0", "10011000", "SB2",
+         [](Controllo_Processo& m) { return static_cast<KM&>(m).km().energised(); }},
+        {1, "LD I0.2\nO I0.4\nA I0.1\n= Q0.1", "01000110", "SB2",
+         [](Controllo_Processo& m) { return static_cast<INV&>(m).km2().energised(); }},
+        {16, "LD I0.1\n= Q0.1\nLDN I0.1\n= Q0.0", "00000000", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Semaf1&>(m).hl(5).lit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plant);
+        Bench b;
+        b.load(c.program);
+        b.win.plantItem(c.plant)->trigger();
+        QPointer<FrmProcesso> w = openPlantWindow(b.win);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(b.cpu.Processo_Aperto);
+        EXPECT_EQ(b.cpu.Processo_Num, c.plant);
+        EXPECT_TRUE(b.win.plantItem(c.plant)->isChecked());
+        EXPECT_EQ(b.win.SI(0).Stato_I(), c.rest0);
+
+        b.action("&RUN")->trigger();
+        const QPoint at = w->view()->elementCentre(c.button);
+        QTest::mousePress(w->view(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(b.spin([&] { return c.reacted(w->model()); }));
+        QTest::mouseRelease(w->view(), Qt::LeftButton, {}, at);
+
+        QTest::mouseClick(w->cmdSch(), Qt::LeftButton);
+        ASSERT_EQ(b.helpPages.size(), 1u);
+        EXPECT_EQ(b.helpPages[0], "/opt/brenvik/HTML/Panel/US-" + std::string(c.plant < 10 ? "0" : "") +
+                                      std::to_string(c.plant) + ".htm");
+
+        QTest::mouseClick(w->cmdEnd(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(openPlantWindow(b.win), nullptr);
+        EXPECT_FALSE(b.cpu.Processo_Aperto);
+        EXPECT_EQ(b.cpu.Processo_Num, 0);
+        for (int n = 0; n < 18; ++n) {
+            EXPECT_FALSE(b.win.plantItem(n)->isChecked());
+            EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n));
+        }
+        EXPECT_EQ(b.win.SQ(0).Stato_Q(), "00000000");
+        b.action("&STOP")->trigger();
+    }
+}
+
+} // namespace
+} // namespace brenvik
