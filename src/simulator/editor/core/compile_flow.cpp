@@ -1,7 +1,6 @@
 // Save, save-and-read-back, compile and load into the CPU.
 #include "simulator/editor/core/compile_flow.h"
 
-#include "common/core/text_file.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
 #include "simulator/editor/core/project_file.h"
@@ -35,7 +34,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     code.Testo_Main = std::string(mainText) + code.Acapo;
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
-    if (!writeFileAtomic(state.Percorso_Salvato, joinFileLines(lines))) {
+    if (!SalvaFile(state.Percorso_Salvato, lines)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog.
         dialogs.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
         code.Salvataggio_Annullato = true;

@@ -252,6 +252,10 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines) {
+    return writeFileAtomic(path, joinFileLines(lines));
+}
+
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
 std::string projectExportText(const CodeAWL& code) {
