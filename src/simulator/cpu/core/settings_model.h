@@ -14,8 +14,8 @@ struct PanelSettings {
     std::uint8_t inputType = 0;
     std::uint8_t outputColor = 0;
     std::uint8_t outputType = 0;
-    bool thumbwheel = false;  // Sim_Ing2: the second input byte comes from the thumbwheel
-    int baseTempi = 100;      // time base of the PLC timers in milliseconds
+    bool thumbwheel = false; // Sim_Ing2: the second input byte comes from the thumbwheel
+    int baseTempi = 100;     // time base of the PLC timers in milliseconds
 
     bool operator==(const PanelSettings&) const = default;
 };

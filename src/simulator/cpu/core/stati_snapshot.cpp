@@ -9,8 +9,7 @@ namespace brenvik {
 
 namespace {
 
-template <typename T, std::size_t N>
-const T* at(const std::array<T, N>& area, int index) {
+template <typename T, std::size_t N> const T* at(const std::array<T, N>& area, int index) {
     return index >= 0 && index < static_cast<int>(N) ? &area[index] : nullptr;
 }
 
@@ -29,7 +28,8 @@ std::string accumulatorText(float value, char decimalSeparator) {
     std::size_t e = sci.find('e');
     std::string mantissa = sci.substr(0, e);
     std::size_t digitCount = 0;
-    for (char c : mantissa) digitCount += (c >= '0' && c <= '9');
+    for (char c : mantissa)
+        digitCount += (c >= '0' && c <= '9');
     if (digitCount > 7) {
         res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
         sci.assign(buf, res.ptr);
@@ -41,7 +41,8 @@ std::string accumulatorText(float value, char decimalSeparator) {
     std::string digits;
     for (char c : mantissa)
         if (c >= '0' && c <= '9') digits += c;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out = negative ? "-" : "";
     if (exponent < -4 || exponent >= 7) {
@@ -109,7 +110,8 @@ StatiSnapshot takeStatiSnapshot(const PlcMemory& mem, const StatiSelection& sel,
         s[vdAddress] = num(sel.vd);
         s[vdValue] = num(*v);
     }
-    for (int i = 0; i < 4; ++i) s[ac(i)] = accumulatorText(mem.Mem_AC[i], decimalSeparator);
+    for (int i = 0; i < 4; ++i)
+        s[ac(i)] = accumulatorText(mem.Mem_AC[i], decimalSeparator);
     return s;
 }
 

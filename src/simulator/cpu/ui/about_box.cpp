@@ -21,8 +21,8 @@ constexpr QRect twips(int left, int top, int width, int height) {
     return QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
 }
 
-constexpr int kFrameHeight = 2475;      // information frame, twips
-constexpr int kPictureWidth = 3345;     // information picture, twips
+constexpr int kFrameHeight = 2475;  // information frame, twips
+constexpr int kPictureWidth = 3345; // information picture, twips
 constexpr int kPictureHeight = 3480;
 
 const QColor kBlue(0, 0, 255);
@@ -85,16 +85,16 @@ AboutContent simulatorAboutContent() {
     AboutContent c;
     c.title = "Brenvik";
     c.description = "Simulatore per micro PLC.";
-    c.infoPicture = drawInfoPicture(
-        "Brenvik", QString::fromStdString(versionLine(c.version)),
-        {"Simulatore didattico di un micro PLC compatto.",
-         "Scrivi il programma in lista istruzioni (AWL), compilalo e caricalo nella CPU "
-         "simulata, oppure disegnalo in KOP con l'editor Scalerno.",
-         "La CPU esegue il programma in continuo, a ciclo singolo o passo passo, con timer, "
-         "contatori, merker, memoria V e ingressi analogici.",
-         "Il pannello operatore offre interruttori, contraversi BCD, potenziometri e LED; "
-         "diciotto impianti animati rispondono alle uscite del PLC.",
-         "La guida si apre dal menu \"?\"."});
+    c.infoPicture =
+        drawInfoPicture("Brenvik", QString::fromStdString(versionLine(c.version)),
+                        {"Simulatore didattico di un micro PLC compatto.",
+                         "Scrivi il programma in lista istruzioni (AWL), compilalo e caricalo nella CPU "
+                         "simulata, oppure disegnalo in KOP con l'editor Scalerno.",
+                         "La CPU esegue il programma in continuo, a ciclo singolo o passo passo, con timer, "
+                         "contatori, merker, memoria V e ingressi analogici.",
+                         "Il pannello operatore offre interruttori, contraversi BCD, potenziometri e LED; "
+                         "diciotto impianti animati rispondono alle uscite del PLC.",
+                         "La guida si apre dal menu \"?\"."});
     return c;
 }
 
@@ -182,8 +182,8 @@ AboutBox::AboutBox(const AboutContent& content, TimerService& timers, QWidget* p
 
     // Opening: the scroll range from the picture's height, then the texts.
     const int pictureHeight = content.infoPicture.isNull() ? 0 : content.infoPicture.height() * kTwips;
-    scroll_ = std::make_unique<AboutScroll>(timers, pictureHeight, kFrameHeight,
-                                            [this](int v) { showValue(v); });
+    scroll_ =
+        std::make_unique<AboutScroll>(timers, pictureHeight, kFrameHeight, [this](int v) { showValue(v); });
     scrollBar_->setRange(AboutScroll::kMinimum, scroll_->maximum());
     scrollBar_->setValue(scroll_->value());
     showValue(scroll_->value());

@@ -19,10 +19,10 @@ namespace brenvik {
 class TimerService;
 
 struct AboutContent {
-    QString title;        // shown large, with a shadow
+    QString title; // shown large, with a shadow
     VersionRecord version;
-    QString description;  // one line beside the product name
-    QImage infoPicture;   // scrolled inside its frame; taller than the frame to scroll at all
+    QString description; // one line beside the product name
+    QImage infoPicture;  // scrolled inside its frame; taller than the frame to scroll at all
 };
 
 // A picture of information text: the name, the version line and the given lines, word-wrapped,

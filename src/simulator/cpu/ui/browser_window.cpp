@@ -124,7 +124,9 @@ QString BrowserWindow::notFoundHtml(const QString& address) {
     return "<html><head><title>Pagina non trovata</title></head><body>"
            "<h2>Pagina non trovata</h2>"
            "<p>La pagina richiesta non esiste o non pu&ograve; essere letta:</p>"
-           "<p><tt>" + address.toHtmlEscaped() + "</tt></p>"
+           "<p><tt>" +
+           address.toHtmlEscaped() +
+           "</tt></p>"
            "<p>Le pagine della guida si trovano nella cartella <tt>HTML</tt> accanto al "
            "programma.</p></body></html>";
 }
@@ -143,7 +145,8 @@ void BrowserWindow::onAddressChosen(const QString& text) {
 void BrowserWindow::rewriteAddressList() {
     rewriting_ = true;
     address_->clear();
-    for (const std::string& a : history_.entries()) address_->addItem(QString::fromStdString(a));
+    for (const std::string& a : history_.entries())
+        address_->addItem(QString::fromStdString(a));
     address_->setCurrentIndex(0);
     rewriting_ = false;
 }

@@ -58,7 +58,7 @@ private:
     QAction* back_;
     QAction* forward_;
     HelpHistory history_;
-    bool rewriting_ = false;  // set while the viewer itself rewrites the address list
+    bool rewriting_ = false; // set while the viewer itself rewrites the address list
 };
 
 } // namespace brenvik

@@ -11,7 +11,8 @@ namespace brenvik {
 
 void setHelpPaths(CodeAWL& code, const QString& appDir) {
     QString dir = QDir::fromNativeSeparators(appDir);
-    while (dir.endsWith('/') && dir.size() > 1) dir.chop(1);
+    while (dir.endsWith('/') && dir.size() > 1)
+        dir.chop(1);
     code.Path_Help = helpPathBytes(dir + "/HTML/");
     code.Path_Panel = helpPathBytes(dir + "/HTML/Panel/");
 }

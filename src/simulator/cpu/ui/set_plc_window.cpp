@@ -80,7 +80,8 @@ QPixmap thumbwheelPicture() {
     return pm;
 }
 
-QRadioButton* option(QGroupBox* box, QGridLayout* grid, int row, const QString& text, const QPixmap& picture) {
+QRadioButton* option(QGroupBox* box, QGridLayout* grid, int row, const QString& text,
+                     const QPixmap& picture) {
     auto* o = new QRadioButton(text, box);
     grid->addWidget(o, row, 0);
     if (!picture.isNull()) {
@@ -114,11 +115,13 @@ QGroupBox* ledFrame(const QString& title, QWidget* parent, std::array<QRadioButt
     setPlainFont(colore);
     auto* cg = new QGridLayout(colore);
     const char* const letters[3] = {"V", "Y", "R"};
-    for (int i = 0; i < 3; ++i) colors[i] = option(colore, cg, i, letters[i], swatch(kLedColors[i]));
+    for (int i = 0; i < 3; ++i)
+        colors[i] = option(colore, cg, i, letters[i], swatch(kLedColors[i]));
     auto* tipo = new QGroupBox("Tipo", frame);
     setPlainFont(tipo);
     auto* tg = new QGridLayout(tipo);
-    for (int i = 0; i < 2; ++i) types[i] = option(tipo, tg, i, QString(), ledPicture(i == 0));
+    for (int i = 0; i < 2; ++i)
+        types[i] = option(tipo, tg, i, QString(), ledPicture(i == 0));
     h->addWidget(colore);
     h->addWidget(tipo);
     return frame;
@@ -146,7 +149,8 @@ SetPlcWindow::SetPlcWindow(SettingsModel& model, QWidget* parent)
     auto* clock = new QGroupBox("Clock Temporizzatori", this);
     auto* cg = new QGridLayout(clock);
     const char* const bases[3] = {"100 mSec", "50   mSec", "10   mSec"};
-    for (int i = 0; i < 3; ++i) timeBase_[i] = option(clock, cg, i, bases[i], QPixmap());
+    for (int i = 0; i < 3; ++i)
+        timeBase_[i] = option(clock, cg, i, bases[i], QPixmap());
     grid->addWidget(clock, 1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -163,14 +167,23 @@ SetPlcWindow::SetPlcWindow(SettingsModel& model, QWidget* parent)
 
     // Each click keeps its choice in the draft at once.
     for (int i = 0; i < 3; ++i) {
-        connect(outColor_[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) model_.draft().outputColor = i; });
-        connect(inColor_[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) model_.draft().inputColor = i; });
-        connect(timeBase_[i], &QRadioButton::toggled, this,
-                [this, i](bool on) { if (on) model_.draft().baseTempi = timeBaseOfOption(i); });
+        connect(outColor_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) model_.draft().outputColor = i;
+        });
+        connect(inColor_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) model_.draft().inputColor = i;
+        });
+        connect(timeBase_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) model_.draft().baseTempi = timeBaseOfOption(i);
+        });
     }
     for (int i = 0; i < 2; ++i) {
-        connect(outType_[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) model_.draft().outputType = i; });
-        connect(inType_[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) model_.draft().inputType = i; });
+        connect(outType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) model_.draft().outputType = i;
+        });
+        connect(inType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) model_.draft().inputType = i;
+        });
     }
     connect(contravers_, &QRadioButton::toggled, this, [this](bool on) { model_.draft().thumbwheel = on; });
 
@@ -184,7 +197,7 @@ void SetPlcWindow::load(bool simIng2, int baseTempi) {
 }
 
 void SetPlcWindow::showDraft() {
-    const PanelSettings d = model_.draft();  // a copy: checking the options writes the draft
+    const PanelSettings d = model_.draft(); // a copy: checking the options writes the draft
     outColor_[d.outputColor < 3 ? d.outputColor : 2]->setChecked(true);
     outType_[d.outputType ? 1 : 0]->setChecked(true);
     inColor_[d.inputColor < 3 ? d.inputColor : 2]->setChecked(true);

@@ -37,9 +37,9 @@ public:
     QRadioButton* thumbwheelOption() const { return contravers_; }
     QRadioButton* timeBaseOption(int i) const { return timeBase_[i]; }
 
-    void applyAndExit();   // "Applica e Esci"
-    void cancelAndExit();  // "Annulla e Esci"
-    void reject() override;  // also the title-bar close: cancels
+    void applyAndExit();    // "Applica e Esci"
+    void cancelAndExit();   // "Annulla e Esci"
+    void reject() override; // also the title-bar close: cancels
 
 private:
     void showDraft();

@@ -38,8 +38,14 @@ SimAiWindow::SimAiWindow(std::array<float, 3>& valAI, QWidget* parent)
     auto* termina = new QPushButton("Termina", this);
     termina->setObjectName("cmdTermina");
     grid->addWidget(termina, 2, 2);
-    connect(volt_, &QRadioButton::clicked, this, [this] { for (QSlider* s : sldS_) s->setMaximum(10); });
-    connect(milliAmpere_, &QRadioButton::clicked, this, [this] { for (QSlider* s : sldS_) s->setMaximum(20); });
+    connect(volt_, &QRadioButton::clicked, this, [this] {
+        for (QSlider* s : sldS_)
+            s->setMaximum(10);
+    });
+    connect(milliAmpere_, &QRadioButton::clicked, this, [this] {
+        for (QSlider* s : sldS_)
+            s->setMaximum(20);
+    });
     connect(termina, &QPushButton::clicked, this, &SimAiWindow::termina);
     reset();
     setFixedSize(sizeHint());
@@ -63,7 +69,8 @@ void SimAiWindow::reset() {
 }
 
 void SimAiWindow::copyAll() {
-    for (int k = 0; k < 3; ++k) valAI_[k] = static_cast<float>(sldS_[k]->value());
+    for (int k = 0; k < 3; ++k)
+        valAI_[k] = static_cast<float>(sldS_[k]->value());
 }
 
 void SimAiWindow::termina() {

@@ -24,7 +24,7 @@ public:
     QSlider* slider(int k) const { return sldS_[k]; }
     QRadioButton* voltOption() const { return volt_; }
     QRadioButton* milliAmpereOption() const { return milliAmpere_; }
-    void termina();  // "Termina"
+    void termina(); // "Termina"
 
 private:
     void copyAll();

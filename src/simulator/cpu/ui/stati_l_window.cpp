@@ -19,7 +19,7 @@ namespace {
 
 namespace st = stati;
 
-constexpr int kPlcGapPx = 1;  // the PLC window stands 10 to 20 twips below this one
+constexpr int kPlcGapPx = 1; // the PLC window stands 10 to 20 twips below this one
 const char* const kBitHeading = ".7  .6  .5  .4 .3 .2  .1  .0";
 
 // Cell backgrounds (RGB).
@@ -119,7 +119,8 @@ void StatiLWindow::buildUi() {
         hl->setSpacing(1);
         hl->addWidget(caption(isTimer ? "T" : "C", head, isTimer ? Qt::red : Qt::blue));
         QComboBox* cmb = selector(head, QString(isTimer ? "cmbIndT_%1" : "cmbIndC_%1").arg(i));
-        for (int n = 0; n <= (isTimer ? kNumTimers - 1 : kNumCounters - 1); ++n) cmb->addItem(QString::number(n));
+        for (int n = 0; n <= (isTimer ? kNumTimers - 1 : kNumCounters - 1); ++n)
+            cmb->addItem(QString::number(n));
         hl->addWidget(cmb);
         hl->addWidget(caption(":", head, isTimer ? Qt::red : Qt::blue));
         (isTimer ? cmbIndT_[i] : cmbIndC_[i]) = cmb;
@@ -146,7 +147,8 @@ void StatiLWindow::buildUi() {
             const int row = side * 2 + k;
             iog->addWidget(new QLabel(QString(side == 0 ? "IB%1:" : "QB%1:").arg(k), io), k + 1, side * 3);
             cells_[st::ioBits(row)] = makeCell(io, CellKind::BitString, QString(), 96);
-            cells_[st::ioValue(row)] = makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 34);
+            cells_[st::ioValue(row)] =
+                makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 34);
             iog->addWidget(cells_[st::ioBits(row)], k + 1, side * 3 + 1);
             iog->addWidget(cells_[st::ioValue(row)], k + 1, side * 3 + 2);
         }
@@ -184,7 +186,8 @@ void StatiLWindow::buildUi() {
     for (int r = 0; r < 3; ++r) {
         vmg->addWidget(new QLabel(names[r], vm), r, 0);
         QComboBox* cmb = selector(vm, comboNames[r]);
-        for (int n = 0; n < kNumV; ++n) cmb->addItem(QString("%1").arg(n, 3, 10, QChar('0')));
+        for (int n = 0; n < kNumV; ++n)
+            cmb->addItem(QString("%1").arg(n, 3, 10, QChar('0')));
         *combos[r] = cmb;
         vmg->addWidget(cmb, r, 1);
     }
@@ -217,26 +220,33 @@ void StatiLWindow::buildUi() {
 
     for (QComboBox* c : {cmbM1_, cmbVb_, cmbVW_, cmbVD_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    for (int i = 0; i < stati::kCells; ++i) cells_[i]->setObjectName(QString("cell%1").arg(i));
+    for (int i = 0; i < stati::kCells; ++i)
+        cells_[i]->setObjectName(QString("cell%1").arg(i));
     setFixedSize(sizeHint());
 }
 
 void StatiLWindow::resetSelections() {
     cmbM1_->blockSignals(true);
     cmbM1_->clear();
-    for (int k = 0; k < 2; ++k) cmbM1_->addItem(QString("M0%1").arg(k));
+    for (int k = 0; k < 2; ++k)
+        cmbM1_->addItem(QString("M0%1").arg(k));
     cmbM1_->setCurrentIndex(0);
     cmbM1_->blockSignals(false);
     const StatiSelection start;
-    for (int i = 0; i < 4; ++i) cmbIndT_[i]->setCurrentIndex(start.timers[i]);
-    for (int i = 0; i < 3; ++i) cmbIndC_[i]->setCurrentIndex(start.counters[i]);
-    for (QComboBox* c : {cmbVb_, cmbVW_, cmbVD_}) c->setCurrentIndex(0);
+    for (int i = 0; i < 4; ++i)
+        cmbIndT_[i]->setCurrentIndex(start.timers[i]);
+    for (int i = 0; i < 3; ++i)
+        cmbIndC_[i]->setCurrentIndex(start.counters[i]);
+    for (QComboBox* c : {cmbVb_, cmbVW_, cmbVD_})
+        c->setCurrentIndex(0);
 }
 
 StatiSelection StatiLWindow::selection() const {
     StatiSelection s;
-    for (int i = 0; i < 4; ++i) s.timers[i] = cmbIndT_[i]->currentIndex();
-    for (int i = 0; i < 3; ++i) s.counters[i] = cmbIndC_[i]->currentIndex();
+    for (int i = 0; i < 4; ++i)
+        s.timers[i] = cmbIndT_[i]->currentIndex();
+    for (int i = 0; i < 3; ++i)
+        s.counters[i] = cmbIndC_[i]->currentIndex();
     s.marker = cmbM1_->currentIndex();
     s.vb = cmbVb_->currentIndex();
     s.vw = cmbVW_->currentIndex();
@@ -263,7 +273,7 @@ void StatiLWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     setWindowTitle(" Indicatori Stato Elementi PLC.");
     placePlcWindow();
-    placeOnPaint_ = true;  // once shown, the window's final place is known: place again
+    placeOnPaint_ = true; // once shown, the window's final place is known: place again
     timV_->setEnabled(true);
     resetSelections();
     refresh();

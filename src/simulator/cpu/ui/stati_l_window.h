@@ -26,7 +26,8 @@ public:
 
     // `memory` and `timers` outlive the window. `plcWindow` (may be null) is placed just below
     // this window each time it opens.
-    StatiLWindow(const PlcMemory& memory, TimerService& timers, QWidget* plcWindow, QWidget* parent = nullptr);
+    StatiLWindow(const PlcMemory& memory, TimerService& timers, QWidget* plcWindow,
+                 QWidget* parent = nullptr);
     ~StatiLWindow() override;
 
     // One refresh: rewrites the cells whose text changed since the last one.

@@ -33,7 +33,7 @@ TEST(AboutScroll, WaitsTwoSecondsThenScrollsToItsEndInEightyFiveStepsAndStays) {
     EXPECT_FALSE(s.scrolling());
     EXPECT_EQ(s.pictureTop(), -910);
 
-    clock.advanceMs(60000);  // stands still, never returns to the top by itself
+    clock.advanceMs(60000); // stands still, never returns to the top by itself
     EXPECT_EQ(s.value(), 910);
     EXPECT_EQ(seen.size(), 85u);
 }
@@ -46,7 +46,7 @@ TEST(AboutScroll, UserMovesStayInRangeAndAScrollNearTheEndStopsAtOnce) {
     s.setValue(0);
     EXPECT_EQ(s.value(), 60);
 
-    s.setValue(950);  // already past maximum - 100 when scrolling begins
+    s.setValue(950); // already past maximum - 100 when scrolling begins
     clock.advanceMs(2100);
     EXPECT_EQ(s.value(), 950);
     EXPECT_FALSE(s.scrolling());

@@ -17,7 +17,7 @@ TEST(HelpHistory, KeepsEachAddressOnceWithTheMostRecentFirst) {
     EXPECT_EQ(h.indexOf("/p/HTML/SET_IST.htm"), 2);
     EXPECT_EQ(h.indexOf("/p/HTML/US-00.htm"), -1);
 
-    h.visited("/p/HTML/Index.htm");  // visiting the top again changes nothing
+    h.visited("/p/HTML/Index.htm"); // visiting the top again changes nothing
     EXPECT_EQ(h.entries(), expected);
 }
 

@@ -5,7 +5,11 @@
 using namespace brenvik;
 
 TEST(SettingsModel, TimeBaseOptionsMapBothWays) {
-    struct Case { int baseTempi; int option; int back; };
+    struct Case {
+        int baseTempi;
+        int option;
+        int back;
+    };
     const Case cases[] = {{100, 0, 100}, {50, 1, 50}, {10, 2, 10}, {0, 0, 100}, {7, 0, 100}, {-50, 0, 100}};
     for (const auto& c : cases) {
         EXPECT_EQ(timeBaseOption(c.baseTempi), c.option) << c.baseTempi;
@@ -27,7 +31,7 @@ TEST(SettingsModel, OpensOnTheChoicesInForceAndApplyingKeepsThemForTheNextOpenin
     EXPECT_EQ(applied.baseTempi, 50);
 
     m.open(false, 50);
-    EXPECT_EQ(m.draft(), applied);  // red outputs shown, not reset to green
+    EXPECT_EQ(m.draft(), applied); // red outputs shown, not reset to green
     EXPECT_EQ(m.apply().outputColor, 2);
 }
 
@@ -57,7 +61,7 @@ TEST(SettingsModel, OpeningFollowsTheCpuForTheInputSourceAndTheTimeBase) {
     EXPECT_TRUE(m.draft().thumbwheel);
     EXPECT_EQ(m.draft().baseTempi, 10);
     m.cancel();
-    m.open(false, 33);  // a value of no option shows as 100 ms
+    m.open(false, 33); // a value of no option shows as 100 ms
     EXPECT_FALSE(m.draft().thumbwheel);
     EXPECT_EQ(m.draft().baseTempi, 100);
 }

@@ -9,7 +9,7 @@ TEST(StatiSnapshot, OpensOnT32T33T37T38AndC0C1C2AndShowsValuePresetAndBit) {
     PlcMemory mem;
     mem.Mem_T[32] = {120, 300, 0, true};
     mem.Mem_T[38] = {-5, 7, 1, false};
-    mem.Mem_T[0] = {9, 9, 1, false};  // not selected
+    mem.Mem_T[0] = {9, 9, 1, false}; // not selected
     mem.Mem_C[2] = {3, 3, 1, 0, 0};
     const StatiSnapshot s = takeStatiSnapshot(mem, StatiSelection{});
     EXPECT_EQ(s[st::timer(0, st::Valore)], "120");
@@ -35,7 +35,7 @@ TEST(StatiSnapshot, BytesAndMarkersShowBitStringsBitSevenFirstAndTheirValues) {
 
     StatiSelection sel;
     StatiSnapshot s = takeStatiSnapshot(mem, sel);
-    EXPECT_EQ(s[st::ioBits(0)], "");  // shown as stored: nothing read yet
+    EXPECT_EQ(s[st::ioBits(0)], ""); // shown as stored: nothing read yet
     EXPECT_EQ(s[st::ioBits(1)], "00000101");
     EXPECT_EQ(s[st::ioValue(1)], "5");
     EXPECT_EQ(s[st::ioBits(2)], "10000000");
@@ -44,7 +44,7 @@ TEST(StatiSnapshot, BytesAndMarkersShowBitStringsBitSevenFirstAndTheirValues) {
     EXPECT_EQ(s[st::markerName(3)], "M3");
     EXPECT_EQ(s[st::markerBits(0)], "00000000");
 
-    sel.marker = 1;  // "M01": MB1 to MB4
+    sel.marker = 1; // "M01": MB1 to MB4
     s = takeStatiSnapshot(mem, sel);
     EXPECT_EQ(s[st::markerName(0)], "M1");
     EXPECT_EQ(s[st::markerName(3)], "M4");
@@ -54,7 +54,7 @@ TEST(StatiSnapshot, BytesAndMarkersShowBitStringsBitSevenFirstAndTheirValues) {
 
 TEST(StatiSnapshot, VStoresAreSeparateAndAddressHundredShowsNoSecondCell) {
     PlcMemory mem;
-    mem.Mem_VB[99] = 300;  // a byte cell may hold more than 255
+    mem.Mem_VB[99] = 300; // a byte cell may hold more than 255
     mem.Mem_VW[99] = -2;
     mem.Mem_VW[100] = 32767;
     mem.Mem_VD[99] = 100000;
@@ -89,7 +89,7 @@ TEST(StatiSnapshot, SelectionsOutsideTheAreasGiveEmptyCellsInsteadOfReadingBeyon
     StatiSelection sel;
     sel.timers = {41, -1, 40, 0};
     sel.counters = {21, 20, 99};
-    sel.marker = 2;  // rows MB2..MB5: MB5 does not exist
+    sel.marker = 2; // rows MB2..MB5: MB5 does not exist
     sel.vd = 101;
     const StatiSnapshot s = takeStatiSnapshot(mem, sel);
     EXPECT_EQ(s[st::timer(0, st::Valore)], "");
@@ -106,15 +106,32 @@ TEST(StatiSnapshot, SelectionsOutsideTheAreasGiveEmptyCellsInsteadOfReadingBeyon
 }
 
 TEST(StatiSnapshot, AccumulatorsShowTheShortestDecimalTextInTheLocaleSeparator) {
-    struct Case { float v; const char* text; };
-    const Case cases[] = {
-        {0.0f, "0"},          {-0.0f, "0"},         {2.5f, "2.5"},          {-1.5f, "-1.5"},
-        {300.2f, "300.2"},    {0.1f, "0.1"},        {100.0f, "100"},        {32767.0f, "32767"},
-        {1234567.0f, "1234567"}, {9999999.0f, "9999999"}, {12345678.0f, "1.234568E+07"},
-        {10000000.0f, "1E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"},   {-2.5e-7f, "-2.5E-07"},
-        {1.0000001f, "1"},    {16777216.0f, "1.677722E+07"}, {3.4e38f, "3.4E+38"},
+    struct Case {
+        float v;
+        const char* text;
     };
-    for (const auto& c : cases) EXPECT_EQ(accumulatorText(c.v), c.text) << c.v;
+    const Case cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {2.5f, "2.5"},
+        {-1.5f, "-1.5"},
+        {300.2f, "300.2"},
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {32767.0f, "32767"},
+        {1234567.0f, "1234567"},
+        {9999999.0f, "9999999"},
+        {12345678.0f, "1.234568E+07"},
+        {10000000.0f, "1E+07"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {-2.5e-7f, "-2.5E-07"},
+        {1.0000001f, "1"},
+        {16777216.0f, "1.677722E+07"},
+        {3.4e38f, "3.4E+38"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(accumulatorText(c.v), c.text) << c.v;
     EXPECT_EQ(accumulatorText(300.2f, ','), "300,2");
     EXPECT_EQ(accumulatorText(-2.5e-7f, ','), "-2,5E-07");
 

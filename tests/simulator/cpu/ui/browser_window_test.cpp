@@ -26,13 +26,12 @@ void writePage(const QString& path, const QString& title, const QString& body) {
 
 QStringList addressList(const BrowserWindow& w) {
     QStringList items;
-    for (int i = 0; i < w.addressBox()->count(); ++i) items << w.addressBox()->itemText(i);
+    for (int i = 0; i < w.addressBox()->count(); ++i)
+        items << w.addressBox()->itemText(i);
     return items;
 }
 
-QAction* toolButton(const BrowserWindow& w, const char* key) {
-    return w.toolBar()->findChild<QAction*>(key);
-}
+QAction* toolButton(const BrowserWindow& w, const char* key) { return w.toolBar()->findChild<QAction*>(key); }
 
 // Clicks the first link whose text is `text` in the viewer's page.
 void clickLink(BrowserWindow& w, const QString& text) {
@@ -60,7 +59,8 @@ protected:
         a = dir.filePath("a.htm");
         b = dir.filePath("b.htm");
         c = dir.filePath("c.htm");
-        writePage(a, "Pagina A", "<p><a href=\"b.htm\">vai a B</a></p><p><a href=\"http://example.com/\">sito</a></p>");
+        writePage(a, "Pagina A",
+                  "<p><a href=\"b.htm\">vai a B</a></p><p><a href=\"http://example.com/\">sito</a></p>");
         writePage(b, "Pagina B", "<p>B</p>");
         writePage(c, "Pagina C", "<p>C</p>");
     }
@@ -83,7 +83,7 @@ TEST_F(Pages, NavigatesBackAndForwardWithCaptionAndAddressListFollowing) {
 
     toolButton(w, "Back")->trigger();
     EXPECT_EQ(w.windowTitle(), "Pagina A");
-    EXPECT_EQ(addressList(w), QStringList({a, b}));  // visited again: moved to the top, once
+    EXPECT_EQ(addressList(w), QStringList({a, b})); // visited again: moved to the top, once
     EXPECT_EQ(w.addressBox()->currentText(), a);
 
     toolButton(w, "Forward")->trigger();
@@ -100,7 +100,7 @@ TEST_F(Pages, AHelpRequestWhileOpenNavigatesToTheNewPage) {
     w.showPage(c);
     EXPECT_EQ(w.windowTitle(), "Pagina C");
     EXPECT_EQ(addressList(w), QStringList({c, a}));
-    w.showPage(QString());  // an empty request only brings the viewer forward
+    w.showPage(QString()); // an empty request only brings the viewer forward
     EXPECT_EQ(w.windowTitle(), "Pagina C");
 }
 
@@ -119,7 +119,7 @@ TEST_F(Pages, AddressBoxNavigatesOnEnterAndOnAChosenEntry) {
 }
 
 TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
-    UrlCatcher handler;  // an address handed to the desktop would land here
+    UrlCatcher handler; // an address handed to the desktop would land here
     QDesktopServices::setUrlHandler("http", &handler, "open");
 
     BrowserWindow w;

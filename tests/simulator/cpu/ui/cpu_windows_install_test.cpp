@@ -47,8 +47,7 @@ struct Fixture : ::testing::Test {
     }
 
     // Runs `inside` once the modal window of type W has opened, then triggers `command`.
-    template <typename W, typename F>
-    void whileModal(QAction* command, F inside) {
+    template <typename W, typename F> void whileModal(QAction* command, F inside) {
         bool seen = false;
         QTimer::singleShot(0, &plc, [&] {
             W* w = plc.findChild<W*>();
@@ -93,7 +92,7 @@ TEST_F(Fixture, ElementStateWindowOpensFromItsMenuOnTheTopEdgeAndRefreshesWhileO
     StatiLWindow& w = windows.statiL();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), " Indicatori Stato Elementi PLC.");
-    QApplication::processEvents();  // shown and painted: the PLC window goes below it
+    QApplication::processEvents(); // shown and painted: the PLC window goes below it
     EXPECT_EQ(w.frameGeometry().top(), 0);
     EXPECT_GT(plc.frameGeometry().top(), w.frameGeometry().bottom());
     EXPECT_TRUE(w.refreshing());
@@ -102,7 +101,7 @@ TEST_F(Fixture, ElementStateWindowOpensFromItsMenuOnTheTopEdgeAndRefreshesWhileO
     clock.advanceMs(StatiLWindow::kRefreshMs);
     EXPECT_EQ(w.cell(stati::timer(2, stati::Valore))->text(), "42");
 
-    item->trigger();  // a second request reuses the one window
+    item->trigger(); // a second request reuses the one window
     EXPECT_EQ(plc.findChildren<StatiLWindow*>().size(), 1);
 }
 
@@ -150,7 +149,7 @@ TEST_F(Fixture, SettingsWindowOpensOnTheChoicesInForceAndApplyingActsOnThePanel)
     whileModal<SetPlcWindow>(item, [](SetPlcWindow& w) {
         EXPECT_TRUE(w.thumbwheelOption()->isChecked());
         EXPECT_TRUE(w.outputColorOption(2)->isChecked());
-        w.reject();  // the title-bar close cancels as well
+        w.reject(); // the title-bar close cancels as well
     });
 }
 
@@ -158,14 +157,14 @@ TEST_F(Fixture, TimeBaseChosenWhileRunningTakesEffectAtOnce) {
     loadTimerProgram();
     plc.mnuPlcRun_Click();
     ASSERT_TRUE(cpu.PLC_Run);
-    plc.runController().runSlice(3);  // one scan: T37 starts timing
+    plc.runController().runSlice(3); // one scan: T37 starts timing
     ASSERT_TRUE(cpu.memory().Mem_T[37].Attivo);
 
     clock.advanceMs(1000);
     EXPECT_EQ(cpu.memory().Mem_T[37].Valore, 10);
 
     whileModal<SetPlcWindow>(menu("Finestra &Impostazioni PLC"), [](SetPlcWindow& w) {
-        w.timeBaseOption(1)->click();  // "50   mSec"
+        w.timeBaseOption(1)->click(); // "50   mSec"
         w.applyAndExit();
     });
     EXPECT_EQ(cpu.Base_Tempi(), 50);
@@ -200,7 +199,7 @@ TEST_F(Fixture, HelpMenuOpensTheShippedIndexAndInstructionSetPages) {
     for (QAction* a : plc.findChildren<QAction*>())
         if (a->toolTip() == "Set Istruzioni supportate") setIst = a;
     ASSERT_NE(setIst, nullptr);
-    setIst->trigger();  // the viewer is open: it goes to the new page, at its own width
+    setIst->trigger(); // the viewer is open: it goes to the new page, at its own width
     EXPECT_TRUE(w.browser()->source().toLocalFile().endsWith("/HTML/SET_IST.htm"));
     EXPECT_NE(w.windowTitle(), "Pagina non trovata");
     EXPECT_EQ(w.width(), 500);

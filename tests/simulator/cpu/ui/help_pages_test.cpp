@@ -26,7 +26,8 @@ QString readPage(const QString& name) {
 
 QSet<QString> tokens(const QString& text) {
     QSet<QString> out;
-    for (const QString& t : text.split(QRegularExpression("[\\s,;:()]+"), Qt::SkipEmptyParts)) out.insert(t);
+    for (const QString& t : text.split(QRegularExpression("[\\s,;:()]+"), Qt::SkipEmptyParts))
+        out.insert(t);
     return out;
 }
 
@@ -49,19 +50,22 @@ int validatorCode(const std::string& mnemonic) {
 // Every mnemonic the interpreter, the compiler tables and the real CPU's instruction set name.
 QStringList candidateMnemonics() {
     QStringList all = {
-        "MEND", "RET", "RETI", "SBR", "INT", "JMP", "LBL", "CALL", "LSCR", "SCRE", "CRET", "LD", "LDN", "LDI",
-        "LDNI", "A", "AN", "AI", "ANI", "O", "ON", "OI", "ONI", "NOT", "EU", "ED", "ALD", "OLD", "LPS", "LRD",
-        "LPP", "=", "=I", "S", "SI", "R", "RI", "NOP", "TON", "TOF", "TONR", "CTU", "CTD", "CTUD", "MOVB",
-        "MOVW", "MOVD", "MOVR", "BIR", "BIW", "BTI", "ITB", "BCDI", "IBCD", "+I", "-I", "*I", "/I", "+D", "-D",
-        "*D", "/D", "DIV", "MUL", "INCB", "INCW", "DECB", "DECW", "INCD", "DECD", "END", "STOP", "CRETI", "ENI",
-        "DISI", "ATCH", "DTCH", "LDS", "AENO", "HDEF", "HSC", "PLS", "BMB", "BMW", "BMD", "SWAP", "ITD", "DTI",
-        "DTR", "ROUND", "TRUNC", "ITA", "DTA", "RTA", "DECO", "ENCO", "ATH", "HTA", "SEG", "+R", "-R", "*R", "/R",
-        "SQRT", "SIN", "COS", "TAN", "LN", "EXP", "PID", "INVB", "INVW", "INVD", "ANDB", "ANDW", "ANDD", "ORB",
-        "ORW", "ORD", "XORB", "XORW", "XORD", "FOR", "NEXT", "SCRT", "WDR", "SLB", "SLW", "SLD", "SRB", "SRW",
-        "SRD", "RLB", "RLW", "RLD", "RRB", "RRW", "RRD", "SHRB"};
+        "MEND",  "RET",  "RETI", "SBR",  "INT",  "JMP",   "LBL",   "CALL", "LSCR", "SCRE", "CRET", "LD",
+        "LDN",   "LDI",  "LDNI", "A",    "AN",   "AI",    "ANI",   "O",    "ON",   "OI",   "ONI",  "NOT",
+        "EU",    "ED",   "ALD",  "OLD",  "LPS",  "LRD",   "LPP",   "=",    "=I",   "S",    "SI",   "R",
+        "RI",    "NOP",  "TON",  "TOF",  "TONR", "CTU",   "CTD",   "CTUD", "MOVB", "MOVW", "MOVD", "MOVR",
+        "BIR",   "BIW",  "BTI",  "ITB",  "BCDI", "IBCD",  "+I",    "-I",   "*I",   "/I",   "+D",   "-D",
+        "*D",    "/D",   "DIV",  "MUL",  "INCB", "INCW",  "DECB",  "DECW", "INCD", "DECD", "END",  "STOP",
+        "CRETI", "ENI",  "DISI", "ATCH", "DTCH", "LDS",   "AENO",  "HDEF", "HSC",  "PLS",  "BMB",  "BMW",
+        "BMD",   "SWAP", "ITD",  "DTI",  "DTR",  "ROUND", "TRUNC", "ITA",  "DTA",  "RTA",  "DECO", "ENCO",
+        "ATH",   "HTA",  "SEG",  "+R",   "-R",   "*R",    "/R",    "SQRT", "SIN",  "COS",  "TAN",  "LN",
+        "EXP",   "PID",  "INVB", "INVW", "INVD", "ANDB",  "ANDW",  "ANDD", "ORB",  "ORW",  "ORD",  "XORB",
+        "XORW",  "XORD", "FOR",  "NEXT", "SCRT", "WDR",   "SLB",   "SLW",  "SLD",  "SRB",  "SRW",  "SRD",
+        "RLB",   "RLW",  "RLD",  "RRB",  "RRW",  "RRD",   "SHRB"};
     for (const char* form : {"LD", "A", "O"})
         for (const char* width : {"B", "W", "D", "R"})
-            for (const char* rel : {"=", "<>", "<", "<=", ">", ">="}) all << QString(form) + width + rel;
+            for (const char* rel : {"=", "<>", "<", "<=", ">", ">="})
+                all << QString(form) + width + rel;
     return all;
 }
 
@@ -86,10 +90,12 @@ TEST(HelpPages, LinksLeadToPagesAndAnchorsThatExist) {
             const QString link = it.next().captured(1);
             const QString file = link.section('#', 0, 0);
             const QString anchor = link.section('#', 1);
-            ASSERT_FALSE(link.contains(':')) << page.toStdString() << " links outside: " << link.toStdString();
-            if (file.startsWith("Panel/")) continue;  // plant pages come with their plants
+            ASSERT_FALSE(link.contains(':'))
+                << page.toStdString() << " links outside: " << link.toStdString();
+            if (file.startsWith("Panel/")) continue; // plant pages come with their plants
             const QString target = file.isEmpty() ? page : file;
-            ASSERT_TRUE(QFile::exists(QDir(kHelpDir).filePath(target))) << page.toStdString() << " -> " << link.toStdString();
+            ASSERT_TRUE(QFile::exists(QDir(kHelpDir).filePath(target)))
+                << page.toStdString() << " -> " << link.toStdString();
             if (!anchor.isEmpty()) {
                 EXPECT_TRUE(readPage(target).contains("name=\"" + anchor + "\""))
                     << page.toStdString() << " -> " << link.toStdString();
