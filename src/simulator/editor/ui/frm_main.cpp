@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -64,6 +65,11 @@ std::string toCoreText(const QString& text) {
     s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     return toBytes(s);
+}
+
+// The file name of a path from the dialogs (file system bytes), as the windows show it.
+std::string displayName(const std::string& path) {
+    return toBytes(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
 }
 
 QString toWindowText(const std::string& bytes) {
@@ -454,6 +460,7 @@ void FrmMain::refreshProcedureTabs(int select) {
     ++updating_;
     QSignalBlocker block(tabSP_);
     while (tabSP_->count() > 0) tabSP_->removeTab(0);
+    txtP_->setReadOnly(code_.N_SBR == 0);  // without a procedure, typed text would be kept nowhere
     for (int k = 1; k <= code_.N_SBR; ++k) tabSP_->addTab(fromBytes(code_.Tab_SBR[k].Nome));
     if (code_.N_SBR == 0) tabSP_->addTab(QString());
     if (select >= 1 && select <= code_.N_SBR) tabSP_->setCurrentIndex(select - 1);
@@ -625,6 +632,7 @@ bool FrmMain::readProject() {
 bool FrmMain::saveProject() {
     int lastLine = 0;
     if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
+    code_.Nome_Progetto = displayName(state_.Percorso_Salvato);
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
     etNR_[2]->setText(QString::number(lastLine));
     // A later "&Modifica Progetto" reopens the file just written, not an older one.
@@ -657,7 +665,7 @@ void FrmMain::fileOpen() {
     if (!path) return;
     setCursor(Qt::WaitCursor);
     code_.Path_Progetto = *path;
-    code_.Nome_Progetto = fileNameOf(*path);
+    code_.Nome_Progetto = displayName(*path);
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
     const bool ok = readProject();
     unsetCursor();
@@ -710,7 +718,7 @@ void FrmMain::importTxt() {
         return;
     }
     code_.Path_Progetto = *path;
-    code_.Nome_Progetto = fileNameOf(*path);
+    code_.Nome_Progetto = displayName(*path);
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
     const std::string text = toCoreText(toWindowText(bytes));
     const int tab = sstb2_->currentIndex();

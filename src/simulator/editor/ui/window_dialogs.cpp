@@ -4,6 +4,7 @@
 #include "common/ui/text_qt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -74,14 +75,14 @@ std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogReque
     const QString path = QFileDialog::getSaveFileName(parent_, QString(), start, qtFileFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
-    return toBytes(path);
+    return QFile::encodeName(path).toStdString();
 }
 
 std::optional<std::string> QtWindowDialogs::chooseOpenPath(const FileDialogRequest& request) {
     const QString path = QFileDialog::getOpenFileName(parent_, QString(), lastFolder_, qtFileFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
-    return toBytes(path);
+    return QFile::encodeName(path).toStdString();
 }
 
 void QtWindowDialogs::printSetup() {

@@ -26,6 +26,8 @@ public:
     virtual bool printText(const std::string& text) = 0;
 };
 
+// The chosen paths are the file system's own bytes (QFile::encodeName), so any folder name
+// opens; the texts shown are Windows-1252.
 // "File AWL (*.AWL)|*.AWL" -> "File AWL (*.AWL *.awl)": the Qt filter, which also matches
 // the lower-case extension.
 QString qtFileFilter(const std::string& classicFilter);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -136,6 +137,22 @@ TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
     dialogs.savePaths.push_back(path("again.AWL"));
     editor->fileSave();
     EXPECT_EQ(bytesOf(path("again.AWL")), bytesOf(dataFile("sample.AWL")));
+}
+
+TEST_F(EditorWindow, SavesAndOpensInAFolderWithAnAccentedName) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("attività")));
+    const std::string file = QFile::encodeName(dir.filePath(QStringLiteral("attività/perché.AWL"))).toStdString();
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+    dialogs.savePaths.push_back(file);
+    editor->fileSave();
+    EXPECT_EQ(bytesOf(file), bytesOf(dataFile("sample.AWL")));
+    EXPECT_EQ(code.Nome_Progetto, "perch\xE9.AWL");  // shown through the code page
+    EXPECT_EQ(editor->statusPanel(1)->text(), QStringLiteral("File: perché.AWL"));
+    dialogs.openPaths.push_back(file);
+    editor->fileOpen();
+    EXPECT_EQ(code.N_Righe, 6);
+    EXPECT_EQ(code.Path_Progetto, file);
 }
 
 TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
