@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -742,7 +743,8 @@ void PlcWindow::mnuPlcRun_Click() {
     etTime_->setText("0");
     etPc_->setText(QString::number(cpu_.memory().Riga_PC));
     selectRow(cpu_.memory().Riga_PC);
-    showOutputImages();
+    for (QLabel* l : ui_->etIPQ) l->clear();
+    showInputImages();
     runner_->start();
 }
 
@@ -975,7 +977,9 @@ void PlcWindow::applyHeightRule() {
     int h = tw(kPanelH) + menuBar()->sizeHint().height();
     if (ui_->mnuViewTB->isChecked()) h += ui_->tB1->height();
     if (ui_->mnuViewSTB->isChecked()) h += statusBar()->sizeHint().height();
-    if (height() != h) resize(width(), h);
+    if (height() == h) return;
+    if (layout()) layout()->activate(); // a bar just hidden must no longer count in the minimum
+    resize(width(), h);
 }
 
 } // namespace brenvik

@@ -1,6 +1,7 @@
 // Scan runner: slices on a zero-interval timer, display refresh on a screen-rate timer.
 #include "simulator/cpu/ui/scan_runner.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -28,6 +29,8 @@ bool ScanRunner::running() const { return slice_->isActive(); }
 
 SliceEnd ScanRunner::runOnce() {
     if (inSlice_) return SliceEnd::Busy;
+    // A modal window or message box holds the loop until it closes; the timers go on ticking.
+    if (QApplication::activeModalWidget()) return SliceEnd::Busy;
     inSlice_ = true;
     QElapsedTimer clock;
     clock.start();

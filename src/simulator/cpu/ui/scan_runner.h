@@ -34,7 +34,8 @@ public:
     // Screen-rate refresh while the loop runs, and once when it ends.
     std::function<void()> onDisplay;
 
-    // Runs one time-boxed slice now (what the timer does); returns why it ended.
+    // Runs one time-boxed slice now (what the timer does); returns why it ended. While a modal
+    // window is open no line runs (Busy).
     SliceEnd runOnce();
 
 private:

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -89,6 +90,15 @@ TEST(PlcWindow, StartsStoppedWithNothingToRun) {
     b.clock.advanceMs(1000); // the input row I0 shows no running light over the inputs
     EXPECT_FALSE(b.win.SI(0).Scorri());
     EXPECT_FALSE(b.win.SI(0).lit(0));
+
+    b.win.show();
+    const int tall = b.win.height();
+    b.action("&Tool Bar")->trigger();
+    EXPECT_EQ(b.win.height(), tall - b.win.findChild<QToolBar*>()->height());
+    b.action("&Tool Bar")->trigger();
+    EXPECT_EQ(b.win.height(), tall);
+    b.win.resize(b.win.width(), tall + 50); // the height rule wins in the normal state
+    EXPECT_EQ(b.win.height(), tall);
 
     int editorOpened = -1;
     b.win.hooks.openEditor = [&](int modo) { editorOpened = modo; };
