@@ -4,21 +4,22 @@
 #include <charconv>
 #include <cstddef>
 
-
 namespace brenvik::converter {
 
 namespace {
 
-constexpr std::size_t kRigheCella = 14;
+constexpr std::size_t kLinesPerCell = 14;
 
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
 // A whole number: optional sign and decimal digits, nothing else but surrounding blanks.
-bool leggiNumero(std::string_view line, std::int32_t& out) {
+bool readNumber(std::string_view line, std::int32_t& out) {
     std::string_view s = trimBlanks(line);
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
@@ -30,7 +31,7 @@ bool leggiNumero(std::string_view line, std::int32_t& out) {
 }
 
 // A quoted area: the letters up to the first blank; only blanks may follow them.
-bool leggiArea(std::string_view line, std::string& out) {
+bool readArea(std::string_view line, std::string& out) {
     const std::string_view s = trimBlanks(line);
     if (s.size() < 2 || s.front() != '"' || s.back() != '"') return false;
     const std::string_view inner = s.substr(1, s.size() - 2);
@@ -43,7 +44,7 @@ bool leggiArea(std::string_view line, std::string& out) {
     return true;
 }
 
-bool leggiFlag(std::string_view line, std::int32_t& out) {
+bool readFlag(std::string_view line, std::int32_t& out) {
     const std::string_view s = trimBlanks(line);
     if (s == "#TRUE#") {
         out = 1;
@@ -57,9 +58,9 @@ bool leggiFlag(std::string_view line, std::int32_t& out) {
 }
 
 // Lines of the file one by one, ending at CR LF, a lone CR or a lone LF, without copying.
-class Righe {
+class LineCursor {
 public:
-    explicit Righe(std::string_view text) : text_(text) {}
+    explicit LineCursor(std::string_view text) : text_(text) {}
 
     bool next(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
@@ -81,46 +82,47 @@ private:
 };
 
 // Reads the 14 lines of one cell.
-bool leggi_cella(Righe& righe, Cella_KOP& cella) {
-    std::string_view l[kRigheCella];
+bool leggi_cella(LineCursor& lines, Cella_KOP& cella) {
+    std::string_view l[kLinesPerCell];
     for (std::string_view& line : l)
-        if (!righe.next(line)) return false;
-    return leggiNumero(l[0], cella.codice) && leggiArea(l[1], cella.area) && leggiNumero(l[2], cella.byte) &&
-           leggiNumero(l[3], cella.bit) && leggiNumero(l[4], cella.fine_contatti) &&
-           leggiNumero(l[5], cella.valore) && leggiFlag(l[6], cella.apre_sotto) &&
-           leggiFlag(l[7], cella.unisce_sotto) && leggiFlag(l[8], cella.fine_ramo_sotto) &&
-           leggiFlag(l[9], cella.fine_ramo_sopra) && leggiFlag(l[10], cella.segmento_verticale) &&
-           leggiNumero(l[11], cella.riservato) && leggiNumero(l[12], cella.segno_contatti) &&
-           leggiNumero(l[13], cella.estensione_riga);
+        if (!lines.next(line)) return false;
+    return readNumber(l[0], cella.codice) && readArea(l[1], cella.area) && readNumber(l[2], cella.byte) &&
+           readNumber(l[3], cella.bit) && readNumber(l[4], cella.fine_contatti) &&
+           readNumber(l[5], cella.valore) && readFlag(l[6], cella.apre_sotto) &&
+           readFlag(l[7], cella.unisce_sotto) && readFlag(l[8], cella.fine_ramo_sotto) &&
+           readFlag(l[9], cella.fine_ramo_sopra) && readFlag(l[10], cella.segmento_verticale) &&
+           readNumber(l[11], cella.riservato) && readNumber(l[12], cella.segno_contatti) &&
+           readNumber(l[13], cella.estensione_riga);
 }
 
-// Reads n_righe x kColonneGriglia cells, row by row.
-bool leggi_griglia(Righe& righe, GrigliaKop& griglia) {
-    griglia.celle.resize(std::size_t(griglia.n_righe) * kColonneGriglia);
+// Reads n_righe x kGridColumns cells, row by row.
+bool leggi_griglia(LineCursor& lines, LadderGrid& griglia) {
+    griglia.celle.resize(std::size_t(griglia.n_righe) * kGridColumns);
     for (Cella_KOP& cella : griglia.celle)
-        if (!leggi_cella(righe, cella)) return false;
+        if (!leggi_cella(lines, cella)) return false;
     return true;
 }
 
 } // namespace
 
-std::optional<GrigliaKop> leggiFileKop(std::string_view bytes) {
-    std::size_t linee = 0;
+std::optional<LadderGrid> readLadderFile(std::string_view bytes) {
+    std::size_t lineCount = 0;
     std::string_view line;
-    for (Righe conta(bytes); conta.next(line);) ++linee;
+    for (LineCursor counter(bytes); counter.next(line);)
+        ++lineCount;
 
-    Righe righe(bytes);
+    LineCursor lines(bytes);
     std::string_view l0, l1;
-    std::int32_t n_righe = 0;
-    std::int32_t n_colonne = 0;
-    if (!righe.next(l0) || !righe.next(l1) || !leggiNumero(l0, n_righe) || !leggiNumero(l1, n_colonne)) return {};
-    if (n_righe < 1 || n_colonne != kColonneGriglia) return {};
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    if (!lines.next(l0) || !lines.next(l1) || !readNumber(l0, rows) || !readNumber(l1, columns)) return {};
+    if (rows < 1 || columns != kGridColumns) return {};
     // Known to be short before any cell is allocated.
-    if (linee < 2 + std::size_t(n_righe) * kColonneGriglia * kRigheCella) return {};
-    GrigliaKop griglia;
-    griglia.n_righe = n_righe;
-    if (!leggi_griglia(righe, griglia)) return {};
-    while (righe.next(line))
+    if (lineCount < 2 + std::size_t(rows) * kGridColumns * kLinesPerCell) return {};
+    LadderGrid griglia;
+    griglia.n_righe = rows;
+    if (!leggi_griglia(lines, griglia)) return {};
+    while (lines.next(line))
         if (!trimBlanks(line).empty()) return {};
     return griglia;
 }

@@ -46,16 +46,16 @@ enum Codice_Elemento : std::int32_t {
 };
 
 // Code the rung walk writes into a cell it has consumed.
-constexpr std::int32_t kCellaConsumata = -1;
+constexpr std::int32_t kConsumedCell = -1;
 
 // Cells per row of the grid the converter walks (column 0 heads, column 19 outputs).
-constexpr int kColonneGriglia = 20;
+constexpr int kGridColumns = 20;
 
 // One cell, fields in ladder file order. Flags hold 1 (true) or 0 (false); the walk may also
 // write -1 into the branch-end flags to mark them used.
 struct Cella_KOP {
     std::int32_t codice = VUOTO;
-    std::string area;  // operand area letters without the padding blanks ("SM", "I", "")
+    std::string area; // operand area letters without the padding blanks ("SM", "I", "")
     std::int32_t byte = 0;
     std::int32_t bit = 0;
     std::int32_t fine_contatti = 0;
@@ -70,8 +70,8 @@ struct Cella_KOP {
     std::int32_t estensione_riga = 0;
 };
 
-// The diagram: n_righe rows of kColonneGriglia cells, row by row.
-struct GrigliaKop {
+// The diagram: n_righe rows of kGridColumns cells, row by row.
+struct LadderGrid {
     int n_righe = 0;
     std::vector<Cella_KOP> celle;
 };
@@ -79,6 +79,6 @@ struct GrigliaKop {
 // Reads a whole ladder file (CR LF or LF lines). Gives nothing when the file is truncated, holds
 // a value in the wrong notation, announces zero rows or a column count other than 20, or carries
 // further non-blank lines after the announced cells.
-std::optional<GrigliaKop> leggiFileKop(std::string_view bytes);
+std::optional<LadderGrid> readLadderFile(std::string_view bytes);
 
 } // namespace brenvik::converter

@@ -15,14 +15,14 @@ struct ConversionOutcome {
     // Converted: the whole instruction-list file. RowError: the block head and the text written
     // before the failure. Malformed: empty (nothing is to be written).
     std::string awlText;
-    int failedRow = 0;  // RowError: the grid row counted from 1, as the ladder editor numbers rows
+    int failedRow = 0; // RowError: the grid row counted from 1, as the ladder editor numbers rows
 
     // The result token: "0", "n" or the decimal failed row.
     std::string token() const;
 };
 
 // Walks the grid (which it consumes: cells are marked as they are used) and writes the text.
-ConversionOutcome percorriGriglia(GrigliaKop& griglia);
+ConversionOutcome convertGrid(LadderGrid& griglia);
 
 // Reads a ladder file's content and converts it: Malformed when the file cannot be read as a
 // ladder file, else the outcome of the walk.

@@ -12,7 +12,7 @@ namespace brenvik::converter {
 
 namespace {
 
-constexpr int kMaxExitCode = 255;  // a larger row number would wrap round to 0, read as success
+constexpr int kMaxExitCode = 255; // a larger row number would wrap round to 0, read as success
 
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
@@ -44,7 +44,8 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
 
     const ConversionOutcome outcome = convertLadder(bytes);
     switch (outcome.kind) {
-    case ConversionOutcome::Kind::Malformed: return finish(resultPath, "n", 1);
+    case ConversionOutcome::Kind::Malformed:
+        return finish(resultPath, "n", 1);
     case ConversionOutcome::Kind::RowError:
         // The head and the networks written before the failing row are kept, as they were written.
         writeFileAtomic(awlPath, outcome.awlText);

@@ -8,7 +8,7 @@
 namespace brenvik::converter {
 
 // Name of the result file, in the current directory.
-inline constexpr const char* kNomeEsito = "conver.err";
+inline constexpr const char* kResultFile = "conver.err";
 
 // The instruction-list path for a ladder path: its extension replaced by "awl" (PROVA.KOP gives
 // PROVA.awl), ".awl" appended when it has none.
@@ -19,6 +19,6 @@ std::string awlPathFor(const std::string& kopPath);
 // argument, "n" no argument or a ladder file that cannot be read, is malformed, or whose
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
-int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kNomeEsito);
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);
 
 } // namespace brenvik::converter

@@ -16,7 +16,8 @@ std::size_t lineOf(int cell, int field) { return 2 + std::size_t(cell) * 14 + st
 
 std::string join(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
     std::string s;
-    for (const auto& l : lines) s += l + end;
+    for (const auto& l : lines)
+        s += l + end;
     return s;
 }
 
@@ -25,11 +26,12 @@ const std::string kValid = kopFile({"H I0.0 --> =Q0.0", "H"});
 TEST(LadderFile, ReadsEveryFieldInFileOrder) {
     std::vector<std::string> lines = splitLines(kValid);
     // Cell 1 (row 0, column 1): give every field a distinct value.
-    const std::vector<std::string> fields = {"-23", "\"SM \"", "1", "7", "2", "-300", "#TRUE#", "#FALSE#",
-                                             "#TRUE#", "#FALSE#", "#TRUE#", "0", "-1", "19"};
-    for (int f = 0; f < 14; ++f) lines[lineOf(1, f)] = fields[std::size_t(f)];
+    const std::vector<std::string> fields = {"-23",     "\"SM \"", "1",       "7",      "2", "-300", "#TRUE#",
+                                             "#FALSE#", "#TRUE#",  "#FALSE#", "#TRUE#", "0", "-1",   "19"};
+    for (int f = 0; f < 14; ++f)
+        lines[lineOf(1, f)] = fields[std::size_t(f)];
 
-    const auto grid = leggiFileKop(join(lines));
+    const auto grid = readLadderFile(join(lines));
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->n_righe, 2);
     ASSERT_EQ(grid->celle.size(), 40u);
@@ -54,7 +56,12 @@ TEST(LadderFile, ReadsEveryFieldInFileOrder) {
 }
 
 TEST(LadderFile, AcceptsHarmlessVariants) {
-    struct Case { const char* name; std::size_t line; std::string text; std::string area; };
+    struct Case {
+        const char* name;
+        std::size_t line;
+        std::string text;
+        std::string area;
+    };
     const Case cases[] = {
         {"area of three blanks", lineOf(1, 1), "\"   \"", ""},
         {"area without padding", lineOf(1, 1), "\"SM\"", "SM"},
@@ -64,16 +71,20 @@ TEST(LadderFile, AcceptsHarmlessVariants) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = splitLines(kValid);
         lines[c.line] = c.text;
-        const auto grid = leggiFileKop(join(lines));
+        const auto grid = readLadderFile(join(lines));
         ASSERT_TRUE(grid) << c.name;
         EXPECT_EQ(grid->celle[1].area, c.area) << c.name;
     }
-    EXPECT_TRUE(leggiFileKop(join(splitLines(kValid), "\n"))) << "LF line ends";
-    EXPECT_TRUE(leggiFileKop(kValid + "\r\n  \r\n")) << "blank lines after the cells";
+    EXPECT_TRUE(readLadderFile(join(splitLines(kValid), "\n"))) << "LF line ends";
+    EXPECT_TRUE(readLadderFile(kValid + "\r\n  \r\n")) << "blank lines after the cells";
 }
 
 TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
-    struct Case { const char* name; std::size_t line; std::string text; };
+    struct Case {
+        const char* name;
+        std::size_t line;
+        std::string text;
+    };
     const Case cases[] = {
         {"zero rows", 0, "0"},
         {"negative rows", 0, "-1"},
@@ -99,18 +110,18 @@ TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = splitLines(kValid);
         lines[c.line] = c.text;
-        EXPECT_FALSE(leggiFileKop(join(lines))) << c.name;
+        EXPECT_FALSE(readLadderFile(join(lines))) << c.name;
     }
 
     const std::vector<std::string> all = splitLines(kValid);
-    EXPECT_FALSE(leggiFileKop("")) << "empty file";
-    EXPECT_FALSE(leggiFileKop("2\r\n")) << "rows only";
-    EXPECT_FALSE(leggiFileKop(join({all.begin(), all.end() - 1}))) << "last line missing";
+    EXPECT_FALSE(readLadderFile("")) << "empty file";
+    EXPECT_FALSE(readLadderFile("2\r\n")) << "rows only";
+    EXPECT_FALSE(readLadderFile(join({all.begin(), all.end() - 1}))) << "last line missing";
     std::vector<std::string> dropped = all;
     dropped.erase(dropped.begin() + long(lineOf(7, 4)));
     dropped.push_back("0");
-    EXPECT_FALSE(leggiFileKop(join(dropped))) << "a line missing inside, count made up at the end";
-    EXPECT_FALSE(leggiFileKop(kValid + "0\r\n")) << "further values after the cells";
+    EXPECT_FALSE(readLadderFile(join(dropped))) << "a line missing inside, count made up at the end";
+    EXPECT_FALSE(readLadderFile(kValid + "0\r\n")) << "further values after the cells";
 }
 
 } // namespace

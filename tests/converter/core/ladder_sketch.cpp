@@ -12,7 +12,8 @@ namespace {
 // "I0.5" -> I, 0, 5; "T37" -> T, 3, 7; "SM1.2" -> SM, 1, 2.
 void setOperand(Cella_KOP& cell, const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
+        ++i;
     cell.area = text.substr(0, i);
     const std::string number = text.substr(i);
     const std::size_t dot = number.find('.');
@@ -30,7 +31,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(s);
-    while (std::getline(in, part, sep)) parts.push_back(part);
+    while (std::getline(in, part, sep))
+        parts.push_back(part);
     return parts;
 }
 
@@ -63,7 +65,11 @@ void applyElement(Cella_KOP& cell, const std::string& token) {
         cell.codice = BOBINA;
         setOperand(cell, name.substr(1));
     } else if (name == "S" || name == "R" || name == "TON" || name == "TONR" || name == "TOF") {
-        cell.codice = name == "S" ? SET : name == "R" ? RESET : name == "TON" ? TON : name == "TONR" ? TONR : TOF;
+        cell.codice = name == "S"      ? SET
+                      : name == "R"    ? RESET
+                      : name == "TON"  ? TON
+                      : name == "TONR" ? TONR
+                                       : TOF;
         setOperand(cell, arg(1));
         cell.valore = std::stoi(arg(2));
     } else if (name == "JMP" || name == "LBL") {
@@ -91,7 +97,7 @@ void applyElement(Cella_KOP& cell, const std::string& token) {
 } // namespace
 
 std::vector<Cella_KOP> sketchRow(const std::string& row) {
-    std::vector<Cella_KOP> cells(kColonneGriglia);
+    std::vector<Cella_KOP> cells(kGridColumns);
     std::size_t col = 0;
     std::istringstream in(row);
     std::string token;
@@ -101,13 +107,15 @@ std::vector<Cella_KOP> sketchRow(const std::string& row) {
     };
     while (in >> token) {
         if (token == "-->") {
-            for (; col < 19; ++col) at().codice = LINEA;
+            for (; col < 19; ++col)
+                at().codice = LINEA;
             cells[18].fine_contatti = 1;
             continue;
         }
         if (token[0] == '~' || token[0] == '_') {
             const std::size_t end = std::stoul(token.substr(1));
-            for (; col < end; ++col) at().codice = token[0] == '~' ? LINEA : VUOTO;
+            for (; col < end; ++col)
+                at().codice = token[0] == '~' ? LINEA : VUOTO;
             continue;
         }
         const std::vector<std::string> parts = split(token, '+');
@@ -115,12 +123,18 @@ std::vector<Cella_KOP> sketchRow(const std::string& row) {
         applyElement(cell, parts[0].empty() ? std::string(".") : parts[0]);
         for (std::size_t i = 1; i < parts.size(); ++i) {
             const char f = parts[i].empty() ? ' ' : parts[i][0];
-            if (f == 'a') cell.apre_sotto = 1;
-            else if (f == 'u') cell.unisce_sotto = 1;
-            else if (f == 's') cell.fine_ramo_sotto = 1;
-            else if (f == 'p') cell.fine_ramo_sopra = 1;
-            else if (f == 'f') cell.fine_contatti = 1;
-            else throw std::invalid_argument("unknown suffix in " + token);
+            if (f == 'a')
+                cell.apre_sotto = 1;
+            else if (f == 'u')
+                cell.unisce_sotto = 1;
+            else if (f == 's')
+                cell.fine_ramo_sotto = 1;
+            else if (f == 'p')
+                cell.fine_ramo_sopra = 1;
+            else if (f == 'f')
+                cell.fine_contatti = 1;
+            else
+                throw std::invalid_argument("unknown suffix in " + token);
             if (f != 'f') cell.segmento_verticale = 1;
         }
         ++col;
@@ -134,7 +148,7 @@ std::string kopFile(const std::vector<std::string>& rows) {
         const std::vector<Cella_KOP> r = sketchRow(row);
         cells.insert(cells.end(), r.begin(), r.end());
     }
-    return kopFileOf(cells, int(rows.size()), kColonneGriglia);
+    return kopFileOf(cells, int(rows.size()), kGridColumns);
 }
 
 std::string kopFileOf(const std::vector<Cella_KOP>& cells, int rows, int columns) {

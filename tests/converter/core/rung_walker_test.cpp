@@ -17,7 +17,7 @@ const std::string kEnd = "END_ORGANIZATION_BLOCK\r\n\r\n";
 struct Case {
     const char* name;
     std::vector<std::string> rows;
-    std::string networks;  // the text between the block head and the block end
+    std::string networks; // the text between the block head and the block end
 };
 
 // Every diagram here is one the ladder editor can draw; each converts to exactly these bytes, and
@@ -29,7 +29,8 @@ const Case kConverted[] = {
      {"H /I0.0 --> =Q0.0", "H !I0.1 --> =Q0.1", "H /!I0.2 EU I0.3 /I0.4 !I0.5 /!I0.6 ED NOT --> =!Q0.2", "H"},
      "NETWORK 1 \r\nLDN I0.0\r\n= Q0.0\r\n\r\n"
      "NETWORK 2 \r\nLDI I0.1\r\n= Q0.1\r\n\r\n"
-     "NETWORK 3 \r\nLDNI I0.2\r\nEU \r\nA I0.3\r\nAN I0.4\r\nAI I0.5\r\nANI I0.6\r\nED \r\nNOT \r\n=I Q0.2\r\n\r\n"},
+     "NETWORK 3 \r\nLDNI I0.2\r\nEU \r\nA I0.3\r\nAN I0.4\r\nAI I0.5\r\nANI I0.6\r\nED \r\nNOT \r\n=I "
+     "Q0.2\r\n\r\n"},
     {"operands of every area",
      {"H SM0.1 M2.3 /Q1.0 T37 C5 --> =M3.7", "H"},
      "NETWORK 1 \r\nLD SM0.1\r\nA M2.3\r\nAN Q1.0\r\nA T37\r\nA C5\r\n= M3.7\r\n\r\n"},
@@ -46,7 +47,8 @@ const Case kConverted[] = {
      {"H I0.0+a -+p --> =Q0.0", ". I0.1+u+a -+s+p", ". I0.2+u -+s", "H"},
      "NETWORK 1 \r\nLD I0.0\r\nO I0.1\r\nO I0.2\r\n= Q0.0\r\n\r\n"},
     {"timers with their presets",
-     {"H I0.0 --> TON:T37:100", "H I0.1 --> TONR:T1:-5", "H I0.2 --> TON:T2:-5", "H /I0.3 --> TOF:T40:0", "H"},
+     {"H I0.0 --> TON:T37:100", "H I0.1 --> TONR:T1:-5", "H I0.2 --> TON:T2:-5", "H /I0.3 --> TOF:T40:0",
+      "H"},
      "NETWORK 1 \r\nLD I0.0\r\nTON T37 +100\r\n\r\n"
      "NETWORK 2 \r\nLD I0.1\r\nTONR T1 +-5\r\n\r\n"
      "NETWORK 3 \r\nLD I0.2\r\nTON T2 -5\r\n\r\n"
@@ -100,19 +102,18 @@ TEST_P(Converted, WritesExactBytesThatTheSimulatorCompiles) {
     EXPECT_EQ(compiled.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 struct Failure {
     const char* name;
     std::vector<std::string> rows;
-    int row;               // counted from 1
-    std::string written;   // text after the block head
+    int row;             // counted from 1
+    std::string written; // text after the block head
 };
 
 // Each broken diagram names the row the ladder editor shows; the text written before the failure
@@ -122,18 +123,26 @@ const Failure kFailures[] = {
     {"coil without contact", {"H --> =Q0.0", "H"}, 1, "NETWORK 1 \r\n"},
     {"gap in the rung", {"H I0.0 . ~18 -+f =Q0.0", "H"}, 1, "NETWORK 1 \r\n"},
     {"failure on a later rung keeps the networks before",
-     {"H I0.0 --> =Q0.0", "H I0.1 I0.2 . --> =Q0.1", "H"}, 2,
+     {"H I0.0 --> =Q0.0", "H I0.1 I0.2 . --> =Q0.1", "H"},
+     2,
      "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\nNETWORK 2 \r\nLD I0.1\r\n"},
-    {"unfinished rung on the last row", {"H I0.0 --> =Q0.0", "H*"}, 2, "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"},
+    {"unfinished rung on the last row",
+     {"H I0.0 --> =Q0.0", "H*"},
+     2,
+     "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"},
     {"one row with a contact mark", {"H*"}, 1, ""},
     {"counter still waiting at the end", {"H I0.0 --> CTU:C0", "H"}, 2, "NETWORK 1 \r\nLD I0.0\r\n"},
     {"upper branch without contact",
-     {"H I0.0 -+a -+p --> =Q0.0", ". . I0.1+u -+s", "H"}, 1, "NETWORK 1 \r\n"},
+     {"H I0.0 -+a -+p --> =Q0.0", ". . I0.1+u -+s", "H"},
+     1,
+     "NETWORK 1 \r\n"},
     // Both of these once sent the walk round forever or past its stacks.
     {"branch end above with no branch open", {"H I0.0 -+p --> =Q0.0", "H"}, 1, "NETWORK 1 \r\n"},
     {"branch end below with no branch open", {"H I0.0 -+s --> =Q0.0", "H"}, 1, "NETWORK 1 \r\n"},
     {"stacked output that hangs from nothing below",
-     {"H I0.0 --> =Q0.0+a", ". _18 -+s", "H"}, 2, "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n"},
+     {"H I0.0 --> =Q0.0+a", ". _18 -+s", "H"},
+     2,
+     "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n"},
 };
 
 void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
@@ -149,13 +158,12 @@ TEST_P(Failed, ReportsTheRowAndKeepsWhatWasWritten) {
     EXPECT_EQ(out.awlText, kHead + f.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(RungWalker, LongDiagramsNeedNoFixedLimits) {
     // 150 networks of 17 series contacts, then one network of 122 contacts in parallel: far more
@@ -163,10 +171,11 @@ TEST(RungWalker, LongDiagramsNeedNoFixedLimits) {
     std::vector<std::string> rows;
     std::string expected;
     for (int n = 1; n <= 150; ++n) {
-        rows.push_back("H I0.0 I0.1 I0.2 I0.3 I0.4 I0.5 I0.6 I0.7 I1.0 I1.1 I1.2 I1.3 I1.4 I1.5 I1.6 I1.7 I0.0 -+f =Q0.0");
+        rows.push_back("H I0.0 I0.1 I0.2 I0.3 I0.4 I0.5 I0.6 I0.7 I1.0 I1.1 I1.2 I1.3 I1.4 I1.5 I1.6 I1.7 "
+                       "I0.0 -+f =Q0.0");
         expected += "NETWORK " + std::to_string(n) + " \r\nLD I0.0\r\n";
-        for (const char* op : {"I0.1", "I0.2", "I0.3", "I0.4", "I0.5", "I0.6", "I0.7", "I1.0", "I1.1", "I1.2", "I1.3",
-                               "I1.4", "I1.5", "I1.6", "I1.7", "I0.0"})
+        for (const char* op : {"I0.1", "I0.2", "I0.3", "I0.4", "I0.5", "I0.6", "I0.7", "I1.0", "I1.1", "I1.2",
+                               "I1.3", "I1.4", "I1.5", "I1.6", "I1.7", "I0.0"})
             expected += std::string("A ") + op + "\r\n";
         expected += "= Q0.0\r\n\r\n";
     }

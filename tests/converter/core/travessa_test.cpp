@@ -29,7 +29,8 @@ class Travessa : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("brenvik_travessa_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("brenvik_travessa_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         esito_ = dir_ / "conver.err";
@@ -44,18 +45,22 @@ protected:
 };
 
 TEST(TravessaPath, ReplacesTheExtensionWithAwl) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"/lad/PROVA.KOP", "/lad/PROVA.awl"}, {"PROVA.kop", "PROVA.awl"},
         {"/lad/X.K", "/lad/X.awl"},           {"/lad/PROVA", "/lad/PROVA.awl"},
         {"/lad.d/PROVA", "/lad.d/PROVA.awl"}, {"/mie prove/a b.KOP", "/mie prove/a b.awl"},
         {"/lad/A.AWL", "/lad/A.awl"},
     };
-    for (const Case& c : cases) EXPECT_EQ(awlPathFor(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(awlPathFor(c.in), c.out) << c.in;
 }
 
 TEST_F(Travessa, ConvertsBesideTheLadderFileAndReportsZero) {
-    put(esito_, "12");  // left over from an earlier run
+    put(esito_, "12"); // left over from an earlier run
     put(dir_ / "PROVA.KOP", good_);
     EXPECT_EQ(run({(dir_ / "PROVA.KOP").string()}), 0);
     EXPECT_EQ(slurp(esito_), "0");
@@ -69,7 +74,11 @@ TEST_F(Travessa, RefusedRunsLeaveTheirTokenAndNoInstructionList) {
     put(dir_ / "ROTTO.KOP", good_.substr(0, good_.size() / 2));
     put(dir_ / "ROTTO.awl", "earlier good list");
     put(dir_ / "SE.awl", good_);
-    struct Case { const char* name; std::vector<std::string> args; std::string token; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string token;
+    };
     const Case cases[] = {
         {"two arguments", {(dir_ / "PROVA.KOP").string(), "x"}, "s"},
         {"path with a blank passed unquoted", {(dir_ / "MIE").string(), "PROVE.KOP"}, "s"},
@@ -121,7 +130,8 @@ TEST_F(Travessa, GoldenDiagramMatchesByteForByte) {
 TEST_F(Travessa, ProgramTakesAPathWithBlanksAndWritesTheResultInItsCurrentFolder) {
     fs::create_directories(dir_ / "mie prove");
     put(dir_ / "mie prove" / "a b.KOP", good_);
-    const std::string cmd = "cd '" + dir_.string() + "' && '" TRAVESSA_PROGRAM "' 'mie prove/a b.KOP' > out.txt 2>&1";
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && '" TRAVESSA_PROGRAM "' 'mie prove/a b.KOP' > out.txt 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(slurp(dir_ / "conver.err"), "0");
     EXPECT_TRUE(fs::exists(dir_ / "mie prove" / "a b.awl"));
