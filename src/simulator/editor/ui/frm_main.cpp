@@ -742,7 +742,11 @@ namespace brenvik {
 
 void FrmMain::showCompileResult(const CompileReport& report) {
     panels_[2]->setText(fromBytes(report.statusErrors));
-    setWindowText(txtLst_, report.listing);
+    // Each listing line ends with CR CR LF: one line on screen.
+    std::string listing = report.listing;
+    for (std::size_t at = listing.find("\r\r\n"); at != std::string::npos; at = listing.find("\r\r\n", at + 2))
+        listing.erase(at, 1);
+    setWindowText(txtLst_, listing);
     etNR_[0]->setText(fromBytes(report.compiledLines));
     etNR_[1]->setText(fromBytes(report.errorCount));
     if (report.showListTab) sstb2_->setCurrentIndex(2);

@@ -179,7 +179,9 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(dialogs.messages.back().text, "Impossibile caricare nella CPU");
     EXPECT_EQ(dialogs.messages.back().title, "Errori!");
-    EXPECT_NE(editor->txtLst()->toPlainText().indexOf("[Err."), -1);
+    const QStringList listing = editor->txtLst()->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listing.size(), code.N_Righe + 1);  // one line per instruction
+    EXPECT_TRUE(listing[2].startsWith("0002 [Err."));
     EXPECT_EQ(editor->etNR(1)->text(), "1");
 
     // A changed text asks before compiling; Cancel stops with nothing saved.
@@ -235,6 +237,24 @@ TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {
     EXPECT_TRUE(editor->txtP()->toPlainText().isEmpty());
     editor->removeSub();
     EXPECT_EQ(dialogs.messages.back().text, "Nessuna procedura inserita!");
+}
+
+TEST_F(EditorWindow, HidingTheBarsShrinksTheWindowAndKeepsTheTabs) {
+    openAs(Editor_Nuovo);
+    QCoreApplication::processEvents();
+    const int height = editor->height();
+    const int tabs = editor->sstb2()->height();
+    editor->action("mnuViewTB")->trigger();
+    editor->action("mnuViewSTB")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor->action("mnuViewTB")->isChecked());
+    EXPECT_LT(editor->height(), height);
+    EXPECT_EQ(editor->sstb2()->height(), tabs);
+    editor->action("mnuViewTB")->trigger();
+    editor->action("mnuViewSTB")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->height(), height);
+    EXPECT_EQ(editor->sstb2()->height(), tabs);
 }
 
 TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
