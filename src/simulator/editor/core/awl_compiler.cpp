@@ -88,7 +88,8 @@ int Assegna_SBR(CodeAWL& code) {
             call.Riga_Salto = static_cast<std::int16_t>(j);
             ++matches;
             int end = j;
-            while (end <= code.N_Righe && code.Programma[at(end)].Mnemonico != "RET") ++end;
+            while (end <= code.N_Righe && code.Programma[at(end)].Mnemonico != "RET")
+                ++end;
             call.Timer_Salto = timersBetween(code, j, end - 1);
         }
         if (matches != 1) ++errors;

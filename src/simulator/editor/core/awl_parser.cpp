@@ -98,11 +98,13 @@ std::string parseInstruction(CodeAWL& code, Riga_Sorgente& r, std::string_view l
         if (n >= 2) r.Operando2 = ops[1];
         if (n >= 3) {
             r.Operando3 = ops[2];
-            dialogs.message(awl_texts::kThreeOperands, awl_texts::kTitleAttenzioneShort, MessageIcon::Critical);
+            dialogs.message(awl_texts::kThreeOperands, awl_texts::kTitleAttenzioneShort,
+                            MessageIcon::Critical);
         }
         if (r.Mnemonico.size() > kMnemonicColumn) return fail(code);
         text = padTo(r.Mnemonico, kMnemonicColumn);
-        for (std::size_t k = 0; k < n; ++k) text += (k ? ", " : "") + ops[k];
+        for (std::size_t k = 0; k < n; ++k)
+            text += (k ? ", " : "") + ops[k];
     }
     if (text.size() > kListColumn && n != 4) return fail(code);
 

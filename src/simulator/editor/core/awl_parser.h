@@ -12,8 +12,8 @@ namespace brenvik {
 
 // The two compiler options of the editor ("Compilatore" frame).
 struct ParserOptions {
-    bool lineComments = false;     // chkCom(0): line comments go into the CPU listing
-    bool networkComments = false;  // chkCom(1): network comments go into the CPU listing
+    bool lineComments = false;    // chkCom(0): line comments go into the CPU listing
+    bool networkComments = false; // chkCom(1): network comments go into the CPU listing
 };
 
 // Parses `line` into entry N_Righe of Righe_Sorgente (reset first) and returns its editor form.

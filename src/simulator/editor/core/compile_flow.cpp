@@ -21,7 +21,8 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
         return false;
     }
     FileDialogRequest request;
-    request.fileName = code.Nome_Progetto.empty() ? std::string(t::kNoName) : Nome_Senza_Est(code.Nome_Progetto) + ".AWL";
+    request.fileName =
+        code.Nome_Progetto.empty() ? std::string(t::kNoName) : Nome_Senza_Est(code.Nome_Progetto) + ".AWL";
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
     std::optional<std::string> path = dialogs.chooseSavePath(request);
@@ -64,8 +65,8 @@ CompileReport compileProject(CodeAWL& code, EditorState& state, EditorDialogs& d
     CompileReport report;
     code.Salvataggio_Annullato = false;
     if (!state.Formattato) {
-        dialogs.message(std::string(t::kNotFormattedLine1) + code.Acapo + t::kNotFormattedLine2, t::kTitleAttenzione,
-                        MessageIcon::Critical);
+        dialogs.message(std::string(t::kNotFormattedLine1) + code.Acapo + t::kNotFormattedLine2,
+                        t::kTitleAttenzione, MessageIcon::Critical);
         if (!Save_Read(code, state, dialogs, host)) return report;
         state.Modificato = false;
     }
@@ -85,7 +86,8 @@ CompileReport compileProject(CodeAWL& code, EditorState& state, EditorDialogs& d
     host.showCompileResult(report);
 
     if (outcome.errors > 0) {
-        dialogs.message(compileSummary(code.N_Righe, outcome.errors), t::kTitleAttenzione, MessageIcon::Critical);
+        dialogs.message(compileSummary(code.N_Righe, outcome.errors), t::kTitleAttenzione,
+                        MessageIcon::Critical);
         state.Compilato = false;
     } else {
         dialogs.message(compileSummary(code.N_Righe, 0), t::kTitleAttenzione, MessageIcon::None);

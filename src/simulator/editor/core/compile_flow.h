@@ -13,21 +13,21 @@ namespace brenvik {
 
 // Form-level state of the editor window that the flows read and write.
 struct EditorState {
-    bool Modificato = false;   // a text changed since the last reading
-    bool Formattato = false;   // the content is what the last successful reading produced
-    bool Compilato = false;    // the last compile that ran to its end succeeded
-    std::string Percorso_Salvato;  // path of the last save or TXT export
+    bool Modificato = false;      // a text changed since the last reading
+    bool Formattato = false;      // the content is what the last successful reading produced
+    bool Compilato = false;       // the last compile that ran to its end succeeded
+    std::string Percorso_Salvato; // path of the last save or TXT export
 };
 
 // What the window shows after a compile that ran.
 struct CompileReport {
-    bool ran = false;            // false: stopped before compiling (cancel, failed save or reading)
+    bool ran = false; // false: stopped before compiling (cancel, failed save or reading)
     int errors = 0;
-    std::string statusErrors;    // status panel 3: "Errori: 0"
-    std::string compiledLines;   // etNR(0): N_Righe as plain digits
-    std::string errorCount;      // etNR(1): the error count as plain digits
-    std::string listing;         // txtLst: Lista_Compilazione
-    bool showListTab = false;    // errors: the window shows the " List Error" tab
+    std::string statusErrors;  // status panel 3: "Errori: 0"
+    std::string compiledLines; // etNR(0): N_Righe as plain digits
+    std::string errorCount;    // etNR(1): the error count as plain digits
+    std::string listing;       // txtLst: Lista_Compilazione
+    bool showListTab = false;  // errors: the window shows the " List Error" tab
 };
 
 // Window-side steps of the compile flow; the editor window implements them, tests fake them.

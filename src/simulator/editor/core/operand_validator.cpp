@@ -39,7 +39,9 @@ struct AreaRule {
 
 AreaRule upTo(std::string_view area, int limit) { return {area, limit, false, {}}; }
 AreaRule anyNumber(std::string_view area) { return {area, 0, true, {}}; }
-AreaRule onlyNumbers(std::string_view area, std::vector<int> numbers) { return {area, 0, false, std::move(numbers)}; }
+AreaRule onlyNumbers(std::string_view area, std::vector<int> numbers) {
+    return {area, 0, false, std::move(numbers)};
+}
 
 const AreaRule* findRule(const std::vector<AreaRule>& rules, std::string_view area) {
     for (const AreaRule& r : rules)
@@ -60,19 +62,30 @@ struct BitGroup {
     int operands;
     std::vector<AreaRule> allowed;
     Names refused;
-    bool loadGroup;  // LD group: its own texts, code 9 for an unknown area
+    bool loadGroup; // LD group: its own texts, code 9 for an unknown area
 };
 
 const std::vector<BitGroup>& bitGroups() {
     static const std::vector<BitGroup> groups = {
-        {{"LD", "LDN", "A", "O", "AN", "ON"}, 1,
-         {upTo("I", 1), upTo("Q", 1), upTo("M", 4), upTo("SM", 2), upTo("T", 40), upTo("C", 20), upTo("S", 2)},
-         {"V", "L"}, true},
-        {{"LDI", "LDNI", "AI", "ANI", "OI", "ONI"}, 1, {upTo("I", 1)}, {"Q", "T", "C", "V", "L", "K", "M", "SM", "S"}, false},
+        {{"LD", "LDN", "A", "O", "AN", "ON"},
+         1,
+         {upTo("I", 1), upTo("Q", 1), upTo("M", 4), upTo("SM", 2), upTo("T", 40), upTo("C", 20),
+          upTo("S", 2)},
+         {"V", "L"},
+         true},
+        {{"LDI", "LDNI", "AI", "ANI", "OI", "ONI"},
+         1,
+         {upTo("I", 1)},
+         {"Q", "T", "C", "V", "L", "K", "M", "SM", "S"},
+         false},
         {{"="}, 1, {upTo("Q", 1), upTo("M", 4), upTo("S", 2)}, {"I", "T", "C", "V", "L", "K", "SM"}, false},
         {{"=I"}, 1, {upTo("Q", 1)}, {"I", "T", "C", "V", "L", "K", "SM", "M", "S"}, false},
         {{"S"}, 2, {upTo("Q", 1), upTo("M", 4), upTo("S", 2)}, {"I", "T", "C", "V", "L", "K", "SM"}, false},
-        {{"R"}, 2, {upTo("Q", 1), upTo("M", 4), upTo("S", 2), upTo("T", 40), upTo("C", 20)}, {"I", "V", "L", "K", "SM"}, false},
+        {{"R"},
+         2,
+         {upTo("Q", 1), upTo("M", 4), upTo("S", 2), upTo("T", 40), upTo("C", 20)},
+         {"I", "V", "L", "K", "SM"},
+         false},
         {{"SI", "RI"}, 2, {upTo("Q", 1)}, {"I", "T", "C", "V", "L", "K", "SM", "M", "S"}, false},
     };
     return groups;
@@ -110,8 +123,10 @@ bool checkBox(const Istruzione& p, Verdict& v) {
     }
     if (timer) {
         if (p.Num1 > 63) v.set(6, "-> Indirizzo non supportato dal Timer");
-        if (!contains({"I", "Q", "M", "SM", "S", "T", "C"}, p.Area1)) v.set(6, "-> Codice elemento non supportato");
-        if (contains({"QW", "IW", "MW", "SMW", "SW", "LW", "T"}, p.Area2)) v.set(6, "-> Codice elemento non supportato");
+        if (!contains({"I", "Q", "M", "SM", "S", "T", "C"}, p.Area1))
+            v.set(6, "-> Codice elemento non supportato");
+        if (contains({"QW", "IW", "MW", "SMW", "SW", "LW", "T"}, p.Area2))
+            v.set(6, "-> Codice elemento non supportato");
     } else {
         if (p.Num1 > 20) v.set(6, "-> Indirizzo Byte non supportato");
         if (p.Area1 != "C") v.set(6, "-> Codice elemento non supportato");
@@ -134,24 +149,30 @@ struct DataGroup {
 std::vector<std::string> comparisons(std::string_view size) {
     std::vector<std::string> out;
     for (std::string_view op : {"=", "<>", "<", "<=", ">", ">="})
-        for (std::string_view prefix : {"LD", "A", "O"}) out.push_back(std::string(prefix) + std::string(size) + std::string(op));
+        for (std::string_view prefix : {"LD", "A", "O"})
+            out.push_back(std::string(prefix) + std::string(size) + std::string(op));
     return out;
 }
 
 const std::vector<DataGroup>& dataGroups() {
-    static const std::vector<AreaRule> byteSources = {upTo("IB", 1), upTo("QB", 1), upTo("MB", 4), upTo("VB", 100),
-                                                     onlyNumbers("SMB", {28, 29, 34, 35})};
+    static const std::vector<AreaRule> byteSources = {upTo("IB", 1), upTo("QB", 1), upTo("MB", 4),
+                                                      upTo("VB", 100), onlyNumbers("SMB", {28, 29, 34, 35})};
     static const std::vector<DataGroup> groups = [] {
         std::vector<DataGroup> g;
         std::vector<AreaRule> movb1 = byteSources;
         movb1.push_back(upTo("AC", 3));
         movb1.push_back(upTo("K", 255));
         g.push_back({{"MOVB"}, 2, movb1, {upTo("VB", 100), upTo("AC", 3)}});
-        g.push_back({{"MOVW"}, 2,
-                     {upTo("IW", 0), upTo("QW", 0), upTo("MW", 3), upTo("VW", 100), upTo("AC", 3), upTo("T", 40),
-                      upTo("C", 20), onlyNumbers("AIW", {0, 2, 4}), upTo("K", 32767)},
-                     {upTo("VW", 100), upTo("T", 40), upTo("C", 20), upTo("AC", 3), onlyNumbers("AQW", {0, 2})}});
-        g.push_back({{"MOVD"}, 2, {upTo("VD", 100), upTo("AC", 3), upTo("K", 255)}, {upTo("VD", 100), upTo("AC", 3)}});
+        g.push_back(
+            {{"MOVW"},
+             2,
+             {upTo("IW", 0), upTo("QW", 0), upTo("MW", 3), upTo("VW", 100), upTo("AC", 3), upTo("T", 40),
+              upTo("C", 20), onlyNumbers("AIW", {0, 2, 4}), upTo("K", 32767)},
+             {upTo("VW", 100), upTo("T", 40), upTo("C", 20), upTo("AC", 3), onlyNumbers("AQW", {0, 2})}});
+        g.push_back({{"MOVD"},
+                     2,
+                     {upTo("VD", 100), upTo("AC", 3), upTo("K", 255)},
+                     {upTo("VD", 100), upTo("AC", 3)}});
         DataGroup bir{{"BIR"}, 2, {upTo("IB", 1)}, {upTo("VB", 100), upTo("AC", 3)}};
         bir.area2 = "-> Codice elemento in OP2 non supportato";
         g.push_back(bir);
@@ -165,22 +186,34 @@ const std::vector<DataGroup>& dataGroups() {
         bti.value1 = "-> Valore troppo grande in OP1";
         bti.area1 = "-> Codice elemento in OP1 non supportato";
         g.push_back(bti);
-        g.push_back({{"+I", "-I", "*I", "/I"}, 2,
-                     {upTo("VW", 100), upTo("AC", 3), upTo("T", 40), upTo("C", 20), onlyNumbers("AIW", {0, 2, 4}),
-                      upTo("K", 32767)},
+        g.push_back({{"+I", "-I", "*I", "/I"},
+                     2,
+                     {upTo("VW", 100), upTo("AC", 3), upTo("T", 40), upTo("C", 20),
+                      onlyNumbers("AIW", {0, 2, 4}), upTo("K", 32767)},
                      {upTo("VW", 100), upTo("T", 40), upTo("C", 20), upTo("AC", 3)}});
-        g.push_back({{"+D", "-D", "*D", "/D"}, 2, {upTo("VD", 100), upTo("AC", 3), anyNumber("K")},
+        g.push_back({{"+D", "-D", "*D", "/D"},
+                     2,
+                     {upTo("VD", 100), upTo("AC", 3), anyNumber("K")},
                      {upTo("VD", 100), upTo("AC", 3)}});
         g.push_back({{"INCB", "DECB"}, 1, {upTo("VB", 100), upTo("AC", 3)}, {}});
         g.push_back({{"INCW", "DECW"}, 1, {upTo("VW", 100), upTo("AC", 3)}, {}});
         g.push_back({{"INCD", "DECD"}, 1, {upTo("VD", 100), upTo("AC", 3)}, {}});
-        std::vector<AreaRule> byteCmp = {upTo("IB", 1), upTo("QB", 1), upTo("MB", 4), upTo("VB", 100),
-                                         onlyNumbers("SMB", {28, 29}), upTo("AC", 3), upTo("K", 255)};
-        std::vector<AreaRule> wordCmp = {upTo("IW", 0), upTo("QW", 0), upTo("VW", 100), upTo("T", 40), upTo("C", 20),
-                                         upTo("AC", 3), onlyNumbers("AIW", {0, 2, 4}), upTo("K", 32767)};
+        std::vector<AreaRule> byteCmp = {
+            upTo("IB", 1), upTo("QB", 1), upTo("MB", 4), upTo("VB", 100), onlyNumbers("SMB", {28, 29}),
+            upTo("AC", 3), upTo("K", 255)};
+        std::vector<AreaRule> wordCmp = {upTo("IW", 0),
+                                         upTo("QW", 0),
+                                         upTo("VW", 100),
+                                         upTo("T", 40),
+                                         upTo("C", 20),
+                                         upTo("AC", 3),
+                                         onlyNumbers("AIW", {0, 2, 4}),
+                                         upTo("K", 32767)};
         DataGroup cb{comparisons("B"), 2, byteCmp, byteCmp};
         DataGroup cw{comparisons("W"), 2, wordCmp, wordCmp};
-        DataGroup cd{comparisons("D"), 2, {upTo("VD", 100), upTo("AC", 3), anyNumber("K")},
+        DataGroup cd{comparisons("D"),
+                     2,
+                     {upTo("VD", 100), upTo("AC", 3), anyNumber("K")},
                      {upTo("VD", 100), upTo("AC", 3), upTo("K", 32767)}};
         for (DataGroup* c : {&cb, &cw, &cd}) {
             c->area1 = "-> Codice elemento non supportato in OP1";
@@ -196,8 +229,10 @@ void checkDataOperand(const std::vector<AreaRule>& rules, const std::string& are
                       std::string_view addressText, std::string_view valueText, std::string_view areaText,
                       Verdict& v) {
     const AreaRule* r = findRule(rules, area);
-    if (!r) v.set(6, areaText);
-    else if (!withinRule(*r, number)) v.set(6, area == "K" ? valueText : addressText);
+    if (!r)
+        v.set(6, areaText);
+    else if (!withinRule(*r, number))
+        v.set(6, area == "K" ? valueText : addressText);
 }
 
 bool checkData(const Istruzione& p, Verdict& v) {
@@ -207,7 +242,8 @@ bool checkData(const Istruzione& p, Verdict& v) {
             v.set(5, "-> Numero Operandi non supportati");
             return true;
         }
-        checkDataOperand(g.op1, p.Area1, p.Num1, "-> Indirizzo Byte OP1 non supportato", g.value1, g.area1, v);
+        checkDataOperand(g.op1, p.Area1, p.Num1, "-> Indirizzo Byte OP1 non supportato", g.value1, g.area1,
+                         v);
         if (g.operands == 2)
             checkDataOperand(g.op2, p.Area2, p.Num2, "-> Indirizzo Byte OP2 non supportato",
                              "-> Valore troppo Grande in OP2", g.area2, v);
@@ -216,18 +252,19 @@ bool checkData(const Istruzione& p, Verdict& v) {
     return false;
 }
 
-const Names kNoCheck = {"NETW", "MEND", "RET", "RETI", "SBR", "INT", "JMP", "LBL", "CALL", "LSCR", "SCRE", "CRET"};
+const Names kNoCheck = {"NETW", "MEND", "RET",  "RETI", "SBR",  "INT",
+                        "JMP",  "LBL",  "CALL", "LSCR", "SCRE", "CRET"};
 
 // XORD is refused like its sister instructions: the CPU has no executor for it.
 const Names kUnsupported = {
-    "LDS",  "AENO", "HDEF", "HSC",   "PLS",   "MOVR",  "BMB",  "BMW",  "BMD",  "SWAP", "ITB",  "ITD",  "DTI",
-    "DTR",  "ROUND", "TRUNC", "BCDI", "IBCD", "ITA",   "DTA",  "RTA",  "DECO", "ENCO", "ATH",  "HTA",  "SEG",
-    "DIV",  "MUL",  "+R",   "-R",    "*R",    "/R",    "SQRT", "SIN",  "COS",  "TAN",  "LN",   "EXP",  "PID",
-    "INVB", "INVW", "INVD", "ANDB",  "ANDW",  "ANDD",  "ORB",  "ORW",  "ORD",  "XORB", "XORW", "XORD", "FOR",
-    "NEXT", "SCRT", "END",  "STOP",  "WDR",   "CRETI", "ENI",  "DISI", "ATCH", "DTCH", "LDR=", "AR=",  "OR=",
-    "LDR<>", "AR<>", "OR<>", "LDR>=", "AR>=", "OR>=",  "LDR<=", "AR<=", "OR<=", "LDR>", "AR>",  "OR>",  "LDR<",
-    "AR<",  "OR<",  "SLB",  "SLW",   "SLD",   "SRB",   "SRW",  "SRD",  "RLB",  "RLW",  "RLD",  "RRB",  "RRW",
-    "RRD",  "SHRB"};
+    "LDS",  "AENO", "HDEF",  "HSC",   "PLS",  "MOVR",  "BMB",  "BMW",  "BMD",   "SWAP",  "ITB",  "ITD",
+    "DTI",  "DTR",  "ROUND", "TRUNC", "BCDI", "IBCD",  "ITA",  "DTA",  "RTA",   "DECO",  "ENCO", "ATH",
+    "HTA",  "SEG",  "DIV",   "MUL",   "+R",   "-R",    "*R",   "/R",   "SQRT",  "SIN",   "COS",  "TAN",
+    "LN",   "EXP",  "PID",   "INVB",  "INVW", "INVD",  "ANDB", "ANDW", "ANDD",  "ORB",   "ORW",  "ORD",
+    "XORB", "XORW", "XORD",  "FOR",   "NEXT", "SCRT",  "END",  "STOP", "WDR",   "CRETI", "ENI",  "DISI",
+    "ATCH", "DTCH", "LDR=",  "AR=",   "OR=",  "LDR<>", "AR<>", "OR<>", "LDR>=", "AR>=",  "OR>=", "LDR<=",
+    "AR<=", "OR<=", "LDR>",  "AR>",   "OR>",  "LDR<",  "AR<",  "OR<",  "SLB",   "SLW",   "SLD",  "SRB",
+    "SRW",  "SRD",  "RLB",   "RLW",   "RLD",  "RRB",   "RRW",  "RRD",  "SHRB"};
 
 const Names kNoOperands = {"NOT", "EU", "ED", "ALD", "OLD", "NOP", "LPP", "LPS", "LRD"};
 
@@ -247,7 +284,8 @@ void applyOverflow(const Istruzione& p, const OperandOverflow& overflow, Verdict
     for (int k = 0; k < 3; ++k) {
         std::string op = "OP" + std::to_string(k + 1);
         if (overflow.number[k])
-            v.set(6, *areas[k] == "K" ? "-> Valore troppo Grande in " + op : "-> Indirizzo Byte " + op + " non supportato");
+            v.set(6, *areas[k] == "K" ? "-> Valore troppo Grande in " + op
+                                      : "-> Indirizzo Byte " + op + " non supportato");
         if (overflow.bit[k]) v.set(6, "-> Indirizzo Bit " + op + " non ammesso");
     }
 }
@@ -275,7 +313,8 @@ OperandParts Dividi_Operando(std::string_view operand) {
         }
     }
     std::size_t first = 0;
-    while (first < work.size() && !isNumericChar(work[first])) ++first;
+    while (first < work.size() && !isNumericChar(work[first]))
+        ++first;
     parts.area = std::string(work.substr(0, first));
     parts.number = std::string(work.substr(first));
     return parts;
@@ -316,7 +355,8 @@ std::uint8_t Verifica_Istruzione(CodeAWL& code, int i, const OperandOverflow& ov
     if (overflow.any() && v.code != 2 && v.code != 3) applyOverflow(p, overflow, v);
 
     code.Lista_Compilazione +=
-        listingLine(i, v.code, code.Righe_Sorgente.at(static_cast<std::size_t>(i)).Testo_Lista, v.reason) + "\r";
+        listingLine(i, v.code, code.Righe_Sorgente.at(static_cast<std::size_t>(i)).Testo_Lista, v.reason) +
+        "\r";
     return v.code;
 }
 

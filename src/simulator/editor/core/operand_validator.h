@@ -11,9 +11,9 @@
 namespace brenvik {
 
 struct OperandParts {
-    std::string area;    // leading letters, "K" for a constant
-    std::string number;  // digits, possibly with sign
-    std::string bit;     // text after the first "."; "-1" when there is none
+    std::string area;   // leading letters, "K" for a constant
+    std::string number; // digits, possibly with sign
+    std::string bit;    // text after the first "."; "-1" when there is none
 };
 
 // Splits an operand text such as VW100, I0.3 or +5 into area, number and bit. A text without

@@ -10,11 +10,12 @@ namespace brenvik {
 namespace {
 
 const std::string kCrLf = "\r\n";
-constexpr std::size_t kSubroutineKeywordLength = 17;  // "SUBROUTINE_BLOCK "
+constexpr std::size_t kSubroutineKeywordLength = 17; // "SUBROUTINE_BLOCK "
 
 void clearTexts(CodeAWL& code) {
     code.Testo_Main.clear();
-    for (Voce_SBR& v : code.Tab_SBR) v = Voce_SBR{};
+    for (Voce_SBR& v : code.Tab_SBR)
+        v = Voce_SBR{};
     code.N_SBR = 0;
 }
 
@@ -67,7 +68,8 @@ std::vector<std::string> editorLines(std::string_view text) {
 // extra empty line, so a file reads and writes back unchanged however often it is saved.
 void writeBlock(std::vector<std::string>& out, std::string_view blockText) {
     std::string t = trimLeftBlanks(blockText);
-    for (char& c : t) if (c == '\t') c = ' ';
+    for (char& c : t)
+        if (c == '\t') c = ' ';
     std::vector<std::string> lines = editorLines(t);
     if (lines.empty()) lines.emplace_back();
     bool inNetwork = false;
@@ -116,7 +118,7 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
     for (const std::string& raw : splitLines(bytes)) {
         std::string line = raw;
         bool skip = false;
-        bool parsedOnly = false;  // a block keyword turned into an implicit instruction
+        bool parsedOnly = false; // a block keyword turned into an implicit instruction
         if (startsWith(line, "ORGANIZATION_BLOCK")) {
             inMain = true;
             skip = true;
@@ -199,7 +201,8 @@ std::string Formatta_Operandi(std::string_view operands) {
     std::size_t from = 0;
     while (true) {
         std::size_t comma = operands.find(',', from);
-        std::string part = trimBlanks(operands.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        std::string part = trimBlanks(
+            operands.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
         out += (from ? " " : "") + part;
         if (comma == std::string_view::npos) break;
         from = comma + 1;
@@ -248,7 +251,8 @@ std::vector<std::string> Scrivi_AWL(std::string_view mainText, const CodeAWL& co
 
 std::string joinFileLines(const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + kCrLf;
+    for (const std::string& line : lines)
+        bytes += line + kCrLf;
     return bytes;
 }
 

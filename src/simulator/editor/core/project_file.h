@@ -16,7 +16,7 @@ constexpr const char* kMainBlockHeader = "ORGANIZATION_BLOCK MAIN:OB1";
 
 struct ReadOutcome {
     bool ok = false;
-    int linesRead = 0;  // file lines read (the editor's "Righe Totali lette" label shows this - 1)
+    int linesRead = 0; // file lines read (the editor's "Righe Totali lette" label shows this - 1)
 };
 
 // Reads a project file's bytes into `code`: Testo_Main, Tab_SBR/N_SBR with their texts,

@@ -15,12 +15,14 @@ namespace {
 std::string project(const std::vector<std::string>& main,
                     const std::vector<std::pair<std::string, std::vector<std::string>>>& procs = {}) {
     std::string f = "ORGANIZATION_BLOCK MAIN:OB1\r\n";
-    for (const std::string& l : main) f += l + "\r\n";
+    for (const std::string& l : main)
+        f += l + "\r\n";
     f += "END_ORGANIZATION_BLOCK\r\n\r\n";
     int n = 0;
     for (const auto& [name, lines] : procs) {
         f += "SUBROUTINE_BLOCK " + name + ":SBR" + std::to_string(n++) + "\r\n";
-        for (const std::string& l : lines) f += l + "\r\n";
+        for (const std::string& l : lines)
+            f += l + "\r\n";
         f += "END_SUBROUTINE_BLOCK\r\n\r\n";
     }
     return f;
@@ -50,7 +52,7 @@ TEST_F(Compiler, FillsRecordsFromTheSourceTable) {
     EXPECT_EQ(line(1).Area1, "M");
     EXPECT_EQ(line(1).Num1, 1);
     EXPECT_EQ(line(1).Bit1, 3);
-    EXPECT_EQ(line(2).Area1, "SBR_0");  // whole name, upper-cased by the parser
+    EXPECT_EQ(line(2).Area1, "SBR_0"); // whole name, upper-cased by the parser
     EXPECT_EQ(line(4).Mnemonico, "SBR0");
     EXPECT_EQ(line(4).Area1, "SBR_0");
     for (int i = 0; i <= code.N_Righe; ++i) {
@@ -65,11 +67,12 @@ TEST_F(Compiler, FillsRecordsFromTheSourceTable) {
 }
 
 TEST_F(Compiler, JumpsLinkToTheirLabelWithTheTimersInBetween) {
-    ASSERT_TRUE(compile(project({"JMP 1", "TON T37 +10", "TOF T38 +5", "LBL 1", "LBL 2", "TONR T5 +1", "JMP 2"})).ok);
+    ASSERT_TRUE(
+        compile(project({"JMP 1", "TON T37 +10", "TOF T38 +5", "LBL 1", "LBL 2", "TONR T5 +1", "JMP 2"})).ok);
     EXPECT_EQ(line(0).Riga_Salto, 3);
     EXPECT_EQ(line(0).Timer_Salto, (std::vector<std::int16_t>{0, 37, 38}));
     EXPECT_EQ(line(6).Riga_Salto, 4);                               // backward
-    EXPECT_EQ(line(6).Timer_Salto, (std::vector<std::int16_t>{0}));  // no timers counted backwards
+    EXPECT_EQ(line(6).Timer_Salto, (std::vector<std::int16_t>{0})); // no timers counted backwards
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -101,10 +104,11 @@ TEST_F(Compiler, CallsLinkToTheirProcedureIgnoringCase) {
     EXPECT_EQ(line(1).Riga_Salto, 3);
     EXPECT_EQ(line(1).Timer_Salto, (std::vector<std::int16_t>{0}));
 
-    for (const auto& procs : {std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_0", {}}},
-                              std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_7", {}}, {"SBR_7", {}}}}) {
+    for (const auto& procs :
+         {std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_0", {}}},
+          std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_7", {}}, {"SBR_7", {}}}}) {
         dialogs.messages.clear();
-        EXPECT_FALSE(compile(project({"CALL SBR_7"}, procs)).ok);  // missing or doubled procedure
+        EXPECT_FALSE(compile(project({"CALL SBR_7"}, procs)).ok); // missing or doubled procedure
         EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Controllo Procedure con Errori!"}));
     }
 }

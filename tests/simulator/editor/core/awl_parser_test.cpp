@@ -34,9 +34,10 @@ TEST_F(CercaCom, FillsFieldsEditorFormAndListingText) {
     const std::string title = "//TITOLO DEL SEGMENTO (una riga)";
     const std::string upperTitle = "//TITOLO DEL SEGMENTO (UNA RIGA)";
     const std::vector<ParseCase> cases = {
-        {"LD I0.0", none, "LD", "I0.0", "", 1, "LD" + blanks(5) + "I0.0" + blanks(25), "LD" + blanks(5) + "I0.0" + blanks(11)},
-        {"MOVW VW100 VW102", none, "MOVW", "VW100", "VW102", 2, "MOVW" + blanks(3) + "VW100, VW102" + blanks(17),
-         "MOVW" + blanks(3) + "VW100, VW102" + blanks(3)},
+        {"LD I0.0", none, "LD", "I0.0", "", 1, "LD" + blanks(5) + "I0.0" + blanks(25),
+         "LD" + blanks(5) + "I0.0" + blanks(11)},
+        {"MOVW VW100 VW102", none, "MOVW", "VW100", "VW102", 2,
+         "MOVW" + blanks(3) + "VW100, VW102" + blanks(17), "MOVW" + blanks(3) + "VW100, VW102" + blanks(3)},
         {"TON T37 +100", none, "TON", "T37", "+100", 2, "TON" + blanks(4) + "T37, +100" + blanks(20),
          "TON" + blanks(4) + "T37, +100" + blanks(6)},
         {"LPS //x", none, "LPS", "", "", 0, "LPS" + blanks(33) + "//x", "LPS" + blanks(19)},
@@ -44,24 +45,28 @@ TEST_F(CercaCom, FillsFieldsEditorFormAndListingText) {
         {"     ", none, "", "", "", 0, blanks(36), blanks(22)},
         {"   //note", none, "", "", "", 0, blanks(36) + "//note", blanks(22)},
         // Two blanks: an empty first operand.
-        {"LD  I0.0", none, "LD", "", "I0.0", 2, "LD" + blanks(5) + ", I0.0" + blanks(23), "LD" + blanks(5) + ", I0.0" + blanks(9)},
+        {"LD  I0.0", none, "LD", "", "I0.0", 2, "LD" + blanks(5) + ", I0.0" + blanks(23),
+         "LD" + blanks(5) + ", I0.0" + blanks(9)},
         // Lower case: fields upper-cased; an operand-less line keeps its case in the texts.
-        {"ld i0.0", none, "LD", "I0.0", "", 1, "LD" + blanks(5) + "I0.0" + blanks(25), "LD" + blanks(5) + "I0.0" + blanks(11)},
+        {"ld i0.0", none, "LD", "I0.0", "", 1, "LD" + blanks(5) + "I0.0" + blanks(25),
+         "LD" + blanks(5) + "I0.0" + blanks(11)},
         {"lps", none, "LPS", "", "", 0, "lps" + blanks(33), "lps" + blanks(19)},
         // Only an upper-case NETWORK at column 1 is a network header.
         {"network 1", none, "NETWORK", "1", "", 1, "NETWORK1" + blanks(28), "NETWORK1" + blanks(14)},
         {" NETWORK 1", none, "NETWORK", "1", "", 1, "NETWORK1" + blanks(28), "NETWORK1" + blanks(14)},
-        {"NETWORK 1 " + title, none, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0, "NETWORK 1" + blanks(7) + title, "NETWORK 1"},
-        {"NETWORK 1 " + title, netCom, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0, "NETWORK 1" + blanks(7) + title,
-         "NETWORK 1" + blanks(3) + title},
+        {"NETWORK 1 " + title, none, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0,
+         "NETWORK 1" + blanks(7) + title, "NETWORK 1"},
+        {"NETWORK 1 " + title, netCom, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0,
+         "NETWORK 1" + blanks(7) + title, "NETWORK 1" + blanks(3) + title},
         {"NETWORK 2  ", none, "NETWORK 2  ", "", "", 0, "NETWORK 2  ", "NETWORK 2"},
         // Procedure entry lines keep their case and their whole first operand.
         {"SBR0 SBR_0 X", none, "SBR0", "SBR_0 X", "", 1, "SBR0 SBR_0 X", "SBR0 SBR_0 X"},
         {"SBR3 sbr_3", none, "SBR3", "sbr_3", "", 1, "SBR3 sbr_3", "SBR3 sbr_3"},
         // A single slash is ordinary text; only "//" opens a comment.
-        {"/I VW0 VW2", none, "/I", "VW0", "VW2", 2, "/I" + blanks(5) + "VW0, VW2" + blanks(21), "/I" + blanks(5) + "VW0, VW2" + blanks(7)},
-        {"MOVW +32000 VW100", none, "MOVW", "+32000", "VW100", 2, "MOVW" + blanks(3) + "+32000, VW100" + blanks(16),
-         "MOVW" + blanks(3) + "+32000, VW100" + blanks(2)},
+        {"/I VW0 VW2", none, "/I", "VW0", "VW2", 2, "/I" + blanks(5) + "VW0, VW2" + blanks(21),
+         "/I" + blanks(5) + "VW0, VW2" + blanks(7)},
+        {"MOVW +32000 VW100", none, "MOVW", "+32000", "VW100", 2,
+         "MOVW" + blanks(3) + "+32000, VW100" + blanks(16), "MOVW" + blanks(3) + "+32000, VW100" + blanks(2)},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -80,12 +85,12 @@ TEST_F(CercaCom, FillsFieldsEditorFormAndListingText) {
 
 TEST_F(CercaCom, FailsSilentlyOnTextsThatDoNotFitTheirColumns) {
     const std::vector<std::pair<std::string, ParserOptions>> cases = {
-        {"A B C D E F", {}},                   // a fifth blank
-        {"MOVD +2147483647 VD100", {}},         // 25 characters
-        {"ABCDEFGHIJKLMNOPQRSTUVW", {}},        // 23 characters without operands
-        {"LONGMNEMO I0.0", {}},                 // mnemonic of 9 with an operand
-        {"NETWORK 1234567890 //c", {}},         // head of 18
-        {"NETWORK 12345 //c", {false, true}},   // head of 13 with network comments
+        {"A B C D E F", {}},                  // a fifth blank
+        {"MOVD +2147483647 VD100", {}},       // 25 characters
+        {"ABCDEFGHIJKLMNOPQRSTUVW", {}},      // 23 characters without operands
+        {"LONGMNEMO I0.0", {}},               // mnemonic of 9 with an operand
+        {"NETWORK 1234567890 //c", {}},       // head of 18
+        {"NETWORK 12345 //c", {false, true}}, // head of 13 with network comments
     };
     for (const auto& [line, options] : cases) {
         SCOPED_TRACE(line);

@@ -11,14 +11,24 @@ namespace {
 // Project-like texts from a fixed seed: mostly instruction lines with odd operands, some block
 // keywords and some garbage, with every kind of line end.
 std::string randomProject(std::mt19937& rng) {
-    static const std::vector<std::string> keywords = {
-        "ORGANIZATION_BLOCK MAIN:OB1", "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "SUBROUTINE_BLOCK x",
-        "END_SUBROUTINE_BLOCK", "TITLE=", "BEGIN", "NETWORK 1 //t", "NETWORK", "INTERRUPT_BLOCK", " //c"};
-    static const std::vector<std::string> mnemonics = {"LD", "=", "JMP", "LBL", "CALL", "LSCR", "SCRE", "TON",
-                                                       "MOVW", "SBR0", "INT", "CTU", "LDB=", "XORD", "ld", ""};
-    static const std::vector<std::string> operands = {"I0.0", "VW99999", "+40000", "-70000", "T37", "SBR_0", ".",
-                                                      "I0.99999", "1", "AC0", "K", "\xE8", ""};
-    static const std::vector<std::string> garbage = {"//", "/", " ", "\t", "\xE8", "99999999999999999999", "A B C D E F", "NETWORK 123456789012345 //x"};
+    static const std::vector<std::string> keywords = {"ORGANIZATION_BLOCK MAIN:OB1",
+                                                      "END_ORGANIZATION_BLOCK",
+                                                      "SUBROUTINE_BLOCK SBR_0:SBR0",
+                                                      "SUBROUTINE_BLOCK x",
+                                                      "END_SUBROUTINE_BLOCK",
+                                                      "TITLE=",
+                                                      "BEGIN",
+                                                      "NETWORK 1 //t",
+                                                      "NETWORK",
+                                                      "INTERRUPT_BLOCK",
+                                                      " //c"};
+    static const std::vector<std::string> mnemonics = {"LD",   "=",    "JMP",  "LBL",  "CALL", "LSCR",
+                                                       "SCRE", "TON",  "MOVW", "SBR0", "INT",  "CTU",
+                                                       "LDB=", "XORD", "ld",   ""};
+    static const std::vector<std::string> operands = {
+        "I0.0", "VW99999", "+40000", "-70000", "T37", "SBR_0", ".", "I0.99999", "1", "AC0", "K", "\xE8", ""};
+    static const std::vector<std::string> garbage = {
+        "//", "/", " ", "\t", "\xE8", "99999999999999999999", "A B C D E F", "NETWORK 123456789012345 //x"};
     static const std::vector<std::string> ends = {"\r\n", "\r", "\n"};
     auto pick = [&rng](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
@@ -32,7 +42,8 @@ std::string randomProject(std::mt19937& rng) {
             line = pick(keywords);
         } else if (kind < 98) {
             line = pick(mnemonics);
-            for (int k = std::uniform_int_distribution<int>(0, 2)(rng); k > 0; --k) line += " " + pick(operands);
+            for (int k = std::uniform_int_distribution<int>(0, 2)(rng); k > 0; --k)
+                line += " " + pick(operands);
             if (percent(rng) < 10) line += " //note";
         } else {
             line = pick(garbage);
@@ -60,7 +71,9 @@ TEST(AwlRobustness, RandomProjectsCompileWithoutCrashingAndStayConsistent) {
         ASSERT_LE(code.N_Righe, 300);
         ASSERT_EQ(code.Programma.size(), static_cast<std::size_t>(code.N_Righe) + 1);
         std::size_t lines = 0;
-        for (std::size_t p = r.listing.find("\r\r\n"); p != std::string::npos; p = r.listing.find("\r\r\n", p + 1)) ++lines;
+        for (std::size_t p = r.listing.find("\r\r\n"); p != std::string::npos;
+             p = r.listing.find("\r\r\n", p + 1))
+            ++lines;
         EXPECT_EQ(lines, code.Programma.size()) << round;
         for (const Istruzione& p : code.Programma) {
             if (p.Mnemonico == "JMP" || p.Mnemonico == "CALL") {
@@ -70,7 +83,7 @@ TEST(AwlRobustness, RandomProjectsCompileWithoutCrashingAndStayConsistent) {
             }
         }
     }
-    EXPECT_GT(compiled, 100);  // the texts must reach the compiler, not only the reader
+    EXPECT_GT(compiled, 100); // the texts must reach the compiler, not only the reader
 }
 
 } // namespace

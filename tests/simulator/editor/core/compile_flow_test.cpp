@@ -38,8 +38,9 @@ struct FakeHost : CompileHost {
 
 class CompileFlow : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("brenvik_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::temp_directory_path() /
+                   ("brenvik_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CodeAWL code;
     EditorState state;
     FakeEditorDialogs dialogs;
@@ -74,8 +75,8 @@ TEST_F(CompileFlow, UnformattedProjectIsSavedReadBackAndCompiled) {
     CompileReport r = compileProject(code, state, dialogs, host);
     ASSERT_TRUE(r.ran);
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Il progetto non \xE8 formattato correttamente!\r\nOccorre salvare il file prima della compilazione.");
+    EXPECT_EQ(dialogs.messages[0].text, "Il progetto non \xE8 formattato correttamente!\r\nOccorre salvare "
+                                        "il file prima della compilazione.");
     EXPECT_EQ(dialogs.messages[0].title, "Attenzione!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(dialogs.messages[1].text, " 2 Righe compilate con successo!");
@@ -85,7 +86,9 @@ TEST_F(CompileFlow, UnformattedProjectIsSavedReadBackAndCompiled) {
     EXPECT_EQ(dialogs.saveRequests[0].fileName, "NoName.AWL");
     EXPECT_EQ(dialogs.saveRequests[0].filter, "File AWL (*.AWL)|*.AWL");
     EXPECT_EQ(dialogs.saveRequests[0].flags, 10246);
-    EXPECT_EQ(savedBytes(), "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.0\r\n= Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n");
+    EXPECT_EQ(
+        savedBytes(),
+        "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.0\r\n= Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n");
     EXPECT_EQ(code.Nome_Progetto, "prova.AWL");
     EXPECT_EQ(code.Path_Progetto, dialogs.savePath);
     EXPECT_TRUE(state.Formattato);
@@ -115,8 +118,9 @@ TEST_F(CompileFlow, ChangedProjectIsSavedAfterTheQuestionAndWrittenUnchanged) {
     state.Modificato = true;
     ASSERT_TRUE(compileProject(code, state, dialogs, host).ran);
     EXPECT_EQ(dialogs.questions,
-              (std::vector<std::string>{"Attenzione!|Il codice \xE8 stato modificato! Occorre salvare il file prima della "
-                                        "compilazione."}));
+              (std::vector<std::string>{
+                  "Attenzione!|Il codice \xE8 stato modificato! Occorre salvare il file prima della "
+                  "compilazione."}));
     EXPECT_EQ(savedBytes(), sample());
     EXPECT_TRUE(state.Compilato);
 }
@@ -157,7 +161,8 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         {"cancel on the question", "LD I0.0", false, "x", "", ""},
         {"cancelled save dialog", "LD I0.0", true, std::nullopt, "", ""},
         {"nothing to save", "", true, "x", "Nessuna riga di codice inserita!", "Attenzione", true},
-        {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!", "Errore!"},
+        {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!",
+         "Errore!"},
         {"read error after the save", "MOVD +2147483647 VD100", true, "x",
          "Impossibile Caricare il progetto per errori nel formato!", "Errore!"},
     };
@@ -171,12 +176,13 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         if (c.dropProcedures) code.N_SBR = 0;
         state.Modificato = true;
         dialogs.answerOk = c.answerOk;
-        dialogs.savePath = c.savePath == "x" ? std::optional<std::string>((dir / "prova.AWL").string()) : c.savePath;
+        dialogs.savePath =
+            c.savePath == "x" ? std::optional<std::string>((dir / "prova.AWL").string()) : c.savePath;
         code.Programma_Caricato = 0;
 
         EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
         EXPECT_EQ(code.Programma_Caricato, 0);
-        EXPECT_TRUE(state.Compilato);  // a stopped compile leaves it as it was
+        EXPECT_TRUE(state.Compilato); // a stopped compile leaves it as it was
         if (c.message.empty()) {
             EXPECT_TRUE(dialogs.messages.empty());
         } else {

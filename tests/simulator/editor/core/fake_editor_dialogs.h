@@ -41,7 +41,8 @@ struct FakeEditorDialogs : EditorDialogs {
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Shown& m : messages) out.push_back(m.text);
+        for (const Shown& m : messages)
+            out.push_back(m.text);
         return out;
     }
 };

@@ -15,8 +15,8 @@ TEST(DividiOperando, SplitsAreaNumberAndBit) {
         std::string text, area, number, bit;
     };
     const std::vector<Case> cases = {
-        {"VW100", "VW", "100", "-1"}, {"I0.3", "I", "0", "3"},     {"SM0.1", "SM", "0", "1"},
-        {"+5", "K", "+5", "-1"},      {"100", "K", "100", "-1"},   {"-5", "K", "-5", "-1"},
+        {"VW100", "VW", "100", "-1"}, {"I0.3", "I", "0", "3"},      {"SM0.1", "SM", "0", "1"},
+        {"+5", "K", "+5", "-1"},      {"100", "K", "100", "-1"},    {"-5", "K", "-5", "-1"},
         {"AIW2", "AIW", "2", "-1"},   {"SMB28", "SMB", "28", "-1"}, {"", "K", "", "-1"},
         {"START", "START", "", "-1"}, {"I.3", "I", "", "3"},
     };
@@ -129,7 +129,8 @@ TEST(VerificaIstruzione, CodesAndReasonsByGroup) {
         Checked r = check(c.line);
         EXPECT_EQ(r.code, c.code) << c.line;
         const std::string tail = " " + c.reason + "\r";
-        EXPECT_EQ(r.listing.substr(r.listing.size() - std::min(tail.size(), r.listing.size())), tail) << c.line;
+        EXPECT_EQ(r.listing.substr(r.listing.size() - std::min(tail.size(), r.listing.size())), tail)
+            << c.line;
     }
 }
 

@@ -18,7 +18,8 @@ std::string sampleBytes() {
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
     return s;
 }
 
@@ -36,20 +37,26 @@ TEST_F(ProjectFile, SampleReadsIntoTextsTablesAndProgram) {
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(code.Errore_Lettura);
     EXPECT_EQ(r.linesRead, 29);
-    EXPECT_EQ(code.Testo_Main, "//Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\nNETWORK 1" + blanks(7) + kTitle +
-                                   "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\nLD" + blanks(5) + "I0.0" + blanks(25) +
-                                   "\r\n=" + blanks(6) + "Q0.0" + blanks(25) + "\r\n\r\n");
+    EXPECT_EQ(code.Testo_Main, "//Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\nNETWORK 1" +
+                                   blanks(7) + kTitle + "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\nLD" +
+                                   blanks(5) + "I0.0" + blanks(25) + "\r\n=" + blanks(6) + "Q0.0" +
+                                   blanks(25) + "\r\n\r\n");
     ASSERT_EQ(code.N_SBR, 1);
     EXPECT_EQ(code.Tab_SBR[1].Numero, 1);
     EXPECT_EQ(code.Tab_SBR[1].Nome, "SBR_0");
     EXPECT_EQ(code.Tab_SBR[1].Titolo, "SBR0");
-    EXPECT_EQ(code.Tab_SBR[1].Testo, "//SBR_0\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nNETWORK 1" + blanks(7) + kTitle +
+    EXPECT_EQ(code.Tab_SBR[1].Testo, "//SBR_0\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nNETWORK 1" +
+                                         blanks(7) + kTitle +
                                          "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n\r\n");
     ASSERT_EQ(code.N_Righe, 6);
     const std::vector<std::pair<std::string, std::string>> entries = {
         {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""},
-        {"LD", "I0.0"}, {"=", "Q0.0"}, {"MEND", ""}, {"SBR0", "SBR_0"},
-        {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""}, {"RET", ""}};
+        {"LD", "I0.0"},
+        {"=", "Q0.0"},
+        {"MEND", ""},
+        {"SBR0", "SBR_0"},
+        {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""},
+        {"RET", ""}};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(code.Righe_Sorgente[i].Mnemonico, entries[i].first) << i;
         EXPECT_EQ(code.Righe_Sorgente[i].Operando1, entries[i].second) << i;
@@ -82,13 +89,14 @@ TEST_F(ProjectFile, LoneLineFeedsAndLoneCarriageReturnsReadLikeCrLf) {
 }
 
 TEST_F(ProjectFile, KeywordsToleratesTrailingBlanksAndDropLinesOutsideBlocks) {
-    const std::string file = "stray line\r\nORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\nBEGIN\r\nNETWORK 1  \r\n\r\n"
-                             " //indented\r\nLD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
-                             "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\nEND_INTERRUPT_BLOCK\r\n";
+    const std::string file =
+        "stray line\r\nORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\nBEGIN\r\nNETWORK 1  \r\n\r\n"
+        " //indented\r\nLD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
+        "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\nEND_INTERRUPT_BLOCK\r\n";
     ASSERT_TRUE(read(file).ok);
-    EXPECT_EQ(code.Testo_Main,
-              "// \r\nNETWORK 1  \r\n\r\n" + blanks(36) + "//indented\r\nLD" + blanks(5) + "I0.0" + blanks(25) + "\r\n");
-    ASSERT_EQ(code.N_Righe, 5);  // entries NETWORK, LD, MEND, SBR3, RET, RETI
+    EXPECT_EQ(code.Testo_Main, "// \r\nNETWORK 1  \r\n\r\n" + blanks(36) + "//indented\r\nLD" + blanks(5) +
+                                   "I0.0" + blanks(25) + "\r\n");
+    ASSERT_EQ(code.N_Righe, 5); // entries NETWORK, LD, MEND, SBR3, RET, RETI
     EXPECT_EQ(code.Righe_Sorgente[5].Mnemonico, "RETI");
     EXPECT_EQ(code.Righe_Sorgente[2].Mnemonico, "MEND");
     EXPECT_EQ(code.Righe_Sorgente[3].Mnemonico, "SBR3");
@@ -108,19 +116,21 @@ TEST_F(ProjectFile, EmptyMainBlockStillYieldsMend) {
 
 std::string mainWith(int instructions) {
     std::string f = "ORGANIZATION_BLOCK MAIN:OB1\r\n";
-    for (int i = 0; i < instructions; ++i) f += "LD I0.0\r\n";
+    for (int i = 0; i < instructions; ++i)
+        f += "LD I0.0\r\n";
     return f + "END_ORGANIZATION_BLOCK\r\n";
 }
 
 std::string procedures(int count) {
     std::string f = mainWith(0);
     for (int i = 0; i < count; ++i)
-        f += "SUBROUTINE_BLOCK SBR_" + std::to_string(i) + ":SBR" + std::to_string(i) + "\r\nEND_SUBROUTINE_BLOCK\r\n";
+        f += "SUBROUTINE_BLOCK SBR_" + std::to_string(i) + ":SBR" + std::to_string(i) +
+             "\r\nEND_SUBROUTINE_BLOCK\r\n";
     return f;
 }
 
 TEST_F(ProjectFile, TableLimitsAreExactlyFull) {
-    ASSERT_TRUE(read(mainWith(300)).ok);  // 300 lines and MEND: entries 0..300
+    ASSERT_TRUE(read(mainWith(300)).ok); // 300 lines and MEND: entries 0..300
     EXPECT_EQ(code.N_Righe, 300);
     EXPECT_EQ(code.Programma.size(), 301u);
     ASSERT_TRUE(read(procedures(64)).ok);
@@ -133,7 +143,8 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectAndKeepTheProgram) {
         std::string name, bytes, message;
     };
     const std::vector<Case> cases = {
-        {"interrupt block", mainWith(1) + "INTERRUPT_BLOCK INT_0:INT0\r\n", "Il simulatore non supporta routin di interrupt!"},
+        {"interrupt block", mainWith(1) + "INTERRUPT_BLOCK INT_0:INT0\r\n",
+         "Il simulatore non supporta routin di interrupt!"},
         {"302 entries", mainWith(301), ""},
         {"65 procedures", procedures(65), ""},
         {"bare keyword", mainWith(1) + "SUBROUTINE_BLOCK\r\n", ""},
@@ -179,9 +190,10 @@ TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {
         {"", ""},
         {"//c  ", "//c  "},
         {"TITLE=t", "TITLE=t"},
-        {"X a, b,c ,d", "X a b c d"},  // more than three operands keep every one
+        {"X a, b,c ,d", "X a b c d"}, // more than three operands keep every one
     };
-    for (const auto& [editor, file] : cases) EXPECT_EQ(Formatta_Riga(editor), file) << editor;
+    for (const auto& [editor, file] : cases)
+        EXPECT_EQ(Formatta_Riga(editor), file) << editor;
 }
 
 TEST(ScriviAwl, BeginsNetworksAndTitlesEachBlock) {
@@ -190,9 +202,21 @@ TEST(ScriviAwl, BeginsNetworksAndTitlesEachBlock) {
     code.Tab_SBR[1] = {1, "SBR_0", "SBR0", ""};
     // First line a network: no title text, BEGIN only before the second network; TABs become blanks.
     const std::vector<std::string> lines = Scrivi_AWL("  NETWORK 1\r\nLD\tI0.0\r\nNETWORK 2\nA I0.1", code);
-    const std::vector<std::string> expected = {
-        "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=", "NETWORK 1 ", "LD I0.0", "BEGIN", "NETWORK 2 ", "A I0.1",
-        "END_ORGANIZATION_BLOCK", "", "SUBROUTINE_BLOCK SBR_0:SBR0", "TITLE=", "", "END_SUBROUTINE_BLOCK", "", ""};
+    const std::vector<std::string> expected = {"ORGANIZATION_BLOCK MAIN:OB1",
+                                               "TITLE=",
+                                               "NETWORK 1 ",
+                                               "LD I0.0",
+                                               "BEGIN",
+                                               "NETWORK 2 ",
+                                               "A I0.1",
+                                               "END_ORGANIZATION_BLOCK",
+                                               "",
+                                               "SUBROUTINE_BLOCK SBR_0:SBR0",
+                                               "TITLE=",
+                                               "",
+                                               "END_SUBROUTINE_BLOCK",
+                                               "",
+                                               ""};
     EXPECT_EQ(lines, expected);
     // A comment first line becomes the title; a text ending with a line end gains no empty line.
     EXPECT_EQ(Scrivi_AWL("//  My title \r\nLD I0.0\r\n", CodeAWL{}),
@@ -207,7 +231,8 @@ TEST(TextExport, ProjectTextAndNameWithoutExtension) {
     code.Tab_SBR[1] = {1, "SBR_0", "SBR0", "RET\r\n"};
     EXPECT_EQ(projectExportText(code),
               "----  Main Program ----\r\nLD I0.0\r\n\r\n\r\n---- End Main Program ----\r\n\r\n"
-              "--------- Procedura:SBR_0 ------------------\r\nRET\r\n--------- END Procedura:SBR_0 --------------\r\n\r\n"
+              "--------- Procedura:SBR_0 ------------------\r\nRET\r\n--------- END Procedura:SBR_0 "
+              "--------------\r\n\r\n"
               "\r\n");
     EXPECT_EQ(Nome_Senza_Est("prog.old.AWL"), "prog");
     EXPECT_EQ(Nome_Senza_Est("prog"), "prog");
