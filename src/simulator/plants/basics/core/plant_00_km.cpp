@@ -19,10 +19,15 @@ void KM::driveOutputs(const std::string& uscite) {
 }
 
 bool KM::gesture(std::string_view element, Gesture g) {
-    PushButton* button = element == "SB1" ? &sb1_ : element == "SB2" ? &sb2_ : element == "SB3" ? &sb3_ : nullptr;
+    PushButton* button = element == "SB1"   ? &sb1_
+                         : element == "SB2" ? &sb2_
+                         : element == "SB3" ? &sb3_
+                                            : nullptr;
     if (button && (g == Gesture::Press || g == Gesture::Release)) {
-        if (g == Gesture::Press) button->press(Ingressi_Locali);
-        else button->release(Ingressi_Locali);
+        if (g == Gesture::Press)
+            button->press(Ingressi_Locali);
+        else
+            button->release(Ingressi_Locali);
     } else if (element == "FR" && g == Gesture::Click) {
         fr_.click(Ingressi_Locali);
     } else if (element == "KM" && g == Gesture::DoubleClick) {

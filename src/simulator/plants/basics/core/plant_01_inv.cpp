@@ -29,11 +29,16 @@ void INV::driveOutputs(const std::string& uscite) {
 
 const Lamp& INV::hl(int n) const {
     switch (n) {
-    case 1: return hl1_;
-    case 2: return hl2_;
-    case 3: return hl3_;
-    case 4: return hl4_;
-    default: return hl5_;
+    case 1:
+        return hl1_;
+    case 2:
+        return hl2_;
+    case 3:
+        return hl3_;
+    case 4:
+        return hl4_;
+    default:
+        return hl5_;
     }
 }
 
@@ -44,8 +49,10 @@ bool INV::gesture(std::string_view element, Gesture g) {
                          : element == "SB4" ? &sb4_
                                             : nullptr;
     if (button && (g == Gesture::Press || g == Gesture::Release)) {
-        if (g == Gesture::Press) button->press(Ingressi_Locali);
-        else button->release(Ingressi_Locali);
+        if (g == Gesture::Press)
+            button->press(Ingressi_Locali);
+        else
+            button->release(Ingressi_Locali);
         publishInputs(Ingressi_Locali);
     } else if (element == "FR" && g == Gesture::Click) {
         fr_.click(Ingressi_Locali);

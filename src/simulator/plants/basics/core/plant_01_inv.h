@@ -20,8 +20,8 @@ public:
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 
-    void KMAStato(char s); // KM1, Q0.0, auxiliary I0.0
-    void KMIStato(char s); // KM2, Q0.1, auxiliary I0.4
+    void KMAStato(char s);                // KM1, Q0.0, auxiliary I0.0
+    void KMIStato(char s);                // KM2, Q0.1, auxiliary I0.4
     void SET_HL1(char s) { hl4_.set(s); } // Q0.4, HL4 green
     void SET_HL2(char s) { hl3_.set(s); } // Q0.3, HL3 green
     void SET_HL3(char s) { hl2_.set(s); } // Q0.2, HL2 blue

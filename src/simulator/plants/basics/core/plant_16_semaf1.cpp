@@ -22,8 +22,10 @@ void ctr_Semaf1::driveOutputs(const std::string& uscite) {
 bool ctr_Semaf1::gesture(std::string_view element, Gesture g) {
     PushButton* button = element == "SB2" ? &sb2_ : element == "SB1" ? &sb1_ : nullptr;
     if (!button || (g != Gesture::Press && g != Gesture::Release)) return false;
-    if (g == Gesture::Press) button->press(Ingressi_Locali);
-    else button->release(Ingressi_Locali);
+    if (g == Gesture::Press)
+        button->press(Ingressi_Locali);
+    else
+        button->release(Ingressi_Locali);
     publishInputs(Ingressi_Locali);
     repaint();
     return true;

@@ -28,12 +28,17 @@ public:
         addHotSpot(kContactor, "KM", QStringLiteral("DbClick per forzare apertura"));
         addHotSpot(kRelay, "FR", QStringLiteral("Click per simulare intervento"));
         const char* buttons[] = {"SB2", "SB1", "SB3"};
-        for (int i = 0; i < 3; ++i) addHotSpot(buttonRect(i), buttons[i]);
+        for (int i = 0; i < 3; ++i)
+            addHotSpot(buttonRect(i), buttons[i]);
     }
 
 private:
-    static QRectF lampRect(int i) { return {kLampPanel.left() + 14, kLampPanel.top() + kRowTop + kRowStep * i - 14, 28, 28}; }
-    static QRectF buttonRect(int i) { return {kButtonPanel.left() + 12, kButtonPanel.top() + kRowTop + kRowStep * i - 15, 30, 30}; }
+    static QRectF lampRect(int i) {
+        return {kLampPanel.left() + 14, kLampPanel.top() + kRowTop + kRowStep * i - 14, 28, 28};
+    }
+    static QRectF buttonRect(int i) {
+        return {kButtonPanel.left() + 12, kButtonPanel.top() + kRowTop + kRowStep * i - 15, 30, 30};
+    }
 
     void paintPlant(QPainter& p) override {
         // Power circuit: supply, contactor, relay, motor.
@@ -43,22 +48,27 @@ private:
             const qreal x = kSupply.left() + kSupply.width() / 4 * i;
             p.drawLine(QPointF(x, kSupply.bottom()), QPointF(x, kContactor.top()));
             p.drawLine(QPointF(x, kContactor.bottom()), QPointF(x, kRelay.top()));
-            p.drawLine(QPointF(x, kRelay.bottom()), QPointF(kMotor.center().x() + (i - 2) * 12, kMotor.top() + 4));
+            p.drawLine(QPointF(x, kRelay.bottom()),
+                       QPointF(kMotor.center().x() + (i - 2) * 12, kMotor.top() + 4));
         }
         paint::contactor(p, kContactor, km_.km().showsClosed());
         paint::label(p, QRectF(0, kContactor.top(), 20, kContactor.height()), QStringLiteral("KM"), 8, true);
         paint::coilMarker(p, kCoil, km_.km().coilRed());
-        paint::addressLabel(p, QRectF(kCoil.left() - 6, kCoil.bottom() + 3, 28, 14), QStringLiteral("Q0.0"), false);
+        paint::addressLabel(p, QRectF(kCoil.left() - 6, kCoil.bottom() + 3, 28, 14), QStringLiteral("Q0.0"),
+                            false);
         paint::thermalRelay(p, kRelay, km_.fr().tripped());
         paint::label(p, QRectF(0, kRelay.top(), 20, kRelay.height()), QStringLiteral("FR"), 8, true);
-        paint::addressLabel(p, QRectF(kRelay.right() + 6, kRelay.top() + 8, 28, 14), QStringLiteral("I0.3"), true);
+        paint::addressLabel(p, QRectF(kRelay.right() + 6, kRelay.top() + 8, 28, 14), QStringLiteral("I0.3"),
+                            true);
         paint::motor(p, kMotor, km_.motorRunning());
-        paint::label(p, QRectF(kMotor.right() + 4, kMotor.center().y() - 8, 50, 16), fromBytes(km_.caption()), 9, true);
+        paint::label(p, QRectF(kMotor.right() + 4, kMotor.center().y() - 8, 50, 16), fromBytes(km_.caption()),
+                     9, true);
 
         // Auxiliary contact of KM.
         paint::auxContact(p, kAux, km_.km().auxClosed());
         paint::label(p, QRectF(kAux.left() - 6, kAux.top() - 18, 34, 16), QStringLiteral("KMa"), 8, true);
-        paint::addressLabel(p, QRectF(kAux.left() - 3, kAux.bottom() + 4, 28, 14), QStringLiteral("I0.2"), true);
+        paint::addressLabel(p, QRectF(kAux.left() - 3, kAux.bottom() + 4, 28, 14), QStringLiteral("I0.2"),
+                            true);
 
         // Lamps, top to bottom HL1 (yellow, Q0.3), HL2 (blue, Q0.1), HL3 (green, Q0.2).
         paint::framedPanel(p, kLampPanel, QStringLiteral("Segnalaz. "));

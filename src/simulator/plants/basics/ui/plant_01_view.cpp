@@ -36,14 +36,20 @@ public:
         addHotSpot(kKm2, "KM2", force);
         addHotSpot(kRelay, "FR", QStringLiteral("Click per simulare intervento"));
         const char* buttons[] = {"SB2", "SB1", "SB3", "SB4"};
-        for (int i = 0; i < 4; ++i) addHotSpot(buttonRect(i), buttons[i]);
+        for (int i = 0; i < 4; ++i)
+            addHotSpot(buttonRect(i), buttons[i]);
     }
 
 private:
-    static QRectF lampRect(int i) { return {kLampPanel.left() + 12, kLampPanel.top() + kLampTop + kLampStep * i - 12, 24, 24}; }
-    static QRectF buttonRect(int i) { return {kButtonPanel.left() + 12, kButtonPanel.top() + kButtonTop + kButtonStep * i - 14, 28, 28}; }
+    static QRectF lampRect(int i) {
+        return {kLampPanel.left() + 12, kLampPanel.top() + kLampTop + kLampStep * i - 12, 24, 24};
+    }
+    static QRectF buttonRect(int i) {
+        return {kButtonPanel.left() + 12, kButtonPanel.top() + kButtonTop + kButtonStep * i - 14, 28, 28};
+    }
 
-    void paintContactor(QPainter& p, const QRectF& r, const Contactor& k, const char* name, const char* address) {
+    void paintContactor(QPainter& p, const QRectF& r, const Contactor& k, const char* name,
+                        const char* address) {
         paint::contactor(p, r, k.showsClosed());
         paint::label(p, QRectF(r.left(), r.top() - 15, r.width(), 14), name, 8, true);
         const QRectF coil(r.right() - 14, r.bottom() + 4, 12, 10);
@@ -57,10 +63,12 @@ private:
         const qreal busY[3] = {32, 38, 44};
         for (int i = 1; i <= 3; ++i) {
             // Supply phase i down to its bus line, then to both contactors (KM1 with 1 and 3 crossed).
-            p.drawLine(QPointF(phaseX(kSupply, i), kSupply.bottom()), QPointF(phaseX(kSupply, i), busY[i - 1]));
+            p.drawLine(QPointF(phaseX(kSupply, i), kSupply.bottom()),
+                       QPointF(phaseX(kSupply, i), busY[i - 1]));
             p.drawLine(QPointF(phaseX(kKm1, 1), busY[i - 1]), QPointF(phaseX(kKm2, 3), busY[i - 1]));
             const int crossed = 4 - i;
-            p.drawLine(QPointF(phaseX(kKm1, crossed), busY[i - 1]), QPointF(phaseX(kKm1, crossed), kKm1.top()));
+            p.drawLine(QPointF(phaseX(kKm1, crossed), busY[i - 1]),
+                       QPointF(phaseX(kKm1, crossed), kKm1.top()));
             p.drawLine(QPointF(phaseX(kKm2, i), busY[i - 1]), QPointF(phaseX(kKm2, i), kKm2.top()));
             // Both contactors join on the relay's phases.
             const qreal joinY = kRelay.top() - 10;
@@ -74,10 +82,13 @@ private:
         paintContactor(p, kKm1, inv_.km1(), "KM1", "Q0.0");
         paintContactor(p, kKm2, inv_.km2(), "KM2", "Q0.1");
         paint::thermalRelay(p, kRelay, inv_.fr().tripped());
-        paint::label(p, QRectF(kRelay.left() - 24, kRelay.top(), 22, kRelay.height()), QStringLiteral("FR"), 8, true);
-        paint::addressLabel(p, QRectF(kRelay.right() + 4, kRelay.top() + 6, 28, 14), QStringLiteral("I0.5"), true);
+        paint::label(p, QRectF(kRelay.left() - 24, kRelay.top(), 22, kRelay.height()), QStringLiteral("FR"),
+                     8, true);
+        paint::addressLabel(p, QRectF(kRelay.right() + 4, kRelay.top() + 6, 28, 14), QStringLiteral("I0.5"),
+                            true);
         paint::motor(p, kMotor, inv_.motorRunning());
-        paint::label(p, QRectF(kMotor.right() + 4, kMotor.center().y() - 8, 50, 16), fromBytes(inv_.caption()), 9, true);
+        paint::label(p, QRectF(kMotor.right() + 4, kMotor.center().y() - 8, 50, 16),
+                     fromBytes(inv_.caption()), 9, true);
 
         const struct {
             const QRectF& r;
@@ -104,7 +115,8 @@ private:
         for (int i = 0; i < 5; ++i) {
             const QRectF r = lampRect(i);
             paint::lamp(p, r, lamps[i].colour, inv_.hl(i + 1).lit());
-            paint::label(p, QRectF(r.right() + 4, r.top() + 4, 30, 16), QStringLiteral("HL%1").arg(i + 1), 8, true);
+            paint::label(p, QRectF(r.right() + 4, r.top() + 4, 30, 16), QStringLiteral("HL%1").arg(i + 1), 8,
+                         true);
             paint::addressLabel(p, QRectF(r.right() + 40, r.top() + 5, 30, 14), lamps[i].address, false);
         }
 

@@ -79,24 +79,29 @@ private:
         p.drawLine(kRoad.topLeft(), kRoad.topRight());
         p.drawLine(kRoad.bottomLeft(), kRoad.bottomRight());
         p.setPen(QPen(QColor(240, 240, 240), 1, Qt::DashLine));
-        p.drawLine(QPointF(kRoad.left(), kRoad.center().y()), QPointF(kCrossing.left() - 6, kRoad.center().y()));
-        p.drawLine(QPointF(kCrossing.right() + 6, kRoad.center().y()), QPointF(kRoad.right(), kRoad.center().y()));
+        p.drawLine(QPointF(kRoad.left(), kRoad.center().y()),
+                   QPointF(kCrossing.left() - 6, kRoad.center().y()));
+        p.drawLine(QPointF(kCrossing.right() + 6, kRoad.center().y()),
+                   QPointF(kRoad.right(), kRoad.center().y()));
         const qreal stripe = kCrossing.height() / 14;
         for (int i = 0; i < 7; ++i)
-            p.fillRect(QRectF(kCrossing.left(), kCrossing.top() + stripe * (2 * i + 0.5), kCrossing.width(), stripe),
-                       Qt::white);
+            p.fillRect(
+                QRectF(kCrossing.left(), kCrossing.top() + stripe * (2 * i + 0.5), kCrossing.width(), stripe),
+                Qt::white);
 
         // Vehicle light: HL1 red, HL2 yellow, HL3 green.
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(kHousing);
         p.drawRoundedRect(kVehicleHousing, 4, 4);
-        p.fillRect(QRectF(kVehicleHousing.center().x() - 2, kVehicleHousing.bottom(), 4, kRoad.top() - kVehicleHousing.bottom()),
+        p.fillRect(QRectF(kVehicleHousing.center().x() - 2, kVehicleHousing.bottom(), 4,
+                          kRoad.top() - kVehicleHousing.bottom()),
                    kHousing);
         const QColor vehicle[3] = {paint::kLampRed, paint::kLampYellow, paint::kLampGreen};
         for (int i = 0; i < 3; ++i) {
             const QRectF lamp(kVehicleHousing.left() + 5, kVehicleHousing.top() + 4 + i * 20.5, 18, 18);
             paint::lamp(p, lamp, vehicle[i], s_.hl(i + 1).lit());
-            paint::label(p, QRectF(kVehicleHousing.left() - 34, lamp.top() + 1, 30, 16), QStringLiteral("HL%1").arg(i + 1), 7, true);
+            paint::label(p, QRectF(kVehicleHousing.left() - 34, lamp.top() + 1, 30, 16),
+                         QStringLiteral("HL%1").arg(i + 1), 7, true);
         }
 
         // Pedestrian light: HL4 red standing figure, HL5 green walking figure.
@@ -106,11 +111,14 @@ private:
         for (int i = 0; i < 2; ++i) {
             const QRectF lamp(kPedestrianHousing.left() + 3, kPedestrianHousing.top() + 3 + i * 24.5, 22, 22);
             pedestrianLamp(p, lamp, i == 0 ? kPedRed : kPedGreen, s_.hl(4 + i).lit(), i == 1);
-            paint::label(p, QRectF(kPedestrianHousing.right() + 4, lamp.top() + 3, 30, 16), QStringLiteral("HL%1").arg(4 + i), 7, true);
+            paint::label(p, QRectF(kPedestrianHousing.right() + 4, lamp.top() + 3, 30, 16),
+                         QStringLiteral("HL%1").arg(4 + i), 7, true);
         }
 
-        cornerMark(p, QPointF(kCrossing.left() - 10, kRoad.top() - 12), QColor(255, 220, 0), QStringLiteral("SV"));
-        cornerMark(p, QPointF(kCrossing.right() + 10, kRoad.bottom() + 12), QColor(0, 200, 255), QStringLiteral("SP"));
+        cornerMark(p, QPointF(kCrossing.left() - 10, kRoad.top() - 12), QColor(255, 220, 0),
+                   QStringLiteral("SV"));
+        cornerMark(p, QPointF(kCrossing.right() + 10, kRoad.bottom() + 12), QColor(0, 200, 255),
+                   QStringLiteral("SP"));
 
         // Call buttons.
         paint::framedPanel(p, kPanel, QStringLiteral("Chiamata Pedoni"));

@@ -44,7 +44,8 @@ void PlantSession::Invia_Ingressi() {
     host_.setInputRow(0, s.substr(0, 8));
     host_.setInputRow(1, s.substr(8, 8));
     const std::vector<float> analog = plant_.analogInputs();
-    for (std::size_t i = 0; i < analog.size(); ++i) host_.setAnalogInput(static_cast<int>(i), analog[i]);
+    for (std::size_t i = 0; i < analog.size(); ++i)
+        host_.setAnalogInput(static_cast<int>(i), analog[i]);
 }
 
 void PlantSession::setUsaSimulatore(bool ticked) {

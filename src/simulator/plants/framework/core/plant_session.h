@@ -39,9 +39,9 @@ enum class IoCellKind { Plain, Input, Output };
 
 // The I/O grid of the window (FGr): row 0 is the header, column 0 the row numbers.
 struct IoGrid {
-    std::vector<int> columnWidthsTwips;                 // four columns
-    std::vector<std::vector<std::string>> text;         // [row][column]
-    std::vector<IoCellKind> rowKind;                    // colour of columns 1 and 2 per row
+    std::vector<int> columnWidthsTwips;         // four columns
+    std::vector<std::vector<std::string>> text; // [row][column]
+    std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row
 };
 
 // Assegna_IO: header "Simbolo" / "Indirizzo" / "Commento", numbers " 1".." n", addresses,

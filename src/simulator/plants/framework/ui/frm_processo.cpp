@@ -23,8 +23,9 @@ const QColor kInputCell{0, 255, 0};
 const QColor kOutputCell{0, 255, 255};
 } // namespace
 
-FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage, std::unique_ptr<Controllo_Processo> model,
-                         const PlantViewFactory& makeView, PlantHost& host, ProcessoHooks hooks, QWidget* parent)
+FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
+                         std::unique_ptr<Controllo_Processo> model, const PlantViewFactory& makeView,
+                         PlantHost& host, ProcessoHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), params_(std::move(params)), helpPage_(std::move(helpPage)),
       model_(std::move(model)), hooks_(std::move(hooks)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,7 +82,8 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage, std::uniqu
     move(0, 0);
     applyHeight();
     const QRect frame(QPoint(0, 0), QSize(width(), closedPx_));
-    if (params_.plcPlacement != PlcPlacement::None && hooks_.placePlc) hooks_.placePlc(params_.plcPlacement, frame);
+    if (params_.plcPlacement != PlcPlacement::None && hooks_.placePlc)
+        hooks_.placePlc(params_.plcPlacement, frame);
     if (hooks_.showStatiL) {
         const int offsetPx = params_.statiLOffsetTwips / kTwipsPerPixel;
         const int left = (params_.statiLAfterLeft ? frame.left() : 0) + frame.width() + offsetPx;
@@ -116,16 +118,20 @@ void FrmProcesso::Assegna_IO() {
     const int rows = static_cast<int>(grid.text.size());
     fgr_->setRowCount(rows);
     fgr_->setColumnCount(4);
-    for (int c = 0; c < 4; ++c) fgr_->setColumnWidth(c, grid.columnWidthsTwips[static_cast<std::size_t>(c)] / kGridTwipsPerPixel);
+    for (int c = 0; c < 4; ++c)
+        fgr_->setColumnWidth(c, grid.columnWidthsTwips[static_cast<std::size_t>(c)] / kGridTwipsPerPixel);
     const QColor fixed = palette().color(QPalette::Button);
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(fromBytes(grid.text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                fromBytes(grid.text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             if (r == 0 || c == 0) {
                 item->setBackground(fixed);
             } else if ((c == 1 || c == 2) && grid.rowKind[static_cast<std::size_t>(r)] != IoCellKind::Plain) {
-                item->setBackground(grid.rowKind[static_cast<std::size_t>(r)] == IoCellKind::Input ? kInputCell : kOutputCell);
+                item->setBackground(grid.rowKind[static_cast<std::size_t>(r)] == IoCellKind::Input
+                                        ? kInputCell
+                                        : kOutputCell);
             }
             if (c == 3 && r > 0) item->setForeground(buttonText);
             fgr_->setItem(r, c, item);

@@ -28,14 +28,14 @@ enum class PlcPlacement { None, BesidePlant, BelowPlant };
 
 // Per-plant parameters of the window; texts are single-byte (cp1252) core strings.
 struct ProcessoParams {
-    std::string caption;           // e.g. " 00-Marcia/arresto M.A.T."
-    int closedHeightTwips = 3495;  // I/O tab hidden
-    int openHeightTwips = 5445;    // I/O tab shown
-    std::string ioCheckCaption;    // chkIO, e.g. "Assegn. I/O"
+    std::string caption;          // e.g. " 00-Marcia/arresto M.A.T."
+    int closedHeightTwips = 3495; // I/O tab hidden
+    int openHeightTwips = 5445;   // I/O tab shown
+    std::string ioCheckCaption;   // chkIO, e.g. "Assegn. I/O"
     std::string settingsTabTitle = "Impostazioni";
     PlcPlacement plcPlacement = PlcPlacement::None;
-    int statiLOffsetTwips = 30;    // element-state window Left = plant Width + offset
-    bool statiLAfterLeft = false;  // plant 16: Left = plant Left + Width + offset
+    int statiLOffsetTwips = 30;   // element-state window Left = plant Width + offset
+    bool statiLAfterLeft = false; // plant 16: Left = plant Left + Width + offset
 };
 
 // What the window asks of the windows around it; an empty entry does nothing.

@@ -84,8 +84,10 @@ bool PlantView::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const HotSpot* h = hotSpotAt(help->pos());
-        if (h && !h->toolTip.isEmpty()) QToolTip::showText(help->globalPos(), h->toolTip, this);
-        else QToolTip::hideText();
+        if (h && !h->toolTip.isEmpty())
+            QToolTip::showText(help->globalPos(), h->toolTip, this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QWidget::event(e);

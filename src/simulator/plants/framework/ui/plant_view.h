@@ -56,7 +56,7 @@ private:
     QSizeF designSize_;
     QColor background_{212, 208, 200};
     std::vector<HotSpot> hotSpots_;
-    std::string pressed_;       // element that took the last mouse down
+    std::string pressed_; // element that took the last mouse down
     bool afterDoubleClick_ = false;
 };
 

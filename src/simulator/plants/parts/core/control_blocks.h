@@ -61,9 +61,9 @@ public:
     // marker keeps its colour, the flag is left as it was.
     void forceOpen(std::string& ingressi);
 
-    bool energised() const { return Eccitato; }      // the contactor's flag
+    bool energised() const { return Eccitato; }         // the contactor's flag
     bool showsClosed() const { return closedPicture_; } // energised picture
-    bool coilRed() const { return coilRed_; }          // coil marker red (else white)
+    bool coilRed() const { return coilRed_; }           // coil marker red (else white)
     bool auxClosed() const { return auxClosed_; }
     int auxPosition() const { return auxPosition_; }
 

@@ -9,9 +9,12 @@ namespace brenvik::paint {
 namespace {
 QColor buttonBase(ButtonColor c) {
     switch (c) {
-    case ButtonColor::Green: return QColor(30, 170, 50);
-    case ButtonColor::Red: return QColor(210, 30, 30);
-    case ButtonColor::Grey: return QColor(150, 150, 150);
+    case ButtonColor::Green:
+        return QColor(30, 170, 50);
+    case ButtonColor::Red:
+        return QColor(210, 30, 30);
+    case ButtonColor::Grey:
+        return QColor(150, 150, 150);
     }
     return Qt::gray;
 }
@@ -161,9 +164,11 @@ void motor(QPainter& p, const QRectF& r, bool running) {
     setFont(p, 9, true);
     p.setPen(Qt::black);
     const qreal h = r.height();
-    p.drawText(QRectF(r.left(), r.top() + h * 0.12, r.width(), h * 0.45), Qt::AlignHCenter | Qt::AlignBottom, "M");
+    p.drawText(QRectF(r.left(), r.top() + h * 0.12, r.width(), h * 0.45), Qt::AlignHCenter | Qt::AlignBottom,
+               "M");
     setFont(p, 7, false);
-    p.drawText(QRectF(r.left(), r.top() + h * 0.55, r.width(), h * 0.3), Qt::AlignHCenter | Qt::AlignTop, "3~");
+    p.drawText(QRectF(r.left(), r.top() + h * 0.55, r.width(), h * 0.3), Qt::AlignHCenter | Qt::AlignTop,
+               "3~");
     if (running) {
         // Rotation arrows around the rim.
         p.setPen(QPen(QColor(0, 90, 0), 2));
@@ -217,7 +222,8 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.drawRect(r);
     setFont(p, 8, true);
     const QFontMetricsF fm(p.font());
-    const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2, fm.horizontalAdvance(title) + 6, fm.height());
+    const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2, fm.horizontalAdvance(title) + 6,
+                           fm.height());
     p.fillRect(titleRect, p.background());
     p.setPen(Qt::black);
     p.drawText(titleRect, Qt::AlignCenter, title);

@@ -30,10 +30,10 @@ TEST_F(KmFixture, EachGestureDrivesItsCharacter) {
         const char* after;
     };
     const Case cases[] = {
-        {"SB1", Gesture::Press, "0001100000000000"},   {"SB1", Gesture::Release, "1001100000000000"},
-        {"SB2", Gesture::Press, "1101100000000000"},   {"SB2", Gesture::Release, "1001100000000000"},
-        {"SB3", Gesture::Press, "1001000000000000"},   {"SB3", Gesture::Release, "1001100000000000"},
-        {"FR", Gesture::Click, "1000100000000000"},    {"FR", Gesture::Click, "1001100000000000"},
+        {"SB1", Gesture::Press, "0001100000000000"}, {"SB1", Gesture::Release, "1001100000000000"},
+        {"SB2", Gesture::Press, "1101100000000000"}, {"SB2", Gesture::Release, "1001100000000000"},
+        {"SB3", Gesture::Press, "1001000000000000"}, {"SB3", Gesture::Release, "1001100000000000"},
+        {"FR", Gesture::Click, "1000100000000000"},  {"FR", Gesture::Click, "1001100000000000"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(km.gesture(c.element, c.g)) << c.element;

@@ -32,11 +32,12 @@ TEST_F(InvFixture, BothContactorsAtOnceRaiseChangeAfterEachSetter) {
 
 TEST_F(InvFixture, EachOutputLightsItsOwnLamp) {
     // Output character -> lamp label.
-    const std::pair<const char*, int> cases[] = {{"0010000", 2}, {"0001000", 3}, {"0000100", 4},
-                                                 {"0000010", 1}, {"0000001", 5}};
+    const std::pair<const char*, int> cases[] = {
+        {"0010000", 2}, {"0001000", 3}, {"0000100", 4}, {"0000010", 1}, {"0000001", 5}};
     for (const auto& [out, lamp] : cases) {
         inv.setStatoUscite(out);
-        for (int n = 1; n <= 5; ++n) EXPECT_EQ(inv.hl(n).lit(), n == lamp) << out << " HL" << n;
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(inv.hl(n).lit(), n == lamp) << out << " HL" << n;
         EXPECT_FALSE(inv.motorRunning());
     }
 }
@@ -48,11 +49,11 @@ TEST_F(InvFixture, GesturesOnButtonsRelayAndContactors) {
         const char* after;
     };
     const Case cases[] = {
-        {"SB2", Gesture::Press, "0110011000000000"},     {"SB2", Gesture::Release, "0100011000000000"},
-        {"SB3", Gesture::Press, "0101011000000000"},     {"SB3", Gesture::Release, "0100011000000000"},
-        {"SB1", Gesture::Press, "0000011000000000"},     {"SB1", Gesture::Release, "0100011000000000"},
-        {"SB4", Gesture::Press, "0100010000000000"},     {"SB4", Gesture::Release, "0100011000000000"},
-        {"FR", Gesture::Click, "0100001000000000"},      {"FR", Gesture::Click, "0100011000000000"},
+        {"SB2", Gesture::Press, "0110011000000000"},       {"SB2", Gesture::Release, "0100011000000000"},
+        {"SB3", Gesture::Press, "0101011000000000"},       {"SB3", Gesture::Release, "0100011000000000"},
+        {"SB1", Gesture::Press, "0000011000000000"},       {"SB1", Gesture::Release, "0100011000000000"},
+        {"SB4", Gesture::Press, "0100010000000000"},       {"SB4", Gesture::Release, "0100011000000000"},
+        {"FR", Gesture::Click, "0100001000000000"},        {"FR", Gesture::Click, "0100011000000000"},
         {"KM1", Gesture::DoubleClick, "1100011000000000"}, {"KM1", Gesture::DoubleClick, "0100011000000000"},
         {"KM2", Gesture::DoubleClick, "0100111000000000"},
     };

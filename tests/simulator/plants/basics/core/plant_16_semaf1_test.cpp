@@ -25,7 +25,8 @@ TEST(ctr_Semaf1, CallButtonsDriveTheFirstTwoInputs) {
 TEST(ctr_Semaf1, LampsFollowTheOutputsAndOnlyChangedOnesAreSet) {
     VirtualClock clock;
     ctr_Semaf1 s{clock};
-    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(s.hl(n).lit());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_FALSE(s.hl(n).lit());
     s.setStatoUscite("1000100000000000");
     EXPECT_EQ(s.lampSetterCalls(), 5);
     EXPECT_TRUE(s.hl(4).lit()); // pedestrian red

@@ -62,8 +62,8 @@ TEST(PlantWindows, LoadClickTickAndCloseEachPlant) {
         VirtualClock clock;
         RowsHost host;
         const PlantUi ui = c.ui();
-        QPointer<FrmProcesso> w =
-            new FrmProcesso(ui.params, std::string("US-") + c.name + ".htm", c.make(clock), ui.makeView, host);
+        QPointer<FrmProcesso> w = new FrmProcesso(ui.params, std::string("US-") + c.name + ".htm",
+                                                  c.make(clock), ui.makeView, host);
         // Loaded, not yet shown: the rest inputs are already in the rows.
         EXPECT_EQ(host.si[0], c.rest0);
         EXPECT_EQ(host.si[1], "00000000");

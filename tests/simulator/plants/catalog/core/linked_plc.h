@@ -94,7 +94,10 @@ struct LinkedPlc : PlantHost {
     std::string liveInputs() const {
         std::string s;
         for (int k = 0; k < 2; ++k)
-            for (int b = 0; b < 8; ++b) s += cpu.memory().IP_Ing[static_cast<std::size_t>(k)].Bit_Fisico[static_cast<std::size_t>(b)] ? '1' : '0';
+            for (int b = 0; b < 8; ++b)
+                s += cpu.memory().IP_Ing[static_cast<std::size_t>(k)].Bit_Fisico[static_cast<std::size_t>(b)]
+                         ? '1'
+                         : '0';
         return s;
     }
     std::string outputRows() const { return sq0.Stato_Q() + sq1.Stato_Q(); }

@@ -41,24 +41,26 @@ TEST(Plant00Program, SelfHoldingStartStopWithThermalTrip) {
         Gesture g;
         const char* inputs; // plant input string after the gesture and two scans
         bool running;
-        const char* lamps;  // HL1 HL2 HL3
+        const char* lamps; // HL1 HL2 HL3
     };
     const Step steps[] = {
         {"SB2", Gesture::Press, "1111100000000000", true, "001"},
-        {"SB2", Gesture::Release, "1011100000000000", true, "001"},  // held by KMa
-        {"FR", Gesture::Click, "1000100000000000", false, "110"},    // trip: KM drops, KMa opens
+        {"SB2", Gesture::Release, "1011100000000000", true, "001"}, // held by KMa
+        {"FR", Gesture::Click, "1000100000000000", false, "110"},   // trip: KM drops, KMa opens
         {"FR", Gesture::Click, "1001100000000000", false, "010"},
         {"SB2", Gesture::Press, "1111100000000000", true, "001"},
         {"SB2", Gesture::Release, "1011100000000000", true, "001"},
-        {"SB3", Gesture::Press, "1001000000000000", false, "010"},   // emergency
+        {"SB3", Gesture::Press, "1001000000000000", false, "010"}, // emergency
         {"SB3", Gesture::Release, "1001100000000000", false, "010"},
         {"SB2", Gesture::Press, "1111100000000000", true, "001"},
         {"SB2", Gesture::Release, "1011100000000000", true, "001"},
-        {"SB1", Gesture::Press, "0001100000000000", false, "010"},   // stop
+        {"SB1", Gesture::Press, "0001100000000000", false, "010"}, // stop
         {"SB1", Gesture::Release, "1001100000000000", false, "010"},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.element) + (s.g == Gesture::Press ? " press" : s.g == Gesture::Release ? " release" : " click"));
+        SCOPED_TRACE(std::string(s.element) + (s.g == Gesture::Press     ? " press"
+                                               : s.g == Gesture::Release ? " release"
+                                                                         : " click"));
         plc.gesture(s.element, s.g);
         plc.scans(2);
         EXPECT_EQ(km.statoIngressi(), s.inputs);
@@ -66,7 +68,8 @@ TEST(Plant00Program, SelfHoldingStartStopWithThermalTrip) {
         EXPECT_EQ(plc.liveInputs(), s.inputs);
         EXPECT_EQ(km.km().energised(), s.running);
         EXPECT_EQ(km.motorRunning(), s.running);
-        const std::string lamps{km.hl1().lit() ? '1' : '0', km.hl2().lit() ? '1' : '0', km.hl3().lit() ? '1' : '0'};
+        const std::string lamps{km.hl1().lit() ? '1' : '0', km.hl2().lit() ? '1' : '0',
+                                km.hl3().lit() ? '1' : '0'};
         EXPECT_EQ(lamps, s.lamps);
     }
 }
@@ -234,7 +237,8 @@ TEST(Plant16Program, TimedPedestrianCrossingAfterACall) {
     // Lamps as HL1..HL5: vehicle red, yellow, green, pedestrian red, green.
     auto lamps = [&] {
         std::string l;
-        for (int n = 1; n <= 5; ++n) l += s.hl(n).lit() ? '1' : '0';
+        for (int n = 1; n <= 5; ++n)
+            l += s.hl(n).lit() ? '1' : '0';
         return l;
     };
     EXPECT_EQ(lamps(), "00110");

@@ -58,8 +58,10 @@ struct Bench {
 
 TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
     Bench b;
-    for (int n = 0; n < 18; ++n) EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
-    for (int n : {0, 1, 16}) EXPECT_TRUE(plantBuilt(n)) << n;
+    for (int n = 0; n < 18; ++n)
+        EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
+    for (int n : {0, 1, 16})
+        EXPECT_TRUE(plantBuilt(n)) << n;
     EXPECT_FALSE(plantBuilt(17));
 }
 

@@ -61,10 +61,10 @@ TEST(Controllo_Processo, ChangeIsRaisedOnlyForANewTextAndInsideTheCausingCall) {
     FakePlant p{clock};
     std::vector<std::string> seen;
     p.Change = [&] { seen.push_back(p.statoIngressi()); };
-    p.setStatoUscite("1");                   // the first announcement always counts
-    p.setStatoUscite("1000000000000001");    // same inputs: nothing
+    p.setStatoUscite("1");                // the first announcement always counts
+    p.setStatoUscite("1000000000000001"); // same inputs: nothing
     p.gesture("B", Gesture::Press);
-    p.gesture("B", Gesture::Press);          // already pressed: nothing
+    p.gesture("B", Gesture::Press); // already pressed: nothing
     EXPECT_FALSE(p.gesture("C", Gesture::Press));
     EXPECT_EQ(seen, (std::vector<std::string>{"1000000000000001", "1000000000000000"}));
 }
@@ -86,7 +86,9 @@ class RecordingHost : public PlantHost {
 public:
     std::vector<std::string> log;
     PlantOutputPort* outputs = nullptr;
-    void setInputRow(int row, const std::string& s) override { log.push_back("SI" + std::to_string(row) + "=" + s); }
+    void setInputRow(int row, const std::string& s) override {
+        log.push_back("SI" + std::to_string(row) + "=" + s);
+    }
     void setAnalogInput(int index, float v) override {
         log.push_back("AI" + std::to_string(index) + "=" + std::to_string(int(v * 10)));
     }
@@ -112,8 +114,8 @@ TEST(PlantSession, OpenAndCloseRunTheirStepsInOrderWhileThePlantIsAlive) {
     PlantSession session{p, host};
     session.open();
     host.outputs->setStatoUscite("1"); // the contact follows inside the write
-    EXPECT_EQ(host.log, (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001", "SI0=10000000",
-                                                  "SI1=00000001"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001",
+                                                  "SI0=10000000", "SI1=00000001"}));
     host.log.clear();
     session.close();
     // The unlink's reset of the output rows still drives the plant, whose input change is still
@@ -149,8 +151,8 @@ TEST(PlantSession, AnalogValuesTravelWithTheInputs) {
     RecordingHost host;
     PlantSession session{p, host};
     session.open();
-    EXPECT_EQ(host.log,
-              (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001", "AI0=25", "AI1=100"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"outputs linked", "SI0=00000000", "SI1=00000001", "AI0=25",
+                                                  "AI1=100"}));
 }
 
 } // namespace
