@@ -17,7 +17,8 @@ int lastRow(const CodeAWL& code) { return std::min<int>(code.N_Righe, kMaxRigheS
 
 std::vector<std::string> debugRows(const CodeAWL& code) {
     std::vector<std::string> rows;
-    for (int i = 0; i <= lastRow(code); ++i) rows.push_back(code.Righe_Sorgente[i].Testo_Lista);
+    for (int i = 0; i <= lastRow(code); ++i)
+        rows.push_back(code.Righe_Sorgente[i].Testo_Lista);
     return rows;
 }
 
@@ -45,7 +46,8 @@ bool debugCompiledView(const CodeAWL& code, int row, DebugCompiledView& out) {
     const bool compiled = present && !p.Mnemonico.empty();
     out.mnemonico = p.Mnemonico;
     if (p.Mnemonico == "CALL" || p.Mnemonico == "JMP") {
-        for (std::size_t k = 1; k < p.Timer_Salto.size(); ++k) out.timers.push_back(str(p.Timer_Salto[k]));
+        for (std::size_t k = 1; k < p.Timer_Salto.size(); ++k)
+            out.timers.push_back(str(p.Timer_Salto[k]));
         out.timersEnabled = !out.timers.empty();
     }
     out.area1 = p.Area1;

@@ -11,18 +11,18 @@ namespace brenvik {
 
 // The parsed source fields of one line (tab "Listato").
 struct DebugSourceView {
-    std::string nOperandi;  // digits
+    std::string nOperandi; // digits
     std::string mnemonico;
     std::string operando1, operando2, operando3;
 };
 
 // The compiled record of one line (tab "HEX"); numbers as plain decimal digits.
 struct DebugCompiledView {
-    std::string listing;      // Testo_Lista of the source entry
+    std::string listing; // Testo_Lista of the source entry
     std::string mnemonico;
     bool timersEnabled = false;
-    std::vector<std::string> timers;  // Str of each Timer_Salto element 1..n (leading blank)
-    std::string area1, num1, bit1;    // bit empty when -1
+    std::vector<std::string> timers; // Str of each Timer_Salto element 1..n (leading blank)
+    std::string area1, num1, bit1;   // bit empty when -1
     std::string area2, num2, bit2;
     std::string fronte, rigaSalto, riga;
     std::string abilita, scrInizio, scrFine;

@@ -38,7 +38,7 @@ FrmMain& EditorInstall::editor() {
             plc_.show();
             plc_.raise();
             plc_.activateWindow();
-            plc_.Form_Activate();  // lists a handed-over program even where activation is not reported
+            plc_.Form_Activate(); // lists a handed-over program even where activation is not reported
         };
         hooks.requestStop = [this] { plc_.cpu().Stop_Req = true; };
         hooks.showHelp = [this](const std::string& page) {

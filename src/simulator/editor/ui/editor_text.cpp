@@ -33,7 +33,7 @@ std::string appendNetwork(const std::string& text) {
     std::size_t start = 0;
     for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
         std::size_t lineStart = start;
-        if (lineStart < cr && text[lineStart] == '\n') ++lineStart;  // the LF of the previous CR LF
+        if (lineStart < cr && text[lineStart] == '\n') ++lineStart; // the LF of the previous CR LF
         if (text.compare(lineStart, 7, "NETWORK") == 0 && lineStart + 7 <= cr) ++count;
         start = cr + 1;
     }
@@ -50,7 +50,8 @@ int procedureInsertPosition(const CodeAWL& code) {
 
 int insertProcedureAt(CodeAWL& code, int p) {
     const int n = code.N_SBR;
-    for (int k = n; k >= p; --k) code.Tab_SBR[k + 1] = code.Tab_SBR[k];
+    for (int k = n; k >= p; --k)
+        code.Tab_SBR[k + 1] = code.Tab_SBR[k];
     code.N_SBR = static_cast<std::uint8_t>(n + 1);
     Voce_SBR& e = code.Tab_SBR[p];
     e.Numero = static_cast<std::uint8_t>(p);
@@ -63,7 +64,8 @@ int insertProcedureAt(CodeAWL& code, int p) {
 int removeProcedure(CodeAWL& code, int s) {
     const int n = code.N_SBR;
     if (s < 1 || s > n) return 0;
-    for (int k = s; k < n; ++k) code.Tab_SBR[k] = code.Tab_SBR[k + 1];
+    for (int k = s; k < n; ++k)
+        code.Tab_SBR[k] = code.Tab_SBR[k + 1];
     code.Tab_SBR[n] = Voce_SBR{};
     code.N_SBR = static_cast<std::uint8_t>(n - 1);
     if (code.N_SBR == 0) return 0;

@@ -23,9 +23,8 @@ std::string appendNetwork(const std::string& text);
 // Inserts a procedure at the first gap of the numbering (or at the end) with `testo` as its
 // text, given the new name: returns its entry index p (1..64), or 0 when 64 procedures exist.
 // `makeText` receives the new Nome.
-template <typename MakeText>
-int insertProcedure(CodeAWL& code, MakeText makeText);
-int insertProcedureAt(CodeAWL& code, int p);  // fills Numero, Nome, Titolo; returns p
+template <typename MakeText> int insertProcedure(CodeAWL& code, MakeText makeText);
+int insertProcedureAt(CodeAWL& code, int p); // fills Numero, Nome, Titolo; returns p
 
 // The entry index where a new procedure goes (first gap, else N_SBR + 1); 0 when the table is full.
 int procedureInsertPosition(const CodeAWL& code);
@@ -34,8 +33,7 @@ int procedureInsertPosition(const CodeAWL& code);
 // the one that took its place, the new last one when s was last, 0 when none is left.
 int removeProcedure(CodeAWL& code, int s);
 
-template <typename MakeText>
-int insertProcedure(CodeAWL& code, MakeText makeText) {
+template <typename MakeText> int insertProcedure(CodeAWL& code, MakeText makeText) {
     const int p = procedureInsertPosition(code);
     if (p == 0) return 0;
     insertProcedureAt(code, p);

@@ -82,7 +82,12 @@ FrmDebug::FrmDebug(const CodeAWL& code, QWidget* parent) : QWidget(parent, Qt::W
         const bool code = i == 1 || i == 2 || i == 5;
         const bool byte = i == 3 || i == 6;
         const bool bit = i == 4 || i == 7;
-        et1_[i] = valueLabel(hex, code ? "yellow" : byte ? "cyan" : bit ? "lime" : nullptr, code || byte || bit);
+        et1_[i] = valueLabel(hex,
+                             code   ? "yellow"
+                             : byte ? "cyan"
+                             : bit  ? "lime"
+                                    : nullptr,
+                             code || byte || bit);
     }
     etR_ = new QLabel(QStringLiteral("0"), hex);
     auto* top = new QFormLayout;
@@ -98,7 +103,8 @@ FrmDebug::FrmDebug(const CodeAWL& code, QWidget* parent) : QWidget(parent, Qt::W
     for (int k = 0; k < 2; ++k) {
         corOp_[k] = new QGroupBox(QString::fromLatin1(opTitles[k]), hex);
         auto* form = new QFormLayout(corOp_[k]);
-        for (int j = 0; j < 3; ++j) form->addRow(QString::fromLatin1(opCaptions[k][j]), et1_[2 + 3 * k + j]);
+        for (int j = 0; j < 3; ++j)
+            form->addRow(QString::fromLatin1(opCaptions[k][j]), et1_[2 + 3 * k + j]);
         operands->addWidget(corOp_[k]);
     }
     auto* scr = new QGroupBox(QStringLiteral("SCR"), hex);
@@ -168,11 +174,13 @@ void FrmDebug::showCompiled(int row) {
     txt1_->setPlainText(fromBytes(v.listing));
     et1_[1]->setText(fromBytes(v.mnemonico));
     cmbTim_->clear();
-    for (const std::string& t : v.timers) cmbTim_->addItem(fromBytes(t));
+    for (const std::string& t : v.timers)
+        cmbTim_->addItem(fromBytes(t));
     if (!v.timers.empty()) cmbTim_->setCurrentIndex(0);
     cmbTim_->setEnabled(v.timersEnabled);
     const std::string* fields[6] = {&v.area1, &v.num1, &v.bit1, &v.area2, &v.num2, &v.bit2};
-    for (int i = 0; i < 6; ++i) et1_[2 + i]->setText(fromBytes(*fields[i]));
+    for (int i = 0; i < 6; ++i)
+        et1_[2 + i]->setText(fromBytes(*fields[i]));
     et1_[8]->setText(fromBytes(v.fronte));
     et1_[9]->setText(fromBytes(v.rigaSalto));
     etR_->setText(fromBytes(v.riga));

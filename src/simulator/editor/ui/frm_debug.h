@@ -28,7 +28,7 @@ public:
     QListWidget* lstI() const { return lstI_; }
     QListWidget* listCod() const { return listCod_; }
     QLabel* etInf(int i) const { return etInf_[i]; }
-    QLabel* et1(int i) const { return et1_[i]; }  // 1..9
+    QLabel* et1(int i) const { return et1_[i]; } // 1..9
     QLabel* etS(int i) const { return etS_[i]; }
     QLabel* etR() const { return etR_; }
     QComboBox* cmbTim() const { return cmbTim_; }

@@ -55,7 +55,7 @@ QPlainTextEdit* textWindow(const QString& name, bool readOnly = false) {
     e->setFont(monospaced());
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
     e->setReadOnly(readOnly);
-    e->setTabChangesFocus(false);  // the Tab key types a TAB into the text
+    e->setTabChangesFocus(false); // the Tab key types a TAB into the text
     return e;
 }
 
@@ -157,14 +157,16 @@ void FrmMain::buildTabs() {
         l->addLayout(bar);
     }
     sstb2_->addTab(tabProc, QStringLiteral(" Procedure"));
-    for (int i = 0; i < 2; ++i) cmdNet_[i]->setObjectName(QStringLiteral("CmdNet%1").arg(i));
+    for (int i = 0; i < 2; ++i)
+        cmdNet_[i]->setObjectName(QStringLiteral("CmdNet%1").arg(i));
 
     // Tab 2: compile listing.
     auto* tabLst = new QWidget;
     txtLst_ = textWindow(QStringLiteral("txtLst"), true);
     {
         auto* counts = new QHBoxLayout;
-        const char* captions[3] = {"Istruzioni Compilate :", "Errori Rilevati :", "Righe Totali lette nel progetto :"};
+        const char* captions[3] = {
+            "Istruzioni Compilate :", "Errori Rilevati :", "Righe Totali lette nel progetto :"};
         for (int i = 0; i < 3; ++i) {
             etNR_[i] = new QLabel;
             etNR_[i]->setObjectName(QStringLiteral("etNR%1").arg(i));
@@ -242,7 +244,8 @@ void FrmMain::buildMenus() {
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     QAction* tb = add(view, "mnuViewTB", "&Tool Bar", [this] { toggleBar(tB1_, actions_["mnuViewTB"]); });
-    QAction* sb = add(view, "mnuViewSTB", "&Status Bar", [this] { toggleBar(statusBar(), actions_["mnuViewSTB"]); });
+    QAction* sb =
+        add(view, "mnuViewSTB", "&Status Bar", [this] { toggleBar(statusBar(), actions_["mnuViewSTB"]); });
     for (QAction* a : {tb, sb}) {
         a->setCheckable(true);
         a->setChecked(true);
@@ -251,7 +254,9 @@ void FrmMain::buildMenus() {
     QMenu* code = view->addMenu(QStringLiteral("&Finestra Editor"));
     code->setObjectName(QStringLiteral("mnuViewCode"));
     const char* views[3] = {"&Main", "&Procedure", "&Lista Errori Compilazione"};
-    for (int k = 0; k < 3; ++k) add(code, QStringLiteral("mnuViewC%1").arg(k), QString::fromLatin1(views[k]), [this, k] { showTab(k); });
+    for (int k = 0; k < 3; ++k)
+        add(code, QStringLiteral("mnuViewC%1").arg(k), QString::fromLatin1(views[k]),
+            [this, k] { showTab(k); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, "MnuHLPIndex", "&Indice", [this] {
@@ -283,7 +288,8 @@ void FrmMain::buildToolBar() {
         {"Carica", "Carica nella CPU", QStyle::SP_ArrowRight, [this] { carica(); }},
         {"Stampa", "Stampa", QStyle::SP_FileDialogDetailedView, [this] { showPrint(); }},
         {"Centra", "Centra Finestra", QStyle::SP_TitleBarNormalButton, [this] { centraForm(); }},
-        {"Info", "Informazioni", QStyle::SP_MessageBoxInformation, [this] {
+        {"Info", "Informazioni", QStyle::SP_MessageBoxInformation,
+         [this] {
              if (hooks_.showAbout) hooks_.showAbout();
          }},
         {"Termina", "Termina", QStyle::SP_DialogCloseButton, [this] { termina(); }},
@@ -324,15 +330,20 @@ void FrmMain::resetWindow() {
     txtP_->clear();
     txtLst_->clear();
     --updating_;
-    for (QCheckBox* c : chkCom_) c->setChecked(false);
-    for (QLabel* l : etNR_) l->clear();
+    for (QCheckBox* c : chkCom_)
+        c->setChecked(false);
+    for (QLabel* l : etNR_)
+        l->clear();
     panels_[0]->setText(QStringLiteral("File:"));
     panels_[1]->clear();
     panels_[2]->setText(QStringLiteral("Errori: ----"));
-    while (tabSP_->count() > 0) tabSP_->removeTab(0);
+    while (tabSP_->count() > 0)
+        tabSP_->removeTab(0);
     tabSP_->addTab(QString());
-    for (auto& [name, a] : actions_) a->setEnabled(true);
-    for (auto& [key, a] : toolButtons_) a->setEnabled(true);
+    for (auto& [name, a] : actions_)
+        a->setEnabled(true);
+    for (auto& [key, a] : toolButtons_)
+        a->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
     cmdDelP_->setEnabled(true);
     state_.Modificato = false;
@@ -380,7 +391,8 @@ void FrmMain::loadByMode() {
         cmdNet_[1]->setEnabled(false);
         fileOpen();
         break;
-    default: break;
+    default:
+        break;
     }
     sstb2_->setCurrentIndex(0);
 }
@@ -388,9 +400,12 @@ void FrmMain::loadByMode() {
 bool FrmMain::confirmDiscard() {
     if (!state_.Modificato) return true;
     switch (dialogs_.askYesNoCancel("Salvare il progetto corrente?", t::kTitleAttenzione)) {
-    case Reply::Yes: return saveProject();
-    case Reply::No: return true;
-    case Reply::Cancel: return false;
+    case Reply::Yes:
+        return saveProject();
+    case Reply::No:
+        return true;
+    case Reply::Cancel:
+        return false;
     }
     return false;
 }
@@ -420,7 +435,7 @@ void FrmMain::termina() {
     if (!confirmDiscard()) return;
     if (hooks_.requestStop) hooks_.requestStop();
     code_.Programma_Caricato = 0;
-    closingByLoad_ = true;  // the question has been asked already
+    closingByLoad_ = true; // the question has been asked already
     close();
 }
 
@@ -459,9 +474,11 @@ void FrmMain::onProcedureChanged() {
 void FrmMain::refreshProcedureTabs(int select) {
     ++updating_;
     QSignalBlocker block(tabSP_);
-    while (tabSP_->count() > 0) tabSP_->removeTab(0);
-    txtP_->setReadOnly(code_.N_SBR == 0);  // without a procedure, typed text would be kept nowhere
-    for (int k = 1; k <= code_.N_SBR; ++k) tabSP_->addTab(fromBytes(code_.Tab_SBR[k].Nome));
+    while (tabSP_->count() > 0)
+        tabSP_->removeTab(0);
+    txtP_->setReadOnly(code_.N_SBR == 0); // without a procedure, typed text would be kept nowhere
+    for (int k = 1; k <= code_.N_SBR; ++k)
+        tabSP_->addTab(fromBytes(code_.Tab_SBR[k].Nome));
     if (code_.N_SBR == 0) tabSP_->addTab(QString());
     if (select >= 1 && select <= code_.N_SBR) tabSP_->setCurrentIndex(select - 1);
     --updating_;
@@ -492,7 +509,8 @@ void FrmMain::newSub() {
 }
 
 void FrmMain::newSubTxt(const std::string& text) {
-    const int p = insertProcedure(code_, [&](const std::string& nome) { return importedProcedureHeader(nome) + text; });
+    const int p =
+        insertProcedure(code_, [&](const std::string& nome) { return importedProcedureHeader(nome) + text; });
     if (p == 0) {
         dialogs_.message("Impossibile inserire altre procedure: il progetto ne contiene gi\xE0 64!",
                          t::kTitleAttenzione, MessageIcon::Critical);
@@ -542,7 +560,8 @@ void FrmMain::gestioneVoci(int mode) {
     const bool on = mode == 1;
     for (const char* name : {"mnuFileSave", "mnuPlcCompile", "mnuPlcCarica", "mnuFileStp"})
         actions_[QString::fromLatin1(name)]->setEnabled(on);
-    for (const char* key : {"Save", "Compila", "Carica", "Stampa"}) toolButtons_[QString::fromLatin1(key)]->setEnabled(on);
+    for (const char* key : {"Save", "Compila", "Carica", "Stampa"})
+        toolButtons_[QString::fromLatin1(key)]->setEnabled(on);
     cmdDelP_->setEnabled(on && code_.N_SBR > 0);
 }
 
@@ -572,8 +591,10 @@ void FrmMain::centraForm() {
 }
 
 void FrmMain::showTestWindow() {
-    if (!frmDebug_) frmDebug_ = new FrmDebug(code_, this);
-    else if (!frmDebug_->isVisible()) frmDebug_->load();  // an open window keeps its lists
+    if (!frmDebug_)
+        frmDebug_ = new FrmDebug(code_, this);
+    else if (!frmDebug_->isVisible())
+        frmDebug_->load(); // an open window keeps its lists
     frmDebug_->show();
     frmDebug_->raise();
 }
@@ -614,7 +635,7 @@ bool FrmMain::readProject() {
         gestioneVoci(0);
         cmdNet_[1]->setEnabled(false);
         state_.Modificato = false;
-        state_.Compilato = false;  // the tables no longer hold what was compiled
+        state_.Compilato = false; // the tables no longer hold what was compiled
         etNR_[2]->setText(QStringLiteral("0"));
         unsetCursor();
         return false;
@@ -624,7 +645,8 @@ bool FrmMain::readProject() {
     refreshProcedureTabs(code_.N_SBR > 0 ? 1 : 0);
     showProcedure(code_.N_SBR > 0 ? 1 : 0);
     cmdNet_[1]->setEnabled(code_.N_SBR > 0);
-    panels_[1]->setText(fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
+    panels_[1]->setText(
+        fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
     state_.Modificato = false;
     return true;
 }
@@ -682,7 +704,8 @@ void FrmMain::fileSave() { saveProject(); }
 
 void FrmMain::exportWindowTxt() {
     FileDialogRequest request;
-    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT") : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
+    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
+                                                   : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
     const std::optional<std::string> path = dialogs_.chooseSavePath(request);
@@ -696,7 +719,8 @@ void FrmMain::exportWindowTxt() {
 
 void FrmMain::exportProjectTxt() {
     FileDialogRequest request;
-    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT") : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
+    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
+                                                   : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
     const std::optional<std::string> path = dialogs_.chooseSavePath(request);
@@ -744,7 +768,8 @@ void FrmMain::showCompileResult(const CompileReport& report) {
     panels_[2]->setText(fromBytes(report.statusErrors));
     // Each listing line ends with CR CR LF: one line on screen.
     std::string listing = report.listing;
-    for (std::size_t at = listing.find("\r\r\n"); at != std::string::npos; at = listing.find("\r\r\n", at + 2))
+    for (std::size_t at = listing.find("\r\r\n"); at != std::string::npos;
+         at = listing.find("\r\r\n", at + 2))
         listing.erase(at, 1);
     setWindowText(txtLst_, listing);
     etNR_[0]->setText(fromBytes(report.compiledLines));

@@ -27,10 +27,10 @@ class WindowDialogs;
 
 // What the editor asks of the rest of the program.
 struct EditorHooks {
-    std::function<void()> showPlcWindow;             // on every close, and by "Carica nella CPU"
-    std::function<void()> requestStop;               // "&Termina": Stop_Req
-    std::function<void(const std::string&)> showHelp;  // full path of a help page
-    std::function<void()> showAbout;                 // modal about box
+    std::function<void()> showPlcWindow;              // on every close, and by "Carica nella CPU"
+    std::function<void()> requestStop;                // "&Termina": Stop_Req
+    std::function<void(const std::string&)> showHelp; // full path of a help page
+    std::function<void()> showAbout;                  // modal about box
 };
 
 class FrmMain : public QMainWindow, private CompileHost {
@@ -56,7 +56,7 @@ public:
     void newSub();
     void newSubTxt(const std::string& text);
     void removeSub();
-    void insertNetwork(int window);  // 0 main, 1 procedure
+    void insertNetwork(int window); // 0 main, 1 procedure
     void showTestWindow();
     void gestioneVoci(int mode);
     void showTab(int tab);
@@ -86,9 +86,9 @@ public:
     QPushButton* cmdSub() const { return cmdSub_; }
     QCheckBox* chkCom(int i) const { return chkCom_[i]; }
     QLabel* etNR(int i) const { return etNR_[i]; }
-    QLabel* statusPanel(int i) const { return panels_[i - 1]; }  // 1..5
-    QAction* action(const QString& name) const;  // menu item by control name (mnuFileSave ...)
-    QAction* toolButton(const QString& key) const;  // toolbar button by key ("Save" ...)
+    QLabel* statusPanel(int i) const { return panels_[i - 1]; } // 1..5
+    QAction* action(const QString& name) const;                 // menu item by control name (mnuFileSave ...)
+    QAction* toolButton(const QString& key) const;              // toolbar button by key ("Save" ...)
     QToolBar* toolBar() const { return tB1_; }
     FrmDebug* testWindow() const;
 
@@ -104,10 +104,10 @@ private:
     void loadByMode();
     // CompileHost: the window's steps of the save, compile and load flows.
     bool saveCommand() override { return saveProject(); }
-    bool readProject() override;  // LeggiTxt with the window's side
+    bool readProject() override; // LeggiTxt with the window's side
     void showCompileResult(const CompileReport& report) override;
-    bool saveProject();  // the Save command; false when nothing was written
-    bool confirmDiscard();  // unsaved-work question; false when the user cancels
+    bool saveProject();    // the Save command; false when nothing was written
+    bool confirmDiscard(); // unsaved-work question; false when the user cancels
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
     void refreshProcedureTabs(int select);
     void showProcedure(int entry);
@@ -122,9 +122,9 @@ private:
     EditorHooks hooks_;
 
     EditorState state_;
-    int updating_ = 0;        // programmatic text changes in progress
-    bool closingByLoad_ = false;  // the question has been asked, or is not needed
-    bool ending_ = false;         // the program is ending
+    int updating_ = 0;           // programmatic text changes in progress
+    bool closingByLoad_ = false; // the question has been asked, or is not needed
+    bool ending_ = false;        // the program is ending
 
     QTabWidget* sstb2_ = nullptr;
     QPlainTextEdit* txtList_ = nullptr;

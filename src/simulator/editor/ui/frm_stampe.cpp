@@ -37,7 +37,8 @@ FrmStampe::FrmStampe(CodeAWL& code, WindowDialogs& dialogs, QWidget* parent)
         cmdStp_[i]->setObjectName(QStringLiteral("cmdStp%1").arg(i));
         cmdStp_[i]->setAutoDefault(false);
     }
-    for (int i : {2, 1, 0}) buttons->addWidget(cmdStp_[i]);
+    for (int i : {2, 1, 0})
+        buttons->addWidget(cmdStp_[i]);
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -45,13 +46,14 @@ FrmStampe::FrmStampe(CodeAWL& code, WindowDialogs& dialogs, QWidget* parent)
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(223, 96)));
 
-    connect(cmdStp_[0], &QPushButton::clicked, this, &QDialog::reject);  // also the Esc key
+    connect(cmdStp_[0], &QPushButton::clicked, this, &QDialog::reject); // also the Esc key
     connect(cmdStp_[2], &QPushButton::clicked, this, [this] { dialogs_.printSetup(); });
     connect(cmdStp_[1], &QPushButton::clicked, this, &FrmStampe::print);
 }
 
 void FrmStampe::print() {
-    buffer_ = buildPrintText(code_, chkStp_[0]->isChecked(), chkStp_[1]->isEnabled() && chkStp_[1]->isChecked());
+    buffer_ =
+        buildPrintText(code_, chkStp_[0]->isChecked(), chkStp_[1]->isEnabled() && chkStp_[1]->isChecked());
     // A cancelled print dialog prints nothing and leaves the window open for another choice.
     if (dialogs_.printText(buffer_)) accept();
 }

@@ -28,8 +28,10 @@ QString qtFileFilter(const std::string& classicFilter) {
     }
     if (patterns.isEmpty()) return description;
     const int open = description.lastIndexOf('(');
-    if (open >= 0) description = description.left(open);
-    else description += ' ';
+    if (open >= 0)
+        description = description.left(open);
+    else
+        description += ' ';
     return description + '(' + patterns.join(' ') + ')';
 }
 
@@ -39,11 +41,20 @@ QtWindowDialogs::~QtWindowDialogs() = default;
 void QtWindowDialogs::message(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox::Icon qIcon = QMessageBox::NoIcon;
     switch (icon) {
-    case MessageIcon::Critical: qIcon = QMessageBox::Critical; break;
-    case MessageIcon::Exclamation: qIcon = QMessageBox::Warning; break;
-    case MessageIcon::Information: qIcon = QMessageBox::Information; break;
-    case MessageIcon::Question: qIcon = QMessageBox::Question; break;
-    case MessageIcon::None: break;
+    case MessageIcon::Critical:
+        qIcon = QMessageBox::Critical;
+        break;
+    case MessageIcon::Exclamation:
+        qIcon = QMessageBox::Warning;
+        break;
+    case MessageIcon::Information:
+        qIcon = QMessageBox::Information;
+        break;
+    case MessageIcon::Question:
+        qIcon = QMessageBox::Question;
+        break;
+    case MessageIcon::None:
+        break;
     }
     QMessageBox box(qIcon, fromBytes(title), fromBytes(text), QMessageBox::Ok, parent_);
     box.exec();
@@ -70,16 +81,18 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
-    const QString start = QDir(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_)
-                              .filePath(fromBytes(request.fileName));
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(), start, qtFileFilter(request.filter));
+    const QString start =
+        QDir(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_).filePath(fromBytes(request.fileName));
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, QString(), start, qtFileFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();
 }
 
 std::optional<std::string> QtWindowDialogs::chooseOpenPath(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(), lastFolder_, qtFileFilter(request.filter));
+    const QString path =
+        QFileDialog::getOpenFileName(parent_, QString(), lastFolder_, qtFileFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();

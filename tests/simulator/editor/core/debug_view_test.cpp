@@ -88,7 +88,7 @@ TEST(DebugView, CompiledViewShowsOperandsFramesAndTimers) {
 }
 
 TEST(DebugView, MissingOrUncompiledRecordsShowEmptyFieldsWithoutReadingPastTheEnd) {
-    CodeAWL code;  // a new project: no program table at all
+    CodeAWL code; // a new project: no program table at all
     DebugCompiledView v;
     for (int row : {0, 5, 300}) {
         ASSERT_TRUE(debugCompiledView(code, row, v)) << row;
@@ -98,7 +98,7 @@ TEST(DebugView, MissingOrUncompiledRecordsShowEmptyFieldsWithoutReadingPastTheEn
         EXPECT_EQ(v.bit2, "");
         EXPECT_FALSE(v.showFirstOperand);
     }
-    code.Programma.resize(2);  // read, not compiled
+    code.Programma.resize(2); // read, not compiled
     ASSERT_TRUE(debugCompiledView(code, 1, v));
     EXPECT_EQ(v.bit1, "");
     EXPECT_EQ(v.fronte, "0");

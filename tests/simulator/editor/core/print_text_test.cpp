@@ -11,10 +11,10 @@ CodeAWL twoProcedures() {
     code.Testo_Main = "//Main\r\nLD     I0.0\r\n";
     code.N_SBR = 2;
     code.Tab_SBR[1].Nome = "SBR_0";
-    code.Tab_SBR[1].Testo = "// SBR_0\r\nNOT";  // no final line end
+    code.Tab_SBR[1].Testo = "// SBR_0\r\nNOT"; // no final line end
     code.Tab_SBR[2].Nome = "SBR_1";
     code.Tab_SBR[2].Testo = "// SBR_1\r\n";
-    code.Tab_SBR[3].Nome = "SBR_2";  // beyond N_SBR: not part of the project
+    code.Tab_SBR[3].Nome = "SBR_2"; // beyond N_SBR: not part of the project
     code.Tab_SBR[3].Testo = "stale";
     return code;
 }
@@ -33,7 +33,8 @@ TEST(PrintText, BuildsMainAndProceduresExactly) {
          "--------- Procedura:SBR_1 --------------\r\n\r\n// SBR_1\r\n"},
         {false, false, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(buildPrintText(code, c.main, c.procedures), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(buildPrintText(code, c.main, c.procedures), c.expected);
     EXPECT_EQ(buildPrintText(code, true, true),
               buildPrintText(code, true, false) + buildPrintText(code, false, true));
 }

@@ -100,17 +100,17 @@ TEST_F(EditorRoad, NewProjectToRunThroughTheWindows) {
     EXPECT_EQ(code.Programma_Caricato, 0);
     EXPECT_TRUE(cpu.Stop_Req);
     EXPECT_FALSE(plcMenu("&PLC")->isEnabled());  // no program: no run commands
-    EXPECT_TRUE(plc.hooks.confirmEditorClose());  // closed editor: nothing to ask
+    EXPECT_TRUE(plc.hooks.confirmEditorClose()); // closed editor: nothing to ask
 }
 
 TEST_F(EditorRoad, EndingTheProgramAsksOnceAboutUnsavedWork) {
-    plcMenu("&Apri Progetto")->trigger();  // open dialog cancelled
+    plcMenu("&Apri Progetto")->trigger(); // open dialog cancelled
     FrmMain& editor = install.editor();
     ASSERT_TRUE(editor.isVisible());
     QTest::keyClicks(editor.txtList(), "LD I0.0");
     dialogs.yesNoCancel.push_back(Reply::No);
     EXPECT_TRUE(plc.hooks.confirmEditorClose());
-    EXPECT_TRUE(editor.close());  // the program's end closes every window
+    EXPECT_TRUE(editor.close()); // the program's end closes every window
     EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 

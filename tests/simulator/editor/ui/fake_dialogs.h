@@ -16,11 +16,11 @@ public:
         MessageIcon icon;
     };
     std::vector<Shown> messages;
-    std::vector<std::string> questions;        // texts of every question asked
+    std::vector<std::string> questions; // texts of every question asked
     std::vector<FileDialogRequest> fileRequests;
-    std::deque<std::optional<std::string>> savePaths, openPaths;  // empty queue: cancel
-    std::deque<bool> okCancel;                 // empty queue: OK
-    std::deque<Reply> yesNoCancel;             // empty queue: Cancel
+    std::deque<std::optional<std::string>> savePaths, openPaths; // empty queue: cancel
+    std::deque<bool> okCancel;                                   // empty queue: OK
+    std::deque<Reply> yesNoCancel;                               // empty queue: Cancel
     bool printAccepted = true;
     std::vector<std::string> printed;
     int printSetups = 0;
@@ -52,13 +52,13 @@ public:
 
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> t;
-        for (const Shown& m : messages) t.push_back(m.text);
+        for (const Shown& m : messages)
+            t.push_back(m.text);
         return t;
     }
 
 private:
-    template <typename T, typename D>
-    static T pop(std::deque<T>& q, D fallback) {
+    template <typename T, typename D> static T pop(std::deque<T>& q, D fallback) {
         if (q.empty()) return fallback;
         T v = q.front();
         q.pop_front();

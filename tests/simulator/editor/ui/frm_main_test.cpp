@@ -4,8 +4,8 @@
 
 #include "common/core/text_file.h"
 #include "simulator/editor/core/project_file.h"
-#include "simulator/editor/ui/frm_debug.h"
 #include "simulator/editor/ui/fake_dialogs.h"
+#include "simulator/editor/ui/frm_debug.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +27,9 @@ using brenvik::test::FakeDialogs;
 
 namespace {
 
-std::string dataFile(const std::string& name) { return std::string(BRENVIK_TEST_DATA) + "/editor_ui/" + name; }
+std::string dataFile(const std::string& name) {
+    return std::string(BRENVIK_TEST_DATA) + "/editor_ui/" + name;
+}
 
 std::string bytesOf(const std::string& path) {
     std::string b;
@@ -72,7 +74,7 @@ protected:
 
 TEST_F(EditorWindow, NewProjectIsTypedSavedCompiledAndLoaded) {
     openAs(Editor_Nuovo);
-    EXPECT_TRUE(dialogs.questions.empty());  // the automatic New asks nothing
+    EXPECT_TRUE(dialogs.questions.empty()); // the automatic New asks nothing
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: NoName.AWL");
     EXPECT_FALSE(editor->modificato());
 
@@ -107,7 +109,7 @@ TEST_F(EditorWindow, NewProjectIsTypedSavedCompiledAndLoaded) {
     EXPECT_NE(editor->txtList()->toPlainText().indexOf("LD     I0.0"), -1);
 
     dialogs.messages.clear();
-    editor->carica();  // unchanged and formatted: compiles without asking, then hands over
+    editor->carica(); // unchanged and formatted: compiles without asking, then hands over
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(code.Programma_Caricato, 1);
     EXPECT_GE(plcShown, 1);
@@ -115,7 +117,7 @@ TEST_F(EditorWindow, NewProjectIsTypedSavedCompiledAndLoaded) {
 }
 
 TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
-    openAs(Editor_Apri);  // cancelled open: nothing to save or compile
+    openAs(Editor_Apri); // cancelled open: nothing to save or compile
     EXPECT_FALSE(editor->action("mnuFileSave")->isEnabled());
     EXPECT_FALSE(editor->toolButton("Compila")->isEnabled());
 
@@ -129,7 +131,8 @@ TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
     EXPECT_EQ(editor->tabSP()->count(), 1);
     EXPECT_EQ(editor->tabSP()->tabText(0), "SBR_0");
     EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("//SBR_0\n"));
-    EXPECT_TRUE(editor->txtList()->toPlainText().contains("NETWORK 1       //TITOLO DEL SEGMENTO (una riga)\n"));
+    EXPECT_TRUE(
+        editor->txtList()->toPlainText().contains("NETWORK 1       //TITOLO DEL SEGMENTO (una riga)\n"));
     EXPECT_FALSE(editor->modificato());
     EXPECT_TRUE(editor->formattato());
 
@@ -141,13 +144,14 @@ TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
 
 TEST_F(EditorWindow, SavesAndOpensInAFolderWithAnAccentedName) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("attività")));
-    const std::string file = QFile::encodeName(dir.filePath(QStringLiteral("attività/perché.AWL"))).toStdString();
+    const std::string file =
+        QFile::encodeName(dir.filePath(QStringLiteral("attività/perché.AWL"))).toStdString();
     dialogs.openPaths.push_back(dataFile("sample.AWL"));
     openAs(Editor_Apri);
     dialogs.savePaths.push_back(file);
     editor->fileSave();
     EXPECT_EQ(bytesOf(file), bytesOf(dataFile("sample.AWL")));
-    EXPECT_EQ(code.Nome_Progetto, "perch\xE9.AWL");  // shown through the code page
+    EXPECT_EQ(code.Nome_Progetto, "perch\xE9.AWL"); // shown through the code page
     EXPECT_EQ(editor->statusPanel(1)->text(), QStringLiteral("File: perché.AWL"));
     dialogs.openPaths.push_back(file);
     editor->fileOpen();
@@ -157,11 +161,13 @@ TEST_F(EditorWindow, SavesAndOpensInAFolderWithAnAccentedName) {
 
 TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     openAs(Editor_Nuovo);
-    ASSERT_TRUE(writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    ASSERT_TRUE(
+        writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
     dialogs.openPaths.push_back(path("bad.AWL"));
     editor->fileOpen();
-    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Il simulatore non supporta routin di interrupt!",
-                                                                "Impossibile Caricare il progetto per errori nel formato!"}));
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{"Il simulatore non supporta routin di interrupt!",
+                                        "Impossibile Caricare il progetto per errori nel formato!"}));
     EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
     EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
     EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
@@ -180,7 +186,7 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     EXPECT_EQ(dialogs.messages.back().text, "Impossibile caricare nella CPU");
     EXPECT_EQ(dialogs.messages.back().title, "Errori!");
     const QStringList listing = editor->txtLst()->toPlainText().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(listing.size(), code.N_Righe + 1);  // one line per instruction
+    ASSERT_EQ(listing.size(), code.N_Righe + 1); // one line per instruction
     EXPECT_TRUE(listing[2].startsWith("0002 [Err."));
     EXPECT_EQ(editor->etNR(1)->text(), "1");
 
@@ -189,14 +195,16 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     const auto before = bytesOf(path("err.AWL"));
     dialogs.okCancel.push_back(false);
     editor->compile();
-    EXPECT_EQ(dialogs.questions.back(), "Il codice \xE8 stato modificato! Occorre salvare il file prima della compilazione.");
+    EXPECT_EQ(dialogs.questions.back(),
+              "Il codice \xE8 stato modificato! Occorre salvare il file prima della compilazione.");
     EXPECT_EQ(bytesOf(path("err.AWL")), before);
 }
 
 TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {
     openAs(Editor_Nuovo);
     EXPECT_FALSE(editor->cmdDelP()->isEnabled());
-    for (int i = 0; i < 3; ++i) editor->newSub();
+    for (int i = 0; i < 3; ++i)
+        editor->newSub();
     ASSERT_EQ(code.N_SBR, 3);
 
     // Edit SBR_0, switch tabs: the other texts are untouched and switching is no change.
@@ -210,28 +218,30 @@ TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {
     EXPECT_EQ(code.Tab_SBR[2].Testo, sbr1);
     EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_1\n"));
 
-    editor->removeSub();  // the middle one: SBR_2 takes its place and is shown
+    editor->removeSub(); // the middle one: SBR_2 takes its place and is shown
     EXPECT_EQ(editor->tabSP()->tabText(1), "SBR_2");
     EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_2\n"));
-    editor->newSub();  // fills the gap as SBR_1
+    editor->newSub(); // fills the gap as SBR_1
     EXPECT_EQ(code.Tab_SBR[2].Nome, "SBR_1");
     EXPECT_EQ(code.Tab_SBR[3].Nome, "SBR_2");
     EXPECT_EQ(editor->tabSP()->currentIndex(), 1);
 
     editor->tabSP()->setCurrentIndex(2);
-    editor->removeSub();  // the last tab: a remaining procedure is shown, not the removed one
+    editor->removeSub(); // the last tab: a remaining procedure is shown, not the removed one
     EXPECT_EQ(code.N_SBR, 2);
     EXPECT_EQ(editor->tabSP()->currentIndex(), 1);
     EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_1\n"));
 
-    while (code.N_SBR < 64) editor->newSub();
+    while (code.N_SBR < 64)
+        editor->newSub();
     dialogs.messages.clear();
     editor->newSub();
     EXPECT_EQ(code.N_SBR, 64);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
 
-    while (code.N_SBR > 0) editor->removeSub();
+    while (code.N_SBR > 0)
+        editor->removeSub();
     EXPECT_FALSE(editor->cmdDelP()->isEnabled());
     EXPECT_FALSE(editor->cmdNet(1)->isEnabled());
     EXPECT_TRUE(editor->txtP()->toPlainText().isEmpty());
@@ -261,8 +271,9 @@ TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
     openAs(Editor_Nuovo);
     type(editor->txtList(), {"NETWORK 3"});
     editor->insertNetwork(0);
-    EXPECT_TRUE(code.Testo_Main.ends_with("NETWORK 3\r\nNETWORK 3       //TITOLO DEL SEGMENTO (una riga)\r\n//\r\n"
-                                          "//COMMENTI DEL SEGMENTO\r\n//\r\n"));
+    EXPECT_TRUE(
+        code.Testo_Main.ends_with("NETWORK 3\r\nNETWORK 3       //TITOLO DEL SEGMENTO (una riga)\r\n//\r\n"
+                                  "//COMMENTI DEL SEGMENTO\r\n//\r\n"));
     EXPECT_EQ(editor->mainText(), code.Testo_Main);
 }
 
@@ -282,7 +293,7 @@ TEST_F(EditorWindow, ExportsAndImportsText) {
     EXPECT_EQ(bytesOf(path("all.TXT")), projectExportText(code));
     EXPECT_TRUE(bytesOf(path("all.TXT")).starts_with("----  Main Program ----\r\n//Main Program\r\n"));
 
-    dialogs.savePaths.push_back(std::nullopt);  // cancelled: nothing written
+    dialogs.savePaths.push_back(std::nullopt); // cancelled: nothing written
     editor->exportWindowTxt();
     EXPECT_EQ(bytesOf(path("main.TXT")), editor->mainText());
 
@@ -292,7 +303,8 @@ TEST_F(EditorWindow, ExportsAndImportsText) {
     editor->importTxt();
     EXPECT_EQ(dialogs.fileRequests.back().filter, "File di Testo  (*.TXT)|*.TXT");
     ASSERT_EQ(code.N_SBR, 2);
-    EXPECT_EQ(code.Tab_SBR[2].Testo, "// SBR_1\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nLD I0.1\r\n= Q0.1\r\n");
+    EXPECT_EQ(code.Tab_SBR[2].Testo,
+              "// SBR_1\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nLD I0.1\r\n= Q0.1\r\n");
     EXPECT_TRUE(code.Tab_SBR[1].Testo.starts_with("//SBR_0"));
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: piece.txt");
     EXPECT_FALSE(editor->formattato());
@@ -313,17 +325,19 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
         bool proceeds;
         bool saves;
     } cases[] = {
-        {"new", Reply::Cancel, false, false}, {"new", Reply::No, true, false},     {"new", Reply::Yes, true, true},
-        {"open", Reply::Cancel, false, false}, {"open", Reply::No, true, false},
-        {"termina", Reply::Cancel, false, false}, {"termina", Reply::Yes, true, true},
-        {"close", Reply::Cancel, false, false}, {"close", Reply::No, true, false},
+        {"new", Reply::Cancel, false, false}, {"new", Reply::No, true, false},
+        {"new", Reply::Yes, true, true},      {"open", Reply::Cancel, false, false},
+        {"open", Reply::No, true, false},     {"termina", Reply::Cancel, false, false},
+        {"termina", Reply::Yes, true, true},  {"close", Reply::Cancel, false, false},
+        {"close", Reply::No, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + std::to_string(static_cast<int>(c.reply)));
         CodeAWL fresh;
         code = fresh;
         dialogs = FakeDialogs();
-        editor = std::make_unique<FrmMain>(code, dialogs, EditorHooks{[this] { ++plcShown; }, [this] { ++stops; }, {}, {}});
+        editor = std::make_unique<FrmMain>(code, dialogs,
+                                           EditorHooks{[this] { ++plcShown; }, [this] { ++stops; }, {}, {}});
         plcShown = stops = 0;
         openAs(Editor_Nuovo);
         type(editor->txtList(), {"LD I0.0"});
@@ -331,10 +345,14 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
         dialogs.savePaths.push_back(path("q.AWL"));
         QFile::remove(QString::fromStdString(path("q.AWL")));
         const std::string cmd = c.command;
-        if (cmd == "new") editor->fileNew();
-        else if (cmd == "open") editor->fileOpen();  // the open dialog itself is then cancelled
-        else if (cmd == "termina") editor->termina();
-        else editor->close();
+        if (cmd == "new")
+            editor->fileNew();
+        else if (cmd == "open")
+            editor->fileOpen(); // the open dialog itself is then cancelled
+        else if (cmd == "termina")
+            editor->termina();
+        else
+            editor->close();
 
         EXPECT_EQ(dialogs.questions, std::vector<std::string>{question});
         EXPECT_EQ(QFile::exists(QString::fromStdString(path("q.AWL"))), c.saves);
@@ -372,7 +390,7 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: sample.AWL");
     EXPECT_EQ(code.N_Righe, 6);
 
-    editor->showTestWindow();  // read, not compiled: empty records
+    editor->showTestWindow(); // read, not compiled: empty records
     FrmDebug* debug = editor->testWindow();
     ASSERT_NE(debug, nullptr);
     EXPECT_EQ(debug->lstI()->count(), 7);
@@ -396,7 +414,7 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
 }
 
 TEST(FrmDebugWindow, OpensOnANewProjectWithoutAnyProgramTable) {
-    CodeAWL code;  // nothing read yet: one empty row, no records
+    CodeAWL code; // nothing read yet: one empty row, no records
     FrmDebug debug(code);
     ASSERT_EQ(debug.listCod()->count(), 1);
     debug.listCod()->setCurrentRow(0);

@@ -49,7 +49,7 @@ TEST(FrmStampe, CancelledPrintDialogPrintsNothingAndSetupPrintsNothing) {
     EXPECT_EQ(dialogs.printSetups, 1);
     stampe.cmdStp(1)->click();
     EXPECT_TRUE(dialogs.printed.empty());
-    EXPECT_TRUE(stampe.isVisible());  // the user may choose again or cancel
+    EXPECT_TRUE(stampe.isVisible()); // the user may choose again or cancel
     stampe.cmdStp(0)->click();
     EXPECT_FALSE(stampe.isVisible());
 }
@@ -72,7 +72,8 @@ TEST(QtFileFilter, AlsoMatchesLowerCaseExtensions) {
         {"File di Testo  (*.TXT)|*.TXT", "File di Testo  (*.TXT *.txt)"},
         {"Tutti|*.*", "Tutti (*.*)"},
     };
-    for (const auto& [classic, qt] : cases) EXPECT_EQ(qtFileFilter(classic).toStdString(), qt) << classic;
+    for (const auto& [classic, qt] : cases)
+        EXPECT_EQ(qtFileFilter(classic).toStdString(), qt) << classic;
 }
 
 } // namespace
