@@ -67,4 +67,9 @@ void PlantSession::close() {
     plant_.Change = nullptr;
 }
 
+void PlantSession::abandon() {
+    closed_ = true;
+    plant_.Change = nullptr;
+}
+
 } // namespace brenvik

@@ -71,6 +71,8 @@ public:
     // the output write and Change let go of the plant. Runs once.
     void close();
     bool closed() const { return closed_; }
+    // Lets go of the plant without touching the host (the PLC side is already gone).
+    void abandon();
 
     Controllo_Processo& plant() { return plant_; }
 

@@ -101,6 +101,11 @@ FrmProcesso::~FrmProcesso() {
     session_.reset();
 }
 
+void FrmProcesso::abandonLink() {
+    unlinked_ = true;
+    session_->abandon();
+}
+
 int FrmProcesso::heightTwips() const {
     return chkIO_->isChecked() ? params_.openHeightTwips : params_.closedHeightTwips;
 }

@@ -79,6 +79,9 @@ public:
     QTableWidget* FGr() const { return fgr_; }
     QTabWidget* SSTab1() const { return tabs_; }
 
+    // Forgets the link without unlinking, for a PLC window that is itself being destroyed.
+    void abandonLink();
+
     // Called once the window has unlinked, just before it is destroyed.
     std::function<void()> onClosed;
 
