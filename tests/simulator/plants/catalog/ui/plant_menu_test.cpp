@@ -123,3 +123,20 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
 
 } // namespace
 } // namespace brenvik
+
+namespace brenvik {
+namespace {
+
+TEST(PlantMenu, PlcWindowEndingWithAPlantOpenLeavesNothingBehind) {
+    QPointer<FrmProcesso> w;
+    {
+        Bench b;
+        b.win.plantItem(16)->trigger();
+        w = openPlantWindow(b.win);
+        ASSERT_TRUE(w);
+    }
+    EXPECT_TRUE(w.isNull());
+}
+
+} // namespace
+} // namespace brenvik
