@@ -86,6 +86,15 @@ public:
         window_->show();
     }
 
+    ~PlantInstall() override {
+        // The PLC window is going away: its rows are already gone, so the plant window must not
+        // unlink through it.
+        if (window_) {
+            window_->abandonLink();
+            delete window_;
+        }
+    }
+
     FrmProcesso* window() const { return window_; }
 
 private:
