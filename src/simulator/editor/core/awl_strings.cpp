@@ -1,6 +1,8 @@
 // Byte-string helpers of the instruction-list core.
 #include "simulator/editor/core/awl_strings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "simulator/editor/core/awl_texts.h"
@@ -59,11 +61,42 @@ long long leadingNumber(std::string_view s) {
     return negative ? -value : value;
 }
 
+double basicVal(std::string_view s) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+    };
+    auto isDigit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    skipBlanks();
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    double value = 0;
+    for (; isDigit(i); ++i)
+        value = value * 10 + (s[i] - '0');
+    if (i < s.size() && s[i] == '.') {
+        double scale = 0.1;
+        for (++i; isDigit(i); ++i, scale /= 10)
+            value += (s[i] - '0') * scale;
+    }
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t k = i + 1;
+        bool negativeExponent = false;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) negativeExponent = s[k++] == '-';
+        if (isDigit(k)) {
+            int exponent = 0;
+            for (; isDigit(k); ++k)
+                exponent = std::min(exponent * 10 + (s[k] - '0'), 1000);
+            value *= std::pow(10.0, negativeExponent ? -exponent : exponent);
+        }
+    }
+    return negative ? -value : value;
+}
+
 std::int16_t toInt16(std::string_view s, bool& overflow) {
-    long long v = leadingNumber(s);
-    overflow = v < INT16_MIN || v > INT16_MAX;
-    if (v < INT16_MIN) return INT16_MIN;
-    if (v > INT16_MAX) return INT16_MAX;
+    double v = std::nearbyint(basicVal(s));
+    overflow = !(v >= INT16_MIN && v <= INT16_MAX);
+    if (overflow) return v < 0 ? INT16_MIN : INT16_MAX;
     return static_cast<std::int16_t>(v);
 }
 

@@ -21,8 +21,11 @@ inline bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-// Numeric value of the leading sign and digits of `s` (leading blanks skipped), as the classic
-// Val reads an integer; 0 when there are none. `overflow` is set when the value leaves int16.
+// The number at the start of `s` as the classic Val reads it: blanks skipped, sign, digits,
+// decimals and an exponent (E or D); 0 when there is none.
+double basicVal(std::string_view s);
+// basicVal rounded half to even into 16 bits; `overflow` is set (and the value clipped) when it
+// does not fit.
 std::int16_t toInt16(std::string_view s, bool& overflow);
 // Leading decimal value of `s` without range limit (saturating at a large value).
 long long leadingNumber(std::string_view s);
