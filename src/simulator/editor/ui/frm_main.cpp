@@ -340,6 +340,7 @@ void FrmMain::resetWindow() {
     while (tabSP_->count() > 0)
         tabSP_->removeTab(0);
     tabSP_->addTab(QString());
+    txtP_->setReadOnly(true);
     for (auto& [name, a] : actions_)
         a->setEnabled(true);
     for (auto& [key, a] : toolButtons_)
@@ -386,7 +387,10 @@ void FrmMain::loadByMode() {
         fileNew();
         break;
     case Editor_Apri:
-        // Nothing to save or compile until a project is open.
+        // The editor starts empty: a cancelled Open leaves nothing of an earlier project to be
+        // saved unseen, and nothing to compile.
+        code_.N_SBR = 0;
+        code_.Testo_Main.clear();
         gestioneVoci(0);
         cmdNet_[1]->setEnabled(false);
         fileOpen();

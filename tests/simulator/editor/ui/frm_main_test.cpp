@@ -117,9 +117,15 @@ TEST_F(EditorWindow, NewProjectIsTypedSavedCompiledAndLoaded) {
 }
 
 TEST_F(EditorWindow, OpensTheSampleProjectAndSavesItBackInFileForm) {
-    openAs(Editor_Apri); // cancelled open: nothing to save or compile
+    code.N_SBR = 1; // left by an earlier project
+    code.Testo_Main = "LD I0.0\r\n";
+    openAs(Editor_Apri); // cancelled open: an empty editor, nothing to save or compile
     EXPECT_FALSE(editor->action("mnuFileSave")->isEnabled());
     EXPECT_FALSE(editor->toolButton("Compila")->isEnabled());
+    EXPECT_EQ(code.N_SBR, 0);
+    EXPECT_TRUE(code.Testo_Main.empty());
+    editor->fileSave();
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Nessuna riga di codice inserita!"});
 
     dialogs.openPaths.push_back(dataFile("sample.AWL"));
     editor->fileOpen();
