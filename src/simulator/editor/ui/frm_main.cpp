@@ -207,7 +207,7 @@ void FrmMain::buildTabs() {
     connect(txtList_, &QPlainTextEdit::textChanged, this, &FrmMain::onMainChanged);
     connect(txtP_, &QPlainTextEdit::textChanged, this, &FrmMain::onProcedureChanged);
     connect(sstb2_, &QTabWidget::currentChanged, this, &FrmMain::onTabChanged);
-    connect(tabSP_, &QTabBar::tabBarClicked, this, [this](int index) {
+    connect(tabSP_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index < code_.N_SBR) showProcedure(index + 1);
     });
     connect(cmdNet_[0], &QPushButton::clicked, this, [this] { insertNetwork(0); });
@@ -498,23 +498,14 @@ void FrmMain::showProcedure(int entry) {
     }
 }
 
-void FrmMain::newSub() {
-    const int p = insertProcedure(code_, [](const std::string& nome) { return newProcedureTemplate(nome); });
-    if (p == 0) {
-        dialogs_.message("Impossibile inserire altre procedure: il progetto ne contiene gi\xE0 64!",
-                         t::kTitleAttenzione, MessageIcon::Critical);
-        return;
-    }
-    refreshProcedureTabs(p);
-    showProcedure(p);
-    cmdDelP_->setEnabled(true);
-    cmdNet_[1]->setEnabled(true);
-    state_.Modificato = true;
-}
+void FrmMain::newSub() { addProcedure(newProcedureTemplate); }
 
 void FrmMain::newSubTxt(const std::string& text) {
-    const int p =
-        insertProcedure(code_, [&](const std::string& nome) { return importedProcedureHeader(nome) + text; });
+    addProcedure([&](const std::string& nome) { return importedProcedureHeader(nome) + text; });
+}
+
+void FrmMain::addProcedure(const std::function<std::string(const std::string&)>& makeText) {
+    const int p = insertProcedure(code_, makeText);
     if (p == 0) {
         dialogs_.message("Impossibile inserire altre procedure: il progetto ne contiene gi\xE0 64!",
                          t::kTitleAttenzione, MessageIcon::Critical);

@@ -109,6 +109,7 @@ private:
     bool saveProject();    // the Save command; false when nothing was written
     bool confirmDiscard(); // unsaved-work question; false when the user cancels
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
+    void addProcedure(const std::function<std::string(const std::string&)>& makeText);
     void refreshProcedureTabs(int select);
     void showProcedure(int entry);
     void onMainChanged();

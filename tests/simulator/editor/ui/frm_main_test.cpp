@@ -215,12 +215,10 @@ TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {
 
     // Edit SBR_0, switch tabs: the other texts are untouched and switching is no change.
     editor->tabSP()->setCurrentIndex(0);
-    emit editor->tabSP()->tabBarClicked(0);
     type(editor->txtP(), {"NOT"});
     EXPECT_TRUE(code.Tab_SBR[1].Testo.ends_with("NOT\r\n"));
     const std::string sbr1 = code.Tab_SBR[2].Testo;
     editor->tabSP()->setCurrentIndex(1);
-    emit editor->tabSP()->tabBarClicked(1);
     EXPECT_EQ(code.Tab_SBR[2].Testo, sbr1);
     EXPECT_TRUE(editor->txtP()->toPlainText().startsWith("// SBR_1\n"));
 
