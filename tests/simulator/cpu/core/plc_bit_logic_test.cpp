@@ -105,6 +105,9 @@ TEST(BitLogic, RisingEdgeIgnoresAnInputAlreadyOnAtRunAndPulsesOnce) {
     s.scans(1);
     EXPECT_EQ(s.read("Q0.0"), 0);
     EXPECT_EQ(s.code.Programma[2].Fronte, 1);  // the edge memory lives in the program line
+    s.stop();
+    s.start();
+    EXPECT_EQ(s.code.Programma[2].Fronte, 0);  // Run clears every line's edge memory
 }
 
 TEST(ProgramFlow, TakenJumpSkipsLinesAndRunsTheLabelInTheSameStep) {
