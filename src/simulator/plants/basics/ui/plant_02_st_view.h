@@ -3,6 +3,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_02_st.h"
+#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/parts/ui/part_painters.h"
 
@@ -85,5 +86,8 @@ protected:
 
 // Draws the star (Y) or delta (triangle) symbol beside a running motor.
 void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m);
+
+// Window parameters of frmSteTri and the factory of its view (the model must be a ST).
+PlantUi plant02Ui();
 
 } // namespace brenvik

@@ -3,6 +3,7 @@
 
 #include "simulator/plants/basics/core/plant_03_st2.h"
 #include "simulator/plants/basics/ui/plant_02_st_view.h"
+#include "simulator/plants/framework/ui/frm_processo.h"
 
 namespace brenvik {
 
@@ -17,5 +18,8 @@ protected:
 private:
     ST2& st2_;
 };
+
+// Window parameters of frmSTC and the factory of its view (the model must be a ST2).
+PlantUi plant03Ui();
 
 } // namespace brenvik

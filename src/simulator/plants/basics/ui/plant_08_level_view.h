@@ -3,6 +3,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_08_level.h"
+#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
@@ -22,5 +23,8 @@ private:
 void paintSelector(QPainter& p, const QRectF& r, int position);
 // A solenoid valve symbol (two triangles tip to tip), flowing or not.
 void paintValve(QPainter& p, const QRectF& r, bool open, bool flowing);
+
+// Window parameters of frmLivello and the factory of its view (the model must be a Ctr_Level0).
+PlantUi plant08Ui();
 
 } // namespace brenvik

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_09_gate.h"
+#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
@@ -18,5 +19,8 @@ protected:
 private:
     Ctr_Canc& ca_;
 };
+
+// Window parameters of frmCancello and the factory of its view (the model must be a Ctr_Canc).
+PlantUi plant09Ui();
 
 } // namespace brenvik
