@@ -4,13 +4,16 @@
 #include "simulator/cpu/core/plant_link.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
+#include "simulator/plants/basics/core/plant_02_st.h"
+#include "simulator/plants/basics/core/plant_03_st2.h"
+#include "simulator/plants/basics/core/plant_08_level.h"
+#include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
 
 namespace brenvik {
 
 namespace {
-template <class Plant>
-std::unique_ptr<Controllo_Processo> make(TimerService& timers) {
+template <class Plant> std::unique_ptr<Controllo_Processo> make(TimerService& timers) {
     return std::make_unique<Plant>(timers);
 }
 } // namespace
@@ -19,14 +22,14 @@ const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
     static const std::array<PlantCatalogRow, kCatalogSize> rows = {{
         {0, "US-00.htm", &make<KM>},
         {1, "US-01.htm", &make<INV>},
-        {2, "US-02.htm", nullptr},
-        {3, "US-03.htm", nullptr},
+        {2, "US-02.htm", &make<ST>},
+        {3, "US-03.htm", &make<ST2>},
         {4, "US-04.htm", nullptr},
         {5, "US-05.htm", nullptr},
         {6, "US-06.htm", nullptr},
         {7, "US-07.htm", nullptr},
-        {8, "US-08.htm", nullptr},
-        {9, "US-09.htm", nullptr},
+        {8, "US-08.htm", &make<Ctr_Level0>},
+        {9, "US-09.htm", &make<Ctr_Canc>},
         {10, "US-10.htm", nullptr},
         {11, "US-11.htm", nullptr},
         {12, "US-12.htm", nullptr},

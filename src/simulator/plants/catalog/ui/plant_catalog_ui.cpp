@@ -5,6 +5,10 @@
 #include "simulator/editor/core/code_awl.h"
 #include "simulator/plants/basics/ui/plant_00_view.h"
 #include "simulator/plants/basics/ui/plant_01_view.h"
+#include "simulator/plants/basics/ui/plant_02_st_view.h"
+#include "simulator/plants/basics/ui/plant_03_st2_view.h"
+#include "simulator/plants/basics/ui/plant_08_level_view.h"
+#include "simulator/plants/basics/ui/plant_09_gate_view.h"
 #include "simulator/plants/basics/ui/plant_16_view.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/framework/ui/plc_plant_host.h"
@@ -17,14 +21,14 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
     static const std::array<PlantUiRow, 18> rows = {{
         {0, &plant00Ui},
         {1, &plant01Ui},
-        {2, nullptr},
-        {3, nullptr},
+        {2, &plant02Ui},
+        {3, &plant03Ui},
         {4, nullptr},
         {5, nullptr},
         {6, nullptr},
         {7, nullptr},
-        {8, nullptr},
-        {9, nullptr},
+        {8, &plant08Ui},
+        {9, &plant09Ui},
         {10, nullptr},
         {11, nullptr},
         {12, nullptr},
@@ -39,7 +43,8 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
 
 bool plantBuilt(int n) {
     if (n < 0 || n >= kCatalogSize) return false;
-    return plantCatalog()[static_cast<std::size_t>(n)].makeModel && plantUiCatalog()[static_cast<std::size_t>(n)].ui;
+    return plantCatalog()[static_cast<std::size_t>(n)].makeModel &&
+           plantUiCatalog()[static_cast<std::size_t>(n)].ui;
 }
 
 namespace {
@@ -74,15 +79,19 @@ public:
             if (plc_.hooks.showHelp) plc_.hooks.showHelp(code.Pagina_Help, 0);
         };
         hooks.showStatiL = [this](const QPoint& topLeft) {
-            if (statiL_.showAt) statiL_.showAt(topLeft);
-            else if (plc_.hooks.showStatiL) plc_.hooks.showStatiL();
+            if (statiL_.showAt)
+                statiL_.showAt(topLeft);
+            else if (plc_.hooks.showStatiL)
+                plc_.hooks.showStatiL();
         };
         hooks.placePlc = [this](PlcPlacement where, const QRect& frame) {
-            if (where == PlcPlacement::BesidePlant) plc_.move(frame.width() + 100 / kTwipsPerPixel, plc_.y());
-            else if (where == PlcPlacement::BelowPlant) plc_.move(plc_.x(), frame.height() + 20 / kTwipsPerPixel);
+            if (where == PlcPlacement::BesidePlant)
+                plc_.move(frame.width() + 100 / kTwipsPerPixel, plc_.y());
+            else if (where == PlcPlacement::BelowPlant)
+                plc_.move(plc_.x(), frame.height() + 20 / kTwipsPerPixel);
         };
-        window_ = new FrmProcesso(ui.params, plantCatalog()[static_cast<std::size_t>(n)].helpPage, std::move(model),
-                                  ui.makeView, host_, std::move(hooks));
+        window_ = new FrmProcesso(ui.params, plantCatalog()[static_cast<std::size_t>(n)].helpPage,
+                                  std::move(model), ui.makeView, host_, std::move(hooks));
         window_->show();
     }
 
