@@ -190,6 +190,14 @@ TEST(RunController, ReturnStackErrorsInsteadOfLosingLinesOrHanging) {
 }
 
 TEST(RunController, OperandsOutsideTheirAreasAreRunTimeErrors) {
+    const std::pair<const char*, int> compiled[] = {
+        {"LD I0\n= Q0.0", 1}, {"LD SM0.0\nS Q0.7 3", 2}, {"LD SM0.0\nMOVB SMB35 VB0", 2}};
+    for (auto [program, line] : compiled) {
+        Sim s(program);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.scans(1).end, SliceEnd::Error) << program;
+        EXPECT_EQ(s.Riga_PC(), line) << program;  // the error stays on its line
+    }
     auto line = [](const char* m, const char* a1, int n1, int b1, const char* a2 = "", int n2 = 0) {
         Istruzione l;
         l.Mnemonico = m;
