@@ -138,6 +138,22 @@ TEST(PlcWindow, RunsAProgramAgainstTheSwitchesAndLedRows) {
     const std::int64_t scans = b.cpu.N_Cicli;
     QCoreApplication::processEvents();
     EXPECT_EQ(b.cpu.N_Cicli, scans);
+
+    // "&Modifica Progetto" is offered only while stopped and hands the program to the editor.
+    int editorOpened = -1;
+    b.win.hooks.openEditor = [&](int modo) { editorOpened = modo; };
+    b.win.refreshHooks();
+    b.action("&RUN")->trigger();
+    EXPECT_FALSE(b.action("&Modifica Progetto")->isEnabled());
+    b.action("&STOP")->trigger();
+    b.action("&Modifica Progetto")->trigger();
+    EXPECT_EQ(editorOpened, Editor_Modifica);
+    EXPECT_EQ(b.win.listing()->count(), 0);
+    EXPECT_FALSE(b.action("&PLC")->isEnabled());
+    EXPECT_FALSE(b.win.findChild<QAction*>("Run")->isEnabled());
+    b.win.Form_Activate(); // the editor hands the program back
+    EXPECT_TRUE(b.action("&PLC")->isEnabled());
+    EXPECT_EQ(b.win.listing()->count(), b.code.N_Righe + 1);
 }
 
 TEST(PlcWindow, ModeChangesWhileRunningAndStepping) {
