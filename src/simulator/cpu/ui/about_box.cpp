@@ -88,13 +88,11 @@ AboutContent simulatorAboutContent() {
     c.infoPicture =
         drawInfoPicture("Brenvik", QString::fromStdString(versionLine(c.version)),
                         {"Simulatore didattico di un micro PLC compatto.",
-                         "Scrivi il programma in lista istruzioni (AWL), compilalo e caricalo nella CPU "
-                         "simulata, oppure disegnalo in KOP con l'editor Scalerno.",
-                         "La CPU esegue il programma in continuo, a ciclo singolo o passo passo, con timer, "
-                         "contatori, merker, memoria V e ingressi analogici.",
-                         "Il pannello operatore offre interruttori, contraversi BCD, potenziometri e LED; "
-                         "diciotto impianti animati rispondono alle uscite del PLC.",
-                         "La guida si apre dal menu \"?\"."});
+                         "Programmi in lista istruzioni (AWL), oppure in KOP con l'editor Scalerno.",
+                         "Esecuzione continua, a ciclo singolo o passo passo.",
+                         "Pannello con interruttori, contraversi BCD, potenziometri e LED; diciotto impianti "
+                         "didattici animati.",
+                         "Guida in linea dal menu \"?\"."});
     return c;
 }
 
@@ -117,7 +115,8 @@ AboutBox::AboutBox(const AboutContent& content, TimerService& timers, QWidget* p
     banner->setPixmap(bannerPm);
 
     QFont titleFont("Times New Roman");
-    titleFont.setPointSizeF(26.25);
+    titleFont.setStyleHint(QFont::Serif);
+    titleFont.setPixelSize(30); // 26.25 pt at the layout's 96 dpi would crowd the version line
     titleFont.setBold(true);
     titleFont.setUnderline(true);
     auto* shadow = new QLabel(content.title + " ", this);
