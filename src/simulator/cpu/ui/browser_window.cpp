@@ -22,6 +22,13 @@ QUrl urlOfAddress(const QString& address) {
     const QUrl url(address);
     // A path ("/a/b.htm") or a one-letter scheme (a drive letter) is a file; "http:" etc. stay URLs.
     if (url.scheme().size() > 1) return url;
+    // "page.htm#anchor": the anchor of an existing page, unless a file has that whole name.
+    const qsizetype hash = address.lastIndexOf('#');
+    if (hash > 0 && !QFileInfo::exists(address) && QFileInfo::exists(address.left(hash))) {
+        QUrl file = QUrl::fromLocalFile(address.left(hash));
+        file.setFragment(address.mid(hash + 1));
+        return file;
+    }
     return QUrl::fromLocalFile(address);
 }
 

@@ -116,6 +116,12 @@ TEST_F(Pages, AddressBoxNavigatesOnEnterAndOnAChosenEntry) {
     emit w.addressBox()->textActivated(a);
     EXPECT_EQ(w.windowTitle(), "Pagina A");
     EXPECT_EQ(addressList(w), QStringList({a, c, b}));
+
+    w.addressBox()->lineEdit()->setText(b + "#fine"); // a page's anchor
+    QTest::keyClick(w.addressBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.windowTitle(), "Pagina B");
+    EXPECT_EQ(w.browser()->source().fragment(), "fine");
+    EXPECT_EQ(addressList(w), QStringList({b, a, c}));
 }
 
 TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
