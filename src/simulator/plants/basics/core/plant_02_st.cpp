@@ -5,9 +5,12 @@ namespace brenvik {
 
 StarDeltaControl::StarDeltaControl(TimerService& timers, const StarDeltaWiring& wiring)
     : Controllo_Processo(timers, wiring.rest), Ingressi_Locali(wiring.rest), wiring_(wiring) {
-    for (const auto& b : wiring.buttons) buttons_.emplace_back(b.position, b.kind);
-    for (const auto& r : wiring.relays) relays_.emplace_back(r.position);
-    for (const auto& c : wiring.contactors) contactors_.emplace_back(c.auxPosition);
+    for (const auto& b : wiring.buttons)
+        buttons_.emplace_back(b.position, b.kind);
+    for (const auto& r : wiring.relays)
+        relays_.emplace_back(r.position);
+    for (const auto& c : wiring.contactors)
+        contactors_.emplace_back(c.auxPosition);
     lamps_.resize(wiring.lamps.size());
 }
 
@@ -20,22 +23,30 @@ void StarDeltaControl::KM_Stato(int index, char s) {
 
 void StarDeltaControl::Aggiorna_Motore() {
     const bool line = contactors_[0].energised();
-    if (line && contactors_[1].energised()) motorM1_ = StarDeltaMotor::Delta;
-    else if (line && contactors_[2].energised()) motorM1_ = StarDeltaMotor::Star;
-    else motorM1_ = StarDeltaMotor::Stopped;
+    if (line && contactors_[1].energised())
+        motorM1_ = StarDeltaMotor::Delta;
+    else if (line && contactors_[2].energised())
+        motorM1_ = StarDeltaMotor::Star;
+    else
+        motorM1_ = StarDeltaMotor::Stopped;
 }
 
 void StarDeltaControl::driveOutputs(const std::string& uscite) {
-    for (const auto& d : wiring_.contactorDrives) KM_Stato(d.index, charAt(uscite, d.character));
-    for (const auto& d : wiring_.lampDrives) lamps_[static_cast<std::size_t>(d.index)].set(charAt(uscite, d.character));
+    for (const auto& d : wiring_.contactorDrives)
+        KM_Stato(d.index, charAt(uscite, d.character));
+    for (const auto& d : wiring_.lampDrives)
+        lamps_[static_cast<std::size_t>(d.index)].set(charAt(uscite, d.character));
 }
 
 bool StarDeltaControl::gesture(std::string_view element, Gesture g) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         if (element != wiring_.buttons[i].name) continue;
-        if (g == Gesture::Press) buttons_[i].press(Ingressi_Locali);
-        else if (g == Gesture::Release) buttons_[i].release(Ingressi_Locali);
-        else return false;
+        if (g == Gesture::Press)
+            buttons_[i].press(Ingressi_Locali);
+        else if (g == Gesture::Release)
+            buttons_[i].release(Ingressi_Locali);
+        else
+            return false;
         publishInputs(Ingressi_Locali);
         repaint();
         return true;
@@ -81,7 +92,9 @@ namespace {
 const StarDeltaWiring& stWiring() {
     static const StarDeltaWiring w{
         ST::kRest,
-        {{"SB1", 1, Contact::NormallyClosed}, {"SB2", 2, Contact::NormallyOpen}, {"SB3", 7, Contact::NormallyClosed}},
+        {{"SB1", 1, Contact::NormallyClosed},
+         {"SB2", 2, Contact::NormallyOpen},
+         {"SB3", 7, Contact::NormallyClosed}},
         {{"FR", 6}},
         {{"KM1", 3}, {"KM3", 4}, {"KM2", 5}},
         {"HL1", "HL2", "HL3", "HL4"},

@@ -23,10 +23,18 @@ Ctr_Level0::~Ctr_Level0() = default;
 void Ctr_Level0::driveOutputs(const std::string& uscite) {
     outputs_.apply(uscite, [this](int k, char c) {
         switch (k) {
-        case 1: Valvola_YV1(c); break;
-        case 2: Pompa_P1(c); break;
-        case 3: Valvola_YV2(c); break;
-        default: hl_[static_cast<std::size_t>(k - 4)].set(c); break;
+        case 1:
+            Valvola_YV1(c);
+            break;
+        case 2:
+            Pompa_P1(c);
+            break;
+        case 3:
+            Valvola_YV2(c);
+            break;
+        default:
+            hl_[static_cast<std::size_t>(k - 4)].set(c);
+            break;
         }
     });
 }
@@ -50,8 +58,10 @@ void Ctr_Level0::Valvola_YV2(char c) {
 }
 
 void Ctr_Level0::Aggiorna_Tubi_Scarico() {
-    if (!Scarico_Aperto) drainPicture_ = DrainPicture::Closed;
-    else drainPicture_ = Serbatoio_Vuoto ? DrainPicture::OpenEmpty : DrainPicture::Flowing;
+    if (!Scarico_Aperto)
+        drainPicture_ = DrainPicture::Closed;
+    else
+        drainPicture_ = Serbatoio_Vuoto ? DrainPicture::OpenEmpty : DrainPicture::Flowing;
 }
 
 void Ctr_Level0::tickFill() {
@@ -132,10 +142,12 @@ bool Ctr_Level0::gesture(std::string_view element, Gesture g) {
                                             : nullptr;
     std::string s = statoIngressi();
     if (button && (g == Gesture::Press || g == Gesture::Release)) {
-        if (g == Gesture::Press) button->press(s);
-        else button->release(s);
-    } else if (element.size() == 3 && element.substr(0, 2) == "SA" && element[2] >= '1' && element[2] <= '4' &&
-               g == Gesture::Click) {
+        if (g == Gesture::Press)
+            button->press(s);
+        else
+            button->release(s);
+    } else if (element.size() == 3 && element.substr(0, 2) == "SA" && element[2] >= '1' &&
+               element[2] <= '4' && g == Gesture::Click) {
         const auto i = static_cast<std::size_t>(element[2] - '1');
         Stato_Selettori[i] = Stato_Selettori[i] == 0 ? 1 : 0;
         setCharAt(s, kSelectorChar[i], Stato_Selettori[i] == 1 ? '1' : '0');

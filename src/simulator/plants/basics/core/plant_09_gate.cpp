@@ -21,11 +21,21 @@ void Ctr_Canc::publish() { publishInputs(Ingressi_Locali); }
 void Ctr_Canc::driveOutputs(const std::string& uscite) {
     outputs_.apply(uscite, [this](int k, char c) {
         switch (k) {
-        case 1: beamShown_ = (c == '1'); break; // Alimentazione_Fotocellula
-        case 2: hl4_ = (c == '1'); break;       // Lampada_HL4
-        case 3: Contattore_KM1(c); break;
-        case 4: Contattore_KM2(c); break;
-        default: hl_[static_cast<std::size_t>(k - 5)].set(c); break;
+        case 1:
+            beamShown_ = (c == '1');
+            break; // Alimentazione_Fotocellula
+        case 2:
+            hl4_ = (c == '1');
+            break; // Lampada_HL4
+        case 3:
+            Contattore_KM1(c);
+            break;
+        case 4:
+            Contattore_KM2(c);
+            break;
+        default:
+            hl_[static_cast<std::size_t>(k - 5)].set(c);
+            break;
         }
     });
 }
@@ -33,8 +43,10 @@ void Ctr_Canc::driveOutputs(const std::string& uscite) {
 void Ctr_Canc::Contattore_KM1(char c) {
     const bool on = (c == '1');
     km1_.set(on ? '1' : '0', Ingressi_Locali);
-    if (on) motorPicture_ = MotorPicture::Running;
-    else motorPicture_ = Termico_Intervenuto ? MotorPicture::Tripped : MotorPicture::Stopped;
+    if (on)
+        motorPicture_ = MotorPicture::Running;
+    else
+        motorPicture_ = Termico_Intervenuto ? MotorPicture::Tripped : MotorPicture::Stopped;
     TimChiudi->setEnabled(on);
     publish();
 }
@@ -42,8 +54,10 @@ void Ctr_Canc::Contattore_KM1(char c) {
 void Ctr_Canc::Contattore_KM2(char c) {
     const bool on = (c == '1');
     km2_.set(on ? '1' : '0', Ingressi_Locali);
-    if (on) motorPicture_ = MotorPicture::Running;
-    else motorPicture_ = Termico_Intervenuto ? MotorPicture::Tripped : MotorPicture::Stopped;
+    if (on)
+        motorPicture_ = MotorPicture::Running;
+    else
+        motorPicture_ = Termico_Intervenuto ? MotorPicture::Tripped : MotorPicture::Stopped;
     timApri->setEnabled(on);
     publish();
 }
@@ -99,8 +113,10 @@ bool Ctr_Canc::gesture(std::string_view element, Gesture g) {
         // Without its supply the beam area is hidden and cannot be interrupted; a beam held
         // when the supply went off can still be let go.
         if (button == &beam_ && press && !beamShown_) return false;
-        if (press) button->press(Ingressi_Locali);
-        else button->release(Ingressi_Locali);
+        if (press)
+            button->press(Ingressi_Locali);
+        else
+            button->release(Ingressi_Locali);
         if (button == &sa1_) key_ = press ? KeySelector::One : KeySelector::Zero;
         if (button == &sa2_) key_ = press ? KeySelector::Two : KeySelector::Zero;
     }

@@ -15,9 +15,9 @@ namespace brenvik {
 class Ctr_Canc : public Controllo_Processo {
 public:
     static constexpr const char* kRest = "1000011000010000";
-    static constexpr int kTickMs = 50;         // TimChiudi, timApri
-    static constexpr int kStep = 30;           // twips per tick
-    static constexpr int kStartPosition = 1260; // left edge of the gate picture, closed
+    static constexpr int kTickMs = 50;            // TimChiudi, timApri
+    static constexpr int kStep = 30;              // twips per tick
+    static constexpr int kStartPosition = 1260;   // left edge of the gate picture, closed
     static constexpr int kClosedReference = 1275; // right edge of the left post
     static constexpr int kOpenReference = 3550;   // left edge of the right post minus 50
     static constexpr int kGateWidth = 2325;

@@ -13,9 +13,12 @@ const QColor kBlueFrame(0, 0, 200);
 
 StarDeltaView::StarDeltaView(StarDeltaControl& model, const Placement& placement, QWidget* parent)
     : PlantView(model, placement.design, parent), board_(model), placement_(placement) {
-    for (const auto& b : placement.buttons) addHotSpot(b.rect, b.element);
-    for (const auto& r : placement.relays) addHotSpot(r.rect, r.element, QString::fromUtf8(kRelayTip));
-    for (const auto& k : placement.contactors) addHotSpot(k.contactor, k.element, QString::fromUtf8(kForceTip));
+    for (const auto& b : placement.buttons)
+        addHotSpot(b.rect, b.element);
+    for (const auto& r : placement.relays)
+        addHotSpot(r.rect, r.element, QString::fromUtf8(kRelayTip));
+    for (const auto& k : placement.contactors)
+        addHotSpot(k.contactor, k.element, QString::fromUtf8(kForceTip));
 }
 
 void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m) {
@@ -43,7 +46,8 @@ void StarDeltaView::paintPlant(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(f);
     }
-    for (const auto& panel : placement_.panels) paint::framedPanel(p, panel.rect, panel.title);
+    for (const auto& panel : placement_.panels)
+        paint::framedPanel(p, panel.rect, panel.title);
     if (!placement_.supply.isNull()) paint::supply(p, placement_.supply);
 
     for (const auto& b : placement_.buttons) {
@@ -79,8 +83,9 @@ void StarDeltaView::paintPlant(QPainter& p) {
         paint::addressLabel(p, QRectF(k.aux.center().x() - 13, k.aux.bottom() + 2, 26, 11), k.input, true);
     }
     paint::motor(p, placement_.motorM1, board_.motorM1() != StarDeltaMotor::Stopped);
-    paint::label(p, QRectF(placement_.motorM1.left(), placement_.motorM1.bottom(), placement_.motorM1.width(), 12),
-                 "M1", 8, true);
+    paint::label(
+        p, QRectF(placement_.motorM1.left(), placement_.motorM1.bottom(), placement_.motorM1.width(), 12),
+        "M1", 8, true);
     paintStarDeltaSymbol(p, placement_.symbolM1, board_.motorM1());
     paintExtra(p);
 }
@@ -94,21 +99,32 @@ const StarDeltaView::Placement& stPlacement() {
         {{twips(4080, 150, 795, 1170), "Comandi "}, {twips(2640, 150, 915, 1200), "Segnalaz. "}},
         {twips(2580, 0, 2715, 1395)},
         {
-            {"SB1", twips(4560, 330, 300, 270), ButtonColor::Grey, twips(4110, 360, 420, 210), twips(4920, 360, 360, 210), "I0.0"},
-            {"SB2", twips(4560, 630, 300, 270), ButtonColor::Green, twips(4110, 660, 420, 210), twips(4920, 660, 360, 210), "I0.1"},
-            {"SB3", twips(4560, 930, 300, 270), ButtonColor::Red, twips(4110, 960, 420, 210), twips(4920, 960, 360, 210), "I0.6"},
+            {"SB1", twips(4560, 330, 300, 270), ButtonColor::Grey, twips(4110, 360, 420, 210),
+             twips(4920, 360, 360, 210), "I0.0"},
+            {"SB2", twips(4560, 630, 300, 270), ButtonColor::Green, twips(4110, 660, 420, 210),
+             twips(4920, 660, 360, 210), "I0.1"},
+            {"SB3", twips(4560, 930, 300, 270), ButtonColor::Red, twips(4110, 960, 420, 210),
+             twips(4920, 960, 360, 210), "I0.6"},
         },
         {
-            {"HL1", twips(2700, 360, 225, 225), paint::kLampYellow, twips(2980, 360, 420, 225), twips(3420, 370, 360, 210), "Q0.6"},
-            {"HL2", twips(2700, 600, 225, 225), paint::kLampBlue, twips(2980, 600, 420, 225), twips(3420, 610, 360, 210), "Q0.3"},
-            {"HL3", twips(2700, 840, 225, 225), paint::kLampGreen, twips(2980, 840, 420, 225), twips(3420, 850, 360, 210), "Q0.4"},
-            {"HL4", twips(2700, 1080, 225, 225), paint::kLampGreen, twips(2980, 1080, 420, 225), twips(3420, 1090, 360, 210), "Q0.5"},
+            {"HL1", twips(2700, 360, 225, 225), paint::kLampYellow, twips(2980, 360, 420, 225),
+             twips(3420, 370, 360, 210), "Q0.6"},
+            {"HL2", twips(2700, 600, 225, 225), paint::kLampBlue, twips(2980, 600, 420, 225),
+             twips(3420, 610, 360, 210), "Q0.3"},
+            {"HL3", twips(2700, 840, 225, 225), paint::kLampGreen, twips(2980, 840, 420, 225),
+             twips(3420, 850, 360, 210), "Q0.4"},
+            {"HL4", twips(2700, 1080, 225, 225), paint::kLampGreen, twips(2980, 1080, 420, 225),
+             twips(3420, 1090, 360, 210), "Q0.5"},
         },
-        {{"FR", twips(480, 2160, 600, 330), twips(1110, 2160, 300, 165), twips(1110, 2330, 390, 165), "I0.5"}},
+        {{"FR", twips(480, 2160, 600, 330), twips(1110, 2160, 300, 165), twips(1110, 2330, 390, 165),
+          "I0.5"}},
         {
-            {"KM1", twips(480, 1560, 600, 480), twips(60, 1620, 240, 150), twips(1140, 1560, 240, 390), "Q0.0", "I0.2"},
-            {"KM3", twips(2040, 1560, 600, 480), twips(1620, 1620, 240, 150), twips(2700, 1560, 240, 390), "Q0.2", "I0.3"},
-            {"KM2", twips(3480, 1560, 600, 480), twips(3120, 1620, 240, 150), twips(4140, 1560, 240, 390), "Q0.1", "I0.4"},
+            {"KM1", twips(480, 1560, 600, 480), twips(60, 1620, 240, 150), twips(1140, 1560, 240, 390),
+             "Q0.0", "I0.2"},
+            {"KM3", twips(2040, 1560, 600, 480), twips(1620, 1620, 240, 150), twips(2700, 1560, 240, 390),
+             "Q0.2", "I0.3"},
+            {"KM2", twips(3480, 1560, 600, 480), twips(3120, 1620, 240, 150), twips(4140, 1560, 240, 390),
+             "Q0.1", "I0.4"},
         },
         twips(480, 60, 600, 420),
         twips(480, 2580, 600, 600),

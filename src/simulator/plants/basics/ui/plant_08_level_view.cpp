@@ -10,15 +10,15 @@ namespace brenvik {
 
 namespace {
 
-const QColor kLiquid(128, 255, 255);  // the liquid rectangles
+const QColor kLiquid(128, 255, 255); // the liquid rectangles
 const QColor kPipeEmpty(200, 200, 200);
-const QColor kMarkerOn(255, 0, 0);    // switch reports "0"
-const QColor kMarkerOff(128, 0, 0);   // switch reports "1"
+const QColor kMarkerOn(255, 0, 0);  // switch reports "0"
+const QColor kMarkerOff(128, 0, 0); // switch reports "1"
 const QColor kBlueFrame(0, 0, 200);
 
 const QRectF kPump = twips(1620, 180, 600, 600);
-const QRectF kSelector[4] = {twips(5460, 1620, 360, 300), twips(2280, 2460, 360, 300), twips(2880, 2460, 360, 300),
-                             twips(3480, 2460, 360, 300)};
+const QRectF kSelector[4] = {twips(5460, 1620, 360, 300), twips(2280, 2460, 360, 300),
+                             twips(2880, 2460, 360, 300), twips(3480, 2460, 360, 300)};
 const QRectF kSB1 = twips(5520, 2040, 270, 270);
 const QRectF kSB2 = twips(4080, 2400, 270, 270);
 const QRectF kSB3 = twips(4440, 2400, 270, 270);
@@ -88,9 +88,11 @@ void LevelView::paintPlant(QPainter& p) {
 
     // Liquids first, behind everything; they may rise above their vessels up to the top edge.
     const double hCarico = lv_.livelloCarico();
-    p.fillRect(QRectF(tp(585, Ctr_Level0::kFondoVasca - hCarico), tp(1860, Ctr_Level0::kFondoVasca)), kLiquid);
+    p.fillRect(QRectF(tp(585, Ctr_Level0::kFondoVasca - hCarico), tp(1860, Ctr_Level0::kFondoVasca)),
+               kLiquid);
     const double hMain = lv_.livelloPrincipale();
-    p.fillRect(QRectF(tp(2580, Ctr_Level0::kFondoSerbatoio - hMain), tp(3915, Ctr_Level0::kFondoSerbatoio)), kLiquid);
+    p.fillRect(QRectF(tp(2580, Ctr_Level0::kFondoSerbatoio - hMain), tp(3915, Ctr_Level0::kFondoSerbatoio)),
+               kLiquid);
 
     // Loading tank.
     p.setPen(QPen(Qt::black, 3));
@@ -118,7 +120,8 @@ void LevelView::paintPlant(QPainter& p) {
     addressLabel(p, twips(0, 870, 330, 195), "Q0.0", false);
     if (inlet) {
         p.setPen(QPen(QColor(40, 160, 255), 1.5, Qt::DotLine));
-        for (int dx : {-90, 0, 90}) p.drawLine(tp(960, 1400), tp(960 + dx * 2, 1500 + 200));
+        for (int dx : {-90, 0, 90})
+            p.drawLine(tp(960, 1400), tp(960 + dx * 2, 1500 + 200));
     }
 
     // Pump transfer pipes and the pump with its relay.

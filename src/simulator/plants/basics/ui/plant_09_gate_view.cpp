@@ -10,7 +10,7 @@ namespace brenvik {
 
 namespace {
 
-const QColor kMarkOn(0, 255, 0);   // end reported
+const QColor kMarkOn(0, 255, 0); // end reported
 const QColor kMarkOff(0, 128, 0);
 const QColor kBrick(170, 80, 50);
 
@@ -68,7 +68,8 @@ void GateView::paintPlant(QPainter& p) {
     // Key selector, SB1 and SB3.
     paint::framedPanel(p, twips(0, 90, 2055, 1065), "Selet. a chiave");
     const char* keyText[3] = {"1", "0", "2"};
-    for (int i = 0; i < 3; ++i) label(p, kKeyLabel[i], keyText[i], 8, true);
+    for (int i = 0; i < 3; ++i)
+        label(p, kKeyLabel[i], keyText[i], 8, true);
     {
         const QRectF knob = twips(180, 480, 390, 390);
         p.setPen(QPen(Qt::black, 1));

@@ -22,8 +22,7 @@ namespace brenvik {
 namespace {
 
 // A CPU with its four LED rows, a plant of type P linked as the plant menu and window link it.
-template <class P>
-struct Linked : PlantHost {
+template <class P> struct Linked : PlantHost {
     VirtualClock clock;
     CodeAWL code;
     PlcCpu cpu{code, clock};
@@ -211,7 +210,7 @@ TEST(Plant03Program, ClearingThePanelSwitchesSendsThePlantInputsAtOnce) {
     Linked<ST2> plc(3, kTwoUnits);
     plc.session->setUsaSimulatore(true);
     EXPECT_TRUE(plc.panelInputs);
-    plc.si0.setStato_I("00000000"); // the panel switches drive the inputs meanwhile
+    plc.si0.setStato_I("00000000");           // the panel switches drive the inputs meanwhile
     plc.plant.gesture("FR1", Gesture::Click); // not forwarded while the box is ticked
     EXPECT_EQ(plc.inputRows(), "0000000011000000");
     plc.session->setUsaSimulatore(false);

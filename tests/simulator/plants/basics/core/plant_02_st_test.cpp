@@ -69,7 +69,7 @@ TEST_F(StFixture, MotorPictureFollowsTheContactorCombination) {
     const Case cases[] = {
         {"0000000000000000", StarDeltaMotor::Stopped, "1000011000000000"},
         {"1000000000000000", StarDeltaMotor::Stopped, "1010011000000000"},
-        {"1110000000000000", StarDeltaMotor::Delta, "1011111000000000"}, // all three: delta, no fault
+        {"1110000000000000", StarDeltaMotor::Delta, "1011111000000000"},   // all three: delta, no fault
         {"0100000000000000", StarDeltaMotor::Stopped, "1000111000000000"}, // star without line
         {"0010000000000000", StarDeltaMotor::Stopped, "1001011000000000"}, // delta without line
     };
@@ -120,7 +120,8 @@ TEST_F(StFixture, OnlyTheFirstWriteNotifiesWithoutAContactChange) {
 
 TEST_F(StFixture, UnusedInputCharactersStayZero) {
     st.setStatoUscite("1111111111111111");
-    for (const char* e : {"SB1", "SB2", "SB3"}) st.gesture(e, Gesture::Press);
+    for (const char* e : {"SB1", "SB2", "SB3"})
+        st.gesture(e, Gesture::Press);
     st.gesture("FR", Gesture::Click);
     EXPECT_EQ(st.statoIngressi().substr(7), "000000000");
 }

@@ -55,7 +55,7 @@ TEST_F(St2Fixture, ContactorsDriveBothMotorsAndTheirAuxiliaryContacts) {
         const char* inputs;
     };
     const Case cases[] = {
-        {"0001000000000000", StarDeltaMotor::Stopped, true, "1000110011000000"},  // KM4 alone
+        {"0001000000000000", StarDeltaMotor::Stopped, true, "1000110011000000"}, // KM4 alone
         {"1101000000000000", StarDeltaMotor::Star, true, "1010110111000000"},    // star and M2
         {"1011000000000000", StarDeltaMotor::Delta, true, "1010111011000000"},   // delta and M2
         {"1010000000000000", StarDeltaMotor::Delta, false, "1010011011000000"},
@@ -104,7 +104,8 @@ TEST_F(St2Fixture, DoubleClickOnKm4StartsM2UntilTheNextWrite) {
 
 TEST_F(St2Fixture, UnusedInputCharactersStayZero) {
     st.setStatoUscite("1111111111111111");
-    for (const char* e : {"SB1", "SB2", "SB3", "SB4"}) st.gesture(e, Gesture::Press);
+    for (const char* e : {"SB1", "SB2", "SB3", "SB4"})
+        st.gesture(e, Gesture::Press);
     st.gesture("FR1", Gesture::Click);
     st.gesture("FR2", Gesture::Click);
     EXPECT_EQ(st.statoIngressi().substr(10), "000000");

@@ -159,10 +159,14 @@ TEST_F(LevelFixture, OperatorElementsToggleOrHoldTheirCharacters) {
         char during;
     };
     const Case cases[] = {
-        {"SB1", Gesture::Press, Gesture::Release, 8, '0'},  {"SB3", Gesture::Press, Gesture::Release, 12, '0'},
-        {"SB2", Gesture::Press, Gesture::Release, 13, '1'}, {"SA1", Gesture::Click, Gesture::Click, 7, '1'},
-        {"SA2", Gesture::Click, Gesture::Click, 9, '1'},    {"SA3", Gesture::Click, Gesture::Click, 10, '1'},
-        {"SA4", Gesture::Click, Gesture::Click, 11, '1'},   {"FR1", Gesture::Click, Gesture::Click, 3, '0'},
+        {"SB1", Gesture::Press, Gesture::Release, 8, '0'},
+        {"SB3", Gesture::Press, Gesture::Release, 12, '0'},
+        {"SB2", Gesture::Press, Gesture::Release, 13, '1'},
+        {"SA1", Gesture::Click, Gesture::Click, 7, '1'},
+        {"SA2", Gesture::Click, Gesture::Click, 9, '1'},
+        {"SA3", Gesture::Click, Gesture::Click, 10, '1'},
+        {"SA4", Gesture::Click, Gesture::Click, 11, '1'},
+        {"FR1", Gesture::Click, Gesture::Click, 3, '0'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -203,7 +207,8 @@ TEST_F(LevelFixture, OnlyChangedOutputsAreDriven) {
     const char* lamps[] = {"0001000000000000", "0000100000000000", "0000010000000000", "0000001000000000"};
     for (int n = 1; n <= 4; ++n) {
         lv.setStatoUscite(lamps[n - 1]);
-        for (int m = 1; m <= 4; ++m) EXPECT_EQ(lv.hl(m).lit(), m == n) << n << " " << m;
+        for (int m = 1; m <= 4; ++m)
+            EXPECT_EQ(lv.hl(m).lit(), m == n) << n << " " << m;
     }
 }
 

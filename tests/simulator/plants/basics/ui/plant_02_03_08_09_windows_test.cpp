@@ -51,10 +51,10 @@ const Case kCases[] = {
      "1100011000000000", " 02-Teleavviatore Stella/Triangolo per M.A.T.", 14},
     {"03", [](TimerService& t) { return std::make_unique<ST2>(t); }, plant03Ui, "1000010011000000", "SB3",
      "1001010011000000", " 03-Ciclo automatico per due unit\xE0 operatrici.", 20},
-    {"08", [](TimerService& t) { return std::make_unique<Ctr_Level0>(t); }, plant08Ui, "1111110100010000", "SB2",
-     "1111110100011000", " 08-Controllo Livello Serbatoio.", 21},
-    {"09", [](TimerService& t) { return std::make_unique<Ctr_Canc>(t); }, plant09Ui, "1000011000010000", "SB2",
-     "1000011000110000", " 09-Automazione Cancello Elettrico.", 19},
+    {"08", [](TimerService& t) { return std::make_unique<Ctr_Level0>(t); }, plant08Ui, "1111110100010000",
+     "SB2", "1111110100011000", " 08-Controllo Livello Serbatoio.", 21},
+    {"09", [](TimerService& t) { return std::make_unique<Ctr_Canc>(t); }, plant09Ui, "1000011000010000",
+     "SB2", "1000011000110000", " 09-Automazione Cancello Elettrico.", 19},
 };
 
 TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
@@ -106,11 +106,11 @@ TEST(PlantWindows0203Tanks, PlantTimerStepsReachTheRows) {
     VirtualClock clock;
     RowsHost host;
     const PlantUi ui = plant09Ui();
-    QPointer<FrmProcesso> w = new FrmProcesso(ui.params, "US-09.htm", std::make_unique<Ctr_Canc>(clock),
-                                              ui.makeView, host);
+    QPointer<FrmProcesso> w =
+        new FrmProcesso(ui.params, "US-09.htm", std::make_unique<Ctr_Canc>(clock), ui.makeView, host);
     host.outputs->setStatoUscite("0001000000000000"); // KM2 opens the gate
-    EXPECT_EQ(host.si[0], "10001110"); // KM2a follows its contactor
-    clock.advanceMs(50); // first step: SQ2 released
+    EXPECT_EQ(host.si[0], "10001110");                // KM2a follows its contactor
+    clock.advanceMs(50);                              // first step: SQ2 released
     EXPECT_EQ(host.si[0], "10101110");
     clock.advanceMs(76 * 50);
     EXPECT_EQ(host.si[0], "00101110");
