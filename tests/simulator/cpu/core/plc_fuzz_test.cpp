@@ -1,6 +1,8 @@
 // Random programs, well-formed or not, never crash or hang the CPU: every slice returns.
 #include "plc_test_support.h"
 
+#include "common/core/text_file.h"
+
 #include <random>
 
 namespace brenvik {
@@ -62,6 +64,33 @@ TEST(CpuFuzz, RandomProgramsNeverCrashOrHang) {
             s.advanceMs(37);
             if (s.PLC_Run() && !s.control.loopActive()) s.step();
         }
+    }
+}
+
+} // namespace
+} // namespace brenvik
+
+namespace brenvik {
+namespace {
+
+// The benchmark programs stay valid: they compile and run many scans without an error.
+TEST(BenchmarkPrograms, CompileAndRunWithoutRunTimeErrors) {
+    for (const char* name : {"mixed.AWL", "peer_bool.AWL"}) {
+        std::string text;
+        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/cpu/bench/" + name, text)) << name;
+        PlcSimulation s;
+        const CompileOutcome c = s.load(text);
+        ASSERT_TRUE(c.ok) << name << c.listing;
+        ASSERT_TRUE(s.start());
+        for (std::uint64_t scan = 0; scan < 300; ++scan) {
+            s.setInputByte(0, static_cast<std::uint8_t>((((scan * 2654435761ull) >> 13) ^ (scan >> 3)) & 0xFF));
+            s.setInputByte(1, static_cast<std::uint8_t>(scan >> 2));
+            s.scans(1);
+            s.cpu.tickTimeBase();
+        }
+        EXPECT_FALSE(s.lastError()) << name;
+        EXPECT_EQ(s.N_Cicli(), 300) << name;
+        EXPECT_GT(s.read("C0") + s.read("C1"), 0) << name;
     }
 }
 
