@@ -90,7 +90,7 @@ TEST(BenchmarkPrograms, CompileAndRunWithoutRunTimeErrors) {
         }
         EXPECT_FALSE(s.lastError()) << name;
         EXPECT_EQ(s.N_Cicli(), 300) << name;
-        EXPECT_GT(s.read("C0") + s.read("C1"), 0) << name;
+        EXPECT_GT(s.sq[0].changes + s.sq[1].changes, 10) << name;
     }
 }
 
