@@ -99,6 +99,9 @@ FrmProcesso::~FrmProcesso() {
         session_->close();
     }
     session_.reset();
+    // The view holds the model; it goes before the model, not with the child widgets later.
+    delete view_;
+    view_ = nullptr;
 }
 
 void FrmProcesso::abandonLink() {
