@@ -301,21 +301,21 @@ TEST_F(EditorWindow, ExportsAndImportsText) {
     editor->exportWindowTxt();
     EXPECT_EQ(bytesOf(path("main.TXT")), editor->mainText());
 
-    ASSERT_TRUE(writeFileAtomic(path("piece.txt"), "LD I0.1\n= Q0.1\n"));
+    ASSERT_TRUE(writeFileAtomic(path("brano.txt"), "LD I0.1\n= Q0.1\n"));
     editor->showTab(1);
-    dialogs.openPaths.push_back(path("piece.txt"));
+    dialogs.openPaths.push_back(path("brano.txt"));
     editor->importTxt();
     EXPECT_EQ(dialogs.fileRequests.back().filter, "File di Testo  (*.TXT)|*.TXT");
     ASSERT_EQ(code.N_SBR, 2);
     EXPECT_EQ(code.Tab_SBR[2].Testo,
               "// SBR_1\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nLD I0.1\r\n= Q0.1\r\n");
     EXPECT_TRUE(code.Tab_SBR[1].Testo.starts_with("//SBR_0"));
-    EXPECT_EQ(editor->statusPanel(1)->text(), "File: piece.txt");
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: brano.txt");
     EXPECT_FALSE(editor->formattato());
     EXPECT_FALSE(editor->compilato());
 
     editor->showTab(0);
-    dialogs.openPaths.push_back(path("piece.txt"));
+    dialogs.openPaths.push_back(path("brano.txt"));
     editor->importTxt();
     EXPECT_EQ(code.Testo_Main, "LD I0.1\r\n= Q0.1\r\n");
     EXPECT_EQ(editor->txtList()->toPlainText(), "LD I0.1\n= Q0.1\n");
