@@ -21,16 +21,23 @@ ScanRunner::~ScanRunner() = default;
 
 void ScanRunner::start() {
     if (!run_.loopActive()) return;
-    if (!slice_->isActive()) slice_->start();
+    if (!slice_->isActive()) {
+        slice_->setInterval(0);
+        slice_->start();
+    }
     if (!display_->isActive()) display_->start();
 }
 
 bool ScanRunner::running() const { return slice_->isActive(); }
 
 SliceEnd ScanRunner::runOnce() {
-    if (inSlice_) return SliceEnd::Busy;
-    // A modal window or message box holds the loop until it closes; the timers go on ticking.
-    if (QApplication::activeModalWidget()) return SliceEnd::Busy;
+    // A modal window or message box holds the loop until it closes (the timers go on ticking);
+    // meanwhile the runner only looks now and then instead of spinning.
+    if (inSlice_ || QApplication::activeModalWidget()) {
+        slice_->setInterval(kHeldMs);
+        return SliceEnd::Busy;
+    }
+    if (slice_->interval() != 0) slice_->setInterval(0);
     inSlice_ = true;
     QElapsedTimer clock;
     clock.start();

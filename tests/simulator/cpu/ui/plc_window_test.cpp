@@ -9,6 +9,7 @@
 #include "simulator/editor/core/code_awl.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -43,10 +44,14 @@ struct Bench {
         win.Form_Activate();
     }
     // Lets the event loop (and so the scan runner) work until `done` holds; bounded, no sleeping.
-    bool spin(const std::function<bool()>& done, int rounds = 2000) {
+    // With `waitForEvents`, each round waits for the next event (a timer due later) instead of
+    // returning at once.
+    bool spin(const std::function<bool()>& done, int rounds = 2000, bool waitForEvents = false) {
+        const auto flags = waitForEvents ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                         : QEventLoop::AllEvents;
         for (int i = 0; i < rounds; ++i) {
             if (done()) return true;
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(flags);
         }
         return done();
     }
@@ -360,4 +365,24 @@ TEST(PlcWindow, LadderEditorIsLookedUpBesideTheProgramFirst) {
     EXPECT_NE(PlcWindow::ladderEditorProgram(dir.path()), path); // not executable
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(PlcWindow::ladderEditorProgram(dir.path()), path);
+}
+
+TEST(PlcWindow, AModalWindowHoldsTheLoopUntilItCloses) {
+    Bench b;
+    b.load("LD SM0.0\n= Q0.0\nMEND");
+    b.action("&RUN")->trigger();
+    ASSERT_TRUE(b.spin([&] { return b.cpu.N_Cicli > 2; }));
+    std::int64_t opened = -1, closing = -2;
+    QDialog dialog(&b.win);
+    QTimer::singleShot(0, [&] {
+        opened = b.cpu.N_Cicli;
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        closing = b.cpu.N_Cicli;
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(opened, closing);
+    const std::int64_t after = b.cpu.N_Cicli;
+    EXPECT_TRUE(b.spin([&] { return b.cpu.N_Cicli > after; }, 50, true)); // goes on after a short look
+    b.action("&STOP")->trigger();
 }
