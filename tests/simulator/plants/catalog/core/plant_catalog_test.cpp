@@ -1,5 +1,7 @@
 // The plant catalog: eighteen rows in order, help pages, and models for the plants built here.
 #include "common/core/virtual_clock.h"
+#include "common/core/text_file.h"
+#include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,29 @@ TEST(PlantCatalog, ModelsStartAtTheirRestInputs) {
     }
     EXPECT_EQ(makePlantModel(-1, clock), nullptr);
     EXPECT_EQ(makePlantModel(18, clock), nullptr);
+}
+
+} // namespace
+} // namespace brenvik
+
+namespace brenvik {
+namespace {
+
+// The suggested solution on each built plant's help page compiles as printed, so a student who
+// types it in gets a working program.
+TEST(PlantHelpPages, SuggestedProgramsCompile) {
+    for (const char* page : {"US-00.htm", "US-01.htm", "US-16.htm"}) {
+        std::string html;
+        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html)) << page;
+        const std::size_t from = html.find("<pre>\r\n");
+        const std::size_t to = html.find("</pre>");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << page;
+        const std::string body = html.substr(from + 7, to - from - 7);
+        CodeAWL code;
+        const CompileOutcome out = compileAwlText(
+            code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body + "END_ORGANIZATION_BLOCK\r\n");
+        EXPECT_TRUE(out.ok) << page << "\n" << out.listing;
+    }
 }
 
 } // namespace
