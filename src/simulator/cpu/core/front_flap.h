@@ -12,8 +12,8 @@ namespace brenvik {
 
 class FrontFlap {
 public:
-    static constexpr int kStep = 40;          // twips per tick
-    static constexpr int kOpenTop = -650;     // fully open: only a 120-twip handle shows
+    static constexpr int kStep = 40;      // twips per tick
+    static constexpr int kOpenTop = -650; // fully open: only a 120-twip handle shows
     static constexpr int kTickMs = 50;
 
     explicit FrontFlap(TimerService& timers);
@@ -30,7 +30,7 @@ public:
     // The panel drives the inputs again: the flap takes clicks; it stays where it is.
     void enableForPanel();
 
-    int top() const { return top_; }                  // twips, 0 closed
+    int top() const { return top_; } // twips, 0 closed
     bool Sportello_Aperto() const { return open_; }
     bool moving() const;
     bool enabled() const { return enabled_; }

@@ -96,9 +96,9 @@ public:
     std::string Stato_I() const override { return state(); }
     void setStato_I(const std::string& s) { setState(s); }
     std::uint8_t Stato_IB() const override { return byteValue(); }
-    void setStato_IB(std::uint8_t b) { storeByte(b); }               // stores only
+    void setStato_IB(std::uint8_t b) { storeByte(b); } // stores only
     std::string Stato_BitI() const override { return reversed(); }
-    void setStato_BitI(const std::string& s) { storeReversed(s); }   // stores only
+    void setStato_BitI(const std::string& s) { storeReversed(s); } // stores only
 };
 
 // Output LED row: receives the output image at the end of each scan.
@@ -109,9 +109,9 @@ public:
     std::string Stato_Q() const override { return state(); }
     void setStato_Q(const std::string& s) override { setState(s); }
     std::uint8_t Stato_QB() const { return byteValue(); }
-    void setStato_QB(std::uint8_t b) { storeByte(b); }               // stores only
+    void setStato_QB(std::uint8_t b) { storeByte(b); } // stores only
     std::string Stato_QBitI() const { return reversed(); }
-    void setStato_QBitI(const std::string& s) { storeReversed(s); }  // stores only
+    void setStato_QBitI(const std::string& s) { storeReversed(s); } // stores only
 
     // As for LedI, then INT_ON is set again.
     void LED_Reset() override;

@@ -92,8 +92,10 @@ std::string vbStr(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string scanTimeText(long ms) {
     char buf[32];
-    if (ms < 0) std::snprintf(buf, sizeof buf, "-%05ld", -ms);
-    else std::snprintf(buf, sizeof buf, "%05ld", ms);
+    if (ms < 0)
+        std::snprintf(buf, sizeof buf, "-%05ld", -ms);
+    else
+        std::snprintf(buf, sizeof buf, "%05ld", ms);
     return buf;
 }
 

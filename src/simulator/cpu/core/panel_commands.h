@@ -24,10 +24,10 @@ struct PanelCommands {
     // Buttons of the run panel: "&Step" and "Riprendi".
     bool cmdStep = false, cmdRest = false;
 
-    RunMode mode = RunMode::Continuo;   // the ticked mode item and pressed mode key
-    bool runPressed = false;            // toolbar "Run" pressed (else "Stop")
+    RunMode mode = RunMode::Continuo; // the ticked mode item and pressed mode key
+    bool runPressed = false;          // toolbar "Run" pressed (else "Stop")
     int runTab = Tab_Run;
-    bool stepFrameVisible = false;      // the "S.P." frame with the program counter
+    bool stepFrameVisible = false; // the "S.P." frame with the program counter
 
     // Window activation with the CPU stopped (a running CPU is left alone by the window).
     void activate(bool programLoaded);

@@ -26,7 +26,10 @@ public:
     // switches and, with SIMI_Int set, reported.
     void release(int k);
     // Press and release in one.
-    void click(int k) { press(k); release(k); }
+    void click(int k) {
+        press(k);
+        release(k);
+    }
 
     bool on(int k) const { return k >= 0 && k < 8 && on_[k]; }
     int pressed() const { return pressed_; } // -1 when no switch is held down

@@ -20,20 +20,28 @@ constexpr int kSwitchLeft[8] = {225, 450, 675, 885, 1110, 1320, 1530, 1725};
 
 QColor ledColor(LedColor c) {
     switch (c) {
-    case LedColor::Green: return QColor(40, 230, 60);
-    case LedColor::Yellow: return QColor(255, 230, 40);
-    case LedColor::Red: return QColor(240, 40, 30);
+    case LedColor::Green:
+        return QColor(40, 230, 60);
+    case LedColor::Yellow:
+        return QColor(255, 230, 40);
+    case LedColor::Red:
+        return QColor(240, 40, 30);
     }
     return Qt::red;
 }
 
 QColor systemColor(int n) {
     switch (n) {
-    case 0x04: return QColor(0xF0, 0xF0, 0xF0); // menu
-    case 0x0F: return QColor(0xF0, 0xF0, 0xF0); // button face
-    case 0x12: return QColor(0, 0, 0);          // button text
-    case 0x18: return QColor(0xFF, 0xFF, 0xE1); // tooltip background
-    default: return QColor(0xC0, 0xC0, 0xC0);
+    case 0x04:
+        return QColor(0xF0, 0xF0, 0xF0); // menu
+    case 0x0F:
+        return QColor(0xF0, 0xF0, 0xF0); // button face
+    case 0x12:
+        return QColor(0, 0, 0); // button text
+    case 0x18:
+        return QColor(0xFF, 0xFF, 0xE1); // tooltip background
+    default:
+        return QColor(0xC0, 0xC0, 0xC0);
     }
 }
 
@@ -46,7 +54,8 @@ QColor oleColor(std::uint32_t c) {
 
 // ---- LED row ----
 
-LedRowView::LedRowView(LedRow& row, Layout layout, QWidget* parent) : QWidget(parent), row_(row), layout_(layout) {
+LedRowView::LedRowView(LedRow& row, Layout layout, QWidget* parent)
+    : QWidget(parent), row_(row), layout_(layout) {
     setFixedSize(tw(1995), tw(layout == Layout::Input ? 450 : 480));
     setAttribute(Qt::WA_TranslucentBackground);
     row_.onDisplay = [this] { update(); };
@@ -126,7 +135,8 @@ void SwitchRowView::paintEvent(QPaintEvent*) {
     capFont.setBold(true);
     p.setFont(capFont);
     p.setPen(QColor(0, 0, 255));
-    p.drawText(QRect(0, tw(60), tw(195) + 2, tw(255)), Qt::AlignLeft | Qt::AlignVCenter, fromBytes(row_.Caption()));
+    p.drawText(QRect(0, tw(60), tw(195) + 2, tw(255)), Qt::AlignLeft | Qt::AlignVCenter,
+               fromBytes(row_.Caption()));
     QFont small = font();
     small.setPointSizeF(6.5);
     for (int k = 0; k < 8; ++k) {
@@ -182,7 +192,8 @@ void ThumbwheelView::paintEvent(QPaintEvent*) {
     capFont.setBold(true);
     p.setFont(capFont);
     p.setPen(oleColor(wheel_.ForeColor()));
-    p.drawText(QRect(tw(60), tw(60), tw(300), tw(375)), Qt::AlignLeft | Qt::AlignVCenter, fromBytes(wheel_.Caption()));
+    p.drawText(QRect(tw(60), tw(60), tw(300), tw(375)), Qt::AlignLeft | Qt::AlignVCenter,
+               fromBytes(wheel_.Caption()));
     QFont digitFont("Courier New");
     digitFont.setPointSizeF(14.25);
     digitFont.setBold(true);
@@ -223,8 +234,10 @@ void ThumbwheelView::mousePressEvent(QMouseEvent* e) {
     for (int d = 0; d < 2; ++d)
         for (bool up : {true, false})
             if (spinnerRect(d, up).contains(pos)) {
-                if (d == 0) wheel_.stepTens(up ? +1 : -1);
-                else wheel_.stepUnits(up ? +1 : -1);
+                if (d == 0)
+                    wheel_.stepTens(up ? +1 : -1);
+                else
+                    wheel_.stepUnits(up ? +1 : -1);
                 return;
             }
 }
@@ -294,15 +307,16 @@ void RunLampView::paintEvent(QPaintEvent*) {
         bool lit;
         QColor colour;
         int y;
-    } lamps[2] = {{"RUN", running_, QColor(40, 230, 60), tw(40)}, {"STOP", !running_, QColor(240, 190, 0), tw(180)}};
+    } lamps[2] = {{"RUN", running_, QColor(40, 230, 60), tw(40)},
+                  {"STOP", !running_, QColor(240, 190, 0), tw(180)}};
     for (const auto& l : lamps) {
         const QRect r(0, l.y, tw(120), tw(120));
         p.setPen(QColor(20, 20, 20));
         p.setBrush(l.lit ? l.colour : l.colour.darker(350));
         p.drawEllipse(r);
         p.setPen(QColor(220, 220, 220));
-        p.drawText(QRect(r.right() + 3, r.top() - 3, tw(450), r.height() + 6), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(l.text));
+        p.drawText(QRect(r.right() + 3, r.top() - 3, tw(450), r.height() + 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(l.text));
     }
 }
 

@@ -44,8 +44,8 @@ namespace brenvik {
 namespace {
 
 constexpr int kPanelW = 6795, kPanelH = 4215;
-const QColor kLightGreen(0, 255, 0);     // palette colour 10
-const QColor kGrey(128, 128, 128);       // palette colour 8
+const QColor kLightGreen(0, 255, 0); // palette colour 10
+const QColor kGrey(128, 128, 128);   // palette colour 8
 const QColor kLightCyan(128, 255, 255);
 const QColor kStackGrey(128, 128, 128);
 
@@ -166,8 +166,8 @@ struct PlcWindow::Ui {
 };
 
 PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* parent)
-    : QMainWindow(parent), code_(code), cpu_(cpu), timers_(timers), run_(std::make_unique<RunController>(cpu)),
-      ui_(std::make_unique<Ui>()) {
+    : QMainWindow(parent), code_(code), cpu_(cpu), timers_(timers),
+      run_(std::make_unique<RunController>(cpu)), ui_(std::make_unique<Ui>()) {
     for (int k = 0; k < 2; ++k) {
         si_[k] = std::make_unique<LedI>(timers);
         sq_[k] = std::make_unique<LedQ>(timers);
@@ -263,7 +263,8 @@ void PlcWindow::buildMenus() {
     u.mnuPlcStep = item(u.mnuPlc, "&Esegui in Step", [this] { mnuPlcStep_Click(); });
     u.mnuPlcCont = item(u.mnuPlc, "Esegui in &Continuo", [this] { mnuPlcCont_Click(); });
     u.mnuPLCCiclo = item(u.mnuPlc, "Esegui Sin&golo Ciclo", [this] { mnuPLCCiclo_Click(); });
-    for (QAction* a : {u.mnuPlcStep, u.mnuPlcCont, u.mnuPLCCiclo}) a->setCheckable(true);
+    for (QAction* a : {u.mnuPlcStep, u.mnuPlcCont, u.mnuPLCCiclo})
+        a->setCheckable(true);
     u.mnuPlc->addSeparator();
     u.mnuPLCPiu = item(u.mnuPlc, "Avanza di un &passo", [this] { CmdStep_Click(); });
     u.mnuPLCPiu->setShortcut(Qt::Key_F8);
@@ -341,14 +342,17 @@ void PlcWindow::buildToolbar() {
     u.tB1->addSeparator();
     u.tbStep = key("Step", "Step Mode", mode, "S", [this] { mnuPlcStep_Click(); });
     u.tbCiclo = key("Ciclo", "Esecuzione Singolo Ciclo", mode, "1", [this] { mnuPLCCiclo_Click(); });
-    u.tbCont = key("Cont", "Modo Continuo", mode, QString::fromUtf8("\u221E"), [this] { mnuPlcCont_Click(); });
+    u.tbCont =
+        key("Cont", "Modo Continuo", mode, QString::fromUtf8("\u221E"), [this] { mnuPlcCont_Click(); });
     u.tB1->addSeparator();
     u.tbSetPLC = key("SetPLC", "Impostazioni PLC", view, "I", [this] { ui_->mnuViewSet->trigger(); });
-    u.tbSetIst = key("SetIst", "Set Istruzioni supportate", view, "?", [this] { showHelpPage("SET_IST.htm", 0); });
+    u.tbSetIst =
+        key("SetIst", "Set Istruzioni supportate", view, "?", [this] { showHelpPage("SET_IST.htm", 0); });
     u.tbDebug = key("Debug", "Stoto Elementi", view, "E", [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
     u.tbCentra = key("Centra", "Centra Finestra", view, "C", [this] {
-        const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        const QRect screen =
+            (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
         QRect f = frameGeometry();
         f.moveCenter(screen.center());
         move(f.topLeft());
@@ -455,7 +459,8 @@ void PlcWindow::buildPanel() {
         opz[0]->setGeometry(4, 16, 70, 16);
         opz[1]->setGeometry(80, 16, 70, 16);
         opz[0]->setChecked(true);
-        for (int i = 0; i < 2; ++i) connect(opz[i], &QRadioButton::clicked, this, onClick);
+        for (int i = 0; i < 2; ++i)
+            connect(opz[i], &QRadioButton::clicked, this, onClick);
     };
     auto channelRow = [&](QWidget* page, int row, const char* caption, QLabel*& word, QLabel*& value,
                           QLabel*& unit) {
@@ -477,19 +482,23 @@ void PlcWindow::buildPanel() {
         QWidget* page = titled("AI", "Ingressi  Analogici");
         unitButtons(page, u.opzAI, [this] {
             cpu_.aiMilliAmpere = !ui_->opzAI[0]->isChecked();
-            for (QLabel* l : ui_->etg1) l->setText(cpu_.aiMilliAmpere ? "mA" : "Volt");
+            for (QLabel* l : ui_->etg1)
+                l->setText(cpu_.aiMilliAmpere ? "mA" : "Volt");
         });
         const char* caps[3] = {"AIW0", "AIW2", "AIW4"};
-        for (int i = 0; i < 3; ++i) channelRow(page, i, caps[i], u.etAI[i], u.etAIV[i], u.etg1[i]);
+        for (int i = 0; i < 3; ++i)
+            channelRow(page, i, caps[i], u.etAI[i], u.etAIV[i], u.etg1[i]);
     }
     {
         QWidget* page = titled("AQ", "Uscite  Analogiche");
         unitButtons(page, u.opzAQ, [this] {
             cpu_.aqMilliAmpere = !ui_->opzAQ[0]->isChecked();
-            for (QLabel* l : ui_->etg2) l->setText(cpu_.aqMilliAmpere ? "mA" : "Volt");
+            for (QLabel* l : ui_->etg2)
+                l->setText(cpu_.aqMilliAmpere ? "mA" : "Volt");
         });
         const char* caps[2] = {"AQW0", "AQW2"};
-        for (int j = 0; j < 2; ++j) channelRow(page, j, caps[j], u.etAQ[j], u.etAQV[j], u.etg2[j]);
+        for (int j = 0; j < 2; ++j)
+            channelRow(page, j, caps[j], u.etAQ[j], u.etAQV[j], u.etg2[j]);
     }
 
     // Stack panel.
@@ -651,8 +660,10 @@ void PlcWindow::wireModels() {
         refreshDisplays();
     };
     runner_->onLoopEnd = [this](SliceEnd end) {
-        if (end == SliceEnd::Paused) onPaused();
-        else if (end == SliceEnd::Stopped && !cpu_.PLC_Run) showStoppedState();
+        if (end == SliceEnd::Paused)
+            onPaused();
+        else if (end == SliceEnd::Stopped && !cpu_.PLC_Run)
+            showStoppedState();
         etTime_->setText(fromBytes(scanTimeText(cpu_.Tempo_Ciclo)));
     };
 }
@@ -715,7 +726,8 @@ void PlcWindow::applyCommands() {
     u.tbDebug->setEnabled(static_cast<bool>(hooks.showStatiL));
     u.mnuInfAb->setEnabled(static_cast<bool>(hooks.showAbout));
     u.tbInfo->setEnabled(static_cast<bool>(hooks.showAbout));
-    for (QAction* a : {u.mnuHlpGen, u.mnuHlpSet, u.tbSetIst}) a->setEnabled(static_cast<bool>(hooks.showHelp));
+    for (QAction* a : {u.mnuHlpGen, u.mnuHlpSet, u.tbSetIst})
+        a->setEnabled(static_cast<bool>(hooks.showHelp));
     setPlantItemsEnabled(!cpu_.Processo_Aperto);
 
     u.lamps->setRunning(cpu_.PLC_Run);
@@ -743,7 +755,8 @@ void PlcWindow::mnuPlcRun_Click() {
     etTime_->setText("0");
     etPc_->setText(QString::number(cpu_.memory().Riga_PC));
     selectRow(cpu_.memory().Riga_PC);
-    for (QLabel* l : ui_->etIPQ) l->clear();
+    for (QLabel* l : ui_->etIPQ)
+        l->clear();
     showInputImages();
     runner_->start();
 }
@@ -759,7 +772,8 @@ void PlcWindow::showStoppedState() {
     selectRow(cpu_.memory().Riga_PC);
     setBackground(etTime_, kLightGreen);
     etTime_->setText(fromBytes(scanTimeText(cpu_.Tempo_Ciclo)));
-    for (QLabel* l : ui_->etIPQ) l->clear();
+    for (QLabel* l : ui_->etIPQ)
+        l->clear();
     refreshStack();
 }
 
@@ -841,17 +855,20 @@ void PlcWindow::refreshDisplays() {
 void PlcWindow::refreshStack() {
     if (!ui_->chkVs->isChecked()) return;
     const PlcMemory& m = cpu_.memory();
-    for (int i = 0; i < 8; ++i) ui_->etS[i]->setText(QString::number(m.Stak[i]));
+    for (int i = 0; i < 8; ++i)
+        ui_->etS[i]->setText(QString::number(m.Stak[i]));
 }
 
 void PlcWindow::showInputImages() {
     if (!ui_->chkIP->isChecked()) return;
-    for (int k = 0; k < 2; ++k) ui_->etIPI[k]->setText(fromBytes(bitsText(cpu_.memory().IP_Ing[k].Bit_Immagine)));
+    for (int k = 0; k < 2; ++k)
+        ui_->etIPI[k]->setText(fromBytes(bitsText(cpu_.memory().IP_Ing[k].Bit_Immagine)));
 }
 
 void PlcWindow::showOutputImages() {
     if (!ui_->chkIP->isChecked() || !cpu_.PLC_Run) return;
-    for (int k = 0; k < 2; ++k) ui_->etIPQ[k]->setText(fromBytes(bitsText(cpu_.memory().IP_Out[k].Bit_Immagine)));
+    for (int k = 0; k < 2; ++k)
+        ui_->etIPQ[k]->setText(fromBytes(bitsText(cpu_.memory().IP_Out[k].Bit_Immagine)));
 }
 
 void PlcWindow::updateStatusClock() {
@@ -889,9 +906,12 @@ void PlcWindow::setSecondInputThumbwheel(bool thumbwheel) {
 void PlcWindow::mnuPrj_Click(int plant) {
     if (plant < 0 || plant >= kNumPlants || cpu_.Processo_Aperto || !hooks.openPlant) return;
     cpu_.Processo_Num = static_cast<std::uint8_t>(plant);
-    for (int k = 0; k < 2; ++k) si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k) sq_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k) sq_[k]->setINT_ON(true);
+    for (int k = 0; k < 2; ++k)
+        si_[k]->LED_Reset();
+    for (int k = 0; k < 2; ++k)
+        sq_[k]->LED_Reset();
+    for (int k = 0; k < 2; ++k)
+        sq_[k]->setINT_ON(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PLC_Sportello(Ingressi_Processo);
     cpu_.Processo_Aperto = true;
@@ -902,12 +922,15 @@ void PlcWindow::mnuPrj_Click(int plant) {
 }
 
 void PlcWindow::unlinkPlant() {
-    for (int k = 0; k < 2; ++k) si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k) sq_[k]->LED_Reset();
+    for (int k = 0; k < 2; ++k)
+        si_[k]->LED_Reset();
+    for (int k = 0; k < 2; ++k)
+        sq_[k]->LED_Reset();
     PLC_Sportello(Ingressi_Pannello);
     cpu_.Processo_Aperto = false;
     cpu_.Processo_Num = 0;
-    for (int n = 0; n < kNumPlants; ++n) setPlantItemChecked(n, false);
+    for (int n = 0; n < kNumPlants; ++n)
+        setPlantItemChecked(n, false);
     setPlantItemsEnabled(true);
     plantOutputs_ = nullptr; // the plant goes away with its window
 }

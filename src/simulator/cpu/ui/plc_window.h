@@ -62,10 +62,10 @@ struct PlcWindowHooks {
     std::function<void(int plant)> openPlant;
     // Whether plant NN is built; an item whose plant is not available stays disabled.
     std::function<bool(int plant)> plantAvailable;
-    std::function<void()> showStatiL;  // "Finestra Stati &Elementi": move to top 0 and show
-    std::function<void()> showSetPLC;  // "Finestra &Impostazioni PLC" (modal)
-    std::function<void()> showSimAI;   // "Simulatore Ingressi A&nalogici"
-    std::function<void()> showAbout;   // "&About" (modal)
+    std::function<void()> showStatiL; // "Finestra Stati &Elementi": move to top 0 and show
+    std::function<void()> showSetPLC; // "Finestra &Impostazioni PLC" (modal)
+    std::function<void()> showSimAI;  // "Simulatore Ingressi A&nalogici"
+    std::function<void()> showAbout;  // "&About" (modal)
     // The help viewer on Pagina_Help (a full path, already stored in CodeAWL::Pagina_Help);
     // widthTwips > 0 sets the viewer's width after showing it, 0 keeps it.
     std::function<void(const std::string& page, int widthTwips)> showHelp;
@@ -190,8 +190,8 @@ private:
     PlantOutputPort* plantOutputs_ = nullptr;
     bool panelInputs_ = true;
     bool ending_ = false;
-    bool linesSinceRun_ = false;   // the scan time is shown from the first line after Run on
-    int ownBoxes_ = 0;             // message boxes of this window are open or just closed
+    bool linesSinceRun_ = false; // the scan time is shown from the first line after Run on
+    int ownBoxes_ = 0;           // message boxes of this window are open or just closed
 
     // Widgets (owned by Qt).
     std::array<QAction*, kNumPlants> plantItems_{};

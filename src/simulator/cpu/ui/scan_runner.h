@@ -16,10 +16,10 @@ namespace brenvik {
 class ScanRunner : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSliceMs = 5;           // longest time spent in one slice
-    static constexpr int kChunkLines = 4096;     // lines run between two looks at the clock
-    static constexpr int kDisplayMs = 33;        // display refresh while a loop runs
-    static constexpr int kHeldMs = 20;           // how often a held loop looks again
+    static constexpr int kSliceMs = 5;       // longest time spent in one slice
+    static constexpr int kChunkLines = 4096; // lines run between two looks at the clock
+    static constexpr int kDisplayMs = 33;    // display refresh while a loop runs
+    static constexpr int kHeldMs = 20;       // how often a held loop looks again
 
     explicit ScanRunner(RunController& run, QObject* parent = nullptr);
     ~ScanRunner() override;

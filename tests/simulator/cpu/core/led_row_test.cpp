@@ -13,7 +13,8 @@ namespace {
 
 std::string litPattern(const LedRow& row) {
     std::string s;
-    for (int k = 0; k < 8; ++k) s += row.lit(k) ? '1' : '0';
+    for (int k = 0; k < 8; ++k)
+        s += row.lit(k) ? '1' : '0';
     return s;
 }
 
@@ -35,9 +36,9 @@ TEST(LedRow, SettingAStateLightsItsOnesAndDerivesByteAndReversedString) {
     const Case cases[] = {
         {"10100000", "10100000", 5, "00000101"},
         {"11111111", "11111111", 255, "11111111"},
-        {"1", "10000000", 1, "00000001"},             // short: only what it holds
-        {"0000000111", "00000001", 128, "10000000"},  // beyond the eighth: ignored for the LEDs
-        {"x1?1 000", "01010000", 10, "00001010"},     // only "1" lights
+        {"1", "10000000", 1, "00000001"},            // short: only what it holds
+        {"0000000111", "00000001", 128, "10000000"}, // beyond the eighth: ignored for the LEDs
+        {"x1?1 000", "01010000", 10, "00001010"},    // only "1" lights
         {"", "00000000", 0, "00000000"},
     };
     VirtualClock clock;

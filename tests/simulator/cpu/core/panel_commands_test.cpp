@@ -108,7 +108,7 @@ TEST(PanelTexts, NumbersAndStatusPanels) {
         double v;
         const char* text;
     };
-    for (const Dec& d : {Dec{3, "3.0"}, Dec{2.5, "2.5"}, Dec{2.567, "2.57"}, Dec{2.34567, "2.35"}, Dec{0, "0.0"},
-                         Dec{10.001, "10.0"}, Dec{-1.25, "-1.25"}})
+    for (const Dec& d : {Dec{3, "3.0"}, Dec{2.5, "2.5"}, Dec{2.567, "2.57"}, Dec{2.34567, "2.35"},
+                         Dec{0, "0.0"}, Dec{10.001, "10.0"}, Dec{-1.25, "-1.25"}})
         EXPECT_EQ(decimalText(d.v), d.text) << d.v;
 }

@@ -9,11 +9,14 @@ using namespace brenvik;
 
 TEST(Thumbwheel, DigitsMapToBcdUnitsNibbleFirst) {
     const char* nibbles[] = {"0000", "1000", "0100", "1100", "0010", "1010", "0110", "1110", "0001", "1001"};
-    for (int d = 0; d < 10; ++d) EXPECT_EQ(bcdNibble(d), nibbles[d]) << d;
+    for (int d = 0; d < 10; ++d)
+        EXPECT_EQ(bcdNibble(d), nibbles[d]) << d;
 
     Thumbwheel tw;
-    for (int i = 0; i < 4; ++i) tw.stepTens(+1);
-    for (int i = 0; i < 7; ++i) tw.stepUnits(+1);
+    for (int i = 0; i < 4; ++i)
+        tw.stepTens(+1);
+    for (int i = 0; i < 7; ++i)
+        tw.stepUnits(+1);
     EXPECT_EQ(tw.SimC_Stato(), "11100010"); // 47 -> byte 0x47
 }
 
@@ -32,10 +35,14 @@ TEST(Thumbwheel, DigitsWrapWithoutCarryOrBorrow) {
     };
     for (const auto& c : cases) {
         Thumbwheel tw;
-        for (int i = 0; i < c.tens; ++i) tw.stepTens(+1);
-        for (int i = 0; i < c.units; ++i) tw.stepUnits(+1);
-        if (c.unitsStep) tw.stepUnits(c.delta);
-        else tw.stepTens(c.delta);
+        for (int i = 0; i < c.tens; ++i)
+            tw.stepTens(+1);
+        for (int i = 0; i < c.units; ++i)
+            tw.stepUnits(+1);
+        if (c.unitsStep)
+            tw.stepUnits(c.delta);
+        else
+            tw.stepTens(c.delta);
         EXPECT_EQ(tw.tens(), c.wantTens);
         EXPECT_EQ(tw.units(), c.wantUnits);
         EXPECT_EQ(tw.SimC_Stato(), bcdNibble(c.wantUnits) + bcdNibble(c.wantTens));

@@ -9,17 +9,17 @@
 #include "simulator/editor/core/code_awl.h"
 
 #include <QAbstractButton>
-#include <QDialog>
-#include <QFile>
-#include <QSlider>
-#include <QTemporaryDir>
-#include <QToolBar>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ struct Bench {
     // With `waitForEvents`, each round waits for the next event (a timer due later) instead of
     // returning at once.
     bool spin(const std::function<bool()>& done, int rounds = 2000, bool waitForEvents = false) {
-        const auto flags = waitForEvents ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
-                                         : QEventLoop::AllEvents;
+        const auto flags =
+            waitForEvents ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
         for (int i = 0; i < rounds; ++i) {
             if (done()) return true;
             QCoreApplication::processEvents(flags);
@@ -131,7 +131,8 @@ TEST(PlcWindow, RunsAProgramAgainstTheSwitchesAndLedRows) {
     b.clickSwitch(0, 0);
     EXPECT_EQ(b.win.SI(0).Stato_I(), "10000000");
     EXPECT_EQ(b.cpu.memory().IP_Ing[0].Bit_Fisico[0], 1); // live bit at once
-    EXPECT_TRUE(b.spin([&] { return b.win.SQ(0).Stato_Q() == "10000000" && b.win.SQ(1).Stato_Q() == "00000000"; }));
+    EXPECT_TRUE(
+        b.spin([&] { return b.win.SQ(0).Stato_Q() == "10000000" && b.win.SQ(1).Stato_Q() == "00000000"; }));
     EXPECT_GT(b.cpu.N_Cicli, 1);
 
     b.action("&STOP")->trigger();
@@ -291,7 +292,7 @@ TEST(PlcWindow, PlantLinkTakesTheInputsClosesTheFlapAndReceivesTheOutputs) {
     EXPECT_TRUE(b.spin([&] { return plant.out.substr(0, 16) == "1000000000100000"; }));
     EXPECT_EQ(plant.out.substr(16), "XY");
 
-    b.win.unlinkPlant(); // the plant window closes while the CPU runs
+    b.win.unlinkPlant();                                      // the plant window closes while the CPU runs
     EXPECT_EQ(plant.out.substr(0, 16), std::string(16, '0')); // the reset reached the plant
     EXPECT_FALSE(b.cpu.Processo_Aperto);
     EXPECT_FALSE(b.win.plantItem(8)->isChecked());
@@ -330,7 +331,7 @@ TEST(PlcWindow, ThumbwheelPotentiometerAndAnalogDisplaysReachTheCpu) {
     auto* wheel = b.win.findChild<ThumbwheelView*>();
     ASSERT_TRUE(wheel->isVisibleTo(&b.win));
     EXPECT_FALSE(b.win.findChildren<SwitchRowView*>().at(1)->isVisibleTo(&b.win));
-    QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(0, true).center()); // tens up
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(0, true).center());  // tens up
     QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(1, false).center()); // units down
     EXPECT_EQ(b.win.SI(1).Stato_I(), "10011000"); // 19 in BCD, units first
     EXPECT_EQ(b.cpu.memory().IP_Ing[1].Valore, 0x19);
@@ -376,7 +377,8 @@ TEST(PlcWindow, AModalWindowHoldsTheLoopUntilItCloses) {
     QDialog dialog(&b.win);
     QTimer::singleShot(0, [&] {
         opened = b.cpu.N_Cicli;
-        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
         closing = b.cpu.N_Cicli;
         dialog.accept();
     });
