@@ -13,8 +13,8 @@ using PlantModelFactory = std::unique_ptr<Controllo_Processo> (*)(TimerService& 
 
 struct PlantCatalogRow {
     int number;
-    const char* helpPage;         // page of Path_Panel
-    PlantModelFactory makeModel;  // nullptr while the plant is not built
+    const char* helpPage;        // page of Path_Panel
+    PlantModelFactory makeModel; // nullptr while the plant is not built
 };
 
 constexpr int kCatalogSize = 18;
