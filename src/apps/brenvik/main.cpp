@@ -5,7 +5,10 @@
 #include "simulator/cpu/ui/cpu_windows_install.h"
 #include "simulator/cpu/ui/help_paths.h"
 #include "simulator/cpu/ui/plc_window.h"
+#include "simulator/cpu/ui/stati_l_window.h"
 #include "simulator/editor/core/code_awl.h"
+#include "simulator/editor/ui/editor_install.h"
+#include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 
 #include <QApplication>
 
@@ -28,7 +31,16 @@ int main(int argc, char** argv) {
     });
 
     // Windows of the other areas, reached through the PLC window's hooks.
-    installCpuWindows(plc, timers);
+    CpuWindows& windows = installCpuWindows(plc, timers);
+    installEditor(plc, code);
+    StatiLAccess statiL;
+    statiL.showAt = [&windows](const QPoint& topLeft) {
+        StatiLWindow& w = windows.statiL();
+        w.move(topLeft);
+        w.show();
+    };
+    statiL.close = [&windows] { windows.statiL().close(); };
+    installPlants(plc, timers, statiL);
     plc.refreshHooks();
 
     plc.show();
