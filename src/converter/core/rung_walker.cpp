@@ -246,15 +246,13 @@ private:
         if (cella(r, c).fine_contatti == 1) return;
         // Closing with no branch open, or with no upper branch to go back to, cannot be written.
         if (cima_paralleli_ == 0 || cima_ritorni_ == 0) throw RowFailure{r};
-        if (conta_contatti_ == 1) {
-            if (riga_in_sospeso_.rfind("O ", 0) == 0) {
-                riga_in_sospeso_ += std::string("OLD") + CRLF;
-            } else if (const auto p = riga_in_sospeso_.find("LD"); p != std::string::npos) {
-                riga_in_sospeso_.replace(p, 2, "O");
-            }
-        } else {
+        // A branch of one contact whose load is still pending becomes an OR of that contact
+        // (LD I0.1 -> O I0.1, LDN -> ON, LDI -> OI, LDNI -> ONI). When the load has already been
+        // written (an edge or NOT followed it), the branch's value is on the stack: OLD.
+        if (conta_contatti_ == 1 && riga_in_sospeso_.rfind("LD", 0) == 0)
+            riga_in_sospeso_.replace(0, 2, "O");
+        else
             riga_in_sospeso_ += std::string("OLD") + CRLF;
-        }
         int t = cima_paralleli_;
         const BranchEntry closed = branchEntry(t);
         BranchEntry& below = branchEntry(t - 1);

@@ -43,6 +43,14 @@ const Case kConverted[] = {
     {"two contacts on each branch",
      {"H I0.0 I0.1+a I0.2 -+p --> =Q0.0", ". . /I0.3+u I0.4 -+s", "H"},
      "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nA I0.2\r\nLDN I0.3\r\nA I0.4\r\nOLD\r\nALD\r\n= Q0.0\r\n\r\n"},
+    {"closed and immediate contacts on lower branches",
+     {"H I0.0+a -+p --> =Q0.0", ". /I0.1+u -+s", "H I0.2+a -+p --> =Q0.1", ". /!I0.3+u -+s", "H"},
+     "NETWORK 1 \r\nLD I0.0\r\nON I0.1\r\n= Q0.0\r\n\r\n"
+     "NETWORK 2 \r\nLD I0.2\r\nONI I0.3\r\n= Q0.1\r\n\r\n"},
+    {"edge or NOT after the one contact of a lower branch",
+     {"H I0.0+a - -+p --> =Q0.0", ". I0.1+u EU -+s", "H I0.2+a - -+p --> =Q0.1", ". I0.3+u NOT -+s", "H"},
+     "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nEU \r\nOLD\r\n= Q0.0\r\n\r\n"
+     "NETWORK 2 \r\nLD I0.2\r\nLD I0.3\r\nNOT \r\nOLD\r\n= Q0.1\r\n\r\n"},
     {"three contacts in parallel",
      {"H I0.0+a -+p --> =Q0.0", ". I0.1+u+a -+s+p", ". I0.2+u -+s", "H"},
      "NETWORK 1 \r\nLD I0.0\r\nO I0.1\r\nO I0.2\r\n= Q0.0\r\n\r\n"},
