@@ -10,8 +10,8 @@ using brenvik::converter::test::kopFile;
 
 namespace {
 
-const std::string kHead = "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\n";
-const std::string kEnd = "END_ORGANIZATION_BLOCK\r\n\r\n";
+const std::string& kHead = brenvik::converter::test::kAwlHead;
+const std::string& kEnd = brenvik::converter::test::kAwlEnd;
 
 // Whatever the input, the converter ends with a token and the text it would write fits the token.
 void expectSound(const ConversionOutcome& out, const std::string& what) {

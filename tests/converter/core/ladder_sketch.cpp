@@ -176,4 +176,10 @@ std::string kopFileOf(const std::vector<Cella_KOP>& cells, int rows, int columns
     return out;
 }
 
+std::string testName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 } // namespace brenvik::converter::test

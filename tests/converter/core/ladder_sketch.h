@@ -28,4 +28,11 @@ std::string kopFile(const std::vector<std::string>& rows);
 // The ladder file of a grid of cells (rows x columns), as the ladder editor writes it.
 std::string kopFileOf(const std::vector<Cella_KOP>& cells, int rows, int columns);
 
+// The block lines every instruction-list file of the converter starts and ends with.
+inline const std::string kAwlHead = "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\n";
+inline const std::string kAwlEnd = "END_ORGANIZATION_BLOCK\r\n\r\n";
+
+// A case name as a test name: every character other than a letter or digit becomes '_'.
+std::string testName(std::string name);
+
 } // namespace brenvik::converter::test

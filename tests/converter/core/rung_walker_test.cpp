@@ -11,8 +11,8 @@ using brenvik::converter::test::kopFile;
 
 namespace {
 
-const std::string kHead = "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\n";
-const std::string kEnd = "END_ORGANIZATION_BLOCK\r\n\r\n";
+const std::string& kHead = test::kAwlHead;
+const std::string& kEnd = test::kAwlEnd;
 
 struct Case {
     const char* name;
@@ -110,12 +110,7 @@ TEST_P(Converted, WritesExactBytesThatTheSimulatorCompiles) {
     EXPECT_EQ(compiled.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted), [](const auto& info) { return test::testName(info.param.name); });
 
 struct Failure {
     const char* name;
@@ -166,12 +161,7 @@ TEST_P(Failed, ReportsTheRowAndKeepsWhatWasWritten) {
     EXPECT_EQ(out.awlText, kHead + f.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures), [](const auto& info) { return test::testName(info.param.name); });
 
 TEST(RungWalker, LongDiagramsNeedNoFixedLimits) {
     // 150 networks of 17 series contacts, then one network of 122 contacts in parallel: far more

@@ -9,6 +9,7 @@
 
 #include "common/core/text_file.h"
 #include "converter/core/ladder_sketch.h"
+#include "simulator/editor/core/awl_compile.h"
 
 using namespace brenvik;
 using namespace brenvik::converter;
@@ -124,6 +125,11 @@ TEST_F(Travessa, GoldenDiagramMatchesByteForByte) {
     EXPECT_EQ(run({(dir_ / "PROVA.KOP").string()}), 0);
     EXPECT_EQ(slurp(esito_), "0");
     EXPECT_EQ(slurp(dir_ / "PROVA.awl"), slurp(data / "PROVA.awl"));
+
+    // The simulator opens and compiles what was written.
+    CodeAWL code;
+    const CompileOutcome compiled = compileAwlText(code, slurp(dir_ / "PROVA.awl"));
+    EXPECT_TRUE(compiled.ok) << compiled.listing;
 }
 
 #ifdef TRAVESSA_PROGRAM
