@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     // A program started with an empty argument vector (argc 0) has no arguments either.
-    const std::vector<std::string> args = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
-                                                   : std::vector<std::string>{};
+    const std::vector<std::string> args =
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
     return brenvik::converter::runTravessa(args);
 }

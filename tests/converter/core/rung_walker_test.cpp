@@ -110,7 +110,8 @@ TEST_P(Converted, WritesExactBytesThatTheSimulatorCompiles) {
     EXPECT_EQ(compiled.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted), [](const auto& info) { return test::testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Diagrams, Converted, ::testing::ValuesIn(kConverted),
+                         [](const auto& info) { return test::testName(info.param.name); });
 
 struct Failure {
     const char* name;
@@ -161,7 +162,8 @@ TEST_P(Failed, ReportsTheRowAndKeepsWhatWasWritten) {
     EXPECT_EQ(out.awlText, kHead + f.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures), [](const auto& info) { return test::testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Diagrams, Failed, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return test::testName(info.param.name); });
 
 TEST(RungWalker, LongDiagramsNeedNoFixedLimits) {
     // 150 networks of 17 series contacts, then one network of 122 contacts in parallel: far more
