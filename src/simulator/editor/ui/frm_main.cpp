@@ -25,11 +25,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -85,11 +88,12 @@ FrmMain::FrmMain(CodeAWL& code, WindowDialogs& dialogs, EditorHooks hooks, QWidg
     : QMainWindow(parent), code_(code), dialogs_(dialogs), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral(" Editor AWL per Brenvik."));
+    setContextMenuPolicy(Qt::NoContextMenu); // the bars are shown and hidden by the View menu only
     buildTabs();
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    resize(601, 377 + 80);
+    resize(601, fittingHeight());
 }
 
 FrmMain::~FrmMain() = default;
@@ -201,7 +205,7 @@ void FrmMain::buildTabs() {
     auto* picLayout = new QVBoxLayout(picF);
     picLayout->setContentsMargins(0, 0, 0, 0);
     picLayout->addWidget(sstb2_);
-    picF->setMinimumHeight(4215 / 15);
+    picF->setFixedHeight(4215 / 15); // the tab container keeps its size; the window fits around it
     setCentralWidget(picF);
 
     connect(txtList_, &QPlainTextEdit::textChanged, this, &FrmMain::onMainChanged);
@@ -348,6 +352,7 @@ void FrmMain::resetWindow() {
     cmdNet_[1]->setEnabled(true);
     cmdDelP_->setEnabled(true);
     state_.Modificato = false;
+    unsaved_ = false;
     state_.Formattato = false;
     state_.Compilato = false;
     closingByLoad_ = false;
@@ -402,7 +407,7 @@ void FrmMain::loadByMode() {
 }
 
 bool FrmMain::confirmDiscard() {
-    if (!state_.Modificato) return true;
+    if (!unsaved_) return true;
     switch (dialogs_.askYesNoCancel("Salvare il progetto corrente?", t::kTitleAttenzione)) {
     case Reply::Yes:
         return saveProject();
@@ -454,10 +459,15 @@ void FrmMain::setWindowText(QPlainTextEdit* edit, const std::string& text) {
     --updating_;
 }
 
+void FrmMain::markChanged() {
+    state_.Modificato = true;
+    unsaved_ = true;
+}
+
 void FrmMain::onMainChanged() {
     if (updating_) return;
     code_.Testo_Main = mainText();
-    state_.Modificato = true;
+    markChanged();
     if (!txtList_->toPlainText().isEmpty()) {
         actions_["mnuFileSave"]->setEnabled(true);
         toolButtons_["Save"]->setEnabled(true);
@@ -469,7 +479,7 @@ void FrmMain::onProcedureChanged() {
     const int entry = tabSP_->currentIndex() + 1;
     if (code_.N_SBR > 0 && entry >= 1 && entry <= code_.N_SBR) {
         code_.Tab_SBR[entry].Testo = procedureText();
-        state_.Modificato = true;
+        markChanged();
     }
 }
 
@@ -515,7 +525,7 @@ void FrmMain::addProcedure(const std::function<std::string(const std::string&)>&
     showProcedure(p);
     cmdDelP_->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
-    state_.Modificato = true;
+    markChanged();
 }
 
 void FrmMain::removeSub() {
@@ -531,21 +541,23 @@ void FrmMain::removeSub() {
         cmdDelP_->setEnabled(false);
         cmdNet_[1]->setEnabled(false);
     }
-    state_.Modificato = true;
+    markChanged();
 }
 
 void FrmMain::insertNetwork(int window) {
-    if (window == 0) {
-        code_.Testo_Main = appendNetwork(mainText());
-        setWindowText(txtList_, code_.Testo_Main);
-        state_.Modificato = true;
-    } else {
+    QPlainTextEdit* edit = window == 0 ? txtList_ : txtP_;
+    if (window != 0) {
         const int entry = tabSP_->currentIndex() + 1;
         if (code_.N_SBR == 0 || entry < 1 || entry > code_.N_SBR) return;
-        code_.Tab_SBR[entry].Testo = appendNetwork(procedureText());
-        setWindowText(txtP_, code_.Tab_SBR[entry].Testo);
-        state_.Modificato = true;
     }
+    const std::string text = window == 0 ? mainText() : procedureText();
+    // Typed in like the user's own text: the change handlers keep the tables, Modificato and
+    // the Save command in step, and the block stays in the undo history.
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(toWindowText(appendNetwork(text).substr(text.size())));
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
 }
 
 // ---- enabling rules, tabs, bars -------------------------------------------------------
@@ -571,10 +583,28 @@ void FrmMain::onTabChanged(int tab) {
 void FrmMain::toggleBar(QWidget* bar, QAction* item) {
     const bool show = !bar->isVisibleTo(this);
     item->setChecked(show);
-    const int h = bar->sizeHint().height();
     bar->setVisible(show);
-    // The tab container keeps its size: the window grows or shrinks by the bar's height.
-    if (windowState() == Qt::WindowNoState) resize(width(), height() + (show ? h : -h));
+    fitHeight();
+}
+
+int FrmMain::fittingHeight() const {
+    // Menu bar, the bars that are shown and the tab container: nothing more, nothing less.
+    layout()->activate();
+    return minimumSizeHint().height();
+}
+
+void FrmMain::fitHeight() {
+    if (windowState() != Qt::WindowNoState) return;
+    const int h = fittingHeight();
+    if (height() != h) resize(width(), h);
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (fitting_) return;
+    fitting_ = true;
+    fitHeight(); // in the normal state the height always fits the bars and the tab container
+    fitting_ = false;
 }
 
 void FrmMain::centraForm() {
@@ -630,6 +660,7 @@ bool FrmMain::readProject() {
         gestioneVoci(0);
         cmdNet_[1]->setEnabled(false);
         state_.Modificato = false;
+        unsaved_ = false;
         state_.Compilato = false; // the tables no longer hold what was compiled
         etNR_[2]->setText(QStringLiteral("0"));
         unsetCursor();
@@ -643,6 +674,7 @@ bool FrmMain::readProject() {
     panels_[1]->setText(
         fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
     state_.Modificato = false;
+    unsaved_ = false;
     return true;
 }
 
@@ -654,6 +686,7 @@ bool FrmMain::saveProject() {
     etNR_[2]->setText(QString::number(lastLine));
     // A later "&Modifica Progetto" reopens the file just written, not an older one.
     code_.Path_Progetto = state_.Percorso_Salvato;
+    unsaved_ = false; // Modificato stays: the tables still hold the last reading
     return true;
 }
 
@@ -669,6 +702,7 @@ void FrmMain::fileNew() {
     code_.Nome_Progetto = t::kNoName;
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
     state_.Modificato = false;
+    unsaved_ = false;
     state_.Formattato = false;
     state_.Compilato = false;
 }
@@ -697,32 +731,32 @@ void FrmMain::fileOpen() {
 
 void FrmMain::fileSave() { saveProject(); }
 
-void FrmMain::exportWindowTxt() {
+std::optional<std::string> FrmMain::chooseTxtExportPath() {
     FileDialogRequest request;
     request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
                                                    : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
-    const std::optional<std::string> path = dialogs_.chooseSavePath(request);
-    if (!path) return;
-    state_.Percorso_Salvato = *path;
-    const int tab = sstb2_->currentIndex();
-    if (tab != 0 && tab != 1) return;
-    if (!writeFileAtomic(*path, tab == 0 ? mainText() : procedureText()))
+    std::optional<std::string> path = dialogs_.chooseSavePath(request);
+    if (path) state_.Percorso_Salvato = *path;
+    return path;
+}
+
+void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
+    if (!writeFileAtomic(path, text))
         dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
 }
 
-void FrmMain::exportProjectTxt() {
-    FileDialogRequest request;
-    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
-                                                   : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
-    request.filter = t::kFilterTxtSave;
-    request.flags = t::kFlagsSave;
-    const std::optional<std::string> path = dialogs_.chooseSavePath(request);
+void FrmMain::exportWindowTxt() {
+    const std::optional<std::string> path = chooseTxtExportPath();
     if (!path) return;
-    state_.Percorso_Salvato = *path;
-    if (!writeFileAtomic(*path, projectExportText(code_)))
-        dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
+    const int tab = sstb2_->currentIndex();
+    if (tab == 0 || tab == 1) writeTxtExport(*path, tab == 0 ? mainText() : procedureText());
+}
+
+void FrmMain::exportProjectTxt() {
+    const std::optional<std::string> path = chooseTxtExportPath();
+    if (path) writeTxtExport(*path, projectExportText(code_));
 }
 
 void FrmMain::importTxt() {
@@ -744,7 +778,7 @@ void FrmMain::importTxt() {
     if (tab == 0) {
         code_.Testo_Main = text;
         setWindowText(txtList_, text);
-        state_.Modificato = true;
+        markChanged();
     } else if (tab == 1) {
         newSubTxt(text);
     }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -94,6 +96,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -106,16 +109,21 @@ private:
     bool saveCommand() override { return saveProject(); }
     bool readProject() override; // LeggiTxt with the window's side
     void showCompileResult(const CompileReport& report) override;
-    bool saveProject();    // the Save command; false when nothing was written
-    bool confirmDiscard(); // unsaved-work question; false when the user cancels
+    bool saveProject();                               // the Save command; false when nothing was written
+    bool confirmDiscard();                            // unsaved-work question; false when the user cancels
+    std::optional<std::string> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
+    void writeTxtExport(const std::string& path, const std::string& text);
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
     void addProcedure(const std::function<std::string(const std::string&)>& makeText);
     void refreshProcedureTabs(int select);
     void showProcedure(int entry);
+    void markChanged(); // a text or the procedure table changed
     void onMainChanged();
     void onProcedureChanged();
     void onTabChanged(int tab);
     void toggleBar(QWidget* bar, QAction* item);
+    int fittingHeight() const;
+    void fitHeight();
     void centraForm();
 
     CodeAWL& code_;
@@ -124,8 +132,10 @@ private:
 
     EditorState state_;
     int updating_ = 0;           // programmatic text changes in progress
+    bool unsaved_ = false;       // changed since the last save or reading: the question on losing it
     bool closingByLoad_ = false; // the question has been asked, or is not needed
     bool ending_ = false;        // the program is ending
+    bool fitting_ = false;       // the height is being fitted
 
     QTabWidget* sstb2_ = nullptr;
     QPlainTextEdit* txtList_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/core/text_file.h"
 #include "simulator/editor/core/project_file.h"
+#include "simulator/editor/ui/editor_text.h"
 #include "simulator/editor/ui/fake_dialogs.h"
 #include "simulator/editor/ui/frm_debug.h"
 
@@ -269,6 +270,11 @@ TEST_F(EditorWindow, HidingTheBarsShrinksTheWindowAndKeepsTheTabs) {
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->height(), height);
     EXPECT_EQ(editor->sstb2()->height(), tabs);
+
+    editor->resize(editor->width() + 50, height + 120); // only the width follows the user
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->height(), height);
+    EXPECT_EQ(editor->sstb2()->height(), tabs);
 }
 
 TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
@@ -279,6 +285,21 @@ TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
         code.Testo_Main.ends_with("NETWORK 3\r\nNETWORK 3       //TITOLO DEL SEGMENTO (una riga)\r\n//\r\n"
                                   "//COMMENTI DEL SEGMENTO\r\n//\r\n"));
     EXPECT_EQ(editor->mainText(), code.Testo_Main);
+
+    editor->newSub();
+    editor->insertNetwork(1);
+    EXPECT_EQ(code.Tab_SBR[1].Testo, newProcedureTemplate("SBR_0") + networkBlock(2));
+    EXPECT_EQ(editor->procedureText(), code.Tab_SBR[1].Testo);
+}
+
+TEST_F(EditorWindow, InsertNetworkIsAChangeThatCanBeSaved) {
+    openAs(Editor_Apri); // open cancelled: empty editor, Save unavailable
+    ASSERT_FALSE(editor->action("mnuFileSave")->isEnabled());
+    editor->cmdNet(0)->click();
+    EXPECT_EQ(code.Testo_Main, networkBlock(1));
+    EXPECT_TRUE(editor->modificato());
+    EXPECT_TRUE(editor->action("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(editor->toolButton("Save")->isEnabled());
 }
 
 TEST_F(EditorWindow, ExportsAndImportsText) {
@@ -373,6 +394,22 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
             EXPECT_EQ(stops, c.proceeds ? 1 : 0);
         }
     }
+}
+
+TEST_F(EditorWindow, SavedWorkClosesWithoutAQuestion) {
+    openAs(Editor_Nuovo);
+    type(editor->txtList(), {"LD I0.0"});
+    dialogs.savePaths.push_back(path("saved.AWL"));
+    editor->fileSave();
+    EXPECT_TRUE(editor->modificato()); // the tables still hold no reading of it
+    editor->fileNew();
+    EXPECT_TRUE(dialogs.questions.empty());
+
+    type(editor->txtList(), {"NOT"}); // changed again after the save
+    dialogs.yesNoCancel.push_back(Reply::Cancel);
+    editor->close();
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(editor->isVisible());
 }
 
 TEST_F(EditorWindow, TerminaUnloadsTheProgramAndAnUnchangedProjectClosesSilently) {
