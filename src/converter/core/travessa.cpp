@@ -2,6 +2,7 @@
 #include "converter/core/travessa.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -25,14 +26,7 @@ int finish(const std::string& resultPath, const std::string& token, int exitCode
     return exitCode;
 }
 
-} // namespace
-
-std::string awlPathFor(const std::string& kopPath) {
-    return std::filesystem::path(kopPath).replace_extension("awl").string();
-}
-
-int runTravessa(const std::vector<std::string>& args, const std::string& resultPath) {
-    writeFileAtomic(resultPath, "");
+int convert(const std::vector<std::string>& args, const std::string& resultPath) {
     if (args.size() > 1) return finish(resultPath, "s", 1);
     if (args.empty()) return finish(resultPath, "n", 1);
 
@@ -55,6 +49,22 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
         return finish(resultPath, "0", 0);
     }
     return finish(resultPath, "n", 1);
+}
+
+} // namespace
+
+std::string awlPathFor(const std::string& kopPath) {
+    return std::filesystem::path(kopPath).replace_extension("awl").string();
+}
+
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath) {
+    writeFileAtomic(resultPath, "");
+    // The ladder editor waits for a token: even a run that runs out of memory leaves one.
+    try {
+        return convert(args, resultPath);
+    } catch (const std::exception&) {
+        return finish(resultPath, "n", 1);
+    }
 }
 
 } // namespace brenvik::converter
