@@ -760,6 +760,8 @@ void FrmMain::exportProjectTxt() {
 }
 
 void FrmMain::importTxt() {
+    // Into the main window the file's text replaces the main program: ask first, as New does.
+    if (sstb2_->currentIndex() == 0 && !confirmDiscard()) return;
     FileDialogRequest request;
     request.filter = t::kFilterTxtOpen;
     request.flags = t::kFlagsOpen;

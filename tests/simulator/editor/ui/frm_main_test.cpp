@@ -335,9 +335,11 @@ TEST_F(EditorWindow, ExportsAndImportsText) {
     EXPECT_FALSE(editor->formattato());
     EXPECT_FALSE(editor->compilato());
 
-    editor->showTab(0);
+    editor->showTab(0); // the main program is replaced: the unsaved procedure is asked about
+    dialogs.yesNoCancel.push_back(Reply::No);
     dialogs.openPaths.push_back(path("brano.txt"));
     editor->importTxt();
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Salvare il progetto corrente?"});
     EXPECT_EQ(code.Testo_Main, "LD I0.1\r\n= Q0.1\r\n");
     EXPECT_EQ(editor->txtList()->toPlainText(), "LD I0.1\n= Q0.1\n");
 }
@@ -352,7 +354,8 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
     } cases[] = {
         {"new", Reply::Cancel, false, false}, {"new", Reply::No, true, false},
         {"new", Reply::Yes, true, true},      {"open", Reply::Cancel, false, false},
-        {"open", Reply::No, true, false},     {"termina", Reply::Cancel, false, false},
+        {"open", Reply::No, true, false},     {"import", Reply::Cancel, false, false},
+        {"import", Reply::No, true, false},   {"termina", Reply::Cancel, false, false},
         {"termina", Reply::Yes, true, true},  {"close", Reply::Cancel, false, false},
         {"close", Reply::No, true, false},
     };
@@ -374,6 +377,8 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
             editor->fileNew();
         else if (cmd == "open")
             editor->fileOpen(); // the open dialog itself is then cancelled
+        else if (cmd == "import")
+            editor->importTxt(); // into the main program; the dialog is then cancelled
         else if (cmd == "termina")
             editor->termina();
         else
@@ -383,7 +388,7 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
         EXPECT_EQ(QFile::exists(QString::fromStdString(path("q.AWL"))), c.saves);
         if (cmd == "new") {
             EXPECT_EQ(editor->txtList()->toPlainText().contains("LD I0.0"), !c.proceeds);
-        } else if (cmd == "open") {
+        } else if (cmd == "open" || cmd == "import") {
             EXPECT_EQ(dialogs.fileRequests.size(), c.proceeds ? 1u : 0u);
         }
         if (cmd == "termina" || cmd == "close") {
