@@ -716,7 +716,6 @@ void PlcWindow::applyCommands() {
 
     u.CmdStep->setEnabled(c.cmdStep);
     u.cmdRest->setEnabled(c.cmdRest);
-    u.SSTb3->setCurrentIndex(c.runTab);
     u.frSP->setVisible(c.stepFrameVisible);
 
     u.mnuViewSet->setEnabled(static_cast<bool>(hooks.showSetPLC));
@@ -751,6 +750,7 @@ void PlcWindow::mnuPlcRun_Click() {
     cmds_.mode = run_->mode();
     cmds_.run();
     applyCommands();
+    showRunTab();
     linesSinceRun_ = false;
     etTime_->setText("0");
     etPc_->setText(QString::number(cpu_.memory().Riga_PC));
@@ -781,6 +781,7 @@ void PlcWindow::mnuPlcCont_Click() {
     run_->setMode(RunMode::Continuo);
     cmds_.chooseMode(RunMode::Continuo, cpu_.PLC_Run);
     applyCommands();
+    showRunTab();
     runner_->start();
 }
 
@@ -788,12 +789,14 @@ void PlcWindow::mnuPLCCiclo_Click() {
     run_->setMode(RunMode::Ciclo);
     cmds_.chooseMode(RunMode::Ciclo, cpu_.PLC_Run);
     applyCommands();
+    showRunTab();
 }
 
 void PlcWindow::mnuPlcStep_Click() {
     run_->setMode(RunMode::Step);
     cmds_.chooseMode(RunMode::Step, cpu_.PLC_Run);
     applyCommands();
+    showRunTab();
     refreshDisplays();
 }
 
@@ -833,6 +836,10 @@ void PlcWindow::Form_Activate() {
     }
     applyCommands();
 }
+
+// Only Run and the mode commands turn the run panel's tab; a tab the user picks stays shown
+// through Stop, pauses and activations.
+void PlcWindow::showRunTab() { ui_->SSTb3->setCurrentIndex(cmds_.runTab); }
 
 void PlcWindow::selectRow(int row) {
     if (row >= 0 && row < listSrc_->count()) listSrc_->setCurrentRow(row);

@@ -161,6 +161,7 @@ private:
     void buildPanel();
     void wireModels();
     void applyCommands();
+    void showRunTab();
     void applyHeightRule();
     void showStoppedState();
     void onPaused();

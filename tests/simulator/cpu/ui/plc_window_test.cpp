@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -191,6 +192,37 @@ TEST(PlcWindow, ModeChangesWhileRunningAndStepping) {
     b.action("Avanza di un &passo")->trigger(); // F8 does nothing while the button is off
     EXPECT_EQ(b.cpu.memory().Riga_PC, pc);
     EXPECT_TRUE(b.action("Esegui in &Continuo")->isEnabled());
+}
+
+TEST(PlcWindow, RunTabTurnsOnlyWithRunAndTheModeCommands) {
+    Bench b;
+    b.load("LD SM0.0\n= Q0.0\nMEND");
+    QTabWidget* tabs = nullptr;
+    for (QTabWidget* t : b.win.findChildren<QTabWidget*>())
+        if (t->tabText(0) == " Run") tabs = t;
+    ASSERT_NE(tabs, nullptr);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int tab;
+    };
+    const Step steps[] = {
+        {"the user looks at Ciclo", [&] { tabs->setCurrentIndex(1); }, 1},
+        {"activation", [&] { b.win.Form_Activate(); }, 1},
+        {"Stop while stopped", [&] { b.action("&STOP")->trigger(); }, 1},
+        {"Run in continuous mode", [&] { b.action("&RUN")->trigger(); }, 0},
+        {"the user looks at Step", [&] { tabs->setCurrentIndex(2); }, 2},
+        {"Stop", [&] { b.action("&STOP")->trigger(); }, 2},
+        {"cycle mode chosen", [&] { b.action("Esegui Sin&golo Ciclo")->trigger(); }, 1},
+        {"step mode chosen", [&] { b.action("&Esegui in Step")->trigger(); }, 2},
+        {"the user looks at Run", [&] { tabs->setCurrentIndex(0); }, 0},
+        {"Run in step mode", [&] { b.action("&RUN")->trigger(); }, 2},
+        {"continuous mode chosen", [&] { b.action("&STOP")->trigger(); b.action("Esegui in &Continuo")->trigger(); }, 0},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(tabs->currentIndex(), s.tab) << s.what;
+    }
 }
 
 TEST(PlcWindow, CyclePauseSurvivesAnActivationWhileRunning) {
