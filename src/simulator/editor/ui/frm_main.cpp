@@ -351,6 +351,11 @@ void FrmMain::resetWindow() {
         a->setEnabled(true);
     cmdNet_[1]->setEnabled(true);
     cmdDelP_->setEnabled(true);
+    tB1_->setVisible(true); // both bars shown, with their check marks
+    statusBar()->setVisible(true);
+    actions_["mnuViewTB"]->setChecked(true);
+    actions_["mnuViewSTB"]->setChecked(true);
+    fitHeight();
     state_.Modificato = false;
     unsaved_ = false;
     state_.Formattato = false;

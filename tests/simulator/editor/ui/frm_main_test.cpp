@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 using namespace brenvik;
@@ -275,6 +276,14 @@ TEST_F(EditorWindow, HidingTheBarsShrinksTheWindowAndKeepsTheTabs) {
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->height(), height);
     EXPECT_EQ(editor->sstb2()->height(), tabs);
+
+    editor->action("mnuViewTB")->trigger(); // hidden when the window closes ...
+    editor->close();
+    openAs(Editor_Nuovo); // ... and shown again when it opens
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor->action("mnuViewTB")->isChecked());
+    EXPECT_TRUE(editor->toolBar()->isVisible());
+    EXPECT_EQ(editor->height(), height);
 }
 
 TEST_F(EditorWindow, InsertNetworkCountsTheNetworks) {
