@@ -44,6 +44,7 @@ namespace brenvik {
 namespace {
 
 constexpr int kPanelW = 6795, kPanelH = 4215;
+constexpr int kBoxActivationMs = 500; // how long a closed message box may still activate the window
 const QColor kLightGreen(0, 255, 0); // palette colour 10
 const QColor kGrey(128, 128, 128);   // palette colour 8
 const QColor kLightCyan(128, 255, 255);
@@ -971,7 +972,13 @@ void PlcWindow::showMessage(int icon, const QString& title, const QString& text)
     ++ownBoxes_;
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
     box.exec();
-    QTimer::singleShot(0, this, [this] { --ownBoxes_; });
+    --ownBoxes_;
+    // Where the window manager hands the activation back only later, that late activation is
+    // still the box's, not a return from another window.
+    if (!isActiveWindow()) {
+        boxActivationPending_ = true;
+        QTimer::singleShot(kBoxActivationMs, this, [this] { boxActivationPending_ = false; });
+    }
 }
 
 // ---------------------------------------------------------------- window events
@@ -993,7 +1000,12 @@ void PlcWindow::closeEvent(QCloseEvent* e) {
 
 void PlcWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ownBoxes_ == 0) Form_Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ownBoxes_ == 0) {
+        if (boxActivationPending_)
+            boxActivationPending_ = false;
+        else
+            Form_Activate();
+    }
     if (e->type() == QEvent::WindowStateChange) applyHeightRule();
 }
 

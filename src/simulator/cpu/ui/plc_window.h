@@ -192,7 +192,8 @@ private:
     bool panelInputs_ = true;
     bool ending_ = false;
     bool linesSinceRun_ = false; // the scan time is shown from the first line after Run on
-    int ownBoxes_ = 0;           // message boxes of this window are open or just closed
+    int ownBoxes_ = 0;           // message boxes of this window are open
+    bool boxActivationPending_ = false; // a closed box's activation has not arrived yet
 
     // Widgets (owned by Qt).
     std::array<QAction*, kNumPlants> plantItems_{};
