@@ -111,7 +111,10 @@ public:
     // outputs), panel inputs back, Processo_Aperto/Processo_Num cleared, plant items unticked
     // and enabled again. The caller closes the element-state window.
     void unlinkPlant();
-    QAction* plantItem(int plant) const { return plantItems_[plant]; }
+    // Item NN of "&Simulatori Processi"; nullptr for a number outside 0..17.
+    QAction* plantItem(int plant) const {
+        return plant >= 0 && plant < kNumPlants ? plantItems_[plant] : nullptr;
+    }
     void setPlantItemChecked(int plant, bool on);
     void setPlantItemsEnabled(bool on);
 
