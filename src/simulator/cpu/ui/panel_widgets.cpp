@@ -276,7 +276,7 @@ void FrontFlapView::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(50, 50, 55));
     p.drawRoundedRect(handle, 2, 2);
     if (prohibited_) {
-        const QRect sign(tw(1860), tw(480) - tw(260), tw(240), tw(240));
+        const QRect sign(tw(1860), tw(480), tw(240), tw(240)); // imgN
         p.setPen(QPen(QColor(220, 0, 0), 2));
         p.setBrush(Qt::white);
         p.drawEllipse(sign);
