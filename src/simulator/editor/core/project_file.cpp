@@ -64,14 +64,13 @@ std::vector<std::string> editorLines(std::string_view text) {
     return lines;
 }
 
-// One block's lines as the writer gives them: a text already ending with a line end gains no
-// extra empty line, so a file reads and writes back unchanged however often it is saved.
+// One block's lines as the writer gives them: the text with a line end added, so a text that
+// already ends with one is written with an empty last line (the reader drops that line again).
 void writeBlock(std::vector<std::string>& out, std::string_view blockText) {
-    std::string t = trimLeftBlanks(blockText);
+    std::string t = trimLeftBlanks(std::string(blockText) + kCrLf);
     for (char& c : t)
         if (c == '\t') c = ' ';
-    std::vector<std::string> lines = editorLines(t);
-    if (lines.empty()) lines.emplace_back();
+    const std::vector<std::string> lines = editorLines(t);
     bool inNetwork = false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string& line = lines[k];
@@ -114,6 +113,14 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
     code.N_Righe = 0;
     code.Errore_Lettura = false;
     bool inMain = false, inProcedure = false;
+    // An empty line joins its text only once another line follows: the empty line that the
+    // writer puts before a block's end is no line of the block, so texts read and save back
+    // unchanged however often they go round.
+    std::string* pendingEmpty = nullptr;
+    auto flushPending = [&pendingEmpty] {
+        if (pendingEmpty) *pendingEmpty += kCrLf;
+        pendingEmpty = nullptr;
+    };
 
     for (const std::string& raw : splitLines(bytes)) {
         std::string line = raw;
@@ -124,6 +131,7 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             skip = true;
         } else if (startsWith(line, "END_ORGANIZATION_BLOCK")) {
             inMain = false;
+            if (pendingEmpty == &code.Testo_Main) pendingEmpty = nullptr;
             line = "MEND";
             parsedOnly = true;
         } else if (startsWith(line, "SUBROUTINE_BLOCK")) {
@@ -137,6 +145,7 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             parsedOnly = true;
         } else if (startsWith(line, "END_SUBROUTINE_BLOCK")) {
             inProcedure = false;
+            if (pendingEmpty != &code.Testo_Main) pendingEmpty = nullptr;
             line = "RET";
             parsedOnly = true;
         } else if (startsWith(line, "INTERRUPT_BLOCK")) {
@@ -158,7 +167,11 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             std::string editorForm = Debug_Line(code, line, options, dialogs);
             if (!code.Errore_Lettura) {
                 std::string& target = inMain ? code.Testo_Main : code.Tab_SBR[code.N_SBR].Testo;
-                target += editorForm + kCrLf;
+                flushPending();
+                if (line.empty())
+                    pendingEmpty = &target;
+                else
+                    target += editorForm + kCrLf;
             }
         }
         if (code.Errore_Lettura) {
@@ -167,6 +180,7 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
         }
         ++outcome.linesRead;
     }
+    flushPending();
 
     code.N_Righe = static_cast<std::int16_t>(code.N_Righe - 1);
     if (code.N_Righe < 0) {

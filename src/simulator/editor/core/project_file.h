@@ -21,7 +21,9 @@ struct ReadOutcome {
 
 // Reads a project file's bytes into `code`: Testo_Main, Tab_SBR/N_SBR with their texts,
 // Righe_Sorgente/N_Righe, and Programma recreated with N_Righe + 1 empty records.
-// Lines end at CR LF, a lone CR or a lone LF. On a read error (interrupt block, parser failure,
+// Lines end at CR LF, a lone CR or a lone LF. The empty line directly before a block's END_
+// line (the writer's line for a text ending with a line end) joins no text. On a read error
+// (interrupt block, parser failure,
 // more than 301 entries or 64 procedures, malformed SUBROUTINE_BLOCK line, no entry at all)
 // Errore_Lettura is set, N_SBR, N_Righe and every text are emptied and Programma is kept.
 ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserOptions& options,
@@ -41,7 +43,8 @@ std::string Debug_Line(CodeAWL& code, std::string_view line, const ParserOptions
                        EditorDialogs& dialogs);
 
 // The file lines (Righe_File 0..Ultima_Riga_File) of a project whose main window holds
-// `mainText` and whose procedures are Tab_SBR 1..N_SBR. Editor lines may end in CR LF, CR or LF.
+// `mainText` and whose procedures are Tab_SBR 1..N_SBR. Editor lines may end in CR LF, CR or LF;
+// each block's text is written with a line end added (a text ending with one gets an empty line).
 std::vector<std::string> Scrivi_AWL(std::string_view mainText, const CodeAWL& code);
 
 // File form of one editor line.

@@ -40,14 +40,13 @@ TEST_F(ProjectFile, SampleReadsIntoTextsTablesAndProgram) {
     EXPECT_EQ(code.Testo_Main, "//Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\nNETWORK 1" +
                                    blanks(7) + kTitle + "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\nLD" +
                                    blanks(5) + "I0.0" + blanks(25) + "\r\n=" + blanks(6) + "Q0.0" +
-                                   blanks(25) + "\r\n\r\n");
+                                   blanks(25) + "\r\n");
     ASSERT_EQ(code.N_SBR, 1);
     EXPECT_EQ(code.Tab_SBR[1].Numero, 1);
     EXPECT_EQ(code.Tab_SBR[1].Nome, "SBR_0");
     EXPECT_EQ(code.Tab_SBR[1].Titolo, "SBR0");
     EXPECT_EQ(code.Tab_SBR[1].Testo, "//SBR_0\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nNETWORK 1" +
-                                         blanks(7) + kTitle +
-                                         "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n\r\n");
+                                         blanks(7) + kTitle + "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n");
     ASSERT_EQ(code.N_Righe, 6);
     const std::vector<std::pair<std::string, std::string>> entries = {
         {"NETWORK 1" + blanks(7) + "//TITOLO DEL SEGMENTO (UNA RIGA)", ""},
@@ -218,10 +217,53 @@ TEST(ScriviAwl, BeginsNetworksAndTitlesEachBlock) {
                                                "",
                                                ""};
     EXPECT_EQ(lines, expected);
-    // A comment first line becomes the title; a text ending with a line end gains no empty line.
+    // A comment first line becomes the title; a text ending with a line end gets an empty line.
     EXPECT_EQ(Scrivi_AWL("//  My title \r\nLD I0.0\r\n", CodeAWL{}),
-              (std::vector<std::string>{"ORGANIZATION_BLOCK MAIN:OB1", "TITLE=My title", "LD I0.0",
+              (std::vector<std::string>{"ORGANIZATION_BLOCK MAIN:OB1", "TITLE=My title", "LD I0.0", "",
                                         "END_ORGANIZATION_BLOCK", "", ""}));
+}
+
+// A new project (main and procedure templates, two lines typed into the main program) is written
+// exactly as its well-known file form, and texts go round write and read without changing.
+TEST(ScriviAwl, NewProjectFileAndStableRoundTrips) {
+    const std::string segment =
+        "NETWORK 1" + blanks(7) + kTitle + "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n";
+    CodeAWL code;
+    code.N_SBR = 1;
+    code.Tab_SBR[1] = {1, "SBR_0", "SBR0",
+                       "//SBR_0\r\n//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\n" + segment};
+    const std::string main =
+        "//Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\n" + segment + "LD I0.0\r\n= Q0.0\r\n";
+    const std::string expected =
+        "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\n//COMMENTI DEL PROGRAMMA\r\n//\r\n\r\n"
+        "BEGIN\r\nNETWORK 1 " +
+        kTitle +
+        "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\nLD I0.0\r\n= Q0.0\r\n\r\n"
+        "END_ORGANIZATION_BLOCK\r\n\r\nSUBROUTINE_BLOCK SBR_0:SBR0\r\nTITLE=SBR_0\r\n"
+        "//COMMENTI DEL SOTTOPROGRAMMA\r\n//\r\n\r\nBEGIN\r\nNETWORK 1 " +
+        kTitle + "\r\n//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n\r\nEND_SUBROUTINE_BLOCK\r\n\r\n\r\n";
+    EXPECT_EQ(joinFileLines(Scrivi_AWL(main, code)), expected);
+
+    // Texts with and without a last line end and with empty lines at their end: after one reading
+    // a text saves and reads back unchanged, and one that ended with a line end reads back as it was.
+    const std::string lps = "//t\r\nLPS" + blanks(33); // in its editor form
+    for (const std::string& text : {lps + "\r\n", lps, lps + "\r\n\r\n\r\n", std::string("//t\r\n")}) {
+        SCOPED_TRACE(text);
+        CodeAWL round;
+        FakeEditorDialogs dialogs;
+        round.N_SBR = 1;
+        round.Tab_SBR[1] = {1, "SBR_0", "SBR0", text};
+        ASSERT_TRUE(readProjectText(round, joinFileLines(Scrivi_AWL(text, round)), {}, dialogs).ok);
+        const std::string readMain = round.Testo_Main;
+        if (text.ends_with("\r\n")) {
+            EXPECT_EQ(readMain, text);
+        }
+        EXPECT_EQ(round.Tab_SBR[1].Testo, readMain);
+        const std::string file = joinFileLines(Scrivi_AWL(readMain, round));
+        ASSERT_TRUE(readProjectText(round, file, {}, dialogs).ok);
+        EXPECT_EQ(round.Testo_Main, readMain);
+        EXPECT_EQ(joinFileLines(Scrivi_AWL(round.Testo_Main, round)), file);
+    }
 }
 
 TEST(TextExport, ProjectTextAndNameWithoutExtension) {
