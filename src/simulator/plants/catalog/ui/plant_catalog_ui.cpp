@@ -92,6 +92,9 @@ public:
         };
         window_ = new FrmProcesso(ui.params, plantCatalog()[static_cast<std::size_t>(n)].helpPage,
                                   std::move(model), ui.makeView, host_, std::move(hooks));
+        // A closed window is unlinked at once, though Qt deletes it only later: from then on it is
+        // no longer the open plant, so the next plant item opens a window of its own.
+        window_->onClosed = [this] { window_ = nullptr; };
         window_->show();
     }
 

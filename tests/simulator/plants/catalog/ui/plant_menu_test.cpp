@@ -10,6 +10,9 @@
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
+#include "simulator/plants/basics/core/plant_02_st.h"
+#include "simulator/plants/basics/core/plant_08_level.h"
+#include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
@@ -60,7 +63,7 @@ TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
     Bench b;
     for (int n = 0; n < 18; ++n)
         EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
-    for (int n : {0, 1, 16})
+    for (int n : {0, 1, 2, 3, 8, 9, 16})
         EXPECT_TRUE(plantBuilt(n)) << n;
     EXPECT_FALSE(plantBuilt(17));
 }
@@ -79,6 +82,14 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
          [](Controllo_Processo& m) { return static_cast<KM&>(m).km().energised(); }},
         {1, "LD I0.2\nO I0.4\nA I0.1\n= Q0.1", "01000110", "SB2",
          [](Controllo_Processo& m) { return static_cast<INV&>(m).km2().energised(); }},
+        {2, "LD I0.1\n= Q0.4", "10000110", "SB2",
+         [](Controllo_Processo& m) { return static_cast<StarDeltaControl&>(m).lamp("HL3")->lit(); }},
+        {3, "LD I0.1\n= Q0.5", "10000100", "SB2",
+         [](Controllo_Processo& m) { return static_cast<StarDeltaControl&>(m).lamp("HL3")->lit(); }},
+        {8, "LD I1.4\n= Q0.6", "11111101", "SB2",
+         [](Controllo_Processo& m) { return static_cast<Ctr_Level0&>(m).hl(4).lit(); }},
+        {9, "LD I1.1\n= Q0.1", "10000110", "SB1",
+         [](Controllo_Processo& m) { return static_cast<Ctr_Canc&>(m).movementLamp(); }},
         {16, "LD I0.1\n= Q0.1\nLDN I0.1\n= Q0.0", "00000000", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Semaf1&>(m).hl(5).lit(); }},
     };
@@ -126,6 +137,25 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
 
 namespace brenvik {
 namespace {
+
+TEST(PlantMenu, AClosedWindowAwaitingDeletionDoesNotHoldBackTheNextPlant) {
+    Bench b;
+    b.win.plantItem(0)->trigger();
+    QPointer<FrmProcesso> first = openPlantWindow(b.win);
+    ASSERT_TRUE(first);
+    first->close(); // deleted only when the event loop comes round again
+    EXPECT_EQ(openPlantWindow(b.win), nullptr);
+    EXPECT_FALSE(b.cpu.Processo_Aperto);
+    b.win.plantItem(16)->trigger();
+    FrmProcesso* second = openPlantWindow(b.win);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(b.cpu.Processo_Num, 16);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(openPlantWindow(b.win), second);
+}
 
 TEST(PlantMenu, PlcWindowEndingWithAPlantOpenLeavesNothingBehind) {
     QPointer<FrmProcesso> w;
