@@ -1,6 +1,8 @@
 // Record filling, the compile loop and the link passes.
 #include "simulator/editor/core/awl_compiler.h"
 
+#include <algorithm>
+
 #include "simulator/editor/core/awl_strings.h"
 #include "simulator/editor/core/awl_texts.h"
 
@@ -11,6 +13,11 @@ namespace {
 bool isTimerBox(const std::string& m) { return m == "TON" || m == "TOF" || m == "TONR"; }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The last line the link passes look at: N_Righe, never beyond the records that exist.
+int lastLine(const CodeAWL& code) {
+    return std::min<int>(code.N_Righe, static_cast<int>(code.Programma.size()) - 1);
+}
 
 // Timer_Salto: element 0 unused, then Num1 of every timer box in lines from..to (inclusive).
 std::vector<std::int16_t> timersBetween(const CodeAWL& code, int from, int to) {
@@ -54,13 +61,14 @@ OperandOverflow fillRecord(CodeAWL& code, int i) {
 }
 
 int Assegna_JMP(CodeAWL& code) {
+    const int last = lastLine(code);
     int errors = 0;
-    for (int i = 0; i <= code.N_Righe; ++i) {
+    for (int i = 0; i <= last; ++i) {
         Istruzione& jmp = code.Programma[at(i)];
         if (jmp.Mnemonico != "JMP") continue;
         int matches = 0;
         int label = -1;
-        for (int j = 0; j <= code.N_Righe; ++j) {
+        for (int j = 0; j <= last; ++j) {
             const Istruzione& l = code.Programma[at(j)];
             if (l.Mnemonico == "LBL" && l.Num1 == jmp.Num1) {
                 jmp.Riga_Salto = static_cast<std::int16_t>(j);
@@ -75,20 +83,21 @@ int Assegna_JMP(CodeAWL& code) {
 }
 
 int Assegna_SBR(CodeAWL& code) {
+    const int last = lastLine(code);
     int errors = 0;
-    for (int i = 0; i <= code.N_Righe; ++i) {
+    for (int i = 0; i <= last; ++i) {
         Istruzione& call = code.Programma[at(i)];
         if (call.Mnemonico != "CALL") continue;
         const std::string name = upperCp1252(call.Area1);
         int matches = 0;
         call.Timer_Salto = {0};
-        for (int j = 0; j <= code.N_Righe; ++j) {
+        for (int j = 0; j <= last; ++j) {
             const Istruzione& entry = code.Programma[at(j)];
             if (!startsWith(entry.Mnemonico, "SBR") || upperCp1252(entry.Area1) != name) continue;
             call.Riga_Salto = static_cast<std::int16_t>(j);
             ++matches;
             int end = j;
-            while (end <= code.N_Righe && code.Programma[at(end)].Mnemonico != "RET")
+            while (end <= last && code.Programma[at(end)].Mnemonico != "RET")
                 ++end;
             call.Timer_Salto = timersBetween(code, j, end - 1);
         }
@@ -98,14 +107,15 @@ int Assegna_SBR(CodeAWL& code) {
 }
 
 int Assegna_SCR(CodeAWL& code) {
+    const int last = lastLine(code);
     int open = 0;
-    for (int i = 0; i <= code.N_Righe; ++i) {
+    for (int i = 0; i <= last; ++i) {
         Istruzione& p = code.Programma[at(i)];
         p.Abilita = 1;
         if (p.Mnemonico != "LSCR") continue;
         p.SCR_Inizio = static_cast<std::int16_t>(i + 1);
         ++open;
-        for (int j = i + 1; j <= code.N_Righe; ++j) {
+        for (int j = i + 1; j <= last; ++j) {
             const std::string& m = code.Programma[at(j)].Mnemonico;
             // A jump or label inside a segment ends the pass: the segment stays open (an error).
             if (m == "LBL" || m == "JMP") return 1;

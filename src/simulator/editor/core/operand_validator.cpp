@@ -328,7 +328,11 @@ std::string listingLine(int i, std::uint8_t errorCode, std::string_view listText
 }
 
 std::uint8_t Verifica_Istruzione(CodeAWL& code, int i, const OperandOverflow& overflow) {
-    const Istruzione& p = code.Programma.at(static_cast<std::size_t>(i));
+    // A line outside the tables is checked as an empty, unrecognised line.
+    static const Istruzione kNoLine{};
+    const bool inRange =
+        i >= 0 && static_cast<std::size_t>(i) < code.Programma.size() && i < kMaxRigheSorgente;
+    const Istruzione& p = inRange ? code.Programma[static_cast<std::size_t>(i)] : kNoLine;
     Verdict v;
     const std::string m = standardForm(p.Mnemonico);
     Istruzione view = p;
@@ -355,7 +359,8 @@ std::uint8_t Verifica_Istruzione(CodeAWL& code, int i, const OperandOverflow& ov
     if (overflow.any() && v.code != 2 && v.code != 3) applyOverflow(p, overflow, v);
 
     code.Lista_Compilazione +=
-        listingLine(i, v.code, code.Righe_Sorgente.at(static_cast<std::size_t>(i)).Testo_Lista, v.reason) +
+        listingLine(i, v.code, inRange ? code.Righe_Sorgente[static_cast<std::size_t>(i)].Testo_Lista : "",
+                    v.reason) +
         "\r";
     return v.code;
 }

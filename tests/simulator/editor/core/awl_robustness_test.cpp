@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "simulator/editor/core/awl_compile.h"
+#include "simulator/editor/core/awl_compiler.h"
+#include "simulator/editor/core/operand_validator.h"
 
 namespace brenvik {
 namespace {
@@ -84,6 +86,25 @@ TEST(AwlRobustness, RandomProjectsCompileWithoutCrashingAndStayConsistent) {
         }
     }
     EXPECT_GT(compiled, 100); // the texts must reach the compiler, not only the reader
+}
+
+// The link passes and the validator called on tables that do not match N_Righe stay inside the
+// records that exist.
+TEST(AwlRobustness, PassesAndValidatorStayInsideTheTables) {
+    CodeAWL code;
+    code.N_Righe = 5;
+    code.Programma.resize(2);
+    code.Programma[0].Mnemonico = "JMP";
+    code.Programma[1].Mnemonico = "LSCR";
+    EXPECT_EQ(Assegna_JMP(code), 1);
+    EXPECT_EQ(Assegna_SBR(code), 0);
+    EXPECT_EQ(Assegna_SCR(code), 1);
+    EXPECT_EQ(code.Programma[1].Abilita, 1);
+    for (int i : {-1, 2, 301}) {
+        code.Lista_Compilazione.clear();
+        EXPECT_EQ(Verifica_Istruzione(code, i), 3) << i;
+        EXPECT_NE(code.Lista_Compilazione.find("-> Istruzione non riconosciuta\r"), std::string::npos) << i;
+    }
 }
 
 } // namespace
