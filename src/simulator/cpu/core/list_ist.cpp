@@ -26,11 +26,6 @@ inline bool in(int n, int count) { return n >= 0 && n < count; }
 
 enum class Rd { Ok, NotListed, BadIndex };
 
-// A real word over two bytes: high byte n, low byte n+1, read as a signed 16-bit value.
-inline i64 word(std::int16_t hi, std::int16_t lo) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)));
-}
-
 Rd read(const PlcMemory& m, Area a, int n, std::uint32_t allowed, i64& v) {
     v = 0;
     if (!(allowed & bit(a))) return Rd::NotListed;
@@ -49,15 +44,15 @@ Rd read(const PlcMemory& m, Area a, int n, std::uint32_t allowed, i64& v) {
     case Area::AIW: if (!in(n, kNumAIW)) return Rd::BadIndex; v = m.Mem_AIW[n]; return Rd::Ok;
     case Area::IW:
         if (!in(n, kNumIPBytes - 1)) return Rd::BadIndex;
-        v = word(m.IP_Ing[n].Valore, m.IP_Ing[n + 1].Valore);
+        v = wordOf(m.IP_Ing[n].Valore, m.IP_Ing[n + 1].Valore);
         return Rd::Ok;
     case Area::QW:
         if (!in(n, kNumIPBytes - 1)) return Rd::BadIndex;
-        v = word(m.IP_Out[n].Valore, m.IP_Out[n + 1].Valore);
+        v = wordOf(m.IP_Out[n].Valore, m.IP_Out[n + 1].Valore);
         return Rd::Ok;
     case Area::MW:
         if (!in(n, kNumMarker - 1)) return Rd::BadIndex;
-        v = word(m.Marker[n].Valore, m.Marker[n + 1].Valore);
+        v = wordOf(m.Marker[n].Valore, m.Marker[n + 1].Valore);
         return Rd::Ok;
     default: return Rd::NotListed;
     }

@@ -251,6 +251,15 @@ inline void markerValue(Byte_M& m) {
 
 } // namespace
 
+bool PlcCpu::stopListedTimers(const DecodedLine& d) {
+    for (std::uint32_t k = 0; k < d.timerCount; ++k) {
+        const int t = timerList_[d.timerFirst + k];
+        if (!validByte(t, kNumTimers)) return false;
+        mem_.Mem_T[t].Attivo = false;
+    }
+    return true;
+}
+
 bool PlcCpu::Esegui_Riga() {
     PlcMemory& m = mem_;
     auto& st = m.Stak;
@@ -287,12 +296,7 @@ bool PlcCpu::Esegui_Riga() {
             break;
         case Op::Jmp:
             if (st[0] == 1) {
-                for (std::uint32_t k = 0; k < d.timerCount; ++k) {
-                    const int t = timerList_[d.timerFirst + k];
-                    if (!validByte(t, kNumTimers)) { ok = false; break; }
-                    m.Mem_T[t].Attivo = false;
-                }
-                if (!ok) break;
+                if (!stopListedTimers(d)) { ok = false; break; }
                 m.Riga_PC = d.target;
                 hop = true;
             }
@@ -305,11 +309,7 @@ bool PlcCpu::Esegui_Riga() {
                 m.Riga_PC = d.target;
                 hop = true;
             } else {
-                for (std::uint32_t k = 0; k < d.timerCount; ++k) {
-                    const int t = timerList_[d.timerFirst + k];
-                    if (!validByte(t, kNumTimers)) { ok = false; break; }
-                    m.Mem_T[t].Attivo = false;
-                }
+                ok = stopListedTimers(d);
             }
             break;
         case Op::Cret:

@@ -123,6 +123,8 @@ private:
     friend struct CpuOps;
 
     void unknownInstruction(int line, const std::string& mnemonic);
+    // Stops the timers of a JMP or CALL line's Timer_Salto list; false at a number past T40.
+    bool stopListedTimers(const DecodedLine& d);
     void writeFronte(int line, std::int16_t v);
     void writeAbilita(int line, std::int16_t v);
 

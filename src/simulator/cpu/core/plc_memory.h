@@ -88,6 +88,10 @@ struct PlcMemory {
 
 // Integer read of an accumulator: nearest integer, halves to even, clamped to 32 bits.
 std::int32_t acToInt(float v);
+// A word over two byte values (IWn, QWn, MWn): byte n high, byte n+1 low, signed 16 bits.
+inline std::int16_t wordOf(std::int16_t hi, std::int16_t lo) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)));
+}
 // Eight "0"/"1" characters of bits 0..7, bit 7 first.
 std::string bitsText(const std::array<std::uint8_t, 9>& bits);
 

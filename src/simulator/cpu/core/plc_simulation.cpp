@@ -140,12 +140,9 @@ std::int64_t PlcSimulation::read(std::string_view op) const {
     if (area == "AC") return acToInt(m.Mem_AC.at(n));
     if (area == "AIW") return m.Mem_AIW.at(n);
     if (area == "AQW") return m.Mem_AQW.at(n);
-    auto word = [](std::int16_t hi, std::int16_t lo) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)));
-    };
-    if (area == "IW") return word(m.IP_Ing.at(n).Valore, m.IP_Ing.at(n + 1).Valore);
-    if (area == "QW") return word(m.IP_Out.at(n).Valore, m.IP_Out.at(n + 1).Valore);
-    if (area == "MW") return word(m.Marker.at(n).Valore, m.Marker.at(n + 1).Valore);
+    if (area == "IW") return wordOf(m.IP_Ing.at(n).Valore, m.IP_Ing.at(n + 1).Valore);
+    if (area == "QW") return wordOf(m.IP_Out.at(n).Valore, m.IP_Out.at(n + 1).Valore);
+    if (area == "MW") return wordOf(m.Marker.at(n).Valore, m.Marker.at(n + 1).Valore);
     throw std::invalid_argument("unknown operand " + std::string(op));
 }
 

@@ -1,7 +1,6 @@
 // Run control: Run, Stop, modes, the run loops as slices, Step, cycle-mode pauses, "Riprendi".
 #include "simulator/cpu/core/run_controller.h"
 
-
 namespace brenvik {
 
 RunController::RunController(PlcCpu& cpu) : cpu_(cpu) {}

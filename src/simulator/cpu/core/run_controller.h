@@ -45,8 +45,8 @@ public:
     PlcCpu& cpu() { return cpu_; }
 
     // The PLC window became active. False when no program is loaded (run commands go off).
-    // With a program: while stopped, decodes it and calls Init_PLC; while running, leaves the
-    // CPU alone. Disables "Riprendi".
+    // With a program: while stopped, decodes it, calls Init_PLC and disables "Riprendi"; while
+    // running (also paused in cycle mode) it leaves the CPU and "Riprendi" alone.
     bool activate();
 
     // "&RUN": resets timers and edges, reads inputs, clears outputs, sets SM bits, starts the
