@@ -103,6 +103,38 @@ TEST(Timers, StopFreezesTimersAndRunClearsThem) {
     EXPECT_EQ(s.read("T9"), 0);
 }
 
+TEST(Timers, RunClearsTimersButKeepsCountersMarkersSBitsAndVMemory) {
+    Sim s("LD SM0.0\nTON T9 +100\nLD SM0.1\nINCW VW3\nS M1.1 1\nS S2.2 1\nINCD VD7\nLD I0.0\nLD I0.1\nCTU C4 +9");
+    ASSERT_TRUE(s.start());
+    s.scans(1);
+    s.setInput("I0.0", true);  // count-up input (I0.1 is the reset)
+    s.scans(1);
+    s.advanceMs(400);
+    s.stop();
+    ASSERT_TRUE(s.start());
+    expectOperands(s, {{"T9", 0}, {"T9.Q", 0}, {"VW3", 1}, {"VD7", 1}, {"M1.1", 1}, {"S2.2", 1}, {"C4", 1}});
+    EXPECT_EQ(s.cpu.memory().Mem_C[4].Preset, 9);
+    s.scans(1);
+    expectOperands(s, {{"VW3", 2}, {"VD7", 2}, {"C4", 1}});
+}
+
+TEST(Timers, ResetClearsWholeTimerRangesAndCountersKeepTheirPresets) {
+    Sim s("LD SM0.0\nTON T3 +5\nTON T4 +5\nLD I0.0\nLD I0.1\nCTU C0 +7\nLD I0.2\nR T3 2\nR C0 1");
+    ASSERT_TRUE(s.start());
+    s.scans(1);
+    s.setInput("I0.0", true);
+    s.advanceMs(600);
+    s.scans(1);
+    expectOperands(s, {{"T3.Q", 1}, {"T4.Q", 1}, {"C0", 1}});
+    s.setInput("I0.2", true);
+    s.scans(1);
+    expectOperands(s, {{"T3", 0}, {"T3.Q", 0}, {"T4", 0}, {"T4.Q", 0}, {"C0", 0}, {"C0.Q", 0}});
+    const PlcMemory& m = s.cpu.memory();
+    EXPECT_FALSE(m.Mem_T[3].Attivo || m.Mem_T[4].Attivo);
+    EXPECT_EQ(m.Mem_C[0].Preset, 7);
+    EXPECT_EQ(m.Mem_C[0].Fronte_1, 1);  // the edge memory stays: no new count while I0.0 stays on
+}
+
 TEST(Timers, OperandsOutsideTheAreasAreRunTimeErrors) {
     const char* programs[] = {"LD SM0.0\nTON T41 +10", "LD SM0.0\nTON T63 +10", "LD SM0.0\nR T40 2",
                               "LD SM0.0\nR C20 2"};
@@ -150,6 +182,19 @@ TEST(Counters, DownCounterLoadsFromVWAndStopsAtZero) {
         s.scans(1);
     }
     expectOperands(s, {{"C1", 0}, {"Q0.0", 1}});
+}
+
+TEST(Counters, DownCounterCountsAnEdgeSeenDuringTheLoadWhenTheLoadGoesOff) {
+    Sim s("LD I0.0\nLD I0.1\nCTD C1 +5");
+    s.setInput("I0.1", true);
+    ASSERT_TRUE(s.start());
+    s.scans(1);
+    s.setInput("I0.0", true);  // rising edge of the count-down input while loading
+    s.scans(2);
+    EXPECT_EQ(s.read("C1"), 5);
+    s.setInput("I0.1", false);
+    s.scans(2);
+    EXPECT_EQ(s.read("C1"), 4);  // counted once, when the load input went off
 }
 
 TEST(Counters, UpDownCounterCountsBothEdgesAndSaturates) {
