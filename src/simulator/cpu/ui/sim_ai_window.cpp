@@ -38,14 +38,8 @@ SimAiWindow::SimAiWindow(std::array<float, 3>& valAI, QWidget* parent)
     auto* termina = new QPushButton("Termina", this);
     termina->setObjectName("cmdTermina");
     grid->addWidget(termina, 2, 2);
-    connect(volt_, &QRadioButton::clicked, this, [this] {
-        for (QSlider* s : sldS_)
-            s->setMaximum(10);
-    });
-    connect(milliAmpere_, &QRadioButton::clicked, this, [this] {
-        for (QSlider* s : sldS_)
-            s->setMaximum(20);
-    });
+    connect(volt_, &QRadioButton::clicked, this, [this] { setRange(10); });
+    connect(milliAmpere_, &QRadioButton::clicked, this, [this] { setRange(20); });
     connect(termina, &QPushButton::clicked, this, &SimAiWindow::termina);
     reset();
     setFixedSize(sizeHint());
@@ -66,6 +60,14 @@ void SimAiWindow::reset() {
         s->setValue(0);
     }
     volt_->setChecked(true);
+}
+
+void SimAiWindow::setRange(int maximum) {
+    // Only the range changes: a slider beyond the new end moves back without writing Val_AI.
+    for (QSlider* s : sldS_) {
+        const QSignalBlocker quiet(s);
+        s->setMaximum(maximum);
+    }
 }
 
 void SimAiWindow::copyAll() {

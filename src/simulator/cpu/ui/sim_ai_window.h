@@ -28,6 +28,7 @@ public:
 
 private:
     void copyAll();
+    void setRange(int maximum);
     void reset();
 
     std::array<float, 3>& valAI_;

@@ -25,8 +25,10 @@ TEST(SimAiWindow, AnySliderMoveWritesAllThreeValuesAndTheUnitOnlyChangesTheRange
     EXPECT_EQ(valAI, (std::array<float, 3>{10.0f, 0.0f, 4.0f}));
     w.slider(1)->setValue(20);
     EXPECT_EQ(valAI[1], 20.0f);
-    w.voltOption()->click();
+    w.voltOption()->click(); // slider 1 stands at 20: it comes back to 10, Val_AI stays
     EXPECT_EQ(w.slider(0)->maximum(), 10);
+    EXPECT_EQ(w.slider(1)->value(), 10);
+    EXPECT_EQ(valAI, (std::array<float, 3>{10.0f, 20.0f, 4.0f}));
 }
 
 TEST(SimAiWindow, TerminaZeroesTheValuesWhileTheTitleBarCloseKeepsThemAndReopeningStartsAfresh) {
