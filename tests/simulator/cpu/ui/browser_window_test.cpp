@@ -122,6 +122,14 @@ TEST_F(Pages, AddressBoxNavigatesOnEnterAndOnAChosenEntry) {
     EXPECT_EQ(w.windowTitle(), "Pagina B");
     EXPECT_EQ(w.browser()->source().fragment(), "fine");
     EXPECT_EQ(addressList(w), QStringList({b, a, c}));
+
+    // An address typed by hand that is already in the list navigates like a new one.
+    for (const QString& typed : {c, a}) {
+        w.addressBox()->lineEdit()->setText(typed);
+        QTest::keyClick(w.addressBox()->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(w.browser()->source(), QUrl::fromLocalFile(typed)) << typed.toStdString();
+        EXPECT_EQ(addressList(w).value(0), typed);
+    }
 }
 
 TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
