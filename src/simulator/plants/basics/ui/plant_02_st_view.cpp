@@ -39,6 +39,23 @@ void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m) {
     p.restore();
 }
 
+void paintStarDeltaBridge(QPainter& p, const StarDeltaBridge& b) {
+    for (int i = 1; i <= 3; ++i) {
+        const double y = (b.railTop + b.railPitch * i) / 15.0;
+        const double xKm3 = (b.km3Left + 150 * i) / 15.0;
+        const double xKm2 = (b.km2Left + 150 * i) / 15.0;
+        p.drawLine(QPointF(b.motorRight / 15.0, y), QPointF(xKm2, y));
+        p.drawLine(QPointF(xKm3, y), QPointF(xKm3, b.contactorBottom / 15.0));
+        p.drawLine(QPointF(xKm2, y), QPointF(xKm2, b.contactorBottom / 15.0));
+        p.drawLine(QPointF(xKm3, b.contactorTop / 15.0), QPointF(xKm3, b.feedY / 15.0));
+        const double xLine = (b.lineLeft + 150 * (i % 3 + 1)) / 15.0;
+        p.drawLine(QPointF(xKm3, b.feedY / 15.0 + i * 2), QPointF(xLine, b.feedY / 15.0 + i * 2));
+        p.drawLine(QPointF(xKm2, b.contactorTop / 15.0), QPointF(xKm2, b.starY / 15.0));
+    }
+    p.drawLine(QPointF((b.km2Left + 150) / 15.0, b.starY / 15.0),
+               QPointF((b.km2Left + 450) / 15.0, b.starY / 15.0));
+}
+
 void StarDeltaView::paintPlant(QPainter& p) {
     paintWiring(p);
     for (const QRectF& f : placement_.blueFrames) {
@@ -147,21 +164,7 @@ void StView::paintWiring(QPainter& p) {
         p.drawLine(QPointF(x, 2040 / 15.0), QPointF(x, 2160 / 15.0));
         p.drawLine(QPointF(x, 2490 / 15.0), QPointF(x, 2600 / 15.0));
     }
-    // The second ends of the windings go right along three rails to the delta (KM3) and star (KM2)
-    // contactors; KM3 takes its feed from the line, KM2 shorts its three poles together.
-    for (int i = 1; i <= 3; ++i) {
-        const double y = (3060 + 90 * i) / 15.0;
-        const double xKm3 = (2040 + 150 * i) / 15.0;
-        const double xKm2 = (3480 + 150 * i) / 15.0;
-        p.drawLine(QPointF(1080 / 15.0, y), QPointF(xKm2, y));
-        p.drawLine(QPointF(xKm3, y), QPointF(xKm3, 2040 / 15.0));
-        p.drawLine(QPointF(xKm2, y), QPointF(xKm2, 2040 / 15.0));
-        p.drawLine(QPointF(xKm3, 1560 / 15.0), QPointF(xKm3, 1400 / 15.0));
-        const double xLine = (480 + 150 * (i % 3 + 1)) / 15.0;
-        p.drawLine(QPointF(xKm3, 1400 / 15.0 + i * 2), QPointF(xLine, 1400 / 15.0 + i * 2));
-        p.drawLine(QPointF(xKm2, 1560 / 15.0), QPointF(xKm2, 1470 / 15.0));
-    }
-    p.drawLine(QPointF((3480 + 150) / 15.0, 1470 / 15.0), QPointF((3480 + 450) / 15.0, 1470 / 15.0));
+    paintStarDeltaBridge(p, {1080, 3060, 90, 2040, 3480, 480, 1560, 2040, 1400, 1470});
     p.restore();
 }
 

@@ -84,6 +84,24 @@ protected:
     void paintWiring(QPainter& p) override;
 };
 
+// Where the delta (KM3) and star (KM2) bridge of motor M1 runs, in twips of the drawing.
+struct StarDeltaBridge {
+    double motorRight;      // the windings' second ends leave here
+    double railTop;         // y of the first of the three rails (one pitch below this)
+    double railPitch;       // distance between the rails
+    double km3Left;         // left edge of KM3, fed from the line under KM1
+    double km2Left;         // left edge of KM2, whose poles short into the star point
+    double lineLeft;        // left edge of KM1, where KM3 takes its feed
+    double contactorTop;    // top edge of KM3 and KM2
+    double contactorBottom; // bottom edge of KM3 and KM2
+    double feedY;           // y of the feed from the line into KM3
+    double starY;           // y of the star point above KM2
+};
+
+// Draws the bridge: three rails from the motor to KM3 and KM2, KM3's feed from the line and
+// KM2's star point, with the painter's current pen.
+void paintStarDeltaBridge(QPainter& p, const StarDeltaBridge& b);
+
 // Draws the star (Y) or delta (triangle) symbol beside a running motor.
 void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m);
 

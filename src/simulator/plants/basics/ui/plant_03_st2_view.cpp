@@ -86,19 +86,8 @@ void St2View::paintWiring(QPainter& p) {
             p.drawLine(QPointF(x, 2160 / 15.0), QPointF(x, 2280 / 15.0));
             p.drawLine(QPointF(x, 2610 / 15.0), QPointF(x, 2720 / 15.0));
         }
-        // M1's winding ends to KM3 (delta, fed from the line) and KM2 (star point).
-        const double yr = (3330 + 120 * i) / 15.0;
-        const double xKm3 = (3360 + 150 * i) / 15.0;
-        const double xKm2 = (4740 + 150 * i) / 15.0;
-        p.drawLine(QPointF(2460 / 15.0, yr), QPointF(xKm2, yr));
-        p.drawLine(QPointF(xKm3, yr), QPointF(xKm3, 2160 / 15.0));
-        p.drawLine(QPointF(xKm2, yr), QPointF(xKm2, 2160 / 15.0));
-        p.drawLine(QPointF(xKm3, 1680 / 15.0), QPointF(xKm3, 1500 / 15.0));
-        const double xLine = (1860 + 150 * (i % 3 + 1)) / 15.0;
-        p.drawLine(QPointF(xKm3, 1500 / 15.0 + i * 2), QPointF(xLine, 1500 / 15.0 + i * 2));
-        p.drawLine(QPointF(xKm2, 1680 / 15.0), QPointF(xKm2, 1590 / 15.0));
     }
-    p.drawLine(QPointF((4740 + 150) / 15.0, 1590 / 15.0), QPointF((4740 + 450) / 15.0, 1590 / 15.0));
+    paintStarDeltaBridge(p, {2460, 3330, 120, 3360, 4740, 1860, 1680, 2160, 1500, 1590});
     p.restore();
 }
 
