@@ -22,6 +22,7 @@ const QRectF kSelector[4] = {twips(5460, 1620, 360, 300), twips(2280, 2460, 360,
 const QRectF kSB1 = twips(5520, 2040, 270, 270);
 const QRectF kSB2 = twips(4080, 2400, 270, 270);
 const QRectF kSB3 = twips(4440, 2400, 270, 270);
+const QRectF kComandi = twips(5340, 1470, 975, 1065);
 
 void pipe(QPainter& p, QPointF a, QPointF b, bool full) {
     p.setPen(QPen(QColor(80, 80, 80), 6, Qt::SolidLine, Qt::FlatCap));
@@ -79,6 +80,8 @@ LevelView::LevelView(Ctr_Level0& model, QWidget* parent)
     addHotSpot(kSB1, "SB1");
     addHotSpot(kSB2, "SB2");
     addHotSpot(kSB3, "SB3");
+    // Tooltip only: the panel around SA1 and SB1 keeps the tooltip it was drawn with.
+    addHotSpot(kComandi, "", QString::fromUtf8("Distributore Aria"));
 }
 
 void LevelView::paintPlant(QPainter& p) {
@@ -189,7 +192,7 @@ void LevelView::paintPlant(QPainter& p) {
     }
 
     // Comandi: SA1 (M/A) and SB1.
-    paint::framedPanel(p, twips(5340, 1470, 975, 1065), "Comandi");
+    paint::framedPanel(p, kComandi, "Comandi");
     paintSelector(p, kSelector[0], lv_.selector(1));
     label(p, twips(5340, 1620, 150, 180), "M", 6);
     label(p, twips(5820, 1620, 150, 180), "A", 6);

@@ -21,6 +21,9 @@ const QRectF kSB2 = twips(2220, 480, 255, 255);
 const QRectF kMotor = twips(5040, 1680, 480, 480);
 const QRectF kEdge = twips(1140, 1560, 135, 315);
 const QRectF kBeam = twips(1260, 2880, 2355, 135);
+const QRectF kRemote = twips(2160, 240, 375, 555);
+const QRectF kTransmitter = twips(1020, 2820, 240, 255);
+const QRectF kReceiver = twips(3600, 2820, 240, 255);
 
 QPointF tp(double x, double y) { return {x / 15, y / 15}; }
 
@@ -58,6 +61,10 @@ GateView::GateView(Ctr_Canc& model, QWidget* parent)
     addHotSpot(kMotor, "FR", QString::fromUtf8("Click Per simulare intervento Relè Termico"));
     addHotSpot(kEdge, "SQ3", QString::fromUtf8("Costa Pneumatica"));
     addHotSpot(kBeam, "B", QString::fromUtf8("Click per simulare intervento"));
+    // Tooltips only: the remote control around SB2 and the two photocell heads.
+    addHotSpot(kRemote, "", QString::fromUtf8("Telecomando"));
+    addHotSpot(kTransmitter, "", QString::fromUtf8("Trasmettitore Fotocellula"));
+    addHotSpot(kReceiver, "", QString::fromUtf8("Ricevitore Fotocellula"));
 }
 
 void GateView::paintPlant(QPainter& p) {
@@ -97,7 +104,7 @@ void GateView::paintPlant(QPainter& p) {
     // Remote control with its LED.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(50, 50, 60));
-    p.drawRoundedRect(twips(2160, 240, 375, 555), 4, 4);
+    p.drawRoundedRect(kRemote, 4, 4);
     p.setBrush(ca_.buttonPressed("SB2") ? QColor(255, 40, 40) : QColor(90, 20, 20));
     p.drawEllipse(twips(2295, 300, 105, 105));
     paint::pushButton(p, kSB2, paint::ButtonColor::Grey, ca_.buttonPressed("SB2"));
@@ -198,8 +205,8 @@ void GateView::paintPlant(QPainter& p) {
     // Photocell: transmitter, receiver with its lamp, and the beam while supplied.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(90, 90, 90));
-    p.drawRect(twips(1020, 2820, 240, 255));
-    p.drawRect(twips(3600, 2820, 240, 255));
+    p.drawRect(kTransmitter);
+    p.drawRect(kReceiver);
     p.setBrush(ca_.beamInterrupted() ? QColor(255, 60, 60) : QColor(100, 30, 30));
     p.drawEllipse(twips(3660, 2880, 120, 120));
     if (ca_.beamShown()) {
