@@ -18,7 +18,7 @@ struct Istruzione {
     std::int16_t Fronte = 0;
     std::int16_t Riga_Salto = 0;
     std::uint8_t N_Operandi = 0;
-    std::vector<std::int16_t> Timer_Salto;  // element 0 unused; 1..n timer numbers
+    std::vector<std::int16_t> Timer_Salto; // element 0 unused; 1..n timer numbers
     std::int16_t Abilita = 0;
     std::int16_t SCR_Inizio = 0;
     std::int16_t SCR_Fine = 0;
@@ -41,8 +41,8 @@ struct Voce_SBR {
     std::string Testo;
 };
 
-constexpr int kMaxRigheSorgente = 301;  // source lines 0..300
-constexpr int kMaxSBR = 64;             // procedures 1..64
+constexpr int kMaxRigheSorgente = 301; // source lines 0..300
+constexpr int kMaxSBR = 64;            // procedures 1..64
 
 enum ModoEditor : std::uint8_t { Editor_Nessuno = 0, Editor_Modifica = 1, Editor_Nuovo = 2, Editor_Apri = 3 };
 
