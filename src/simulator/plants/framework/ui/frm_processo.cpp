@@ -9,9 +9,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brenvik {
 
@@ -19,6 +22,8 @@ namespace {
 constexpr int kButtonRowPx = 34;
 // The I/O grid's columns are given in twips; a slightly larger scale keeps their headers whole.
 constexpr int kGridTwipsPerPixel = 12;
+constexpr int kGridRowPx = 18;
+constexpr int kGridRowsShown = 9;
 const QColor kInputCell{0, 255, 0};
 const QColor kOutputCell{0, 255, 255};
 } // namespace
@@ -66,7 +71,12 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
 
     const QSize viewSize = view_ ? view_->sizeHint() : QSize(300, 150);
     closedPx_ = viewSize.height() + kButtonRowPx + 8;
-    openPx_ = closedPx_ + (params_.openHeightTwips - params_.closedHeightTwips) / kTwipsPerPixel + 20;
+    // The open height adds at least room for the grid's header and up to nine item rows, so a
+    // short table is seen whole and a long one scrolls.
+    const int shownRows = std::min(static_cast<int>(model_->ioTable().rows.size()), kGridRowsShown) + 1;
+    const int gridPx = tabs_->tabBar()->sizeHint().height() + shownRows * kGridRowPx + 12;
+    openPx_ = closedPx_ +
+              std::max((params_.openHeightTwips - params_.closedHeightTwips) / kTwipsPerPixel + 20, gridPx);
     const int gridWidth = (400 + 700 + 700 + model_->ioTable().commentWidthTwips) / kGridTwipsPerPixel + 30;
     setFixedWidth(std::max(viewSize.width() + 8, gridWidth));
 
@@ -144,7 +154,7 @@ void FrmProcesso::Assegna_IO() {
             if (c == 3 && r > 0) item->setForeground(buttonText);
             fgr_->setItem(r, c, item);
         }
-        fgr_->setRowHeight(r, 18);
+        fgr_->setRowHeight(r, kGridRowPx);
     }
 }
 
