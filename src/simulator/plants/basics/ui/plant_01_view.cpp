@@ -13,8 +13,8 @@ namespace brenvik {
 namespace {
 
 const QRectF kSupply{40, 2, 130, 24};
-const QRectF kKm1{20, 54, 64, 36};
-const QRectF kKm2{126, 54, 64, 36};
+const QRectF kKm1{20, 62, 64, 36};
+const QRectF kKm2{126, 62, 64, 36};
 const QRectF kRelay{73, 128, 64, 26};
 const QRectF kMotor{81, 170, 48, 44};
 const QRectF kAux1{212, 40, 20, 34};
@@ -51,7 +51,10 @@ private:
     void paintContactor(QPainter& p, const QRectF& r, const Contactor& k, const char* name,
                         const char* address) {
         paint::contactor(p, r, k.showsClosed());
-        paint::label(p, QRectF(r.left(), r.top() - 15, r.width(), 14), name, 8, true);
+        // The name plate sits over the wires that drop into the contactor, below the bus lines.
+        const QRectF plate(r.center().x() - 15, r.top() - 14, 30, 13);
+        p.fillRect(plate, background());
+        paint::label(p, plate, name, 8, true);
         const QRectF coil(r.right() - 14, r.bottom() + 4, 12, 10);
         paint::coilMarker(p, coil, k.coilRed());
         paint::addressLabel(p, QRectF(coil.left() - 32, coil.top() - 2, 28, 14), address, false);
