@@ -84,6 +84,9 @@ bool RunController::executeOne(bool& error) {
     error = false;
     if (auto err = cpu_.takeError()) {
         stop();  // the CPU is stopped before the message is shown
+        // An unrecognised instruction has already moved Riga_PC past its line: the listing
+        // still marks that line, as Stop does for a run-time error.
+        if (cont) listRow_ = cpu_.memory().Riga_PC - 1;
         toReport_ = std::move(err);
         error = true;
     }

@@ -74,7 +74,8 @@ public:
     bool loopActive() const { return loopActive_; }
     bool canStep() const { return canStep_; }
     bool canResume() const { return canResume_; }
-    // The listing row the window selects (line about to run, last line after "Esegui solo").
+    // The listing row the window selects (line about to run, last line after "Esegui solo",
+    // the line of an unrecognised instruction after its stop).
     int listRow() const { return listRow_; }
 
     // A run-time error: the CPU is already stopped when this is called (after the slice or step).

@@ -179,6 +179,7 @@ TEST(ProgramFlow, UnrecognisedInstructionStopsWithItsMessage) {
               "Riga  12 : <RETI>--> Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato.");
     EXPECT_FALSE(s.PLC_Run());
     EXPECT_EQ(s.Riga_PC(), 13);  // this path advances the line
+    EXPECT_EQ(s.control.listRow(), 12);  // the listing marks the line of the message
 
     p[0].Mnemonico.clear();  // a never-compiled line
     s.loadProgramma(p);
