@@ -94,7 +94,9 @@ public:
                                   std::move(model), ui.makeView, host_, std::move(hooks));
         // A closed window is unlinked at once, though Qt deletes it only later: from then on it is
         // no longer the open plant, so the next plant item opens a window of its own.
-        window_->onClosed = [this] { window_ = nullptr; };
+        window_->onClosed = [this, closing = window_.data()] {
+            if (window_ == closing) window_ = nullptr;
+        };
         window_->show();
     }
 

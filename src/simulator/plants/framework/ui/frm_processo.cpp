@@ -160,12 +160,13 @@ void FrmProcesso::Assegna_IO() {
 
 void FrmProcesso::closeEvent(QCloseEvent* e) {
     // Form_Unload never cancels; it unlinks while the model is still alive.
-    if (!unlinked_) {
+    const bool first = !unlinked_;
+    if (first) {
         unlinked_ = true;
         session_->close();
     }
     e->accept();
-    if (onClosed) onClosed();
+    if (first && onClosed) onClosed();
 }
 
 } // namespace brenvik

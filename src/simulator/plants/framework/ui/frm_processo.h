@@ -82,7 +82,7 @@ public:
     // Forgets the link without unlinking, for a PLC window that is itself being destroyed.
     void abandonLink();
 
-    // Called once the window has unlinked, just before it is destroyed.
+    // Called once, when the window has unlinked on its first closing (before it is destroyed).
     std::function<void()> onClosed;
 
 protected:

@@ -152,6 +152,9 @@ TEST(PlantMenu, AClosedWindowAwaitingDeletionDoesNotHoldBackTheNextPlant) {
     EXPECT_NE(second, first.data());
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(b.cpu.Processo_Num, 16);
+    first->close(); // a second closing of the old window leaves the new one linked
+    EXPECT_EQ(openPlantWindow(b.win), second);
+    EXPECT_TRUE(b.cpu.Processo_Aperto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(openPlantWindow(b.win), second);
