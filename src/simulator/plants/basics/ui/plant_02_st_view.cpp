@@ -89,8 +89,10 @@ void StarDeltaView::paintPlant(QPainter& p) {
         const auto& k = placement_.contactors[i];
         const Contactor& c = board_.contactor(static_cast<int>(i));
         paint::contactor(p, k.contactor, c.showsClosed());
-        paint::label(p, QRectF(k.contactor.left(), k.contactor.top() - 12, k.contactor.width(), 12),
-                     QString::fromLatin1(k.element), 7, true);
+        // The name sits on the wires running into the contactor: a patch of background keeps it legible.
+        const QRectF name(k.contactor.left(), k.contactor.top() - 12, k.contactor.width(), 12);
+        p.fillRect(QRectF(name.center().x() - 12, name.top() + 1, 24, name.height() - 2), background());
+        paint::label(p, name, QString::fromLatin1(k.element), 7, true);
         paint::coilMarker(p, k.coil, c.coilRed());
         paint::addressLabel(p, QRectF(k.coil.left() - 4, k.coil.bottom() + 2, 26, 11), k.output, false);
         // Dashed link from the coil marker to the auxiliary contact.

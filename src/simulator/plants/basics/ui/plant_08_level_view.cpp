@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace brenvik {
 
 namespace {
@@ -210,8 +212,11 @@ void LevelView::paintPlant(QPainter& p) {
     for (int i = 0; i < 3; ++i) {
         const QRectF& r = kSelector[i + 1];
         paintSelector(p, r, lv_.selector(i + 2));
-        label(p, QRectF(r.left() - 10, r.top(), 10, 10), "0", 6);
-        label(p, QRectF(r.right(), r.top(), 10, 10), "1", 6);
+        // Positions 0 and 1 marked close to the knob, so that the "1" of one selector and the "0"
+        // of the next do not read as "10".
+        const double knobHalf = std::min(r.width(), r.height()) / 2;
+        label(p, QRectF(r.center().x() - knobHalf - 7, r.top() - 3, 7, 9), "0", 6);
+        label(p, QRectF(r.center().x() + knobHalf, r.top() - 3, 7, 9), "1", 6);
         label(p, QRectF(r.left() - 6, r.bottom(), r.width() + 12, 10), manual[i], 6);
         addressLabel(p, twips(2280 + 600 * i, 2940, 360, 180), manualIn[i], true);
     }
