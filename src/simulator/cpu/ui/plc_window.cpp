@@ -770,7 +770,7 @@ void PlcWindow::mnuPlcStop_Click() {
 void PlcWindow::showStoppedState() {
     cmds_.stop();
     applyCommands();
-    selectRow(cpu_.memory().Riga_PC);
+    selectRow(run_->listRow());
     setBackground(etTime_, kLightGreen);
     etTime_->setText(fromBytes(scanTimeText(cpu_.Tempo_Ciclo)));
     for (QLabel* l : ui_->etIPQ)
