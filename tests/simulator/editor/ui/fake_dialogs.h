@@ -16,7 +16,8 @@ public:
         MessageIcon icon;
     };
     std::vector<Shown> messages;
-    std::vector<std::string> questions; // texts of every question asked
+    std::vector<std::string> questions;      // texts of every question asked
+    std::vector<std::string> questionTitles; // and their titles
     std::vector<FileDialogRequest> fileRequests;
     std::deque<std::optional<std::string>> savePaths, openPaths; // empty queue: cancel
     std::deque<bool> okCancel;                                   // empty queue: OK
@@ -28,12 +29,14 @@ public:
     void message(const std::string& text, const std::string& title, MessageIcon icon) override {
         messages.push_back({text, title, icon});
     }
-    bool askOkCancel(const std::string& text, const std::string&) override {
+    bool askOkCancel(const std::string& text, const std::string& title) override {
         questions.push_back(text);
+        questionTitles.push_back(title);
         return pop(okCancel, true);
     }
-    Reply askYesNoCancel(const std::string& text, const std::string&) override {
+    Reply askYesNoCancel(const std::string& text, const std::string& title) override {
         questions.push_back(text);
+        questionTitles.push_back(title);
         return pop(yesNoCancel, Reply::Cancel);
     }
     std::optional<std::string> chooseSavePath(const FileDialogRequest& r) override {

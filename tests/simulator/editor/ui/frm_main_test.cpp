@@ -182,6 +182,21 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     EXPECT_FALSE(editor->action("mnuPlcCarica")->isEnabled());
 }
 
+TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothingToCompile) {
+    code.Path_Progetto = path("gone.AWL");
+    code.Nome_Progetto = "gone.AWL";
+    openAs(Editor_Modifica);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Impossibile Caricare il progetto per errori nel formato!");
+    EXPECT_EQ(dialogs.messages[0].title, "Errore!");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    for (const char* name : {"mnuFileSave", "mnuPlcCompile", "mnuPlcCarica", "mnuFileStp"})
+        EXPECT_FALSE(editor->action(name)->isEnabled()) << name;
+    EXPECT_FALSE(editor->formattato());
+}
+
 TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     openAs(Editor_Nuovo);
     type(editor->txtList(), {"LD I0.0", "FOO Q0.0"});
@@ -394,6 +409,7 @@ TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
             editor->close();
 
         EXPECT_EQ(dialogs.questions, std::vector<std::string>{question});
+        EXPECT_EQ(dialogs.questionTitles, std::vector<std::string>{"Attenzione!"});
         EXPECT_EQ(QFile::exists(QString::fromStdString(path("q.AWL"))), c.saves);
         if (cmd == "new") {
             EXPECT_EQ(editor->txtList()->toPlainText().contains("LD I0.0"), !c.proceeds);
