@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/core/text_file.h"
 #include "converter/core/ladder_sketch.h"
@@ -29,8 +30,9 @@ void put(const fs::path& p, const std::string& bytes) { ASSERT_TRUE(writeFileAto
 class Travessa : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test and process: other builds may run the same tests at the same time.
         dir_ = fs::temp_directory_path() /
-               ("brenvik_travessa_" +
+               ("brenvik_travessa_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
