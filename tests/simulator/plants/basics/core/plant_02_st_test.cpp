@@ -2,45 +2,21 @@
 // motor picture and the change notifications of the control ST.
 #include "simulator/plants/basics/core/plant_02_st.h"
 
-#include "common/core/virtual_clock.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "plant_change_fixture.h"
 
 namespace brenvik {
 namespace {
 
-struct StFixture : ::testing::Test {
-    VirtualClock clock;
-    ST st{clock};
-    std::vector<std::string> changes;
-    StFixture() {
-        st.Change = [this] { changes.push_back(st.statoIngressi()); };
-    }
-};
+using StFixture = PlantChangeFixture<ST>;
 
 TEST_F(StFixture, ButtonsAndRelaySetTheirCharacterAndNotifyEachChange) {
-    struct Case {
-        const char* element;
-        Gesture down, up;
-        const char* held;
-    };
-    const Case cases[] = {
+    const GestureCase cases[] = {
         {"SB1", Gesture::Press, Gesture::Release, "0000011000000000"},
         {"SB2", Gesture::Press, Gesture::Release, "1100011000000000"},
         {"SB3", Gesture::Press, Gesture::Release, "1000010000000000"},
         {"FR", Gesture::Click, Gesture::Click, "1000001000000000"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.element);
-        changes.clear();
-        ASSERT_TRUE(st.gesture(c.element, c.down));
-        EXPECT_EQ(st.statoIngressi(), c.held);
-        ASSERT_TRUE(st.gesture(c.element, c.up));
-        EXPECT_EQ(st.statoIngressi(), ST::kRest);
-        EXPECT_EQ(changes, (std::vector<std::string>{c.held, ST::kRest}));
-    }
+    expectGestureCases(cases);
     EXPECT_FALSE(st.gesture("FR", Gesture::Press));
     EXPECT_FALSE(st.gesture("SB9", Gesture::Press));
 }

@@ -2,31 +2,15 @@
 // the four contactors and six lamps of the control ST2.
 #include "simulator/plants/basics/core/plant_03_st2.h"
 
-#include "common/core/virtual_clock.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "plant_change_fixture.h"
 
 namespace brenvik {
 namespace {
 
-struct St2Fixture : ::testing::Test {
-    VirtualClock clock;
-    ST2 st{clock};
-    std::vector<std::string> changes;
-    St2Fixture() {
-        st.Change = [this] { changes.push_back(st.statoIngressi()); };
-    }
-};
+using St2Fixture = PlantChangeFixture<ST2>;
 
 TEST_F(St2Fixture, EachInputElementDrivesOnlyItsOwnCharacter) {
-    struct Case {
-        const char* element;
-        Gesture down, up;
-        const char* held;
-    };
-    const Case cases[] = {
+    const GestureCase cases[] = {
         {"SB1", Gesture::Press, Gesture::Release, "0000010011000000"},
         {"SB2", Gesture::Press, Gesture::Release, "1100010011000000"},
         {"SB3", Gesture::Press, Gesture::Release, "1001010011000000"},
@@ -34,14 +18,7 @@ TEST_F(St2Fixture, EachInputElementDrivesOnlyItsOwnCharacter) {
         {"FR1", Gesture::Click, Gesture::Click, "1000010001000000"},
         {"FR2", Gesture::Click, Gesture::Click, "1000010010000000"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.element);
-        changes.clear();
-        ASSERT_TRUE(st.gesture(c.element, c.down));
-        EXPECT_EQ(st.statoIngressi(), c.held);
-        ASSERT_TRUE(st.gesture(c.element, c.up));
-        EXPECT_EQ(changes, (std::vector<std::string>{c.held, ST2::kRest}));
-    }
+    expectGestureCases(cases);
     st.gesture("FR1", Gesture::Click);
     EXPECT_TRUE(st.relay("FR1")->tripped());
     EXPECT_FALSE(st.relay("FR2")->tripped());
