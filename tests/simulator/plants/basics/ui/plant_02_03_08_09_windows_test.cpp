@@ -2,6 +2,7 @@
 // loading, a painted push button reaching the rows, the I/O box heights, the simulator box handing
 // the inputs back and re-sending them (plant 03 too), timer steps forwarded, closing unlinks.
 #include "common/core/virtual_clock.h"
+#include "simulator/plants/plant_rows_host.h"
 #include "simulator/plants/basics/ui/plant_02_st_view.h"
 #include "simulator/plants/basics/ui/plant_03_st2_view.h"
 #include "simulator/plants/basics/ui/plant_08_level_view.h"
@@ -17,23 +18,6 @@
 
 namespace brenvik {
 namespace {
-
-struct RowsHost : PlantHost {
-    std::string si[2] = {"--------", "--------"};
-    PlantOutputPort* outputs = nullptr;
-    bool panel = false;
-    int unlinks = 0;
-    void setInputRow(int row, const std::string& s) override { si[row] = s; }
-    void setAnalogInput(int, float) override {}
-    void PLC_Sportello(InputSource s) override { panel = (s == InputSource::Pannello); }
-    void setPlantOutputs(PlantOutputPort* port) override { outputs = port; }
-    void unlinkPlant() override {
-        ++unlinks;
-        if (outputs) outputs->setStatoUscite("0000000000000000");
-    }
-    void closeStatiL() override {}
-    std::string rows() const { return si[0] + si[1]; }
-};
 
 struct Case {
     const char* name;

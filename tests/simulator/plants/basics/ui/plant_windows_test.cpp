@@ -2,6 +2,7 @@
 // rows when the window loads, a click on a painted push button reaches the model and the rows,
 // the I/O check box sets the height, the simulator box hands the inputs back, closing unlinks.
 #include "common/core/virtual_clock.h"
+#include "simulator/plants/plant_rows_host.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
@@ -20,22 +21,6 @@
 
 namespace brenvik {
 namespace {
-
-struct RowsHost : PlantHost {
-    std::string si[2] = {"--------", "--------"};
-    PlantOutputPort* outputs = nullptr;
-    bool panel = false;
-    int unlinks = 0;
-    void setInputRow(int row, const std::string& s) override { si[row] = s; }
-    void setAnalogInput(int, float) override {}
-    void PLC_Sportello(InputSource s) override { panel = (s == InputSource::Pannello); }
-    void setPlantOutputs(PlantOutputPort* port) override { outputs = port; }
-    void unlinkPlant() override {
-        ++unlinks;
-        if (outputs) outputs->setStatoUscite("0000000000000000");
-    }
-    void closeStatiL() override {}
-};
 
 struct Case {
     const char* name;
