@@ -5,16 +5,7 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 
-#include "common/core/virtual_clock.h"
-#include "simulator/cpu/core/led_row.h"
-#include "simulator/cpu/core/plant_link.h"
-#include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/cpu/core/plc_simulation.h"
-#include "simulator/cpu/core/run_controller.h"
-#include "simulator/editor/core/awl_compile.h"
-#include "simulator/plants/framework/core/plant_session.h"
-
-#include <gtest/gtest.h>
+#include "simulator/plants/plc_with_rows.h"
 
 #include <memory>
 
@@ -22,29 +13,12 @@ namespace brenvik {
 namespace {
 
 // A CPU with its four LED rows, a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlantHost {
-    VirtualClock clock;
-    CodeAWL code;
-    PlcCpu cpu{code, clock};
-    RunController control{cpu};
-    LedI si0{clock}, si1{clock};
-    LedQ sq0{clock}, sq1{clock};
-    PlantOutputPort* outputs = nullptr;
-    bool panelInputs = false;
+template <class P> struct Linked : PlcWithRows {
     P plant{clock};
     std::unique_ptr<PlantSession> session;
 
     Linked(int number, std::string_view program) {
-        cpu.setInputRows(&si0, &si1);
-        cpu.setOutputRows(&sq0, &sq1);
-        si0.Change = [this] { cpu.SI_Change(0); };
-        si1.Change = [this] { cpu.SI_Change(1); };
-        sq0.Change = [this] { SQ_Change(cpu, outputs); };
-        sq1.Change = [this] { SQ_Change(cpu, outputs); };
-        const CompileOutcome c = compileAwlText(code, PlcSimulation::project(program));
-        EXPECT_TRUE(c.ok) << c.listing;
-        code.Programma_Caricato = 1;
-        EXPECT_TRUE(control.activate());
+        load(program);
         cpu.Processo_Num = static_cast<std::uint8_t>(number);
         cpu.Processo_Aperto = true;
         session = std::make_unique<PlantSession>(plant, *this);
@@ -55,16 +29,6 @@ template <class P> struct Linked : PlantHost {
     }
     ~Linked() override { session.reset(); }
 
-    void scans(int n) {
-        std::int64_t last = cpu.N_Cicli;
-        for (int done = 0, guard = 0; done < n && guard < 100000; ++guard) {
-            control.runSlice(1);
-            if (cpu.N_Cicli != last) {
-                ++done;
-                last = cpu.N_Cicli;
-            }
-        }
-    }
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
     void runFor(int ms) {
         for (int t = 0; t < ms; t += 10) {
@@ -83,14 +47,6 @@ template <class P> struct Linked : PlantHost {
         ASSERT_TRUE(plant.gesture(element, Gesture::Click));
         scans(2);
     }
-    std::string inputRows() const { return si0.Stato_I() + si1.Stato_I(); }
-
-    void setInputRow(int row, const std::string& s) override { (row == 0 ? si0 : si1).setStato_I(s); }
-    void setAnalogInput(int index, float v) override { cpu.Val_AI[static_cast<std::size_t>(index)] = v; }
-    void PLC_Sportello(InputSource s) override { panelInputs = (s == InputSource::Pannello); }
-    void setPlantOutputs(PlantOutputPort* port) override { outputs = port; }
-    void unlinkPlant() override { outputs = nullptr; }
-    void closeStatiL() override {}
 };
 
 // Star-delta start: KM1 self-held, three seconds in star, then delta; KM2 and KM3 interlocked

@@ -2,50 +2,19 @@
 // the plant window's input forwarding and the unlink, as the PLC and plant windows do them.
 #pragma once
 
-#include "common/core/virtual_clock.h"
-#include "simulator/cpu/core/led_row.h"
-#include "simulator/cpu/core/plant_link.h"
-#include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/cpu/core/plc_simulation.h"
-#include "simulator/cpu/core/run_controller.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
-#include "simulator/plants/framework/core/plant_session.h"
-
-#include <gtest/gtest.h>
+#include "simulator/plants/plc_with_rows.h"
 
 #include <memory>
 
 namespace brenvik {
 
-struct LinkedPlc : PlantHost {
-    VirtualClock clock;
-    CodeAWL code;
-    PlcCpu cpu{code, clock};
-    RunController control{cpu};
-    LedI si0{clock}, si1{clock};
-    LedQ sq0{clock}, sq1{clock};
-    PlantOutputPort* outputs = nullptr;
-    bool panelInputs = true;
+struct LinkedPlc : PlcWithRows {
     std::unique_ptr<Controllo_Processo> plant;
     std::unique_ptr<PlantSession> session;
 
-    LinkedPlc() {
-        cpu.setInputRows(&si0, &si1);
-        cpu.setOutputRows(&sq0, &sq1);
-        si0.Change = [this] { cpu.SI_Change(0); };
-        si1.Change = [this] { cpu.SI_Change(1); };
-        sq0.Change = [this] { SQ_Change(cpu, outputs); };
-        sq1.Change = [this] { SQ_Change(cpu, outputs); };
-    }
+    LinkedPlc() { panelInputs = true; }
     ~LinkedPlc() override { session.reset(); }
-
-    // Compiles the instruction lines of the main program and loads them.
-    void load(std::string_view mainLines) {
-        const CompileOutcome c = compileAwlText(code, PlcSimulation::project(mainLines));
-        ASSERT_TRUE(c.ok) << c.listing;
-        code.Programma_Caricato = 1;
-        ASSERT_TRUE(control.activate());
-    }
 
     // The plant menu's command for plant n, then the plant window's loading.
     void link(int n) {
@@ -74,19 +43,6 @@ struct LinkedPlc : PlantHost {
         return control.run();
     }
 
-    // Runs the loop until n more scans have completed.
-    void scans(int n) {
-        std::int64_t last = cpu.N_Cicli;
-        for (int done = 0, guard = 0; done < n && guard < 100000; ++guard) {
-            const SliceResult r = control.runSlice(1);
-            if (cpu.N_Cicli != last) {
-                ++done;
-                last = cpu.N_Cicli;
-            }
-            ASSERT_EQ(r.end, SliceEnd::Budget);
-        }
-    }
-
     // A gesture on the plant, as a mouse event between two program lines.
     void gesture(std::string_view element, Gesture g) { ASSERT_TRUE(plant->gesture(element, g)); }
 
@@ -100,13 +56,8 @@ struct LinkedPlc : PlantHost {
                          : '0';
         return s;
     }
-    std::string outputRows() const { return sq0.Stato_Q() + sq1.Stato_Q(); }
 
-    // PlantHost.
-    void setInputRow(int row, const std::string& s) override { (row == 0 ? si0 : si1).setStato_I(s); }
-    void setAnalogInput(int index, float v) override { cpu.Val_AI[static_cast<std::size_t>(index)] = v; }
-    void PLC_Sportello(InputSource s) override { panelInputs = (s == InputSource::Pannello); }
-    void setPlantOutputs(PlantOutputPort* port) override { outputs = port; }
+    // PlantHost: the PLC window's unlink.
     void unlinkPlant() override {
         si0.LED_Reset();
         si1.LED_Reset();
@@ -117,7 +68,6 @@ struct LinkedPlc : PlantHost {
         cpu.Processo_Num = 0;
         outputs = nullptr;
     }
-    void closeStatiL() override {}
 };
 
 } // namespace brenvik
