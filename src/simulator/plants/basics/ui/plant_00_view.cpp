@@ -4,6 +4,7 @@
 
 #include "common/ui/text_qt.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
+#include "simulator/plants/basics/ui/control_panel.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/parts/ui/part_painters.h"
 
@@ -71,38 +72,18 @@ private:
                             true);
 
         // Lamps, top to bottom HL1 (yellow, Q0.3), HL2 (blue, Q0.1), HL3 (green, Q0.2).
-        paint::framedPanel(p, kLampPanel, QStringLiteral("Segnalaz. "));
-        const struct {
-            const Lamp& lamp;
-            QColor colour;
-            const char* name;
-            const char* address;
-        } lamps[] = {{km_.hl1(), paint::kLampYellow, "HL1", "Q0.3"},
-                     {km_.hl2(), paint::kLampBlue, "HL2", "Q0.1"},
-                     {km_.hl3(), paint::kLampGreen, "HL3", "Q0.2"}};
-        for (int i = 0; i < 3; ++i) {
-            const QRectF r = lampRect(i);
-            paint::lamp(p, r, lamps[i].colour, lamps[i].lamp.lit());
-            paint::label(p, QRectF(r.right() + 4, r.top() - 2, 34, 16), lamps[i].name, 8, true);
-            paint::addressLabel(p, QRectF(r.right() + 6, r.top() + 15, 30, 14), lamps[i].address, false);
-        }
+        paintLampPanel(p, kLampPanel, QStringLiteral("Segnalaz. "),
+                       {{km_.hl1().lit(), paint::kLampYellow, "HL1", "Q0.3"},
+                        {km_.hl2().lit(), paint::kLampBlue, "HL2", "Q0.1"},
+                        {km_.hl3().lit(), paint::kLampGreen, "HL3", "Q0.2"}},
+                       lampRect, {QRectF(4, -2, 34, 16), QRectF(6, 15, 30, 14)});
 
         // Buttons, top to bottom SB2 (start, I0.1), SB1 (stop, I0.0), SB3 (emergency, I0.4).
-        paint::framedPanel(p, kButtonPanel, QStringLiteral("Comandi "));
-        const struct {
-            const PushButton& button;
-            paint::ButtonColor colour;
-            const char* name;
-            const char* address;
-        } buttons[] = {{km_.sb2(), paint::ButtonColor::Green, "SB2", "I0.1"},
-                       {km_.sb1(), paint::ButtonColor::Grey, "SB1", "I0.0"},
-                       {km_.sb3(), paint::ButtonColor::Red, "SB3", "I0.4"}};
-        for (int i = 0; i < 3; ++i) {
-            const QRectF r = buttonRect(i);
-            paint::pushButton(p, r, buttons[i].colour, buttons[i].button.pressed());
-            paint::label(p, QRectF(r.right() + 6, r.top() - 1, 40, 16), buttons[i].name, 8, true);
-            paint::addressLabel(p, QRectF(r.right() + 10, r.top() + 16, 30, 14), buttons[i].address, true);
-        }
+        paintButtonPanel(p, kButtonPanel, QStringLiteral("Comandi "),
+                         {{km_.sb2().pressed(), paint::ButtonColor::Green, "SB2", "I0.1"},
+                          {km_.sb1().pressed(), paint::ButtonColor::Grey, "SB1", "I0.0"},
+                          {km_.sb3().pressed(), paint::ButtonColor::Red, "SB3", "I0.4"}},
+                         buttonRect, {QRectF(6, -1, 40, 16), QRectF(10, 16, 30, 14)});
     }
 
     KM& km_;

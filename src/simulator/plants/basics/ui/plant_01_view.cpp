@@ -5,6 +5,7 @@
 
 #include "common/ui/text_qt.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
+#include "simulator/plants/basics/ui/control_panel.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/parts/ui/part_painters.h"
 
@@ -106,40 +107,21 @@ private:
         }
 
         // Lamps, top to bottom HL1 .. HL5.
-        paint::framedPanel(p, kLampPanel, QStringLiteral("Segnalazioni "));
-        const struct {
-            QColor colour;
-            const char* address;
-        } lamps[] = {{paint::kLampYellow, "Q0.5"},
-                     {paint::kLampBlue, "Q0.2"},
-                     {paint::kLampGreen, "Q0.3"},
-                     {paint::kLampGreen, "Q0.4"},
-                     {paint::kLampRed, "Q0.6"}};
-        for (int i = 0; i < 5; ++i) {
-            const QRectF r = lampRect(i);
-            paint::lamp(p, r, lamps[i].colour, inv_.hl(i + 1).lit());
-            paint::label(p, QRectF(r.right() + 4, r.top() + 4, 30, 16), QStringLiteral("HL%1").arg(i + 1), 8,
-                         true);
-            paint::addressLabel(p, QRectF(r.right() + 40, r.top() + 5, 30, 14), lamps[i].address, false);
-        }
+        paintLampPanel(p, kLampPanel, QStringLiteral("Segnalazioni "),
+                       {{inv_.hl(1).lit(), paint::kLampYellow, "HL1", "Q0.5"},
+                        {inv_.hl(2).lit(), paint::kLampBlue, "HL2", "Q0.2"},
+                        {inv_.hl(3).lit(), paint::kLampGreen, "HL3", "Q0.3"},
+                        {inv_.hl(4).lit(), paint::kLampGreen, "HL4", "Q0.4"},
+                        {inv_.hl(5).lit(), paint::kLampRed, "HL5", "Q0.6"}},
+                       lampRect, {QRectF(4, 4, 30, 16), QRectF(40, 5, 30, 14)});
 
         // Buttons, top to bottom SB2 (forward), SB1 (stop), SB3 (reverse), SB4 (emergency).
-        paint::framedPanel(p, kButtonPanel, QStringLiteral("Comandi "));
-        const struct {
-            const PushButton& button;
-            paint::ButtonColor colour;
-            const char* name;
-            const char* address;
-        } buttons[] = {{inv_.sb2(), paint::ButtonColor::Green, "SB2", "I0.2"},
-                       {inv_.sb1(), paint::ButtonColor::Grey, "SB1", "I0.1"},
-                       {inv_.sb3(), paint::ButtonColor::Green, "SB3", "I0.3"},
-                       {inv_.sb4(), paint::ButtonColor::Red, "SB4", "I0.6"}};
-        for (int i = 0; i < 4; ++i) {
-            const QRectF r = buttonRect(i);
-            paint::pushButton(p, r, buttons[i].colour, buttons[i].button.pressed());
-            paint::label(p, QRectF(r.right() + 4, r.top() - 1, 36, 16), buttons[i].name, 8, true);
-            paint::addressLabel(p, QRectF(r.right() + 40, r.top() + 6, 30, 14), buttons[i].address, true);
-        }
+        paintButtonPanel(p, kButtonPanel, QStringLiteral("Comandi "),
+                         {{inv_.sb2().pressed(), paint::ButtonColor::Green, "SB2", "I0.2"},
+                          {inv_.sb1().pressed(), paint::ButtonColor::Grey, "SB1", "I0.1"},
+                          {inv_.sb3().pressed(), paint::ButtonColor::Green, "SB3", "I0.3"},
+                          {inv_.sb4().pressed(), paint::ButtonColor::Red, "SB4", "I0.6"}},
+                         buttonRect, {QRectF(4, -1, 36, 16), QRectF(40, 6, 30, 14)});
     }
 
     INV& inv_;
