@@ -2,11 +2,11 @@
 // loading, a painted push button reaching the rows, the I/O box heights, the simulator box handing
 // the inputs back and re-sending them (plant 03 too), timer steps forwarded, closing unlinks.
 #include "common/core/virtual_clock.h"
-#include "simulator/plants/plant_rows_host.h"
 #include "simulator/plants/basics/ui/plant_02_st_view.h"
 #include "simulator/plants/basics/ui/plant_03_st2_view.h"
 #include "simulator/plants/basics/ui/plant_08_level_view.h"
 #include "simulator/plants/basics/ui/plant_09_gate_view.h"
+#include "simulator/plants/plant_rows_host.h"
 
 #include <QCheckBox>
 #include <QPointer>

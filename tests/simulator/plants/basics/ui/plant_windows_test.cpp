@@ -2,7 +2,6 @@
 // rows when the window loads, a click on a painted push button reaches the model and the rows,
 // the I/O check box sets the height, the simulator box hands the inputs back, closing unlinks.
 #include "common/core/virtual_clock.h"
-#include "simulator/plants/plant_rows_host.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
@@ -10,6 +9,7 @@
 #include "simulator/plants/basics/ui/plant_01_view.h"
 #include "simulator/plants/basics/ui/plant_16_view.h"
 #include "simulator/plants/framework/ui/plant_view.h"
+#include "simulator/plants/plant_rows_host.h"
 
 #include <QCheckBox>
 #include <QPointer>
