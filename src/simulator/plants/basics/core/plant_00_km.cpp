@@ -3,7 +3,7 @@
 
 namespace brenvik {
 
-KM::KM(TimerService& timers) : Controllo_Processo(timers, kRest), Ingressi_Locali(kRest) {}
+KM::KM(TimerService& timers) : MotorControl(timers, kRest) {}
 
 void KM::KMStato(char s) {
     km_.set(s, Ingressi_Locali);
@@ -19,25 +19,14 @@ void KM::driveOutputs(const std::string& uscite) {
 }
 
 bool KM::gesture(std::string_view element, Gesture g) {
-    PushButton* button = element == "SB1"   ? &sb1_
-                         : element == "SB2" ? &sb2_
-                         : element == "SB3" ? &sb3_
-                                            : nullptr;
-    if (button && (g == Gesture::Press || g == Gesture::Release)) {
-        if (g == Gesture::Press)
-            button->press(Ingressi_Locali);
-        else
-            button->release(Ingressi_Locali);
-    } else if (element == "FR" && g == Gesture::Click) {
-        fr_.click(Ingressi_Locali);
-    } else if (element == "KM" && g == Gesture::DoubleClick) {
+    if (element == "KM" && g == Gesture::DoubleClick) {
         // Forced opening: the coil marker keeps its colour until the next output write.
         km_.forceOpen(Ingressi_Locali);
         motorRunning_ = false;
-    } else {
+        publishInputs(Ingressi_Locali);
+    } else if (!buttonOrRelayGesture({{"SB1", sb1_}, {"SB2", sb2_}, {"SB3", sb3_}}, fr_, element, g)) {
         return false;
     }
-    publishInputs(Ingressi_Locali);
     repaint();
     return true;
 }

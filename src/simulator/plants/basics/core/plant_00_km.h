@@ -3,12 +3,11 @@
 // PLC program's.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
-#include "simulator/plants/parts/core/control_blocks.h"
+#include "simulator/plants/basics/core/motor_control.h"
 
 namespace brenvik {
 
-class KM : public Controllo_Processo {
+class KM : public MotorControl {
 public:
     static constexpr const char* kRest = "1001100000000000";
 
@@ -33,23 +32,17 @@ public:
     const Lamp& hl1() const { return hl1_; }
     const Lamp& hl2() const { return hl2_; }
     const Lamp& hl3() const { return hl3_; }
-    bool motorRunning() const { return motorRunning_; }
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { caption_ = std::move(text); }
 
 protected:
     void driveOutputs(const std::string& uscite) override;
 
 private:
-    std::string Ingressi_Locali;
     PushButton sb1_{1, Contact::NormallyClosed};
     PushButton sb2_{2, Contact::NormallyOpen};
     PushButton sb3_{5, Contact::NormallyClosed};
     ThermalRelay fr_{4};
     Contactor km_{3};
     Lamp hl1_, hl2_, hl3_;
-    bool motorRunning_ = false;
-    std::string caption_ = "M1"; // the window's stored caption of the motor label
 };
 
 } // namespace brenvik

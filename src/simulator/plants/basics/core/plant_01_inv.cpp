@@ -3,7 +3,7 @@
 
 namespace brenvik {
 
-INV::INV(TimerService& timers) : Controllo_Processo(timers, kRest), Ingressi_Locali(kRest) {}
+INV::INV(TimerService& timers) : MotorControl(timers, kRest) {}
 
 void INV::KMAStato(char s) {
     km1_.set(s, Ingressi_Locali);
@@ -43,25 +43,12 @@ const Lamp& INV::hl(int n) const {
 }
 
 bool INV::gesture(std::string_view element, Gesture g) {
-    PushButton* button = element == "SB1"   ? &sb1_
-                         : element == "SB2" ? &sb2_
-                         : element == "SB3" ? &sb3_
-                         : element == "SB4" ? &sb4_
-                                            : nullptr;
-    if (button && (g == Gesture::Press || g == Gesture::Release)) {
-        if (g == Gesture::Press)
-            button->press(Ingressi_Locali);
-        else
-            button->release(Ingressi_Locali);
-        publishInputs(Ingressi_Locali);
-    } else if (element == "FR" && g == Gesture::Click) {
-        fr_.click(Ingressi_Locali);
-        publishInputs(Ingressi_Locali);
-    } else if (element == "KM1" && g == Gesture::DoubleClick) {
+    if (element == "KM1" && g == Gesture::DoubleClick) {
         KMAStato(km1_.energised() ? '0' : '1');
     } else if (element == "KM2" && g == Gesture::DoubleClick) {
         KMIStato(km2_.energised() ? '0' : '1');
-    } else {
+    } else if (!buttonOrRelayGesture({{"SB1", sb1_}, {"SB2", sb2_}, {"SB3", sb3_}, {"SB4", sb4_}}, fr_,
+                                     element, g)) {
         return false;
     }
     repaint();

@@ -3,12 +3,11 @@
 // No interlock and no timers: both contactors may close at once, the PLC program decides.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
-#include "simulator/plants/parts/core/control_blocks.h"
+#include "simulator/plants/basics/core/motor_control.h"
 
 namespace brenvik {
 
-class INV : public Controllo_Processo {
+class INV : public MotorControl {
 public:
     static constexpr const char* kRest = "0100011000000000";
 
@@ -37,9 +36,6 @@ public:
     const Contactor& km2() const { return km2_; }
     // Lamps by their label HL1..HL5.
     const Lamp& hl(int n) const;
-    bool motorRunning() const { return motorRunning_; }
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { caption_ = std::move(text); }
 
 protected:
     void driveOutputs(const std::string& uscite) override;
@@ -47,7 +43,6 @@ protected:
 private:
     void Aggiorna_Motore() { motorRunning_ = km1_.energised() || km2_.energised(); }
 
-    std::string Ingressi_Locali;
     PushButton sb1_{2, Contact::NormallyClosed};
     PushButton sb2_{3, Contact::NormallyOpen};
     PushButton sb3_{4, Contact::NormallyOpen};
@@ -56,8 +51,6 @@ private:
     Contactor km1_{1};
     Contactor km2_{5};
     Lamp hl1_, hl2_, hl3_, hl4_, hl5_;
-    bool motorRunning_ = false;
-    std::string caption_ = "M1"; // the window's stored caption of the motor label
 };
 
 } // namespace brenvik
