@@ -21,18 +21,15 @@ struct FakeHost : CompileHost {
     FakeEditorDialogs& dialogs;
     std::string mainText;
     std::vector<CompileReport> shown;
+    std::vector<ReadOutcome> readBackFailures;
     int saves = 0;
     FakeHost(CodeAWL& c, EditorState& s, FakeEditorDialogs& d) : code(c), state(s), dialogs(d) {}
     bool saveCommand() override {
         ++saves;
         return saveProjectFile(code, state, dialogs, mainText);
     }
-    bool readProject() override {
-        if (!readProjectFile(code, {}, dialogs).ok) return false;
-        mainText = code.Testo_Main;
-        state.Modificato = false;
-        return true;
-    }
+    void showProjectRead(const ReadOutcome&) override { mainText = code.Testo_Main; }
+    void showReadBackFailure(const ReadOutcome& outcome) override { readBackFailures.push_back(outcome); }
     void showCompileResult(const CompileReport& report) override { shown.push_back(report); }
 };
 
@@ -60,7 +57,9 @@ protected:
     void openSample() {
         code.Path_Progetto = (dir / "sample.AWL").string();
         ASSERT_TRUE(writeFileAtomic(code.Path_Progetto, sample()));
-        ASSERT_TRUE(host.readProject());
+        ASSERT_TRUE(readProjectFile(code, {}, dialogs).ok);
+        host.mainText = code.Testo_Main;
+        state.Modificato = false;
         state.Formattato = true;
     }
     std::string savedBytes() const {
@@ -164,7 +163,9 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!",
          "Errore!"},
         {"read error after the save", "MOVD +2147483647 VD100", true, "x",
-         "Impossibile Caricare il progetto per errori nel formato!", "Errore!"},
+         "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 3 del file: testo "
+         "dell'istruzione troppo lungo (al massimo 22 caratteri)",
+         "Errore!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

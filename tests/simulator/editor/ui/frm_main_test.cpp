@@ -175,7 +175,8 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     editor->fileOpen();
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"Il simulatore non supporta routin di interrupt!",
-                                        "Impossibile Caricare il progetto per errori nel formato!"}));
+                                        "Impossibile Caricare il progetto per errori nel formato!\r\n"
+                                        "Riga 2 del file: le routine di interrupt non sono supportate"}));
     EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
     EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
     EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
@@ -187,7 +188,8 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     code.Nome_Progetto = "gone.AWL";
     openAs(Editor_Modifica);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Impossibile Caricare il progetto per errori nel formato!");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Impossibile Caricare il progetto per errori nel formato!\r\nImpossibile leggere il file");
     EXPECT_EQ(dialogs.messages[0].title, "Errore!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
