@@ -195,5 +195,51 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
     }
 }
 
+// A saved text that does not read back: the editor keeps what it holds (texts, tables, path,
+// the changed state), the listing side hears the file line and the reason, nothing is loaded.
+TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
+    std::string manyLines;
+    for (int i = 0; i < 301; ++i)
+        manyLines += "LD I0.0\r\n";
+    const struct {
+        std::string typed;
+        int line;
+        std::string reason;
+    } cases[] = {
+        {"MOVD +2147483647 VD100", 13, "testo dell'istruzione troppo lungo (al massimo 22 caratteri)"},
+        {manyLines, 311, "pi\xF9 di 301 righe di istruzioni"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        openSample();
+        const std::string sampleMain = code.Testo_Main;
+        const std::string procedure = code.Tab_SBR[1].Testo;
+        host.mainText = sampleMain + c.typed;
+        code.Testo_Main = host.mainText;
+        state.Modificato = true;
+        dialogs.messages.clear();
+        host.readBackFailures.clear();
+
+        EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
+        EXPECT_EQ(code.Programma_Caricato, 0);
+        EXPECT_EQ(code.Testo_Main, host.mainText + "\r\n");
+        EXPECT_EQ(code.Tab_SBR[1].Testo, procedure);
+        EXPECT_EQ(code.N_SBR, 1);
+        EXPECT_EQ(code.N_Righe, 6); // the tables of the last good reading
+        EXPECT_EQ(code.Righe_Sorgente[1].Mnemonico, "LD");
+        EXPECT_EQ(code.Path_Progetto, (dir / "prova.AWL").string());
+        EXPECT_TRUE(state.Modificato);
+        EXPECT_NE(savedBytes().find(c.typed.substr(0, 20)), std::string::npos); // the file holds the text
+        ASSERT_EQ(host.readBackFailures.size(), 1u);
+        EXPECT_EQ(host.readBackFailures[0].errorLine, c.line);
+        EXPECT_EQ(host.readBackFailures[0].reason, c.reason);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
+                                                std::to_string(c.line) + " del file: " + c.reason);
+        EXPECT_EQ(readErrorListing(host.readBackFailures[0]),
+                  dialogs.messages[0].text + "\r\n    " + host.readBackFailures[0].errorText + "\r\n");
+    }
+}
+
 } // namespace
 } // namespace brenvik
