@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brenvik {
@@ -21,24 +25,47 @@ bool readFileBytes(const std::string& path, std::string& out) {
     return true;
 }
 
+namespace {
+
+// Writes all of `bytes` to the descriptor, then flushes it to the disk and closes it; false when
+// any step fails (the descriptor is closed all the same).
+bool writeAllAndClose(int fd, std::string_view bytes) {
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
-    const std::string tmp = path + ".tmp~" + std::to_string(::getpid());
-    {
-        std::ofstream outFile(tmp, std::ios::binary | std::ios::trunc);
-        if (!outFile) return false;
-        outFile.write(bytes.data(), std::streamsize(bytes.size()));
-        outFile.flush();
-        if (!outFile) {
-            outFile.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
     std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
+    // Through a symbolic link the file it points to is written; the link stays a link.
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    // A read-only file is never replaced, whoever runs the program.
+    mode_t mode = 0666;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return false;
+        mode = st.st_mode & 07777;
+    }
+    const std::string tmp = target.string() + ".tmp~" + std::to_string(::getpid());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::fchmod(fd, mode) == 0 && writeAllAndClose(fd, bytes);
+    if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
         fs::remove(tmp, ec);
         return false;
     }

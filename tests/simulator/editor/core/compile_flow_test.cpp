@@ -241,5 +241,16 @@ TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
     }
 }
 
+TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
+    const fs::path locked = dir / "prova.AWL";
+    ASSERT_TRUE(writeFileAtomic(locked.string(), sample()));
+    fs::permissions(locked, fs::perms::owner_read);
+    EXPECT_FALSE(saveProjectFile(code, state, dialogs, "LD I0.0"));
+    EXPECT_TRUE(code.Salvataggio_Annullato);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Errore nella scrittura del file!"}));
+    EXPECT_EQ(savedBytes(), sample());
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
 } // namespace
 } // namespace brenvik
