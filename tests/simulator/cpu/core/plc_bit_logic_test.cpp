@@ -32,6 +32,9 @@ TEST(BitLogic, CombinationsAndStackOperations) {
          {{"Q0.0", 0}, {"Q0.1", 1}, {"Q0.2", 0}, {"Q0.3", 0}, {"Q0.4", 0}, {"Q0.5", 1}}},
         {"ALD and OLD blocks", "LD I0.0\nLD I0.1\nO I0.2\nALD\n= Q0.0\nLD I0.1\nA I0.2\nLD I0.0\nA I0.3\nOLD\n= Q0.1", 0b0101,
          {{"Q0.0", 1}, {"Q0.1", 0}}},
+        // LPP drops its level: the saved 0 comes back on top and OLD then meets the 1 below it.
+        {"LPP pops its level", "LD I0.0\nLD I0.1\nLPS\nNOT\nLPP\n= Q0.1\nOLD\n= Q0.0", 0b01,
+         {{"Q0.0", 1}, {"Q0.1", 0}}},
         {"LPS LRD LPP branch", "LD I0.0\nLPS\nA I0.1\n= Q0.0\nLRD\nA I0.2\n= Q0.1\nLPP\nAN I0.1\n= Q0.2", 0b101,
          {{"Q0.0", 0}, {"Q0.1", 1}, {"Q0.2", 1}}},
         // Eight levels: a ninth push drops the oldest (the 1 of I0.0 is lost).
@@ -132,6 +135,15 @@ TEST(ProgramFlow, NestedCallsReturnToTheLineAfterTheirCall) {
     s.scans(3);
     EXPECT_FALSE(s.lastError());
     expectOperands(s, {{"Q0.0", 1}, {"Q0.1", 1}, {"Q0.2", 1}, {"M0.1", 1}});
+}
+
+// The procedure's logic result must not stand in for the line right after the CALL.
+TEST(ProgramFlow, TheLineAfterACallRunsAfterTheReturn) {
+    Sim s("LD SM0.0\nCALL SBR_0\nLDN SM0.0\n= Q0.0\nLD SM0.0\n= Q0.1", {"LD SM0.0"});
+    ASSERT_TRUE(s.start());
+    s.scans(2);
+    EXPECT_FALSE(s.lastError());
+    expectOperands(s, {{"Q0.0", 0}, {"Q0.1", 1}});
 }
 
 TEST(ProgramFlow, ConditionalReturnLeavesTheProcedureEarly) {
