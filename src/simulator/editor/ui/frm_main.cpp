@@ -2,6 +2,7 @@
 #include "simulator/editor/ui/frm_main.h"
 
 #include "common/core/text_file.h"
+#include "common/ui/italian_ui.h"
 #include "common/ui/text_qt.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
@@ -318,8 +319,8 @@ void FrmMain::buildStatusBar() {
     auto* clock = new QTimer(this);
     auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
-        panels_[3]->setText(now.toString(QStringLiteral("dd/MM/yyyy")));
-        panels_[4]->setText(now.toString(QStringLiteral("HH:mm")));
+        panels_[3]->setText(statusDate(now));
+        panels_[4]->setText(statusTime(now));
     };
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
