@@ -167,6 +167,10 @@ private:
     void imposta_nomi_derivati();
     void rimuovi_pezzo(int codice, int riga, int colonna);
     void colloca_istruzione_riga(int codice, int riga);
+    // A timer or counter box may go on the row: a head, a contact mark, dropped right of the
+    // row's last element.
+    bool box_ammesso(int riga, int colonna) const;
+    void prepara_box(int riga, int righe_sotto);
 
     VistaNulla nulla_;
     VistaLadder* vista_;

@@ -211,8 +211,7 @@ void CONTROLLI::colloca_set_reset(int codice, int riga, int colonna, double x, d
 }
 
 void CONTROLLI::colloca_timer(int riga, int colonna) {
-    const Cella_KOP testa = leggi(riga, 1);
-    if (testa.codice == VUOTO || testa.segno_contatti == 0 || colonna <= testa.estensione_riga) return;
+    if (!box_ammesso(riga, colonna)) return;
     colonna_corrente = colonna_uscite;
     completa_linea(riga, colonna_uscite - 1);
     imposta_cella(TIMER, riga, colonna_uscite);
@@ -232,18 +231,27 @@ int testaSotto(const Griglia& g, int riga) {
 
 } // namespace
 
-void CONTROLLI::colloca_ctu(int riga, int colonna) {
+bool CONTROLLI::box_ammesso(int riga, int colonna) const {
     const Cella_KOP testa = leggi(riga, 1);
-    if (testa.codice == VUOTO || testa.segno_contatti == 0 || colonna <= testa.estensione_riga) return;
-    // The reset input needs the row below: never the row of the next network's output.
+    return testa.codice != VUOTO && testa.segno_contatti != 0 && colonna > testa.estensione_riga;
+}
+
+void CONTROLLI::prepara_box(int riga, int righe_sotto) {
+    // The lower inputs never land on a later network's output: empty rows go in before it.
     const int righe = griglia.n_righe;
     for (int k = riga + 1; k <= righe; ++k)
         if (leggi(k, 1).valore != 0) {
-            inserisci_righe(k - 1);
+            for (int i = 0; i < righe_sotto; ++i)
+                inserisci_righe(k - 1);
             break;
         }
     colonna_corrente = colonna_uscite;
     completa_linea(riga, colonna_uscite - 1);
+}
+
+void CONTROLLI::colloca_ctu(int riga, int colonna) {
+    if (!box_ammesso(riga, colonna)) return;
+    prepara_box(riga, 1);
     imposta_cella(CTU_CONTEGGIO, riga, colonna_uscite);
     vista_->disegna_elemento(CTU_CONTEGGIO, riga, colonna_uscite);
     vista_->disegna_nodo(riga);
@@ -256,18 +264,9 @@ void CONTROLLI::colloca_ctu(int riga, int colonna) {
 }
 
 void CONTROLLI::colloca_ctud(int riga, int colonna) {
-    const Cella_KOP testa = leggi(riga, 1);
-    if (testa.codice == VUOTO || testa.segno_contatti == 0 || colonna <= testa.estensione_riga) return;
-    // As for the up-counter: the two lower inputs never land on the next network's output.
-    const int righe = griglia.n_righe;
-    for (int k = riga + 1; k <= righe; ++k)
-        if (leggi(k, 1).valore != 0) {
-            inserisci_righe(k - 1);
-            inserisci_righe(k - 1);
-            break;
-        }
-    colonna_corrente = colonna_uscite;
-    completa_linea(riga, colonna_uscite - 1);
+    // Rows are inserted under the same condition as for the up-counter.
+    if (!box_ammesso(riga, colonna)) return;
+    prepara_box(riga, 2);
     imposta_cella(CTUD_AVANTI, riga, colonna_uscite);
     vista_->disegna_elemento(CTUD_AVANTI, riga, colonna_uscite);
     vista_->disegna_nodo(riga);

@@ -26,6 +26,14 @@ std::string filo(int da, const std::string& uscita) {
     return s + "4f " + uscita;
 }
 
+// Two networks of one contact and one coil (I0.0 -> Q0.0, I0.1 -> Q0.1) and the empty one.
+void dueNetwork(Schema& t) {
+    t.contatto(1, 2, "I0.0");
+    t.uscita(1, 20, "Q0.0");
+    t.contatto(2, 2, "I0.1");
+    t.uscita(2, 20, "Q0.1");
+}
+
 TEST(LadderStart, OneHeadOnRowOneAndNothingChanged) {
     Schema t;
     EXPECT_EQ(t.righe(), std::vector<std::string>{"99"});
@@ -179,11 +187,8 @@ TEST(LadderBoxes, UpCounterTakesTheRowBelowAndInsertsOneBeforeTheNextNetwork) {
     EXPECT_EQ(t.s.griglia.cella(3, 20).valore, 5) << "the preset sits on the reset cell";
 
     Schema u;
-    u.contatto(1, 2, "I0.0");
-    u.uscita(1, 20, "Q0.0");
-    u.contatto(2, 2, "I0.1");
-    u.uscita(2, 20, "Q0.1"); // row 2 carries the next network's coil
-    u.drop(CTU, 1, 19);      // refused: right of the coil's wire
+    dueNetwork(u);      // row 2 carries the next network's coil
+    u.drop(CTU, 1, 19); // refused: right of the coil's wire
     u.s.griglia.cella(1, 20).codice = VUOTO;
     u.s.griglia.cella(1, 1).estensione_riga = 2;
     u.drop(CTU, 1, 5);
@@ -193,10 +198,7 @@ TEST(LadderBoxes, UpCounterTakesTheRowBelowAndInsertsOneBeforeTheNextNetwork) {
 
 TEST(LadderBoxes, UpDownCounterNeverOverwritesTheNextNetworksOutput) {
     Schema t;
-    t.contatto(1, 2, "I0.0");
-    t.uscita(1, 20, "Q0.0");
-    t.contatto(2, 2, "I0.1");
-    t.uscita(2, 20, "Q0.1");
+    dueNetwork(t);
     // Make row 1 ready for a box again, with the next network right below it as the last row.
     t.s.elimina_riga(3);
     t.s.griglia.ridimensiona(2, 20);
@@ -247,10 +249,7 @@ TEST(LadderRowInstructions, LscrFillsItsRowAndOpensTheSequencePicker) {
 
 TEST(LadderNetworks, InsertAndDeleteNetworks) {
     Schema t;
-    t.contatto(1, 2, "I0.0");
-    t.uscita(1, 20, "Q0.0");
-    t.contatto(2, 2, "I0.1");
-    t.uscita(2, 20, "Q0.1");
+    dueNetwork(t);
     ASSERT_EQ(t.s.n_righe(), 3);
     t.drop(INSERISCI_SEGMENTO, 2, 7);
     EXPECT_EQ(t.righe(), (std::vector<std::string>{"99 21 " + filo(3, "41"), riga20("99"),
