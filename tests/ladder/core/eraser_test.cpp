@@ -9,16 +9,6 @@ using brenvik::ladder::test::Schema;
 
 namespace {
 
-// I0.0 in parallel with I0.1 (coil drawn first): row 1 "99 21a 4p ... 41", row 2 ". 21u 4s".
-void parallelo(Schema& t) {
-    t.contatto(1, 2, "I0.0");
-    t.uscita(1, 9, "Q0.0");
-    t.drop(START_PARALLELO, 1, 2);
-    t.contatto(2, 2, "I0.1");
-    t.drop(LINEA, 2, 3);
-    t.drop(CHIUDI_PARALLELO, 2, 3);
-}
-
 TEST(LadderEraser, MiddleEraseMovesBackToTheRowsLastElementAndRecountsContacts) {
     Schema t;
     t.contatto(1, 6, "I0.0");
@@ -65,7 +55,7 @@ TEST(LadderEraser, EdgeStripsRemoveTheBranchLinkAndKeepTheElements) {
     };
     for (const Case& c : cases) {
         Schema t;
-        parallelo(t);
+        t.paralleloConBobina();
         t.drop(GOMMA, 2, c.colonna, c.dx, c.dy);
         EXPECT_EQ(t.riga(1), c.riga1) << c.name;
         std::string atteso = c.riga2.substr(0, c.riga2.find_last_not_of(' ') + 1);

@@ -60,12 +60,7 @@ TEST(LadderBranches, PiecesShareCellsWithElementsAndComeBackWhenTheyGo) {
 
 TEST(LadderBranches, ContactRightOfAClosedLowerPathOpensTheNextBranch) {
     Schema t;
-    t.contatto(1, 2, "I0.0");
-    t.uscita(1, 20, "Q0.0");
-    t.drop(START_PARALLELO, 1, 2);
-    t.contatto(2, 2, "I0.1");
-    t.drop(LINEA, 2, 3);
-    t.drop(CHIUDI_PARALLELO, 2, 3);
+    t.paralleloConBobina();
     t.contatto(2, 4, "I0.2");
     EXPECT_EQ(t.riga(1).substr(0, 12), "99 21a 4p 4a");
     EXPECT_EQ(t.riga(2).substr(0, 14), ". 21u 4s 21u .");

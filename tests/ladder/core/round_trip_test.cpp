@@ -49,15 +49,6 @@ void paralleloPrimaDellaBobina(Schema& t) {
     t.uscita(1, 9, "Q0.0");
 }
 
-void bobinaPrimaDelParallelo(Schema& t) {
-    t.contatto(1, 2, "I0.0");
-    t.uscita(1, 9, "Q0.0");
-    t.drop(START_PARALLELO, 1, 2);
-    t.contatto(2, 2, "I0.1");
-    t.drop(LINEA, 2, 3);
-    t.drop(CHIUDI_PARALLELO, 2, 3);
-}
-
 // I0.0 in series with (I0.1 in parallel with I0.2); the lower branch's wire erased afterwards
 // leaves its bare opening piece left of I0.2.
 void serieParallelo(Schema& t) {
@@ -85,7 +76,7 @@ TEST(LadderRoundTrip, TheOrderOfDrawingDoesNotChangeTheInstructionList) {
     const std::string serie = "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nO I0.2\r\nALD\r\n= Q0.0\r\n\r\n";
     const Caso casi[] = {
         {"parallel closed before the coil", paralleloPrimaDellaBobina, orSemplice},
-        {"coil before the parallel", bobinaPrimaDelParallelo, orSemplice},
+        {"coil before the parallel", [](Schema& t) { t.paralleloConBobina(); }, orSemplice},
         {"series then parallel", serieParallelo, serie},
         {"series then parallel, lower wire erased", serieParalleloFiloCancellato, serie},
     };
@@ -97,7 +88,7 @@ TEST(LadderRoundTrip, TheOrderOfDrawingDoesNotChangeTheInstructionList) {
     }
     Schema a, b;
     paralleloPrimaDellaBobina(a);
-    bobinaPrimaDelParallelo(b);
+    b.paralleloConBobina();
     EXPECT_EQ(a.riga(1), "99 21a 312p 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4f 41") << "a bare closing piece";
     EXPECT_EQ(b.riga(1), "99 21a 4p 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4f 41");
 }
