@@ -36,4 +36,12 @@ void MixerControl::Motore_Mescolatore(char c) {
     timDos->setEnabled(mixerOn_);
 }
 
+void MixerControl::Valvola_Scarico(bool open, bool tankEmpty, Timer& timer) {
+    if (!open)
+        drainPicture_ = ValvePicture::Closed;
+    else
+        drainPicture_ = tankEmpty ? ValvePicture::OpenIdle : ValvePicture::Flowing;
+    timer.setEnabled(drainPicture_ == ValvePicture::Flowing);
+}
+
 } // namespace brenvik

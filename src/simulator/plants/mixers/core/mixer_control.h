@@ -26,6 +26,9 @@ public:
     bool mixerOn() const { return mixerOn_; }
     // The mixer's hatch: false = upward diagonal (as designed), true = downward.
     bool mixerPhase() const { return Fase_Mescolatore; }
+    // The gravity drain's valve (plants 12 and 13): closed, open without flow, or flowing.
+    ValvePicture drainPicture() const { return drainPicture_; }
+    bool drainFull() const { return drainPicture_ == ValvePicture::Flowing; }
     // Lamp i (0-based, in the plant's own lamp order).
     bool lampLit(int i) const { return lamps_.at(static_cast<std::size_t>(i)).lit(); }
 
@@ -44,6 +47,15 @@ protected:
         outputs_.apply(uscite, routine);
     }
     void setLamp(int i, char c) { lamps_.at(static_cast<std::size_t>(i)).set(c); }
+    // The gravity drain's valve: opened on a tank that is not empty it flows and `timer` runs;
+    // opened on an empty tank it stands open without flow, and liquid that arrives later does not
+    // start it; closed it stops.
+    void Valvola_Scarico(bool open, bool tankEmpty, Timer& timer);
+    // After a draining tick: emptied with the valve open, no flow is shown, but the timer keeps
+    // running and takes out whatever comes in.
+    void drainTicked(bool open, bool tankEmpty) {
+        if (open && tankEmpty) drainPicture_ = ValvePicture::OpenIdle;
+    }
 
     MixerTank tank_;
 
@@ -53,6 +65,7 @@ private:
     std::unique_ptr<Timer> timDos;
     bool Fase_Mescolatore = false;
     bool mixerOn_ = false;
+    ValvePicture drainPicture_ = ValvePicture::Closed;
 };
 
 } // namespace brenvik

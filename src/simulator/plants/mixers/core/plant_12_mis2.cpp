@@ -84,11 +84,7 @@ void ctr_Mis2::Valvola(int line, char c) {
 // A gravity drain starts only when the valve opens on a tank that is not empty.
 void ctr_Mis2::Valvola_YV3(char c) {
     Valvola_Aperta[2] = (c == '1');
-    if (!Valvola_Aperta[2])
-        drainPicture_ = ValvePicture::Closed;
-    else
-        drainPicture_ = Serbatoio_Vuoto ? ValvePicture::OpenIdle : ValvePicture::Flowing;
-    timP3->setEnabled(drainPicture_ == ValvePicture::Flowing);
+    Valvola_Scarico(Valvola_Aperta[2], Serbatoio_Vuoto, *timP3);
 }
 
 void ctr_Mis2::Flusso(int line, bool abilita) {
@@ -119,8 +115,7 @@ void ctr_Mis2::drainTick() {
     Aggiorna_AIW0();
     std::string s = statoIngressi();
     showLevelCode(s, 1);
-    // Emptied with the valve open: no flow shown, but the drain keeps taking what comes in.
-    if (Valvola_Aperta[2] && Serbatoio_Vuoto) drainPicture_ = ValvePicture::OpenIdle;
+    drainTicked(Valvola_Aperta[2], Serbatoio_Vuoto);
     report(s);
 }
 

@@ -45,9 +45,7 @@ public:
     bool pumpOn(int line) const { return Pompa_Attiva.at(static_cast<std::size_t>(line)); }
     bool valveOpen(int i) const { return Valvola_Aperta.at(static_cast<std::size_t>(i)); } // YV1..YV4
     ValvePicture valvePicture(int line) const;                                             // YV1, YV2
-    ValvePicture drainPicture() const { return drainPicture_; }                            // YV3
     bool lineFull(int line) const { return pumpOn(line) && valveOpen(line); }
-    bool drainFull() const { return drainPicture_ == ValvePicture::Flowing; }
     bool steamOn() const { return valveOpen(3); }
     bool serbatoioVuoto() const { return Serbatoio_Vuoto; }
     const FillLine& fillLine(int line) const { return lines_.at(static_cast<std::size_t>(line)); }
@@ -78,7 +76,6 @@ private:
     std::array<FillLine, 2> lines_{};
     std::array<bool, 2> Pompa_Attiva{};
     std::array<bool, 4> Valvola_Aperta{};
-    ValvePicture drainPicture_ = ValvePicture::Closed;
     bool Serbatoio_Vuoto = true;
     bool Emergenza_On = false;
     bool mushroomHeld_ = false;

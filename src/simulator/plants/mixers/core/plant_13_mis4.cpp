@@ -97,11 +97,7 @@ void ctr_Mis4::Pompa_P1(char c) {
 
 void ctr_Mis4::Valvola_YV5(char c) {
     Valvola_Aperta[4] = (c == '1');
-    if (!Valvola_Aperta[4])
-        drainPicture_ = ValvePicture::Closed;
-    else
-        drainPicture_ = Serbatoio_Vuoto ? ValvePicture::OpenIdle : ValvePicture::Flowing;
-    timP3->setEnabled(drainPicture_ == ValvePicture::Flowing);
+    Valvola_Scarico(Valvola_Aperta[4], Serbatoio_Vuoto, *timP3);
 }
 
 void ctr_Mis4::Flusso_P1(bool abilita) {
@@ -130,8 +126,7 @@ void ctr_Mis4::drainTick() {
     Aggiorna_AIW0();
     std::string s = statoIngressi();
     showSwitches(s, 1);
-    // Emptied with the valve open: no flow shown, but the drain keeps taking what comes in.
-    if (Valvola_Aperta[4] && Serbatoio_Vuoto) drainPicture_ = ValvePicture::OpenIdle;
+    drainTicked(Valvola_Aperta[4], Serbatoio_Vuoto);
     report(s);
 }
 

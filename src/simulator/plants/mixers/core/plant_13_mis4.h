@@ -53,10 +53,8 @@ public:
     bool pumpOn() const { return Pompa_Attiva; }
     bool valveOpen(int i) const { return Valvola_Aperta.at(static_cast<std::size_t>(i)); } // YV1..YV5
     ValvePicture valvePicture(int i) const;                                                // YV1..YV4
-    ValvePicture drainPicture() const { return drainPicture_; }                            // YV5
     SuctionPipes suction() const { return suctionPipes(Pompa_Attiva, productValves()); }
     bool deliveryFull() const { return suction().toPump; } // pump to tank, and the jet
-    bool drainFull() const { return drainPicture_ == ValvePicture::Flowing; }
     bool serbatoioVuoto() const { return Serbatoio_Vuoto; }
     bool supplyAvailable() const { return Flusso_Abilitato; }
     bool labelHeld(int i) const { return labelHeld_.at(static_cast<std::size_t>(i)); }
@@ -89,7 +87,6 @@ private:
     FillLine line_;
     bool Pompa_Attiva = false;
     std::array<bool, 5> Valvola_Aperta{};
-    ValvePicture drainPicture_ = ValvePicture::Closed;
     bool Serbatoio_Vuoto = true;
     bool Flusso_Abilitato = true;
     std::array<bool, 4> labelHeld_{};
