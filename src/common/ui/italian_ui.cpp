@@ -12,8 +12,9 @@ namespace brenvik {
 int installItalianTranslations(QCoreApplication& app) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);
-    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
+    const QStringList folders = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
     int loaded = 0;
     for (const char* catalogue : {"qtbase", "qt_help"}) {
         for (const QString& folder : folders) {

@@ -7,7 +7,10 @@
 using namespace brenvik;
 
 TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
-    struct Case { std::string text; std::vector<std::string> lines; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"a\r\nb\r\n", {"a", "b"}},
@@ -16,7 +19,8 @@ TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
 TEST(TextFile, Cp1252RoundTripsThroughUtf8) {
@@ -43,8 +47,9 @@ TEST(TextFile, AtomicWriteReplacesWholeFileOrNothing) {
 // A read-only file is kept, whoever runs the program; a link is written through and stays a link.
 TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
     namespace fs = std::filesystem;
-    const auto dir = fs::temp_directory_path() /
-                     ("brenvik_text_file_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir =
+        fs::temp_directory_path() /
+        ("brenvik_text_file_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(dir / "real");
     const std::string locked = (dir / "locked.awl").string();
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
@@ -66,6 +71,7 @@ TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
     EXPECT_EQ(back, "two\r\n");
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator{}), 1); // no leftovers
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator{}),
+              1); // no leftovers
     fs::remove_all(dir);
 }

@@ -104,7 +104,8 @@ std::string parseInstruction(CodeAWL& code, Riga_Sorgente& r, std::string_view l
         text = s;
     } else {
         // A mnemonic that fills its column would run into its first operand in the editor form.
-        if (r.Mnemonico.size() >= kMnemonicColumn) return fail(code, reason, awl_texts::kReasonMnemonicTooLong);
+        if (r.Mnemonico.size() >= kMnemonicColumn)
+            return fail(code, reason, awl_texts::kReasonMnemonicTooLong);
         std::vector<std::string> ops;
         for (std::size_t k = 0; k < n; ++k) {
             std::size_t from = separators[k] + 1;

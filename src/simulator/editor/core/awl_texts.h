@@ -25,15 +25,19 @@ inline constexpr const char* kReasonTableFull = "pi\xF9 di 301 righe di istruzio
 inline constexpr const char* kReasonTooManyBlanks = "cinque o pi\xF9 spazi nel testo dell'istruzione";
 inline constexpr const char* kReasonMnemonicTooLong =
     "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)";
-inline constexpr const char* kReasonTextTooLong = "testo dell'istruzione troppo lungo (al massimo 22 caratteri)";
-inline constexpr const char* kReasonNetworkTooLong = "intestazione del Network troppo lunga prima del commento";
+inline constexpr const char* kReasonTextTooLong =
+    "testo dell'istruzione troppo lungo (al massimo 22 caratteri)";
+inline constexpr const char* kReasonNetworkTooLong =
+    "intestazione del Network troppo lunga prima del commento";
 inline constexpr const char* kReasonTooManyProcedures = "pi\xF9 di 64 procedure";
 inline constexpr const char* kReasonBadProcedureLine =
     "riga SUBROUTINE_BLOCK non valida (forma attesa: SUBROUTINE_BLOCK SBR_0:SBR0)";
 inline constexpr const char* kReasonInterrupt = "le routine di interrupt non sono supportate";
-inline constexpr const char* kReasonMainWithoutEnd = "il programma principale non termina con END_ORGANIZATION_BLOCK";
+inline constexpr const char* kReasonMainWithoutEnd =
+    "il programma principale non termina con END_ORGANIZATION_BLOCK";
 inline constexpr const char* kReasonProcedureWithoutEnd = "la procedura non termina con END_SUBROUTINE_BLOCK";
-inline constexpr const char* kReasonSecondMain = "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo";
+inline constexpr const char* kReasonSecondMain =
+    "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo";
 inline constexpr const char* kReasonProcedureBeforeMain =
     "la procedura inizia prima della fine del programma principale";
 inline constexpr const char* kReasonEndWithoutBlock = "riga END_ senza il suo blocco";

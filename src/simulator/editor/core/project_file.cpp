@@ -162,7 +162,8 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             std::string entryLine;
             if (!addProcedure(code, line, entryLine))
                 return failAt(lineNo, raw,
-                              code.N_SBR >= kMaxSBR ? t::kReasonTooManyProcedures : t::kReasonBadProcedureLine);
+                              code.N_SBR >= kMaxSBR ? t::kReasonTooManyProcedures
+                                                    : t::kReasonBadProcedureLine);
             inProcedure = true;
             blockLine = lineNo;
             blockText = raw;

@@ -111,9 +111,9 @@ private:
     void showProjectRead(const ReadOutcome& outcome) override;
     void showReadBackFailure(const ReadOutcome& outcome) override;
     void showCompileResult(const CompileReport& report) override;
-    bool readProject(); // LeggiTxt with the window's side; a read error empties the editor
-    bool saveProject();                               // the Save command; false when nothing was written
-    bool confirmDiscard();                            // unsaved-work question; false when the user cancels
+    bool readProject();    // LeggiTxt with the window's side; a read error empties the editor
+    bool saveProject();    // the Save command; false when nothing was written
+    bool confirmDiscard(); // unsaved-work question; false when the user cancels
     std::optional<std::string> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
     void writeTxtExport(const std::string& path, const std::string& text);
     void setWindowText(QPlainTextEdit* edit, const std::string& text);

@@ -95,14 +95,14 @@ TEST_F(CercaCom, FailsSilentlyOnTextsThatDoNotFitTheirColumnsAndSaysWhy) {
         ParserOptions options;
         std::string reason;
     } cases[] = {
-        {"A B C D E F", {}, blanksReason},                // a fifth blank
-        {"TON T37     +100", {}, blanksReason},           // a run of blanks counts blank by blank
-        {"MOVD +2147483647 VD100", {}, textReason},       // 25 characters
-        {"ABCDEFGHIJKLMNOPQRSTUVW", {}, textReason},      // 23 characters without operands
-        {"LONGMNEMO I0.0", {}, mnemonicReason},           // mnemonic of 9 with an operand
-        {"network 1", {}, mnemonicReason},                // would be written back as a header
-        {" NETWORK 1", {}, mnemonicReason},               // idem
-        {"NETWORK 1234567890 //c", {}, networkReason},    // head of 18
+        {"A B C D E F", {}, blanksReason},                   // a fifth blank
+        {"TON T37     +100", {}, blanksReason},              // a run of blanks counts blank by blank
+        {"MOVD +2147483647 VD100", {}, textReason},          // 25 characters
+        {"ABCDEFGHIJKLMNOPQRSTUVW", {}, textReason},         // 23 characters without operands
+        {"LONGMNEMO I0.0", {}, mnemonicReason},              // mnemonic of 9 with an operand
+        {"network 1", {}, mnemonicReason},                   // would be written back as a header
+        {" NETWORK 1", {}, mnemonicReason},                  // idem
+        {"NETWORK 1234567890 //c", {}, networkReason},       // head of 18
         {"NETWORK 12345 //c", {false, true}, networkReason}, // head of 13 with network comments
     };
     for (const auto& c : cases) {

@@ -234,8 +234,9 @@ TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
         EXPECT_EQ(host.readBackFailures[0].errorLine, c.line);
         EXPECT_EQ(host.readBackFailures[0].reason, c.reason);
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
-                                                std::to_string(c.line) + " del file: " + c.reason);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
+                      std::to_string(c.line) + " del file: " + c.reason);
         EXPECT_EQ(readErrorListing(host.readBackFailures[0]),
                   dialogs.messages[0].text + "\r\n    " + host.readBackFailures[0].errorText + "\r\n");
     }

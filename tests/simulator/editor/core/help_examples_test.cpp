@@ -26,7 +26,8 @@ std::vector<std::string> preBlocks(const fs::path& page) {
         if (html.compare(from, 2, "\r\n") == 0) from += 2;
         const std::size_t to = html.find("</pre>", from);
         std::string block = html.substr(from, to - from);
-        for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
+        for (const auto& [entity, c] :
+             {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
             for (std::size_t p = block.find(entity); p != std::string::npos; p = block.find(entity, p))
                 block.replace(p, entity.size(), c);
         blocks.push_back(block);

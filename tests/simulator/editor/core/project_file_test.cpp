@@ -162,12 +162,16 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
          "testo dell'istruzione troppo lungo (al massimo 22 caratteri)", ""},
         {"five blanks", "ORGANIZATION_BLOCK\r\n//c\r\nTON T37     +100\r\nEND_ORGANIZATION_BLOCK\r\n", 3,
          "cinque o " + more + " spazi nel testo dell'istruzione", ""},
-        {"mnemonic too long", mainWith(0) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nnetwork 1\r\nEND_SUBROUTINE_BLOCK\r\n",
-         4, "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)", ""},
-        {"network head too long", "ORGANIZATION_BLOCK\r\nNETWORK 1234567890 //c\r\nEND_ORGANIZATION_BLOCK\r\n", 2,
+        {"mnemonic too long",
+         mainWith(0) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nnetwork 1\r\nEND_SUBROUTINE_BLOCK\r\n", 4,
+         "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)", ""},
+        {"network head too long",
+         "ORGANIZATION_BLOCK\r\nNETWORK 1234567890 //c\r\nEND_ORGANIZATION_BLOCK\r\n", 2,
          "intestazione del Network troppo lunga prima del commento", ""},
-        {"main block without its end", "ORGANIZATION_BLOCK MAIN:OB1\r\nLD I0.0\r\n= Q0.0\r\n", 1, noMainEnd, ""},
-        {"procedure inside the main block", "ORGANIZATION_BLOCK\r\nLD I0.0\r\nSUBROUTINE_BLOCK SBR_0:SBR0\r\n", 3,
+        {"main block without its end", "ORGANIZATION_BLOCK MAIN:OB1\r\nLD I0.0\r\n= Q0.0\r\n", 1, noMainEnd,
+         ""},
+        {"procedure inside the main block",
+         "ORGANIZATION_BLOCK\r\nLD I0.0\r\nSUBROUTINE_BLOCK SBR_0:SBR0\r\n", 3,
          "la procedura inizia prima della fine del programma principale", ""},
         {"procedure before the main block",
          "SUBROUTINE_BLOCK SBR_0:SBR0\r\nEND_SUBROUTINE_BLOCK\r\n" + mainWith(1), 1,
@@ -175,12 +179,13 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
         {"procedure without its end", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nLD I0.0\r\n", 4,
          noProcedureEnd, ""},
         {"procedure running into the next",
-         mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nSUBROUTINE_BLOCK SBR_1:SBR1\r\nEND_SUBROUTINE_BLOCK\r\n",
+         mainWith(1) +
+             "SUBROUTINE_BLOCK SBR_0:SBR0\r\nSUBROUTINE_BLOCK SBR_1:SBR1\r\nEND_SUBROUTINE_BLOCK\r\n",
          4, noProcedureEnd, ""},
         {"second main block", mainWith(1) + mainWith(1), 4,
          "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo", ""},
-        {"end without its block", mainWith(1) + "END_SUBROUTINE_BLOCK\r\n", 4, "riga END_ senza il suo blocco",
-         ""},
+        {"end without its block", mainWith(1) + "END_SUBROUTINE_BLOCK\r\n", 4,
+         "riga END_ senza il suo blocco", ""},
         {"empty file", "", 0, "nessun programma principale (ORGANIZATION_BLOCK)", ""},
         {"no entry", "ORGANIZATION_BLOCK\r\n//only a comment\r\n", 1, noMainEnd, ""},
     };
@@ -196,8 +201,9 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
         EXPECT_EQ(r.reason, c.reason);
         if (c.line > 0) {
             EXPECT_EQ(r.errorText, splitLines(c.bytes)[static_cast<std::size_t>(c.line - 1)]);
-            EXPECT_EQ(readErrorMessage(r), "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
-                                               std::to_string(c.line) + " del file: " + c.reason);
+            EXPECT_EQ(readErrorMessage(r),
+                      "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
+                          std::to_string(c.line) + " del file: " + c.reason);
         }
         EXPECT_TRUE(code.Errore_Lettura);
         EXPECT_EQ(code.N_Righe, 0);
@@ -236,11 +242,11 @@ TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {
         {"", ""},
         {"//c  ", "//c  "},
         {"TITLE=t", "TITLE=t"},
-        {"X a, b,c ,d", "X a b c d"}, // more than three operands keep every one
-        {"TON T37     +100", "TON T37 +100"},       // a run of blanks without commas is one separator
-        {"LD     , I0.0", "LD  I0.0"},              // an empty first operand keeps its place
-        {"LD     I0.0 /x", "LD I0.0 /x"},           // a single slash is no comment
-        {blanks(36) + "//note", " //note"},         // an indented comment stays one
+        {"X a, b,c ,d", "X a b c d"},         // more than three operands keep every one
+        {"TON T37     +100", "TON T37 +100"}, // a run of blanks without commas is one separator
+        {"LD     , I0.0", "LD  I0.0"},        // an empty first operand keeps its place
+        {"LD     I0.0 /x", "LD I0.0 /x"},     // a single slash is no comment
+        {blanks(36) + "//note", " //note"},   // an indented comment stays one
     };
     for (const auto& [editor, file] : cases)
         EXPECT_EQ(Formatta_Riga(editor), file) << editor;

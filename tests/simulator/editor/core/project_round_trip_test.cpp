@@ -32,8 +32,8 @@ Tables tablesOf(CodeAWL code) {
     Tables t;
     for (int i = 0; i <= code.N_Righe; ++i) {
         const Riga_Sorgente& r = code.Righe_Sorgente[static_cast<std::size_t>(i)];
-        t.entries.push_back(rtrim(r.Mnemonico) + "|" + r.Operando1 + "|" + r.Operando2 + "|" + r.Operando3 + "|" +
-                            std::to_string(r.N_Operandi) + "|" + rtrim(r.Testo_Lista));
+        t.entries.push_back(rtrim(r.Mnemonico) + "|" + r.Operando1 + "|" + r.Operando2 + "|" + r.Operando3 +
+                            "|" + std::to_string(r.N_Operandi) + "|" + rtrim(r.Testo_Lista));
     }
     for (int j = 1; j <= code.N_SBR; ++j)
         t.procedures.push_back(std::to_string(code.Tab_SBR[j].Numero) + " " + code.Tab_SBR[j].Nome + ":" +
@@ -139,26 +139,28 @@ public:
     explicit ProgramGenerator(unsigned seed) : rng_(seed) {}
 
     std::string instruction() {
-        static const char* mnemonics[] = {"LD",   "LDN", "A",    "AN",  "O",   "=",    "S",  "R",
-                                          "TON",  "CTU", "MOVW", "+I",  "JMP", "LBL",  "CALL", "LPS",
-                                          "LPP",  "ALD", "NOT",  "EU",  "ld",  "lps",  "FOO", "LSCR",
-                                          "SCRE", "MOVB", "/I",  "INCW", "LDW>=", "CTUD"};
-        static const char* operands[] = {"I0.0", "Q0.1",  "M4.7", "T37", "C20",   "+100", "VW100", "SBR_0",
-                                         "5",    "/X",    "i1.7", "AC3", "SMB28", "T37,", "",      "-5",
+        static const char* mnemonics[] = {"LD",   "LDN",  "A",    "AN",   "O",     "=",   "S",    "R",
+                                          "TON",  "CTU",  "MOVW", "+I",   "JMP",   "LBL", "CALL", "LPS",
+                                          "LPP",  "ALD",  "NOT",  "EU",   "ld",    "lps", "FOO",  "LSCR",
+                                          "SCRE", "MOVB", "/I",   "INCW", "LDW>=", "CTUD"};
+        static const char* operands[] = {"I0.0", "Q0.1",  "M4.7", "T37",  "C20",    "+100", "VW100", "SBR_0",
+                                         "5",    "/X",    "i1.7", "AC3",  "SMB28",  "T37,", "",      "-5",
                                          "Q1.7", "VD100", "K5",   "AIW2", "+32767", "T63"};
         static const char* separators[] = {" ", " ", " ", " ", " ", "  ", ", ", ",", " , ", "\t", "   "};
         std::string line = pick(mnemonics);
         const int n = static_cast<int>(below(3) + below(2));
         for (int k = 0; k < n; ++k)
             line += std::string(k == 0 ? " " : pick(separators)) + pick(operands);
-        static const char* comments[] = {"", "", "", " //c", "//x y", " /single", "   // spaced  ", "\t//tab"};
+        static const char* comments[] = {"",       "", "", " //c", "//x y", " /single", "   // spaced  ",
+                                         "\t//tab"};
         return line + pick(comments);
     }
 
     std::string line() {
         switch (below(12)) {
         case 0:
-            return "NETWORK " + std::to_string(below(20)) + (below(2) ? " //titolo" : std::string(below(3), ' '));
+            return "NETWORK " + std::to_string(below(20)) +
+                   (below(2) ? " //titolo" : std::string(below(3), ' '));
         case 1:
         case 2:
             return below(2) ? "//commento" : " //rientrato";

@@ -241,7 +241,8 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     EXPECT_TRUE(editor->modificato());
     EXPECT_TRUE(editor->action("mnuPlcCompile")->isEnabled());
     EXPECT_EQ(editor->sstb2()->currentIndex(), 2);
-    EXPECT_TRUE(editor->txtLst()->toPlainText().contains("Riga 12 del file: testo dell'istruzione troppo lungo"));
+    EXPECT_TRUE(
+        editor->txtLst()->toPlainText().contains("Riga 12 del file: testo dell'istruzione troppo lungo"));
     EXPECT_TRUE(editor->txtLst()->toPlainText().contains("MOVD +2147483647 VD100"));
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.messages.back().text.starts_with(
