@@ -49,7 +49,7 @@ void paintStarDeltaBridge(QPainter& p, const StarDeltaBridge& b) {
         p.drawLine(QPointF(xKm2, y), QPointF(xKm2, b.contactorBottom / 15.0));
         p.drawLine(QPointF(xKm3, b.contactorTop / 15.0), QPointF(xKm3, b.feedY / 15.0));
         const double xLine = (b.lineLeft + 150 * (i % 3 + 1)) / 15.0;
-        p.drawLine(QPointF(xKm3, b.feedY / 15.0 + i * 2), QPointF(xLine, b.feedY / 15.0 + i * 2));
+        p.drawLine(QPointF(xKm3, b.feedY / 15.0 + i * 3), QPointF(xLine, b.feedY / 15.0 + i * 3));
         p.drawLine(QPointF(xKm2, b.contactorTop / 15.0), QPointF(xKm2, b.starY / 15.0));
     }
     p.drawLine(QPointF((b.km2Left + 150) / 15.0, b.starY / 15.0),
@@ -89,8 +89,9 @@ void StarDeltaView::paintPlant(QPainter& p) {
         const auto& k = placement_.contactors[i];
         const Contactor& c = board_.contactor(static_cast<int>(i));
         paint::contactor(p, k.contactor, c.showsClosed());
-        // The name sits on the wires running into the contactor: a patch of background keeps it legible.
-        const QRectF name(k.contactor.left(), k.contactor.top() - 12, k.contactor.width(), 12);
+        // The name sits on the wires running into the contactor, between the feed above it and the
+        // star point on the contactor's top: a patch of background keeps it legible.
+        const QRectF name(k.contactor.left(), k.contactor.top() - 15, k.contactor.width(), 11);
         p.fillRect(QRectF(name.center().x() - 12, name.top() + 1, 24, name.height() - 2), background());
         paint::label(p, name, QString::fromLatin1(k.element), 7, true);
         paint::coilMarker(p, k.coil, c.coilRed());
@@ -115,8 +116,8 @@ const StarDeltaView::Placement& stPlacement() {
     using paint::ButtonColor;
     static const StarDeltaView::Placement pl{
         QSizeF(5295.0 / 15, 3735.0 / 15),
-        {{twips(4080, 150, 795, 1170), "Comandi "}, {twips(2640, 150, 915, 1200), "Segnalaz. "}},
-        {twips(2580, 0, 2715, 1395)},
+        {{twips(4080, 150, 795, 1140), "Comandi "}, {twips(2640, 150, 915, 1170), "Segnalaz. "}},
+        {twips(2580, 0, 2700, 1350)}, // inside the drawing, clear of KM2's name
         {
             {"SB1", twips(4560, 330, 300, 270), ButtonColor::Grey, twips(4110, 360, 420, 210),
              twips(4920, 360, 360, 210), "I0.0"},
@@ -166,7 +167,7 @@ void StView::paintWiring(QPainter& p) {
         p.drawLine(QPointF(x, 2040 / 15.0), QPointF(x, 2160 / 15.0));
         p.drawLine(QPointF(x, 2490 / 15.0), QPointF(x, 2600 / 15.0));
     }
-    paintStarDeltaBridge(p, {1080, 3060, 90, 2040, 3480, 480, 1560, 2040, 1400, 1470});
+    paintStarDeltaBridge(p, {1080, 3060, 90, 2040, 3480, 480, 1560, 2040, 1170, 1530});
     p.restore();
 }
 
