@@ -606,7 +606,7 @@ void PlcWindow::buildPanel() {
     u.sqView[0] = new LedRowView(*sq_[0], LedRowView::Layout::Output, front);
     u.sqView[0]->move(tw(60), tw(60));
     u.sqView[1] = new LedRowView(*sq_[1], LedRowView::Layout::Output, front);
-    u.sqView[1]->move(tw(1980), tw(60));
+    u.sqView[1]->move(tw(2040), tw(60)); // beside Q0's last LED, not over it
     u.siView[0] = new LedRowView(*si_[0], LedRowView::Layout::Input, front);
     u.siView[0]->move(tw(120), tw(960));
     u.siView[1] = new LedRowView(*si_[1], LedRowView::Layout::Input, front);
