@@ -1,6 +1,6 @@
 // The plant catalog: eighteen rows in order, help pages, and models for the plants built here.
-#include "common/core/virtual_clock.h"
 #include "common/core/text_file.h"
+#include "common/core/virtual_clock.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
     const auto& rows = plantCatalog();
-    for (int n = 0; n < kCatalogSize; ++n) {
+    for (int n = 0; n < kNumPlants; ++n) {
         const PlantCatalogRow& row = rows[static_cast<std::size_t>(n)];
         EXPECT_EQ(row.number, n);
         char page[16];
@@ -20,6 +20,8 @@ TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
         EXPECT_EQ(plantMenuCaption(n).substr(0, 3), std::string(page + 3, 2) + "-");
     }
     EXPECT_EQ(plantMenuCaption(16), "16-Semaforo Pedonale");
+    EXPECT_EQ(plantMenuCaption(8), "08-Controllo Livello serbatoio");
+    EXPECT_EQ(plantMenuCaption(12), "12-Miscelatore di due liquidi ");
     EXPECT_EQ(plantMenuCaption(18), "");
 }
 
@@ -48,14 +50,16 @@ namespace {
 TEST(PlantHelpPages, SuggestedProgramsCompile) {
     for (const char* page : {"US-00.htm", "US-01.htm", "US-16.htm"}) {
         std::string html;
-        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html)) << page;
+        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
+            << page;
         const std::size_t from = html.find("<pre>\r\n");
         const std::size_t to = html.find("</pre>");
         ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << page;
         const std::string body = html.substr(from + 7, to - from - 7);
         CodeAWL code;
-        const CompileOutcome out = compileAwlText(
-            code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body + "END_ORGANIZATION_BLOCK\r\n");
+        const CompileOutcome out =
+            compileAwlText(code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body +
+                                     "END_ORGANIZATION_BLOCK\r\n");
         EXPECT_TRUE(out.ok) << page << "\n" << out.listing;
     }
 }
