@@ -54,6 +54,15 @@ void Schema::uscita(int riga, int colonna, const std::string& operando, int codi
     s.conferma_uscita(conteggio);
 }
 
+void Schema::paralleloConBobina() {
+    contatto(1, 2, "I0.0");
+    uscita(1, 9, "Q0.0");
+    drop(START_PARALLELO, 1, 2);
+    contatto(2, 2, "I0.1");
+    drop(LINEA, 2, 3);
+    drop(CHIUDI_PARALLELO, 2, 3);
+}
+
 std::string Schema::riga(int r) const {
     std::string out;
     for (int c = 1; c <= s.n_colonne(); ++c) {

@@ -52,6 +52,10 @@ public:
     void uscita(int riga, int colonna, const std::string& operando, int codice = BOBINA,
                 const std::string& conteggio = "1");
 
+    // I0.0 in parallel with I0.1 driving Q0.0, the coil drawn first: row 1 "99 21a 4p 4 ... 4f 41",
+    // row 2 ". 21u 4s", row 3 the empty network.
+    void paralleloConBobina();
+
     // Row r as text: one token per column, "." empty, else the code with the letters of its set
     // flags (a apre_sotto, u unisce_sotto, s fine_ramo_sotto, p fine_ramo_sopra, f fine_contatti).
     std::string riga(int r) const;
