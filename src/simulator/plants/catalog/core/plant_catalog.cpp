@@ -8,6 +8,9 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
+#include "simulator/plants/mixers/core/plant_10_misc.h"
+#include "simulator/plants/mixers/core/plant_12_mis2.h"
+#include "simulator/plants/mixers/core/plant_13_mis4.h"
 
 namespace brenvik {
 
@@ -29,10 +32,11 @@ const std::array<PlantCatalogRow, kNumPlants>& plantCatalog() {
         {7, "07-Ciclo elettropneumatico con 4 cilindri e valvole bistabili", "US-07.htm", nullptr, nullptr},
         {8, "08-Controllo Livello serbatoio", "US-08.htm", &make<Ctr_Level0>, &plant08Window},
         {9, "09-Cancello Automatico", "US-09.htm", &make<Ctr_Canc>, &plant09Window},
-        {10, "10-Miscelatore di due liquidi con controllo temperatura", "US-10.htm", nullptr, nullptr},
+        {10, "10-Miscelatore di due liquidi con controllo temperatura", "US-10.htm", &make<ctr_Misc>,
+         &plant10Window},
         {11, "11-Garage Automatico", "US-11.htm", nullptr, nullptr},
-        {12, "12-Miscelatore di due liquidi ", "US-12.htm", nullptr, nullptr},
-        {13, "13-Miscelatore a quattro ingressi", "US-13.htm", nullptr, nullptr},
+        {12, "12-Miscelatore di due liquidi ", "US-12.htm", &make<ctr_Mis2>, &plant12Window},
+        {13, "13-Miscelatore a quattro ingressi", "US-13.htm", &make<ctr_Mis4>, &plant13Window},
         {14, "14-Ascensore didattico", "US-14.htm", nullptr, nullptr},
         {15, "15-Ciclo elettropneumatico con tre cilindri e valvole monostabili", "US-15.htm", nullptr,
          nullptr},
