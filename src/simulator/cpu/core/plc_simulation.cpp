@@ -50,7 +50,8 @@ std::string PlcSimulation::project(std::string_view mainLines, const std::vector
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
             std::string_view line = text.substr(start, end - start);
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
             if (!line.empty()) out.append(line).append("\r\n");
             start = end + 1;
         }
@@ -116,7 +117,8 @@ void PlcSimulation::setInputByte(int k, std::uint8_t value) {
 std::int64_t PlcSimulation::read(std::string_view op) const {
     const PlcMemory& m = cpu.memory();
     std::size_t i = 0;
-    while (i < op.size() && std::isalpha(static_cast<unsigned char>(op[i]))) ++i;
+    while (i < op.size() && std::isalpha(static_cast<unsigned char>(op[i])))
+        ++i;
     const std::string area(op.substr(0, i));
     const std::string_view rest = op.substr(i);
     const std::size_t dot = rest.find('.');

@@ -7,7 +7,7 @@ RunController::RunController(PlcCpu& cpu) : cpu_(cpu) {}
 
 bool RunController::activate() {
     if (cpu_.code().Programma_Caricato != 1) return false;
-    if (cpu_.PLC_Run) return true;  // a running CPU is left alone
+    if (cpu_.PLC_Run) return true; // a running CPU is left alone
     takeOver();
     return true;
 }
@@ -27,13 +27,15 @@ bool RunController::run() {
     PlcMemory& m = cpu_.memory();
     cpu_.N_Cicli = 0;
     cpu_.PLC_Run = true;
-    for (auto& t : m.Mem_T) t = Elem_T{};
-    for (auto& line : code.Programma) line.Fronte = 0;
+    for (auto& t : m.Mem_T)
+        t = Elem_T{};
+    for (auto& line : code.Programma)
+        line.Fronte = 0;
     cpu_.decodeProgram();
     m.Riga_PC = 0;
     listRow_ = 0;
     cpu_.GestStak(0, 0);
-    cpu_.GestStak_Ret(0, 0);  // a new run starts with an empty return stack
+    cpu_.GestStak_Ret(0, 0); // a new run starts with an empty return stack
     cpu_.Aggiorna_IP_Ing();
     cpu_.Reset_IP_Out();
     cpu_.Stop_Req = false;
@@ -83,7 +85,8 @@ void RunController::setMode(RunMode m) {
         cpu_.Stop_Req = true;
         loopActive_ = false;
         break;
-    case RunMode::Ciclo: break;
+    case RunMode::Ciclo:
+        break;
     }
 }
 
@@ -91,7 +94,7 @@ bool RunController::executeOne(bool& error) {
     const bool cont = cpu_.Esegui_Riga();
     error = false;
     if (auto err = cpu_.takeError()) {
-        stop();  // the CPU is stopped before the message is shown
+        stop(); // the CPU is stopped before the message is shown
         // An unrecognised instruction has already moved Riga_PC past its line: the listing
         // still marks that line, as Stop does for a run-time error.
         if (cont) listRow_ = cpu_.memory().Riga_PC - 1;

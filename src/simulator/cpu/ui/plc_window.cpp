@@ -47,8 +47,8 @@ namespace {
 
 constexpr int kPanelW = 6795, kPanelH = 4215;
 constexpr int kBoxActivationMs = 500; // how long a closed message box may still activate the window
-const QColor kLightGreen(0, 255, 0); // palette colour 10
-const QColor kGrey(128, 128, 128);   // palette colour 8
+const QColor kLightGreen(0, 255, 0);  // palette colour 10
+const QColor kGrey(128, 128, 128);    // palette colour 8
 const QColor kLightCyan(128, 255, 255);
 const QColor kStackGrey(128, 128, 128);
 
@@ -62,7 +62,6 @@ void setBackground(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
     w->setPalette(pal);
 }
-
 
 // The CPU body behind the LED rows, lamps and switch area.
 class CpuPicture : public QWidget {
@@ -154,16 +153,7 @@ struct PlcWindow::Ui {
 PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* parent)
     : QMainWindow(parent), code_(code), cpu_(cpu), timers_(timers),
       run_(std::make_unique<RunController>(cpu)), ui_(std::make_unique<Ui>()) {
-    for (int k = 0; k < 2; ++k) {
-        si_[k] = std::make_unique<LedI>(timers);
-        sq_[k] = std::make_unique<LedQ>(timers);
-        simI_[k] = std::make_unique<SwitchRow>();
-    }
-    si_[1]->setCaption("I1");
-    sq_[1]->setCaption("Q1");
-    simI_[1]->setCaption("I1");
-    simC_ = std::make_unique<Thumbwheel>();
-    flap_ = std::make_unique<FrontFlap>(timers);
+    panel_ = std::make_unique<PlcPanel>(cpu, timers);
     runner_ = std::make_unique<ScanRunner>(*run_);
 
     buildUi();
@@ -174,7 +164,7 @@ PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* 
     ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
     ui_->stList->setText(fromBytes(statusListLoadText(code_.N_Righe)));
     ui_->txtNC->setText("1");
-    ui_->flapView->setProhibited(false);
+    showPanel();
     ui_->SSTb3->setCurrentIndex(0);
     ui_->SSTb4->setCurrentIndex(0);
     updateStatusClock();
@@ -184,9 +174,8 @@ PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* 
 }
 
 PlcWindow::~PlcWindow() {
-    // The rows outlive nothing that calls back into this window.
-    cpu_.setInputRows(nullptr, nullptr);
-    cpu_.setOutputRows(nullptr, nullptr);
+    // Nothing that calls back into this window outlives it.
+    panel_->Changed = nullptr;
     cpu_.onIOTick = nullptr;
 }
 
@@ -284,7 +273,7 @@ void PlcWindow::buildMenus() {
 
     u.mnuProgetti = menuBar()->addMenu("&Simulatori Processi");
     for (int n = 0; n < kNumPlants; ++n) {
-        QAction* a = u.mnuProgetti->addAction(fromBytes(Tabella_Processi[n].caption));
+        QAction* a = u.mnuProgetti->addAction(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, n] {
             plantItems_[n]->setChecked(cpu_.Processo_Aperto && cpu_.Processo_Num == n);
@@ -319,7 +308,8 @@ void PlcWindow::buildToolbar() {
     };
     u.tbNew = key("New", "Nuovo Progetto", Pictogram::New, [this] { ui_->mnuFileNew->trigger(); });
     u.tbOpen = key("Open", "Apri Progetto", Pictogram::Open, [this] { ui_->mnuFileOpen->trigger(); });
-    u.tbSave = key("Save", "Modifica File Corrente", Pictogram::Edit, [this] { ui_->mnuFileEdit->trigger(); });
+    u.tbSave =
+        key("Save", "Modifica File Corrente", Pictogram::Edit, [this] { ui_->mnuFileEdit->trigger(); });
     u.tB1->addSeparator();
     u.tbRun = key("Run", "Run PLC", Pictogram::Run, [this] { mnuPlcRun_Click(); });
     u.tbStop = key("Stop", "Stop PLC", Pictogram::Stop, [this] { mnuPlcStop_Click(); });
@@ -328,10 +318,12 @@ void PlcWindow::buildToolbar() {
     u.tbCiclo = key("Ciclo", "Esecuzione Singolo Ciclo", Pictogram::Cycle, [this] { mnuPLCCiclo_Click(); });
     u.tbCont = key("Cont", "Modo Continuo", Pictogram::Continuous, [this] { mnuPlcCont_Click(); });
     u.tB1->addSeparator();
-    u.tbSetPLC = key("SetPLC", "Impostazioni PLC", Pictogram::Settings, [this] { ui_->mnuViewSet->trigger(); });
+    u.tbSetPLC =
+        key("SetPLC", "Impostazioni PLC", Pictogram::Settings, [this] { ui_->mnuViewSet->trigger(); });
     u.tbSetIst = key("SetIst", "Set Istruzioni supportate", Pictogram::InstructionSet,
                      [this] { showHelpPage("SET_IST.htm", 0); });
-    u.tbDebug = key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
+    u.tbDebug =
+        key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
     u.tbCentra = key("Centra", "Centra Finestra", Pictogram::Centre, [this] {
         const QRect screen =
@@ -431,7 +423,7 @@ void PlcWindow::buildPanel() {
             u.etPa[k] = new QLabel("0", page);
             u.etPa[k]->setGeometry(160, y, 40, 16);
             connect(u.SlidP[k], &QSlider::valueChanged, this, [this, k](int v) {
-                cpu_.setPotenziometro(k, v);
+                panel_->setPotenziometro(k, v);
                 ui_->etPa[k]->setText(fromBytes(vbStr(v)));
             });
         }
@@ -585,41 +577,33 @@ void PlcWindow::buildPanel() {
     // Front panel.
     auto* front = new CpuPicture(u.picF);
     place(front, 2520, 1860, 4275, 2355);
-    u.sqView[0] = new LedRowView(*sq_[0], LedRowView::Layout::Output, front);
+    u.sqView[0] = new LedRowView(panel_->SQ(0), LedRowView::Layout::Output, front);
     u.sqView[0]->move(tw(60), tw(60));
-    u.sqView[1] = new LedRowView(*sq_[1], LedRowView::Layout::Output, front);
+    u.sqView[1] = new LedRowView(panel_->SQ(1), LedRowView::Layout::Output, front);
     u.sqView[1]->move(tw(2040), tw(60)); // beside Q0's last LED, not over it
-    u.siView[0] = new LedRowView(*si_[0], LedRowView::Layout::Input, front);
+    u.siView[0] = new LedRowView(panel_->SI(0), LedRowView::Layout::Input, front);
     u.siView[0]->move(tw(120), tw(960));
-    u.siView[1] = new LedRowView(*si_[1], LedRowView::Layout::Input, front);
+    u.siView[1] = new LedRowView(panel_->SI(1), LedRowView::Layout::Input, front);
     u.siView[1]->move(tw(2040), tw(960));
     u.lamps = new RunLampView(front);
     u.lamps->move(tw(3480), tw(480));
     u.pic1 = new QWidget(front);
     place(u.pic1, 100, 1410, 3930, 750);
     setBackground(u.pic1, QColor(0xF0, 0xF0, 0xF0));
-    u.simIView[0] = new SwitchRowView(*simI_[0], u.pic1);
+    u.simIView[0] = new SwitchRowView(panel_->SimI(0), u.pic1);
     u.simIView[0]->move(tw(20), tw(180));
-    u.simIView[1] = new SwitchRowView(*simI_[1], u.pic1);
+    u.simIView[1] = new SwitchRowView(panel_->SimI(1), u.pic1);
     u.simIView[1]->move(tw(1950), tw(180));
-    u.simCView = new ThumbwheelView(*simC_, u.pic1);
+    u.simCView = new ThumbwheelView(panel_->SimC(), u.pic1);
     u.simCView->move(tw(1920), tw(180));
-    u.simCView->hide(); // the second byte starts on the switches (Sim_Ing2 false)
-    u.flapView = new FrontFlapView(*flap_, u.pic1);
+    u.flapView = new FrontFlapView(panel_->flap(), u.pic1);
     u.flapView->raise();
 }
 
 // ---------------------------------------------------------------- wiring
 
 void PlcWindow::wireModels() {
-    cpu_.setInputRows(si_[0].get(), si_[1].get());
-    cpu_.setOutputRows(sq_[0].get(), sq_[1].get());
-    for (int k = 0; k < 2; ++k) {
-        si_[k]->Change = [this, k] { cpu_.SI_Change(k); };
-        sq_[k]->Change = [this] { SQ_Change(); };
-        simI_[k]->Change = [this, k] { si_[k]->setStato_I(simI_[k]->Stato_I()); };
-    }
-    simC_->Change = [this] { si_[1]->setStato_I(simC_->SimC_Stato()); };
+    panel_->Changed = [this] { showPanel(); };
 
     cpu_.onIOTick = [this] {
         const PlcMemory& m = cpu_.memory();
@@ -654,8 +638,6 @@ void PlcWindow::wireModels() {
 void PlcWindow::refreshHooks() { applyCommands(); }
 
 std::int64_t PlcWindow::runnerLines() const { return runner_->linesRun(); }
-
-void PlcWindow::SQ_Change() { brenvik::SQ_Change(cpu_, plantOutputs_); }
 
 void PlcWindow::updateCycleSettings() {
     CycleSettings& c = run_->cycle;
@@ -721,6 +703,7 @@ void PlcWindow::setPlantItemChecked(int plant, bool on) {
 
 void PlcWindow::setPlantItemsEnabled(bool on) {
     for (int n = 0; n < kNumPlants; ++n) {
+        if (hooks.plantCaption) plantItems_[n]->setText(fromBytes(hooks.plantCaption(n)));
         const bool built = hooks.openPlant && (!hooks.plantAvailable || hooks.plantAvailable(n));
         plantItems_[n]->setEnabled(on && built);
     }
@@ -878,59 +861,24 @@ void PlcWindow::updateStatusClock() {
 
 // ---------------------------------------------------------------- inputs and plants
 
-void PlcWindow::PLC_Sportello(Modo_Sportello modo) {
-    if (modo == Ingressi_Processo) {
-        panelInputs_ = false;
-        ui_->simIView[0]->hide();
-        ui_->simIView[1]->hide();
-        ui_->simCView->hide();
-        flap_->closeForPlant();
-        ui_->flapView->setProhibited(true);
-    } else {
-        panelInputs_ = true;
-        ui_->simIView[0]->show();
-        setSecondInputThumbwheel(cpu_.Sim_Ing2);
-        flap_->enableForPanel();
-        ui_->flapView->setProhibited(false);
-    }
-}
-
-void PlcWindow::setSecondInputThumbwheel(bool thumbwheel) {
-    if (!panelInputs_) return;
-    ui_->simIView[1]->setVisible(!thumbwheel);
-    ui_->simCView->setVisible(thumbwheel);
+// The switch rows, the thumbwheel, the flap's sign and the plant menu as the panel stands.
+void PlcWindow::showPanel() {
+    Ui& u = *ui_;
+    const PlcPanel& p = *panel_;
+    u.simIView[0]->setVisible(p.switchRowShown(0));
+    u.simIView[1]->setVisible(p.switchRowShown(1));
+    u.simCView->setVisible(p.thumbwheelShown());
+    u.flapView->setProhibited(!p.panelInputs());
+    for (int n = 0; n < kNumPlants; ++n)
+        setPlantItemChecked(n, cpu_.Processo_Aperto && cpu_.Processo_Num == n);
+    setPlantItemsEnabled(!cpu_.Processo_Aperto);
 }
 
 void PlcWindow::mnuPrj_Click(int plant) {
     if (plant < 0 || plant >= kNumPlants || cpu_.Processo_Aperto || !hooks.openPlant) return;
-    cpu_.Processo_Num = static_cast<std::uint8_t>(plant);
-    for (int k = 0; k < 2; ++k)
-        si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->setINT_ON(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PLC_Sportello(Ingressi_Processo);
-    cpu_.Processo_Aperto = true;
-    setPlantItemChecked(plant, true);
-    setPlantItemsEnabled(false);
-    hooks.openPlant(plant);
+    if (panel_->linkPlant(plant)) hooks.openPlant(plant);
     QApplication::restoreOverrideCursor();
-}
-
-void PlcWindow::unlinkPlant() {
-    for (int k = 0; k < 2; ++k)
-        si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->LED_Reset();
-    PLC_Sportello(Ingressi_Pannello);
-    cpu_.Processo_Aperto = false;
-    cpu_.Processo_Num = 0;
-    for (int n = 0; n < kNumPlants; ++n)
-        setPlantItemChecked(n, false);
-    setPlantItemsEnabled(true);
-    plantOutputs_ = nullptr; // the plant goes away with its window
 }
 
 // ---------------------------------------------------------------- other windows

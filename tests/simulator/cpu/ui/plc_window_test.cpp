@@ -217,7 +217,12 @@ TEST(PlcWindow, RunTabTurnsOnlyWithRunAndTheModeCommands) {
         {"step mode chosen", [&] { b.action("&Esegui in Step")->trigger(); }, 2},
         {"the user looks at Run", [&] { tabs->setCurrentIndex(0); }, 0},
         {"Run in step mode", [&] { b.action("&RUN")->trigger(); }, 2},
-        {"continuous mode chosen", [&] { b.action("&STOP")->trigger(); b.action("Esegui in &Continuo")->trigger(); }, 0},
+        {"continuous mode chosen",
+         [&] {
+             b.action("&STOP")->trigger();
+             b.action("Esegui in &Continuo")->trigger();
+         },
+         0},
     };
     for (const Step& s : steps) {
         s.act();

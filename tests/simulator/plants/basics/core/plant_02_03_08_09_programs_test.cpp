@@ -5,7 +5,7 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 
-#include "simulator/plants/plc_with_rows.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <memory>
 
@@ -13,21 +13,19 @@ namespace brenvik {
 namespace {
 
 // A CPU with its four LED rows, a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlcWithRows {
-    P plant{clock};
-    std::unique_ptr<PlantSession> session;
+template <class P> struct Linked : PlantHarness {
+    P& plant;
 
-    Linked(int number, std::string_view program) {
-        load(program);
-        cpu.Processo_Num = static_cast<std::uint8_t>(number);
-        cpu.Processo_Aperto = true;
-        session = std::make_unique<PlantSession>(plant, *this);
-        session->open();
+    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
         control.setMode(RunMode::Continuo);
         EXPECT_TRUE(control.run());
         scans(2);
     }
-    ~Linked() override { session.reset(); }
+
+    P& loadAndLink(int number, std::string_view program) {
+        load(program);
+        return linkNew<P>(number);
+    }
 
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
     void runFor(int ms) {
@@ -165,12 +163,12 @@ TEST(Plant03Program, SecondUnitStartsOnlyAfterTheFirstRunsInDelta) {
 TEST(Plant03Program, ClearingThePanelSwitchesSendsThePlantInputsAtOnce) {
     Linked<ST2> plc(3, kTwoUnits);
     plc.session->setUsaSimulatore(true);
-    EXPECT_TRUE(plc.panelInputs);
+    EXPECT_TRUE(plc.panel.panelInputs());
     plc.si0.setStato_I("00000000");           // the panel switches drive the inputs meanwhile
     plc.plant.gesture("FR1", Gesture::Click); // not forwarded while the box is ticked
     EXPECT_EQ(plc.inputRows(), "0000000011000000");
     plc.session->setUsaSimulatore(false);
-    EXPECT_FALSE(plc.panelInputs);
+    EXPECT_FALSE(plc.panel.panelInputs());
     EXPECT_EQ(plc.inputRows(), "1000010001000000");
     plc.scans(2);
     EXPECT_TRUE(plc.plant.lamp("HL1")->lit());
