@@ -60,6 +60,16 @@ void arc(QPainter& p, const QRectF& r, double startDeg, double spanDeg, const QC
     p.drawArc(r, static_cast<int>(startDeg * 16), static_cast<int>(spanDeg * 16));
 }
 
+// A bold character centred in `r`.
+void glyph(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& colour) {
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
 void paintPictogram(QPainter& p, Pictogram kind) {
     switch (kind) {
     case Pictogram::New:
@@ -170,14 +180,7 @@ void paintPictogram(QPainter& p, Pictogram kind) {
     case Pictogram::Cycle:
         arc(p, QRectF(2.5, 2.5, 11, 11), 100, 290, kViolet, 2.2);
         arrowHead(p, QPointF(6.2, 3.6), 180, kViolet);
-        p.setPen(kViolet);
-        {
-            QFont f;
-            f.setPixelSize(7);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(QRectF(4, 4.5, 8, 7), Qt::AlignCenter, QStringLiteral("1"));
-        }
+        glyph(p, QRectF(4, 4.5, 8, 7), QStringLiteral("1"), 7, kViolet);
         break;
     case Pictogram::Continuous:
         arc(p, QRectF(2.5, 2.5, 11, 11), 20, 140, kViolet, 2.2);
@@ -204,14 +207,7 @@ void paintPictogram(QPainter& p, Pictogram kind) {
         p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1, 1);
         outlined(p, kPaper);
         p.drawRect(QRectF(4.5, 1.5, 9, 11));
-        p.setPen(kBlue);
-        {
-            QFont f;
-            f.setPixelSize(9);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(QRectF(4.5, 1.5, 9, 11), Qt::AlignCenter, QStringLiteral("?"));
-        }
+        glyph(p, QRectF(4.5, 1.5, 9, 11), QStringLiteral("?"), 9, kBlue);
         break;
     case Pictogram::ElementState:
         outlined(p, QColor(40, 44, 52));
