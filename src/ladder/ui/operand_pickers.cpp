@@ -131,6 +131,17 @@ void PickerDialog::openFor(int row, int column) {
     activateWindow();
 }
 
+void PickerDialog::retarget(int row, int column) {
+    if (!open_) return;
+    row_ = row;
+    column_ = column;
+}
+
+void PickerDialog::dismiss() {
+    open_ = false;
+    hide();
+}
+
 void PickerDialog::commit(PickerChoice choice) {
     if (!open_) return;
     open_ = false;

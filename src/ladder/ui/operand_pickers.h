@@ -55,6 +55,11 @@ public:
     // A picker that is already open for a cell keeps that cell.
     void openFor(int row, int column);
     bool isOpen() const { return open_; }
+    // Moves an open picker to the cell a drop finally left current (a rule may move it after
+    // the picker was shown); a closed picker ignores it.
+    void retarget(int row, int column);
+    // Hides the picker without an answer.
+    void dismiss();
     int row() const { return row_; }
     int column() const { return column_; }
 
