@@ -39,7 +39,8 @@ std::vector<std::vector<std::string>> listingPages(std::string_view text) {
 std::vector<std::pair<int, int>> diagramPages(int rows, int perPage) {
     std::vector<std::pair<int, int>> pages;
     if (rows <= 1 || perPage <= 0) return pages;
-    for (int first = 1; first <= rows; first += perPage) pages.emplace_back(first, std::min(rows, first + perPage - 1));
+    for (int first = 1; first <= rows; first += perPage)
+        pages.emplace_back(first, std::min(rows, first + perPage - 1));
     return pages;
 }
 

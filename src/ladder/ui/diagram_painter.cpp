@@ -48,7 +48,8 @@ void DiagramPainter::disegna_vuoto(int riga, int colonna) {
 }
 
 void DiagramPainter::disegna_riga_vuota(int riga) {
-    for (int c = 1; c <= grid_.columns(); ++c) disegna_vuoto(riga, c);
+    for (int c = 1; c <= grid_.columns(); ++c)
+        disegna_vuoto(riga, c);
     disegna_barre();
 }
 
@@ -67,7 +68,8 @@ void DiagramPainter::disegna_nodo(int riga) {
 }
 
 void DiagramPainter::disegna_elemento(int codice, int riga, int colonna) {
-    if (const auto s = spriteForCode(codice)) paint(spriteImage(*s), cellLeftTwips(colonna), cellTopTwips(riga));
+    if (const auto s = spriteForCode(codice))
+        paint(spriteImage(*s), cellLeftTwips(colonna), cellTopTwips(riga));
 }
 
 void DiagramPainter::disegna_operando(int riga, int colonna) {
@@ -158,7 +160,8 @@ void DiagramPainter::disegna_tipo_timer(int codice, int riga, int colonna) {
     if (!letters) return;
     const double top = kOriginYTwips + (riga - 1) * kH - (kH / 32) * 5;
     const double x = cellLeftTwips(colonna) - (kW / 32) * 2;
-    for (int i = 0; i < 3; ++i) paint(*redLetter(letters[i]), x + i * (kW / 32) * 6, top);
+    for (int i = 0; i < 3; ++i)
+        paint(*redLetter(letters[i]), x + i * (kW / 32) * 6, top);
 }
 
 void DiagramPainter::disegna_cella(int riga, int colonna) {

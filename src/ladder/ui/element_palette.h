@@ -29,7 +29,7 @@ public:
     PaletteImage(const PaletteEntry& entry, QWidget* parent);
     int code() const { return code_; }
 
-    std::function<void()> onDragStart;  // a drag leaves this picture
+    std::function<void()> onDragStart; // a drag leaves this picture
     std::function<void()> onDroppedOn; // a palette element was dropped back on this picture
 
 protected:

@@ -17,15 +17,14 @@ using Glyph = std::vector<const char*>;
 // Small letters written inside the element pictures.
 const std::map<char, Glyph>& smallFont() {
     static const std::map<char, Glyph> f = {
-        {'B', {"##.", "#.#", "##.", "#.#", "##."}},   {'C', {"###", "#..", "#..", "#..", "###"}},
-        {'D', {"##.", "#.#", "#.#", "#.#", "##."}},   {'E', {"###", "#..", "##.", "#..", "###"}},
-        {'F', {"###", "#..", "##.", "#..", "#.."}},   {'I', {"###", ".#.", ".#.", ".#.", "###"}},
-        {'J', {"..#", "..#", "..#", "#.#", "###"}},   {'L', {"#..", "#..", "#..", "#..", "###"}},
-        {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
-        {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
-        {'O', {"###", "#.#", "#.#", "#.#", "###"}},   {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-        {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},   {'S', {"###", "#..", "###", "..#", "###"}},
-        {'T', {"###", ".#.", ".#.", ".#.", ".#."}},   {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+        {'B', {"##.", "#.#", "##.", "#.#", "##."}},           {'C', {"###", "#..", "#..", "#..", "###"}},
+        {'D', {"##.", "#.#", "#.#", "#.#", "##."}},           {'E', {"###", "#..", "##.", "#..", "###"}},
+        {'F', {"###", "#..", "##.", "#..", "#.."}},           {'I', {"###", ".#.", ".#.", ".#.", "###"}},
+        {'J', {"..#", "..#", "..#", "#.#", "###"}},           {'L', {"#..", "#..", "#..", "#..", "###"}},
+        {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}}, {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+        {'O', {"###", "#.#", "#.#", "#.#", "###"}},           {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+        {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},           {'S', {"###", "#..", "###", "..#", "###"}},
+        {'T', {"###", ".#.", ".#.", ".#.", ".#."}},           {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
         {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
     };
     return f;
@@ -74,11 +73,13 @@ void pixel(QImage& img, int x, int y, const QColor& c) {
 }
 
 void hline(QImage& img, int x0, int x1, int y, const QColor& c = kBlack) {
-    for (int x = x0; x <= x1; ++x) pixel(img, x, y, c);
+    for (int x = x0; x <= x1; ++x)
+        pixel(img, x, y, c);
 }
 
 void vline(QImage& img, int x, int y0, int y1, const QColor& c = kBlack) {
-    for (int y = y0; y <= y1; ++y) pixel(img, x, y, c);
+    for (int y = y0; y <= y1; ++y)
+        pixel(img, x, y, c);
 }
 
 void glyph(QImage& img, const Glyph& g, int x, int y, const QColor& c) {
@@ -89,7 +90,8 @@ void glyph(QImage& img, const Glyph& g, int x, int y, const QColor& c) {
 
 int textWidth(const std::string& text) {
     int w = 0;
-    for (char ch : text) w += static_cast<int>(std::string(smallFont().at(ch)[0]).size()) + 1;
+    for (char ch : text)
+        w += static_cast<int>(std::string(smallFont().at(ch)[0]).size()) + 1;
     return w > 0 ? w - 1 : 0;
 }
 
@@ -115,7 +117,8 @@ void contact(QImage& img, int left, int right) {
 }
 
 void slash(QImage& img) {
-    for (int k = 0; k <= 12; ++k) pixel(img, 19 - (k * 7) / 12, 27 - k, kBlack);
+    for (int k = 0; k <= 12; ++k)
+        pixel(img, 19 - (k * 7) / 12, 27 - k, kBlack);
 }
 
 // A coil: wire from 0 to 7 into round brackets that end at column `end`.
@@ -147,6 +150,18 @@ void rowBox(QImage& img, const std::string& label) {
     centredText(img, label, 5, 30, 15);
 }
 
+// A palette icon of a box: its outline, its name at the top and its two inputs on the left.
+void boxIcon(QImage& img, int left, const std::string& name, int nameTop,
+             const std::vector<std::string>& inputs) {
+    rect(img, left, 4, 31 - left, 27);
+    centredText(img, name, left + 1, 30 - left, nameTop);
+    int y = nameTop + 8;
+    for (const std::string& input : inputs) {
+        text(img, input, left + 2, y);
+        y += 7;
+    }
+}
+
 QImage drawSprite(Sprite s) {
     QImage img = blankImage();
     switch (s) {
@@ -160,7 +175,8 @@ QImage drawSprite(Sprite s) {
         hline(img, 25, 31, kWireRow);
         break;
     case Sprite::Net_point_IMG:
-        for (int y = 19; y <= 23; ++y) hline(img, 21, 25, y, kRed);
+        for (int y = 19; y <= 23; ++y)
+            hline(img, 21, 25, y, kRed);
         break;
     case Sprite::CNA_IMG:
         contact(img, 11, 20);
@@ -307,22 +323,13 @@ QImage drawSprite(Sprite s) {
         text(img, "OFF", 2, 2, kBlue);
         break;
     case Sprite::TIM_IMG_ICO:
-        rect(img, 3, 4, 28, 27);
-        centredText(img, "TON", 4, 27, 8);
-        text(img, "IN", 5, 16);
-        text(img, "PT", 5, 22);
+        boxIcon(img, 3, "TON", 8, {"IN", "PT"});
         break;
     case Sprite::CU_IMG:
-        rect(img, 3, 4, 28, 27);
-        centredText(img, "CTU", 4, 27, 8);
-        text(img, "CU", 5, 16);
-        text(img, "R", 5, 22);
+        boxIcon(img, 3, "CTU", 8, {"CU", "R"});
         break;
     case Sprite::CUD_IMG:
-        rect(img, 1, 4, 30, 27);
-        centredText(img, "CTUD", 2, 29, 7);
-        text(img, "CU", 3, 14);
-        text(img, "CD", 3, 21);
+        boxIcon(img, 1, "CTUD", 7, {"CU", "CD"});
         break;
     case Sprite::Count:
         break;
@@ -341,7 +348,8 @@ QImage drawBigGlyph(char ch, int left, int top, const QColor& c) {
 const QImage& spriteImage(Sprite s) {
     static const std::vector<QImage> all = [] {
         std::vector<QImage> v;
-        for (int k = 0; k < static_cast<int>(Sprite::Count); ++k) v.push_back(drawSprite(static_cast<Sprite>(k)));
+        for (int k = 0; k < static_cast<int>(Sprite::Count); ++k)
+            v.push_back(drawSprite(static_cast<Sprite>(k)));
         return v;
     }();
     return all.at(static_cast<size_t>(s));
@@ -350,7 +358,8 @@ const QImage& spriteImage(Sprite s) {
 const QImage& blackDigit(int d) {
     static const std::vector<QImage> all = [] {
         std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch) v.push_back(drawBigGlyph(ch, ch == '1' ? 26 : 27, 25, kBlack));
+        for (char ch = '0'; ch <= '9'; ++ch)
+            v.push_back(drawBigGlyph(ch, ch == '1' ? 26 : 27, 25, kBlack));
         return v;
     }();
     return all.at(static_cast<size_t>(d));
@@ -359,7 +368,8 @@ const QImage& blackDigit(int d) {
 const QImage& redDigit(int d) {
     static const std::vector<QImage> all = [] {
         std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch) v.push_back(drawBigGlyph(ch, 12, 3, kRed));
+        for (char ch = '0'; ch <= '9'; ++ch)
+            v.push_back(drawBigGlyph(ch, 12, 3, kRed));
         return v;
     }();
     return all.at(static_cast<size_t>(d));
@@ -368,7 +378,8 @@ const QImage& redDigit(int d) {
 const QImage* redLetter(char letter) {
     static const std::map<char, QImage> all = [] {
         std::map<char, QImage> m;
-        for (char ch : std::string("CFIMNOQRST")) m[ch] = drawBigGlyph(ch, 13, 3, kRed);
+        for (char ch : std::string("CFIMNOQRST"))
+            m[ch] = drawBigGlyph(ch, 13, 3, kRed);
         return m;
     }();
     const auto it = all.find(letter);

@@ -14,7 +14,8 @@
 
 namespace brenvik::ladder {
 
-ListatoWindow::ListatoWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+ListatoWindow::ListatoWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("Listato");
     setWindowTitle("Listato AWL");
     auto* layout = new QVBoxLayout(this);

@@ -166,8 +166,10 @@ void PickerDialog::reject() {
 
 void PickerDialog::closeEvent(QCloseEvent* event) {
     if (open_) closeBox();
-    if (open_) event->ignore(); // a refused number keeps the picker open
-    else event->accept();
+    if (open_)
+        event->ignore(); // a refused number keeps the picker open
+    else
+        event->accept();
 }
 
 QListWidget* PickerDialog::makeList(QWidget* parent, const OperandList& list, int left, int top, int width,
@@ -195,50 +197,42 @@ PickerChoice PickerDialog::pickOf(const OperandList& list, int position) {
     return c;
 }
 
-// ---- Ingressi_f
+// ---- Lists of Ingressi_f and Uscite
 
-ContactPicker::ContactPicker(QWidget* parent) : PickerDialog(parent) {
-    setObjectName("Ingressi_f");
-    setWindowTitle("Ingressi");
-    setFixedSize(7575 / kT, 2940 / kT);
-    titleLabel(this, width());
-    specs_ = {kInputs, kOutputs, kTimers, kCounters, kMerkers, kSpecial, kScr};
-    const int lefts[] = {60, 1140, 2220, 3300, 4380, 5460, 6540};
+void OperandListGroup::build(PickerDialog* owner, const std::vector<OperandList>& specs,
+                             const std::vector<int>& lefts) {
+    specs_ = specs;
     for (size_t i = 0; i < specs_.size(); ++i) {
-        QListWidget* w = makeList(this, specs_[i], lefts[i], 780, 975, 1620);
-        connect(w, &QListWidget::currentRowChanged, this, [this, i](int row) {
-            if (row >= 0) pick(i, row);
+        QListWidget* w = PickerDialog::makeList(owner, specs_[i], lefts[i], 780, 975, 1620);
+        QObject::connect(w, &QListWidget::currentRowChanged, owner, [this, i](int row) {
+            if (row >= 0) pickFrom(i, row);
         });
         lists_.push_back(w);
     }
-    ok_ = makeOkButton(this, "OK_ingressi", "Ok", twips(3420, 2520, 1215, 375));
-    connect(ok_, &QPushButton::clicked, this, &ContactPicker::confirm);
 }
 
-QListWidget* ContactPicker::list(const char* name) const {
+QListWidget* OperandListGroup::list(const char* name) const {
     for (QListWidget* w : lists_)
         if (w->objectName() == name) return w;
     return nullptr;
 }
 
-void ContactPicker::pick(size_t listIndex, int position) {
+void OperandListGroup::pickFrom(size_t listIndex, int position) {
     for (size_t k = 0; k < lists_.size(); ++k)
         if (k != listIndex) {
             QSignalBlocker block(lists_[k]);
             lists_[k]->clearSelection();
             lists_[k]->setCurrentRow(-1);
         }
-    pick_ = pickOf(specs_[listIndex], position);
+    pick_ = PickerDialog::pickOf(specs_[listIndex], position);
 }
 
-void ContactPicker::applyDefaults() {
-    selectOnly(lists_[0], -1);
+void OperandListGroup::selectFirst() {
     lists_[0]->setCurrentRow(0);
-    pick(0, 0);
+    pickFrom(0, 0);
 }
 
-void ContactPicker::confirm() {
-    commit(pick_);
+void OperandListGroup::clear() {
     for (QListWidget* w : lists_) {
         QSignalBlocker block(w);
         w->clearSelection();
@@ -246,7 +240,30 @@ void ContactPicker::confirm() {
     }
 }
 
-void ContactPicker::closeBox() { commit(pickOf(kInputs, 0)); }
+// ---- Ingressi_f
+
+ContactPicker::ContactPicker(QWidget* parent) : PickerDialog(parent) {
+    setObjectName("Ingressi_f");
+    setWindowTitle("Ingressi");
+    setFixedSize(7575 / kT, 2940 / kT);
+    titleLabel(this, width());
+    lists_.build(this, {kInputs, kOutputs, kTimers, kCounters, kMerkers, kSpecial, kScr},
+                 {60, 1140, 2220, 3300, 4380, 5460, 6540});
+    ok_ = makeOkButton(this, "OK_ingressi", "Ok", twips(3420, 2520, 1215, 375));
+    connect(ok_, &QPushButton::clicked, this, &ContactPicker::confirm);
+}
+
+void ContactPicker::applyDefaults() { lists_.selectFirst(); }
+
+void ContactPicker::confirm() {
+    commit(lists_.pick());
+    lists_.clear();
+}
+
+void ContactPicker::closeBox() {
+    commit(pickOf(kInputs, 0));
+    lists_.clear();
+}
 
 // ---- Uscite
 
@@ -255,15 +272,7 @@ OutputPicker::OutputPicker(QWidget* parent) : PickerDialog(parent) {
     setWindowTitle("Uscite");
     setFixedSize(7095 / kT, 2490 / kT);
     titleLabel(this, width());
-    specs_ = {kOutputs, kMerkers, kScr, kTimers, kCounters};
-    const int lefts[] = {60, 1140, 2220, 3300, 4380};
-    for (size_t i = 0; i < specs_.size(); ++i) {
-        QListWidget* w = makeList(this, specs_[i], lefts[i], 780, 975, 1620);
-        connect(w, &QListWidget::currentRowChanged, this, [this, i](int row) {
-            if (row >= 0) pick(i, row);
-        });
-        lists_.push_back(w);
-    }
+    lists_.build(this, {kOutputs, kMerkers, kScr, kTimers, kCounters}, {60, 1140, 2220, 3300, 4380});
     auto* frame = new QGroupBox("Index SET/RES", this);
     frame->setObjectName("Frame1");
     frame->setGeometry(twips(5460, 660, 1455, 1095));
@@ -285,12 +294,6 @@ OutputPicker::OutputPicker(QWidget* parent) : PickerDialog(parent) {
     setMode(Mode::Coil);
 }
 
-QListWidget* OutputPicker::list(const char* name) const {
-    for (QListWidget* w : lists_)
-        if (w->objectName() == name) return w;
-    return nullptr;
-}
-
 void OutputPicker::setMode(Mode mode) {
     mode_ = mode;
     const bool counted = mode != Mode::Coil;
@@ -301,16 +304,6 @@ void OutputPicker::setMode(Mode mode) {
     list("Counters")->setEnabled(mode == Mode::Reset);
 }
 
-void OutputPicker::pick(size_t listIndex, int position) {
-    for (size_t k = 0; k < lists_.size(); ++k)
-        if (k != listIndex) {
-            QSignalBlocker block(lists_[k]);
-            lists_[k]->clearSelection();
-            lists_[k]->setCurrentRow(-1);
-        }
-    pick_ = pickOf(specs_[listIndex], position);
-}
-
 void OutputPicker::step(int delta) {
     const int n = parseWholeNumber(count_->text(), -32768, 32767).value_or(1);
     if (delta < 0 && n > 1) count_->setText(QString::number(n - 1));
@@ -319,12 +312,11 @@ void OutputPicker::step(int delta) {
 
 void OutputPicker::applyDefaults() {
     count_->setText("1");
-    lists_[0]->setCurrentRow(0);
-    pick(0, 0);
+    lists_.selectFirst();
 }
 
 bool OutputPicker::commitChecked() {
-    PickerChoice c = pick_;
+    PickerChoice c = lists_.pick();
     if (mode_ != Mode::Coil) {
         const auto n = parseWholeNumber(count_->text(), 1, 100);
         if (!n) {
@@ -336,11 +328,7 @@ bool OutputPicker::commitChecked() {
     }
     commit(c);
     setMode(Mode::Coil);
-    for (QListWidget* w : lists_) {
-        QSignalBlocker block(w);
-        w->clearSelection();
-        w->setCurrentRow(-1);
-    }
+    lists_.clear();
     return true;
 }
 

@@ -25,11 +25,11 @@ namespace brenvik::ladder {
 struct PickerChoice {
     int row = 0;
     int column = 0;
-    std::string area;           // "I", "Q", "M", "SM", "T", "C", "S"; empty for the number picker
-    int byte = 0;               // for T and C: the tens of the number
-    int bit = 0;                // for T and C: the units
-    std::optional<int> valore;  // preset, set/reset count or jump/label number, when the picker has one
-    int tipoTimer = 0;          // 191 TON, 192 TONR, 193 TOF (timer picker only)
+    std::string area;          // "I", "Q", "M", "SM", "T", "C", "S"; empty for the number picker
+    int byte = 0;              // for T and C: the tens of the number
+    int bit = 0;               // for T and C: the units
+    std::optional<int> valore; // preset, set/reset count or jump/label number, when the picker has one
+    int tipoTimer = 0;         // 191 TON, 192 TONR, 193 TOF (timer picker only)
 };
 
 // Reads a whole number as the pickers accept it: a decimal number rounded to the nearest
@@ -72,6 +72,7 @@ public:
     void reject() override;
 
 protected:
+    friend class OperandListGroup;
     virtual void applyDefaults() = 0;
     // The OK button: commits when the numbers pass their check, else keeps the picker open.
     virtual void confirm() = 0;
@@ -92,13 +93,33 @@ private:
     int column_ = 0;
 };
 
+// The side-by-side lists of the contact and output pickers: at most one keeps a highlight, and
+// the highlighted entry is the pick.
+class OperandListGroup {
+public:
+    void build(PickerDialog* owner, const std::vector<OperandList>& specs, const std::vector<int>& lefts);
+    QListWidget* list(const char* name) const;
+    QListWidget* at(size_t i) const { return lists_[i]; }
+    const std::vector<QListWidget*>& lists() const { return lists_; }
+    // Selects the first entry of the first list and picks it.
+    void selectFirst();
+    // No list keeps a highlight.
+    void clear();
+    const PickerChoice& pick() const { return pick_; }
+
+private:
+    void pickFrom(size_t listIndex, int position);
+    std::vector<QListWidget*> lists_;
+    std::vector<OperandList> specs_;
+    PickerChoice pick_;
+};
+
 // `Ingressi_f`: contacts take I, Q, T, C, M, SM or S.
 class ContactPicker : public PickerDialog {
     Q_OBJECT
 public:
     explicit ContactPicker(QWidget* parent = nullptr);
-    const std::vector<QListWidget*>& lists() const { return lists_; }
-    QListWidget* list(const char* name) const;
+    QListWidget* list(const char* name) const { return lists_.list(name); }
     QPushButton* okButton() const { return ok_; }
 
 protected:
@@ -107,10 +128,7 @@ protected:
     void closeBox() override;
 
 private:
-    void pick(size_t listIndex, int position);
-    std::vector<QListWidget*> lists_;
-    std::vector<OperandList> specs_;
-    PickerChoice pick_;
+    OperandListGroup lists_;
     QPushButton* ok_;
 };
 
@@ -121,7 +139,7 @@ public:
     enum class Mode { Coil, Set, Reset };
     explicit OutputPicker(QWidget* parent = nullptr);
     void setMode(Mode mode);
-    QListWidget* list(const char* name) const;
+    QListWidget* list(const char* name) const { return lists_.list(name); }
     QLineEdit* countBox() const { return count_; }
     QPushButton* upButton() const { return up_; }
     QPushButton* downButton() const { return down_; }
@@ -133,12 +151,9 @@ protected:
     void closeBox() override;
 
 private:
-    void pick(size_t listIndex, int position);
     bool commitChecked();
     void step(int delta);
-    std::vector<QListWidget*> lists_;
-    std::vector<OperandList> specs_;
-    PickerChoice pick_;
+    OperandListGroup lists_;
     Mode mode_ = Mode::Coil;
     QLineEdit* count_;
     QPushButton* up_;

@@ -11,7 +11,8 @@ TEST(ExportListing, ResultTextsNameTheLadderFile) {
 
 TEST(ExportListing, PrintedListingTakes79LinesOnTheFirstPageAnd80OnTheOthersWithIndent) {
     std::string text;
-    for (int i = 1; i <= 200; ++i) text += "riga " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 200; ++i)
+        text += "riga " + std::to_string(i) + "\r\n";
     const auto pages = listingPages(text);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].size(), 79u);

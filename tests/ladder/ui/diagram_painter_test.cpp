@@ -45,8 +45,8 @@ TEST(DiagramPainter, ContactLabelReadsLetterDigitPointDigitOverTheWire) {
     // Cell (1, 2): square at (360, 285) twips = (24, 19) pixels; wire on its pixel row 21.
     EXPECT_TRUE(isBlack(img, 24, 40));
     EXPECT_TRUE(isBlack(img, 55, 40));
-    EXPECT_TRUE(isRed(img, 16 + 14, 19 + 3)); // I at x - 120
-    EXPECT_TRUE(isRed(img, 24 + 12, 19 + 4)); // 0 at x
+    EXPECT_TRUE(isRed(img, 16 + 14, 19 + 3));  // I at x - 120
+    EXPECT_TRUE(isRed(img, 24 + 12, 19 + 4));  // 0 at x
     EXPECT_TRUE(isRed(img, 32 + 12, 19 + 10)); // point at x + 120
     EXPECT_TRUE(isRed(img, 34 + 12, 19 + 3));  // 3 at x + 150
 }
