@@ -94,11 +94,6 @@ void resetPreset(const PresetField& f) {
     f.text->setText("0");
 }
 
-void selectOnly(QListWidget* list, int row) {
-    list->clearSelection();
-    if (row >= 0) list->setCurrentRow(row);
-}
-
 } // namespace
 
 std::optional<int> parseWholeNumber(const QString& text, int lo, int hi) {
@@ -346,16 +341,17 @@ TimerPicker::TimerPicker(QWidget* parent) : PickerDialog(parent) {
     typeFrame->setObjectName("Frame3");
     typeFrame->setGeometry(twips(840, 180, 1815, 1035));
     const char* names[3] = {"TON_S", "TONR_S", "TOF_S"};
+    const char* captions[3] = {"TON", "TONR", "TOF"};
     auto* group = new QButtonGroup(this);
     for (int k = 0; k < 3; ++k) {
         types_[k] = new QRadioButton(typeFrame);
         types_[k]->setObjectName(names[k]);
         types_[k]->setGeometry(twips(180 + k * 540, 300, 300, 300));
         group->addButton(types_[k], kTypeCodes[k]);
+        auto* caption = new QLabel(captions[k], typeFrame);
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setGeometry(twips(30 + k * 540, 660, 600, 255));
     }
-    auto* typeLabel = new QLabel("TON    TONR    TOF", typeFrame);
-    typeLabel->setObjectName("Label1");
-    typeLabel->setGeometry(twips(120, 660, 1600, 255));
     auto* presetFrame = new QGroupBox("Valore Impostazione", this);
     presetFrame->setObjectName("Frame4");
     presetFrame->setGeometry(twips(840, 1260, 1815, 795));
