@@ -2,12 +2,15 @@
 // runs the real converter, the questions keep unsaved work, printing leaves the diagram alone.
 #include "ladder/ui/form1.h"
 
+#include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/element_palette.h"
 #include "ladder/ui/ladder_canvas.h"
 #include "ladder/ui/listato_window.h"
 #include "ladder/ui/operand_pickers.h"
+#include "simulator/editor/core/awl_compile.h"
+#include "simulator/editor/core/code_awl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,7 +165,12 @@ TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
         << listing.toStdString();
     EXPECT_TRUE(listing.contains("LD") && listing.contains("I0.5") && listing.contains("Q0.0"))
         << listing.toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath("mia cartella/prova.awl")));
+    // The simulator's editor reads and compiles the exported file.
+    std::string awl;
+    ASSERT_TRUE(readFileBytes(QFile::encodeName(dir.filePath("mia cartella/prova.awl")).toStdString(), awl));
+    CodeAWL code;
+    const CompileOutcome compiled = compileAwlText(code, awl);
+    EXPECT_TRUE(compiled.ok) << compiled.listing << awl;
 }
 
 TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
