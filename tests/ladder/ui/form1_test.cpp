@@ -9,6 +9,8 @@
 #include "ladder/ui/ladder_canvas.h"
 #include "ladder/ui/listato_window.h"
 #include "ladder/ui/operand_pickers.h"
+#include "simulator/cpu/ui/about_box.h"
+#include "simulator/cpu/ui/browser_window.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/editor/core/code_awl.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -227,4 +230,18 @@ TEST_F(Editor, PrintingKeepsTheEditsAndPrintsEveryRow) {
     EXPECT_TRUE(model.griglia == before);
     EXPECT_TRUE(model.modificato);
     EXPECT_EQ(dialogs.questions, QStringList{"Salvare le ultime modifiche?"});
+}
+
+TEST_F(Editor, InfoOpensTheLadderHelpPageAndAboutShowsTheEditorsOwnBox) {
+    form.mnuInfo_Click();
+    ASSERT_NE(form.browser(), nullptr);
+    EXPECT_TRUE(form.browser()->isVisible());
+    EXPECT_EQ(form.browser()->width(), 12000 / 15);
+    EXPECT_TRUE(form.browser()->browser()->source().toLocalFile().endsWith("HTML/Index-KOP.htm"));
+    form.infos_Click();
+    ASSERT_NE(form.aboutBox(), nullptr);
+    EXPECT_TRUE(form.aboutBox()->isVisible());
+    EXPECT_FALSE(form.aboutBox()->isModal());
+    EXPECT_EQ(form.aboutBox()->descriptionLabel()->text(), "Editor Ladder per simulatore Brenvik");
+    EXPECT_NE(form.aboutBox()->findChild<QLabel*>("imgLogo"), nullptr);
 }
