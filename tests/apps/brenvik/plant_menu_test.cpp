@@ -9,16 +9,16 @@
 #include "simulator/cpu/core/plc_simulation.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/editor/core/awl_compile.h"
-#include "simulator/plants/basics/core/plant_00_km.h"
-#include "simulator/plants/basics/core/plant_01_inv.h"
-#include "simulator/plants/basics/core/plant_02_st.h"
-#include "simulator/plants/basics/core/plant_08_level.h"
-#include "simulator/plants/basics/core/plant_09_gate.h"
-#include "simulator/plants/basics/core/plant_16_semaf1.h"
 #include "simulator/plants/framework/ui/plant_view.h"
+#include "simulator/plants/level_gate/core/plant_08_level.h"
+#include "simulator/plants/level_gate/core/plant_09_gate.h"
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
+#include "simulator/plants/motor_starters/core/plant_00_km.h"
+#include "simulator/plants/motor_starters/core/plant_01_inv.h"
+#include "simulator/plants/motor_starters/core/plant_02_st.h"
+#include "simulator/plants/traffic_light/core/plant_16_semaf1.h"
 
 #include <QAction>
 #include <QApplication>
