@@ -134,6 +134,11 @@ bool ctr_Ascensore::gesture(std::string_view element, Gesture g) {
         repaint();
         return true;
     }
+    if (element == "UpD1+" || element == "UpD1-") {
+        if (g != Gesture::Click) return false;
+        setCarico(carico_ + (element == "UpD1+" ? 1 : -1));
+        return true;
+    }
     if (g != Gesture::Press && g != Gesture::Release) return false;
     for (int j = 0; j < 4; ++j) {
         if (element != kJogNames[j]) continue;

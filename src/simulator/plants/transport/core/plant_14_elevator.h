@@ -39,7 +39,7 @@ public:
     // (NC), "SB6".."SB9" cabin buttons (third floor to ground), "B1" the photocell's click area
     // (only while the doors are open far enough): Press/Release; "SA1" the maintenance selector:
     // Click; "cmdSu", "cmdGiu" hoist and "cmdOpen" (closes), "cmdClose" (opens) door jog buttons,
-    // only in maintenance: Press/Release.
+    // only in maintenance: Press/Release; "UpD1+", "UpD1-" the load-cell spinner's arrows: Click.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 

@@ -147,6 +147,15 @@ bool ctr_Assi::gesture(std::string_view element, Gesture g) {
         jog(element == "cmdV1" ? 1 : 2, press);
         return true;
     }
+    if (element == "UpD1+" || element == "UpD1-" || element == "UpD2+" || element == "UpD2-") {
+        if (g != Gesture::Click) return false;
+        const int step = element[4] == '+' ? 1 : -1;
+        if (element[3] == '1')
+            setSetPointSpinner(upD1_ + step);
+        else
+            setIsteresiSpinner(upD2_ + step);
+        return true;
+    }
     if (element == "SA" || element == "SQ1" || element == "SQ2") {
         if (g != Gesture::Click) return false;
         if (element == "SA") {

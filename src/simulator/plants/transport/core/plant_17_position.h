@@ -34,7 +34,8 @@ public:
     // Element names (the labels drawn on the plant): "SB3" start (I0.0, NO), "SB4" stop (I0.1,
     // NC), "SB1" forward (I0.2), "SB2" backward (I0.3) push buttons and "cmdV1" forward, "cmdV2"
     // backward jog buttons: Press/Release; "SA" the mode selector (I0.4), "SQ1", "SQ2" the
-    // overtravel switches' click areas: Click.
+    // overtravel switches' click areas, "UpD1+", "UpD1-" (set point) and "UpD2+", "UpD2-"
+    // (hysteresis) the spinners' arrows: Click.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 

@@ -199,6 +199,11 @@ TEST_F(ElevatorFixture, TheLoadCellSendsItsVoltsWithoutTouchingTheInputs) {
     EXPECT_EQ(changes.size(), 1u);
     ms.setCarico(25);
     EXPECT_EQ(ms.carico(), ctr_Ascensore::kMaxLoad);
+    ms.gesture("UpD1-", Gesture::Click);
+    EXPECT_FLOAT_EQ(ms.aiw0(), 9);
+    ms.gesture("UpD1+", Gesture::Click);
+    ms.gesture("UpD1+", Gesture::Click);
+    EXPECT_EQ(ms.carico(), ctr_Ascensore::kMaxLoad);
 }
 
 TEST_F(ElevatorFixture, CabinAndDoorsKeptMovingStopAtTheEdgeOfTheSixteenBitRange) {

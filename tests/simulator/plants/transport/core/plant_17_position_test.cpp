@@ -209,6 +209,10 @@ TEST_F(PositionFixture, SpinnersSetTheSetPointAndTheHysteresisWithinTheirRange) 
     ms.setIsteresiSpinner(100);
     EXPECT_FLOAT_EQ(ms.analogInputs()[2], 0.1f);
     EXPECT_EQ(ms.etIst(), "0.1");
+    ms.gesture("UpD2-", Gesture::Click);
+    EXPECT_EQ(ms.etIst(), "0.099");
+    ms.gesture("UpD1+", Gesture::Click);
+    EXPECT_EQ(ms.etRif(), "0.1");
 }
 
 TEST_F(PositionFixture, AControlVoltageAboveTheTopOfTheRangeLeavesTheCarriageStandingAndTheScrewStill) {
