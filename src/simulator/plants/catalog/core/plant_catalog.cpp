@@ -12,6 +12,9 @@
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
+#include "simulator/plants/transport/core/plant_11_garage.h"
+#include "simulator/plants/transport/core/plant_14_elevator.h"
+#include "simulator/plants/transport/core/plant_17_position.h"
 
 namespace brenvik {
 
@@ -34,13 +37,13 @@ const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
         {8, "US-08.htm", &make<Ctr_Level0>},
         {9, "US-09.htm", &make<Ctr_Canc>},
         {10, "US-10.htm", &make<ctr_Misc>},
-        {11, "US-11.htm", nullptr},
+        {11, "US-11.htm", &make<ctr_Garage>},
         {12, "US-12.htm", &make<ctr_Mis2>},
         {13, "US-13.htm", &make<ctr_Mis4>},
-        {14, "US-14.htm", nullptr},
+        {14, "US-14.htm", &make<ctr_Ascensore>},
         {15, "US-15.htm", nullptr},
         {16, "US-16.htm", &make<ctr_Semaf1>},
-        {17, "US-17.htm", nullptr},
+        {17, "US-17.htm", &make<ctr_Assi>},
     }};
     return rows;
 }

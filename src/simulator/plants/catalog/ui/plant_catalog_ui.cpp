@@ -15,6 +15,9 @@
 #include "simulator/plants/mixers/ui/plant_10_misc_view.h"
 #include "simulator/plants/mixers/ui/plant_12_mis2_view.h"
 #include "simulator/plants/mixers/ui/plant_13_mis4_view.h"
+#include "simulator/plants/transport/ui/plant_11_garage_view.h"
+#include "simulator/plants/transport/ui/plant_14_elevator_view.h"
+#include "simulator/plants/transport/ui/plant_17_position_view.h"
 
 #include <QPointer>
 
@@ -33,13 +36,13 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
         {8, &plant08Ui},
         {9, &plant09Ui},
         {10, &plant10Ui},
-        {11, nullptr},
+        {11, &plant11Ui},
         {12, &plant12Ui},
         {13, &plant13Ui},
-        {14, nullptr},
+        {14, &plant14Ui},
         {15, nullptr},
         {16, &plant16Ui},
-        {17, nullptr},
+        {17, &plant17Ui},
     }};
     return rows;
 }

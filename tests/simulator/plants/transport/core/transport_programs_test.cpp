@@ -58,7 +58,7 @@ AN Q0.1
 = Q0.0
 NETWORK 2
 LD I0.4
-S M0.0, 1
+S M0.0 1
 NETWORK 3
 LD M0.0
 AN I0.1
@@ -69,7 +69,7 @@ A I0.7
 AN Q0.0
 = Q0.1
 LD Q0.1
-R M0.0, 1
+R M0.0 1
 NETWORK 4
 LD I1.1
 O Q0.7
@@ -79,7 +79,7 @@ AN Q0.6
 = Q0.7
 NETWORK 5
 LD I1.4
-S M0.1, 1
+S M0.1 1
 NETWORK 6
 LD M0.1
 AN I1.1
@@ -90,7 +90,7 @@ A I1.7
 AN Q0.7
 = Q0.6
 LD Q0.6
-R M0.1, 1
+R M0.1 1
 NETWORK 7
 LDN I0.3
 = Q0.2
@@ -138,37 +138,37 @@ TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt)
 constexpr const char* kElevator = R"(
 NETWORK 1
 LDN I0.0
-R M1.0, 4
-S M1.0, 1
+R M1.0 4
+S M1.0 1
 LDN I0.1
-R M1.0, 4
-S M1.1, 1
+R M1.0 4
+S M1.1 1
 LDN I0.2
-R M1.0, 4
-S M1.2, 1
+R M1.0 4
+S M1.2 1
 LDN I0.3
-R M1.0, 4
-S M1.3, 1
+R M1.0 4
+S M1.3 1
 NETWORK 2
-LDB= MB0, 0
+LDB= MB0 0
 AN M2.0
 = M3.0
 LD I0.5
 O I1.5
 A M3.0
-S M0.0, 1
+S M0.0 1
 LD I0.6
 O I1.4
 A M3.0
-S M0.1, 1
+S M0.1 1
 LD I0.7
 O I1.3
 A M3.0
-S M0.2, 1
+S M0.2 1
 LD I1.0
 O I1.2
 A M3.0
-S M0.3, 1
+S M0.3 1
 NETWORK 3
 LD M0.0
 AN I0.0
@@ -181,8 +181,8 @@ OLD
 LD M0.3
 AN I0.3
 OLD
-S M2.0, 1
-R M0.0, 4
+S M2.0 1
+R M0.0 4
 NETWORK 4
 LD M0.3
 AN M1.3
@@ -196,7 +196,7 @@ A M1.0
 OLD
 A I0.4
 A I1.1
-AW< AIW0, +25600
+AW< AIW0 +25600
 AN Q0.1
 = Q0.0
 NETWORK 5
@@ -212,7 +212,7 @@ A M1.3
 OLD
 A I0.4
 A I1.1
-AW< AIW0, +25600
+AW< AIW0 +25600
 AN Q0.0
 = Q0.1
 NETWORK 6
@@ -225,7 +225,7 @@ LD M2.0
 LDN I1.7
 O T37
 ALD
-TON T37, 30
+TON T37 30
 LD M2.0
 A T37
 AN I0.4
@@ -234,7 +234,7 @@ AN Q0.3
 LD M2.0
 A T37
 A I0.4
-R M2.0, 1
+R M2.0 1
 NETWORK 7
 LD M0.0
 = Q0.4
@@ -252,7 +252,7 @@ LD M1.1
 = Q1.2
 LD M1.0
 = Q1.3
-LDW>= AIW0, +25600
+LDW>= AIW0 +25600
 = Q1.4
 )";
 
