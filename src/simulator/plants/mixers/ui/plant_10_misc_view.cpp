@@ -161,7 +161,7 @@ void MiscelaView::paintPlant(QPainter& p) {
 
     // Commands: SA1 with the automatic start and stop, then the manual selectors.
     paint::framedPanel(p, tw(4860, 60, 1260, 1080), "");
-    selector(p, kSelector[0], ml_.selectorOn(0));
+    paint::selector(p, kSelector[0], ml_.selectorOn(0));
     label(p, tw(4860, 660, 240, 150), "M", 6);
     label(p, tw(5160, 660, 240, 150), "A", 6);
     label(p, tw(4920, 840, 420, 150), "SA1", 6);
@@ -176,7 +176,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     const char* manual[4] = {"Carico P1", "Carico P2", "Scarico", "Agit.-Vapore"};
     for (int i = 1; i < 5; ++i) {
         const QRectF& r = kSelector[i];
-        selector(p, r, ml_.selectorOn(i));
+        paint::selector(p, r, ml_.selectorOn(i));
         label(p, tw(4920, r.top() * 15 - 180, 300, 150), "OFF", 5);
         label(p, tw(5160, r.top() * 15 - 180, 300, 150), "ON", 5);
         label(p, tw(5460, r.top() * 15, 600, 150), QStringLiteral("SA%1").arg(i + 1), 6);
@@ -188,16 +188,8 @@ void MiscelaView::paintPlant(QPainter& p) {
     if (ml_.codeTableShown()) codeTable(p, 1740, 420, "I0.4", "I0.5");
 }
 
-PlantUi plant10Ui() {
-    ProcessoParams params;
-    params.caption = " 10-Miscelatore di due liquidi con controllo temperatura.";
-    params.closedHeightTwips = 5400;
-    params.openHeightTwips = 7425;
-    params.ioCheckCaption = "Assegnazione  I/O";
-    params.statiLOffsetTwips = 0;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new MiscelaView(static_cast<ctr_Misc&>(model), parent);
-            }};
+PlantView* makePlant10View(Controllo_Processo& model, QWidget* parent) {
+    return new MiscelaView(static_cast<ctr_Misc&>(model), parent);
 }
 
 } // namespace brenvik

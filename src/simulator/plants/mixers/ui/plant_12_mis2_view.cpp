@@ -123,7 +123,7 @@ void Misc2View::paintPlant(QPainter& p) {
     label(p, tw(3090, 1440, 300, 150), "SB1", 6);
     contactSymbol(p, tw(3360, 1440, 120, 300), !ml_.emergencyLatched());
     mushroom(p, kMushroom, ml_.mushroomHeld());
-    selector(p, kSelector, ml_.selectorOn());
+    paint::selector(p, kSelector, ml_.selectorOn());
     label(p, tw(3000, 1800, 150, 150), "M", 5);
     label(p, tw(3330, 1800, 150, 150), "A", 5);
     label(p, tw(3060, 2220, 360, 150), "SA", 5);
@@ -150,16 +150,8 @@ void Misc2View::paintPlant(QPainter& p) {
     if (ml_.codeTableShown()) codeTable(p, 1560, 1140, "TL1", "TL2");
 }
 
-PlantUi plant12Ui() {
-    ProcessoParams params;
-    params.caption = " 12-Miscelatore di due liquidi";
-    params.closedHeightTwips = 3795;
-    params.openHeightTwips = 5865;
-    params.ioCheckCaption = "Ass. I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Misc2View(static_cast<ctr_Mis2&>(model), parent);
-            }};
+PlantView* makePlant12View(Controllo_Processo& model, QWidget* parent) {
+    return new Misc2View(static_cast<ctr_Mis2&>(model), parent);
 }
 
 } // namespace brenvik

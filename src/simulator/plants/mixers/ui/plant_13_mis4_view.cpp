@@ -131,7 +131,7 @@ void Misc4View::paintPlant(QPainter& p) {
     paint::pushButton(p, kSB2, paint::ButtonColor::Red, ms_.buttonPressed(1));
     label(p, tw(3720, 660, 420, 150), "SB1", 5);
     label(p, tw(4200, 660, 420, 150), "SB2", 5);
-    selector(p, kSelector, ms_.selectorOn());
+    paint::selector(p, kSelector, ms_.selectorOn());
     label(p, tw(3660, 780, 300, 120), "OFF", 4);
     label(p, tw(3990, 780, 300, 120), "ON", 4);
     label(p, tw(3780, 1200, 360, 120), "SA", 5);
@@ -149,16 +149,8 @@ void Misc4View::paintPlant(QPainter& p) {
     }
 }
 
-PlantUi plant13Ui() {
-    ProcessoParams params;
-    params.caption = " 13-Miscelatore di liquidi a quattro ingressi.";
-    params.closedHeightTwips = 4305;
-    params.openHeightTwips = 6375;
-    params.ioCheckCaption = "Assegn. I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Misc4View(static_cast<ctr_Mis4&>(model), parent);
-            }};
+PlantView* makePlant13View(Controllo_Processo& model, QWidget* parent) {
+    return new Misc4View(static_cast<ctr_Mis4&>(model), parent);
 }
 
 } // namespace brenvik

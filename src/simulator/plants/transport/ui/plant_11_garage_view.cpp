@@ -238,16 +238,8 @@ void GarageView::paintPlant(QPainter& p) {
     transport::commandButton(p, kCmdReset, "Reset");
 }
 
-PlantUi plant11Ui() {
-    ProcessoParams params;
-    params.caption = " 11-Garage automatico.";
-    params.closedHeightTwips = 6210;
-    params.openHeightTwips = 8310;
-    params.ioCheckCaption = "Assegnaz. I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new GarageView(static_cast<ctr_Garage&>(model), parent);
-            }};
+PlantView* makePlant11View(Controllo_Processo& model, QWidget* parent) {
+    return new GarageView(static_cast<ctr_Garage&>(model), parent);
 }
 
 } // namespace brenvik

@@ -3,7 +3,6 @@
 // free-place display and the buttons "Nuovo Ingresso" and "Reset" of ctr_Garage.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/transport/core/plant_11_garage.h"
 
@@ -20,7 +19,7 @@ private:
     ctr_Garage& ga_;
 };
 
-// Window parameters of frmGar and the factory of its view (the model must be a ctr_Garage).
-PlantUi plant11Ui();
+// The view of frmGar (the model must be a ctr_Garage).
+PlantView* makePlant11View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -188,16 +188,8 @@ void ElevatorView::paintPlant(QPainter& p) {
     label(p, tw(3600, 4900, 900, 220), "Allarme", 5);
 }
 
-PlantUi plant14Ui() {
-    ProcessoParams params;
-    params.caption = " 14-Ascensore didattico a quattro piani.";
-    params.closedHeightTwips = 5955;
-    params.openHeightTwips = 8025;
-    params.ioCheckCaption = "Ass.  I/O";
-    params.statiLOffsetTwips = 10;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new ElevatorView(static_cast<ctr_Ascensore&>(model), parent);
-            }};
+PlantView* makePlant14View(Controllo_Processo& model, QWidget* parent) {
+    return new ElevatorView(static_cast<ctr_Ascensore&>(model), parent);
 }
 
 } // namespace brenvik

@@ -3,7 +3,6 @@
 // load cell, the door drive, the maintenance selector and the signal lamps of ctr_Ascensore.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/transport/core/plant_14_elevator.h"
 
@@ -20,7 +19,7 @@ private:
     ctr_Ascensore& ms_;
 };
 
-// Window parameters of frmAsc and the factory of its view (the model must be a ctr_Ascensore).
-PlantUi plant14Ui();
+// The view of frmAsc (the model must be a ctr_Ascensore).
+PlantView* makePlant14View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -182,16 +182,8 @@ void PositionView::paintPlant(QPainter& p) {
     }
 }
 
-PlantUi plant17Ui() {
-    ProcessoParams params;
-    params.caption = " 17-Controllo di Posizione.";
-    params.closedHeightTwips = 4095;
-    params.openHeightTwips = 6210;
-    params.ioCheckCaption = "Assegnazione I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new PositionView(static_cast<ctr_Assi&>(model), parent);
-            }};
+PlantView* makePlant17View(Controllo_Processo& model, QWidget* parent) {
+    return new PositionView(static_cast<ctr_Assi&>(model), parent);
 }
 
 } // namespace brenvik

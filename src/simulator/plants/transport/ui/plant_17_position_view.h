@@ -4,7 +4,6 @@
 // ctr_Assi.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/transport/core/plant_17_position.h"
 
@@ -21,7 +20,7 @@ private:
     ctr_Assi& ms_;
 };
 
-// Window parameters of frmAssi and the factory of its view (the model must be a ctr_Assi).
-PlantUi plant17Ui();
+// The view of frmAssi (the model must be a ctr_Assi).
+PlantView* makePlant17View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -4,29 +4,25 @@
 #include "simulator/plants/transport/core/plant_14_elevator.h"
 #include "simulator/plants/transport/core/plant_17_position.h"
 
-#include "simulator/plants/plc_with_rows.h"
-
-#include <memory>
+#include "simulator/plants/plant_harness.h"
 
 namespace brenvik {
 namespace {
 
-// A CPU with its four LED rows and a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlcWithRows {
-    P plant{clock};
-    std::unique_ptr<PlantSession> session;
+// A CPU with its four LED rows and a plant of type P linked as the plant menu and its window link
+// it (with the window's sliders at their load positions), running continuously.
+template <class P> struct Linked : PlantHarness {
+    P& plant;
 
-    Linked(int number, std::string_view program) {
-        load(program);
-        cpu.Processo_Num = static_cast<std::uint8_t>(number);
-        cpu.Processo_Aperto = true;
-        session = std::make_unique<PlantSession>(plant, *this);
-        session->open();
-        control.setMode(RunMode::Continuo);
-        EXPECT_TRUE(control.run());
+    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
+        EXPECT_TRUE(run());
         scans(2);
     }
-    ~Linked() override { session.reset(); }
+
+    P& loadAndLink(int number, std::string_view program) {
+        load(program);
+        return linkNew<P>(number, plantWindow(number));
+    }
 
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
     void runFor(int ms) {
@@ -45,6 +41,7 @@ template <class P> struct Linked : PlcWithRows {
         gesture(element, Gesture::Click);
     }
     char out(int k) const { return outputRows()[static_cast<std::size_t>(k - 1)]; }
+    int aiw(int n) const { return cpu.memory().Mem_AIW[static_cast<std::size_t>(n)]; }
 };
 
 constexpr const char* kCarPark = R"(
@@ -110,7 +107,7 @@ O Q0.6
 
 TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt) {
     Linked<ctr_Garage> plc(11, kCarPark);
-    plc.plant.setSpeed(80);
+    EXPECT_DOUBLE_EQ(plc.plant.passoAuto(), 80.8); // the speed slider at 8
     EXPECT_EQ(plc.inputRows(), ctr_Garage::kRest);
     EXPECT_EQ(plc.outputRows(), "0001010000000000"); // both traffic lights red
     plc.plant.nuovoIngresso();
@@ -274,7 +271,7 @@ TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) 
     EXPECT_EQ(plc.outputRows().substr(0, 4), "0000");
 
     // Overloaded, a call is taken but the cabin does not leave.
-    plc.plant.setCarico(9);
+    plc.plant.setValue("UpD1", 9);
     plc.runFor(100);
     EXPECT_EQ(plc.out(13), '1');
     plc.gesture("SB6", Gesture::Press);
@@ -282,10 +279,87 @@ TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) 
     plc.runFor(1000);
     EXPECT_EQ(plc.out(8), '1');
     EXPECT_EQ(plc.out(1), '0');
-    plc.plant.setCarico(2);
+    plc.plant.setValue("UpD1", 2);
     plc.runFor(20000);
     EXPECT_TRUE(plc.plant.atFloor(3));
     EXPECT_EQ(plc.out(8), '0');
+}
+
+constexpr const char* kPositionControl = R"(
+NETWORK 1 // potenza: start SB3, stop SB4
+LD I0.0
+O Q0.2
+A I0.1
+= Q0.2
+NETWORK 2 // errori: VW0 = SET - TP, VW2 = TP - SET
+LD SM0.0
+MOVW AIW2 VW0
+-I AIW0 VW0
+MOVW AIW0 VW2
+-I AIW2 VW2
+NETWORK 3 // avanti
+LDN I0.4
+AW> VW0 AIW4
+LD I0.4
+A I0.2
+OLD
+A Q0.2
+A I0.6
+AN Q0.1
+= Q0.0
+NETWORK 4 // indietro
+LDN I0.4
+AW> VW2 AIW4
+LD I0.4
+A I0.3
+OLD
+A Q0.2
+A I0.5
+AN Q0.0
+= Q0.1
+NETWORK 5 // velocita': 10 V lontano, 2 V vicino al riferimento
+LD SM0.0
+MOVW +6400 VW4
+LDW> VW0 +640
+OW> VW2 +640
+O I0.4
+MOVW +32000 VW4
+LD SM0.0
+MOVW VW4 AQW0
+NETWORK 6 // lampade
+LD Q0.2
+AN Q0.0
+AN Q0.1
+= Q0.4
+LDN I0.5
+ON I0.6
+= Q0.3
+)";
+
+TEST(TransportPrograms, ThePositionControlFollowsAqw0ToTheSetPointAndStopsInsideTheHysteresis) {
+    Linked<ctr_Assi> plc(17, kPositionControl);
+    plc.gesture("SB3", Gesture::Press); // start: AC in self-holding
+    plc.gesture("SB3", Gesture::Release);
+    EXPECT_EQ(plc.out(3), '1');
+    plc.runFor(1000);
+    EXPECT_EQ(plc.out(1), '1');                // forward, towards 5 V
+    EXPECT_FLOAT_EQ(plc.cpu.Val_AQ[0], 10.0f); // far from the set point: AQW0 32000
+    EXPECT_DOUBLE_EQ(plc.plant.passoCarrello(), 60);
+    plc.runFor(14000);
+    EXPECT_EQ(plc.outputRows().substr(0, 5), "00101"); // standing, AC on, HL2 "in position"
+    EXPECT_NEAR(plc.plant.positionVolts(), 5.0f, 0.006f);
+    EXPECT_NEAR(plc.aiw(0), plc.aiw(2), 16);
+
+    // A new set point: back to 2 V, then stop with SB4.
+    ASSERT_TRUE(plc.plant.setValue("UpD1", 20));
+    plc.runFor(200);
+    EXPECT_EQ(plc.out(2), '1');
+    plc.runFor(15000);
+    EXPECT_NEAR(plc.plant.positionVolts(), 2.0f, 0.006f);
+    plc.gesture("SB4", Gesture::Press);
+    plc.gesture("SB4", Gesture::Release);
+    EXPECT_EQ(plc.out(3), '0');
+    EXPECT_FALSE(plc.plant.moving());
 }
 
 } // namespace
