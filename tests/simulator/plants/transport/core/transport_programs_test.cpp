@@ -1,13 +1,29 @@
 // The car park, the elevator and the position control linked to a running CPU with real LED rows:
-// the instruction-list programs of their help pages drive them, on the virtual clock.
+// the instruction-list programs printed on their help pages drive them, on the virtual clock.
 #include "simulator/plants/transport/core/plant_11_garage.h"
 #include "simulator/plants/transport/core/plant_14_elevator.h"
 #include "simulator/plants/transport/core/plant_17_position.h"
 
+#include "common/core/text_file.h"
 #include "simulator/plants/plant_harness.h"
 
 namespace brenvik {
 namespace {
+
+// The program printed on a plant's help page, entities decoded.
+std::string helpProgram(const char* page) {
+    std::string html;
+    EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
+        << page;
+    const std::size_t from = html.find("<pre>");
+    const std::size_t to = html.find("</pre>");
+    if (from == std::string::npos || to == std::string::npos) return {};
+    std::string body = html.substr(from + 5, to - from - 5);
+    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
+        for (std::size_t at; (at = body.find(entity)) != std::string::npos;)
+            body.replace(at, std::string_view(entity).size(), c);
+    return body;
+}
 
 // A CPU with its four LED rows and a plant of type P linked as the plant menu and its window link
 // it (with the window's sliders at their load positions), running continuously.
@@ -44,69 +60,8 @@ template <class P> struct Linked : PlantHarness {
     int aiw(int n) const { return cpu.memory().Mem_AIW[static_cast<std::size_t>(n)]; }
 };
 
-constexpr const char* kCarPark = R"(
-NETWORK 1
-LD I0.0
-A I0.1
-O Q0.0
-A I0.3
-A I0.7
-AN Q0.1
-= Q0.0
-NETWORK 2
-LD I0.4
-S M0.0 1
-NETWORK 3
-LD M0.0
-AN I0.1
-AN I0.4
-O Q0.1
-A I0.2
-A I0.7
-AN Q0.0
-= Q0.1
-LD Q0.1
-R M0.0 1
-NETWORK 4
-LD I1.1
-O Q0.7
-A I1.3
-A I1.7
-AN Q0.6
-= Q0.7
-NETWORK 5
-LD I1.4
-S M0.1 1
-NETWORK 6
-LD M0.1
-AN I1.1
-AN I1.4
-O Q0.6
-A I1.2
-A I1.7
-AN Q0.7
-= Q0.6
-LD Q0.6
-R M0.1 1
-NETWORK 7
-LDN I0.3
-= Q0.2
-LD I0.3
-= Q0.3
-LDN I1.3
-= Q0.4
-LD I1.3
-= Q0.5
-LD Q0.0
-O Q0.1
-= Q1.0
-LD Q0.7
-O Q0.6
-= Q1.1
-)";
-
 TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt) {
-    Linked<ctr_Garage> plc(11, kCarPark);
+    Linked<ctr_Garage> plc(11, helpProgram("US-11.htm"));
     EXPECT_DOUBLE_EQ(plc.plant.passoAuto(), 80.8); // the speed slider at 8
     EXPECT_EQ(plc.inputRows(), ctr_Garage::kRest);
     EXPECT_EQ(plc.outputRows(), "0001010000000000"); // both traffic lights red
@@ -132,129 +87,8 @@ TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt)
     EXPECT_GE(plc.plant.exitBarLeft(), ctr_Garage::kExitBarClosed);
 }
 
-constexpr const char* kElevator = R"(
-NETWORK 1
-LDN I0.0
-R M1.0 4
-S M1.0 1
-LDN I0.1
-R M1.0 4
-S M1.1 1
-LDN I0.2
-R M1.0 4
-S M1.2 1
-LDN I0.3
-R M1.0 4
-S M1.3 1
-NETWORK 2
-LDB= MB0 0
-AN M2.0
-= M3.0
-LD I0.5
-O I1.5
-A M3.0
-S M0.0 1
-LD I0.6
-O I1.4
-A M3.0
-S M0.1 1
-LD I0.7
-O I1.3
-A M3.0
-S M0.2 1
-LD I1.0
-O I1.2
-A M3.0
-S M0.3 1
-NETWORK 3
-LD M0.0
-AN I0.0
-LD M0.1
-AN I0.1
-OLD
-LD M0.2
-AN I0.2
-OLD
-LD M0.3
-AN I0.3
-OLD
-S M2.0 1
-R M0.0 4
-NETWORK 4
-LD M0.3
-AN M1.3
-LD M0.2
-LD M1.0
-O M1.1
-ALD
-OLD
-LD M0.1
-A M1.0
-OLD
-A I0.4
-A I1.1
-AW< AIW0 +25600
-AN Q0.1
-= Q0.0
-NETWORK 5
-LD M0.0
-AN M1.0
-LD M0.1
-LD M1.2
-O M1.3
-ALD
-OLD
-LD M0.2
-A M1.3
-OLD
-A I0.4
-A I1.1
-AW< AIW0 +25600
-AN Q0.0
-= Q0.1
-NETWORK 6
-LD M2.0
-AN T37
-A I1.7
-AN Q0.2
-= Q0.3
-LD M2.0
-LDN I1.7
-O T37
-ALD
-TON T37 30
-LD M2.0
-A T37
-AN I0.4
-AN Q0.3
-= Q0.2
-LD M2.0
-A T37
-A I0.4
-R M2.0 1
-NETWORK 7
-LD M0.0
-= Q0.4
-LD M0.1
-= Q0.5
-LD M0.2
-= Q0.6
-LD M0.3
-= Q0.7
-LD M1.3
-= Q1.0
-LD M1.2
-= Q1.1
-LD M1.1
-= Q1.2
-LD M1.0
-= Q1.3
-LDW>= AIW0 +25600
-= Q1.4
-)";
-
 TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) {
-    Linked<ctr_Ascensore> plc(14, kElevator);
+    Linked<ctr_Ascensore> plc(14, helpProgram("US-14.htm"));
     EXPECT_EQ(plc.out(9), '1'); // cabin lamp of the third floor
     plc.gesture("SB1", Gesture::Press);
     plc.gesture("SB1", Gesture::Release);
@@ -285,59 +119,8 @@ TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) 
     EXPECT_EQ(plc.out(8), '0');
 }
 
-constexpr const char* kPositionControl = R"(
-NETWORK 1 // potenza: start SB3, stop SB4
-LD I0.0
-O Q0.2
-A I0.1
-= Q0.2
-NETWORK 2 // errori: VW0 = SET - TP, VW2 = TP - SET
-LD SM0.0
-MOVW AIW2 VW0
--I AIW0 VW0
-MOVW AIW0 VW2
--I AIW2 VW2
-NETWORK 3 // avanti
-LDN I0.4
-AW> VW0 AIW4
-LD I0.4
-A I0.2
-OLD
-A Q0.2
-A I0.6
-AN Q0.1
-= Q0.0
-NETWORK 4 // indietro
-LDN I0.4
-AW> VW2 AIW4
-LD I0.4
-A I0.3
-OLD
-A Q0.2
-A I0.5
-AN Q0.0
-= Q0.1
-NETWORK 5 // velocita': 10 V lontano, 2 V vicino al riferimento
-LD SM0.0
-MOVW +6400 VW4
-LDW> VW0 +640
-OW> VW2 +640
-O I0.4
-MOVW +32000 VW4
-LD SM0.0
-MOVW VW4 AQW0
-NETWORK 6 // lampade
-LD Q0.2
-AN Q0.0
-AN Q0.1
-= Q0.4
-LDN I0.5
-ON I0.6
-= Q0.3
-)";
-
 TEST(TransportPrograms, ThePositionControlFollowsAqw0ToTheSetPointAndStopsInsideTheHysteresis) {
-    Linked<ctr_Assi> plc(17, kPositionControl);
+    Linked<ctr_Assi> plc(17, helpProgram("US-17.htm"));
     plc.gesture("SB3", Gesture::Press); // start: AC in self-holding
     plc.gesture("SB3", Gesture::Release);
     EXPECT_EQ(plc.out(3), '1');
