@@ -1,17 +1,20 @@
 // The plant views table.
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 
-#include "simulator/plants/basics/ui/plant_00_view.h"
-#include "simulator/plants/basics/ui/plant_01_view.h"
-#include "simulator/plants/basics/ui/plant_02_st_view.h"
-#include "simulator/plants/basics/ui/plant_03_st2_view.h"
-#include "simulator/plants/basics/ui/plant_08_level_view.h"
-#include "simulator/plants/basics/ui/plant_09_gate_view.h"
-#include "simulator/plants/basics/ui/plant_16_view.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
+#include "simulator/plants/level_gate/ui/plant_08_level_view.h"
+#include "simulator/plants/level_gate/ui/plant_09_gate_view.h"
 #include "simulator/plants/mixers/ui/plant_10_misc_view.h"
 #include "simulator/plants/mixers/ui/plant_12_mis2_view.h"
 #include "simulator/plants/mixers/ui/plant_13_mis4_view.h"
+#include "simulator/plants/motor_starters/ui/plant_00_view.h"
+#include "simulator/plants/motor_starters/ui/plant_01_view.h"
+#include "simulator/plants/motor_starters/ui/plant_02_st_view.h"
+#include "simulator/plants/motor_starters/ui/plant_03_st2_view.h"
+#include "simulator/plants/traffic_light/ui/plant_16_view.h"
+#include "simulator/plants/transport/ui/plant_11_garage_view.h"
+#include "simulator/plants/transport/ui/plant_14_elevator_view.h"
+#include "simulator/plants/transport/ui/plant_17_position_view.h"
 
 namespace brenvik {
 
@@ -28,13 +31,13 @@ const std::array<PlantUiRow, kNumPlants>& plantUiCatalog() {
         {8, &makePlant08View},
         {9, &makePlant09View},
         {10, &makePlant10View},
-        {11, nullptr},
+        {11, &makePlant11View},
         {12, &makePlant12View},
         {13, &makePlant13View},
-        {14, nullptr},
+        {14, &makePlant14View},
         {15, nullptr},
         {16, &makePlant16View},
-        {17, nullptr},
+        {17, &makePlant17View},
     }};
     return rows;
 }
