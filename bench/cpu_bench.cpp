@@ -1,16 +1,24 @@
-// Interpreter speed: Esegui_Riga over a ~300-line mixed program, small per-family programs and
-// the shared boolean program "PeerBool". Items per second = executed program lines per second.
+// Interpreter speed: Esegui_Riga over a ~300-line mixed program, small per-family programs, the
+// shared boolean program "PeerBool" and the ten-line "Short10" (the core loop), and the last
+// two through the run controller's slice loop with LED rows on the CPU (the loop the window
+// drives). Items per second = executed program lines per second.
+#include "bench_programs.h"
 #include "common/core/text_file.h"
+#include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plc_simulation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace brenvik {
 namespace {
+
+using bench::peerInput;
 
 std::string dataFile(const char* name) {
     std::string bytes;
@@ -19,24 +27,45 @@ std::string dataFile(const char* name) {
     return bytes;
 }
 
-// Loads and starts a program; the benchmark then calls Esegui_Riga directly, one time-base
-// tick per scan, no observers on the rows.
+// The LED row models of the PLC window on a CPU, wired as the window wires them: an input
+// row's change updates the live input bits, an output row's change reads the row's state
+// back as the plant link does.
+struct LedRows {
+    explicit LedRows(PlcSimulation& sim) {
+        for (int k = 0; k < 2; ++k) {
+            si[k] = std::make_unique<LedI>(sim.clock);
+            sq[k] = std::make_unique<LedQ>(sim.clock);
+            si[k]->Change = [&sim, k] { sim.cpu.SI_Change(k); };
+            sq[k]->Change = [this, k] {
+                ++changes;
+                seen[k] = sq[k]->Stato_Q();
+            };
+        }
+        sim.cpu.setInputRows(si[0].get(), si[1].get());
+        sim.cpu.setOutputRows(sq[0].get(), sq[1].get());
+    }
+    std::array<std::unique_ptr<LedI>, 2> si;
+    std::array<std::unique_ptr<LedQ>, 2> sq;
+    std::array<std::string, 2> seen;
+    std::int64_t changes = 0;
+};
+
+// Loads and starts a program (with the window's LED rows on the CPU, or the simple rows).
 struct Bench {
-    explicit Bench(const std::string& awl) {
+    Bench(const std::string& awl, bool ledRows) {
+        if (ledRows) rows = std::make_unique<LedRows>(sim);
         const CompileOutcome c = sim.load(awl);
         if (!c.ok) throw std::runtime_error("benchmark program does not compile:\n" + c.listing);
         sim.start(RunMode::Continuo);
     }
     PlcSimulation sim;
+    std::unique_ptr<LedRows> rows;
 };
 
-// Inputs before scan s of the shared boolean benchmark.
-std::uint8_t peerInput(std::uint64_t s) {
-    return static_cast<std::uint8_t>((((s * 2654435761ull) >> 13) ^ (s >> 3)) & 0xFF);
-}
-
+// The core loop: Esegui_Riga called directly, new inputs and one time-base tick per scan, no
+// observers on the rows. countedLinesPerScan 0 counts every executed line.
 void runScans(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan) {
-    Bench b(awl);
+    Bench b(awl, false);
     PlcCpu& cpu = b.sim.cpu;
     std::uint64_t scan = 0;
     std::int64_t calls = 0;
@@ -54,9 +83,35 @@ void runScans(benchmark::State& state, const std::string& awl, std::int64_t coun
         cpu.tickTimeBase();
         ++scan;
     }
-    const std::int64_t lines = countedLinesPerScan > 0 ? countedLinesPerScan * static_cast<std::int64_t>(scan) : calls;
+    const std::int64_t lines =
+        countedLinesPerScan > 0 ? countedLinesPerScan * static_cast<std::int64_t>(scan) : calls;
     state.SetItemsProcessed(lines);
     state.counters["lines_per_scan"] = static_cast<double>(calls) / static_cast<double>(scan ? scan : 1);
+}
+
+// The slice loop: RunController::runSlice in the runner's chunks, new inputs written into the
+// input LED rows between two chunks. Items are whole scans times the counted lines of a scan.
+void runSlices(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan) {
+    Bench b(awl, true);
+    LedRows& rows = *b.rows;
+    std::uint64_t slice = 0;
+    std::int64_t calls = 0;
+    const std::int64_t before = b.sim.cpu.N_Cicli;
+    for (auto _ : state) {
+        rows.si[0]->setStato_I(stateText(peerInput(slice)));
+        rows.si[1]->setStato_I(stateText(static_cast<std::uint8_t>(slice >> 2)));
+        const SliceResult r = b.sim.control.runSlice(bench::kChunkLines);
+        if (r.end != SliceEnd::Budget) {
+            state.SkipWithError("the loop ended");
+            return;
+        }
+        calls += r.lines;
+        ++slice;
+    }
+    const std::int64_t scans = b.sim.cpu.N_Cicli - before;
+    state.SetItemsProcessed(countedLinesPerScan * scans);
+    state.counters["lines_per_scan"] = static_cast<double>(calls) / static_cast<double>(scans ? scans : 1);
+    state.counters["row_changes"] = static_cast<double>(rows.changes);
 }
 
 void BM_Mixed(benchmark::State& state) { runScans(state, dataFile("mixed.AWL"), 0); }
@@ -66,25 +121,48 @@ BENCHMARK(BM_Mixed);
 void BM_PeerBool(benchmark::State& state) { runScans(state, dataFile("peer_bool.AWL"), 297); }
 BENCHMARK(BM_PeerBool);
 
+void BM_PeerBoolSlice(benchmark::State& state) { runSlices(state, dataFile("peer_bool.AWL"), 297); }
+BENCHMARK(BM_PeerBoolSlice);
+
+// Counted as PeerBool counts: the ten instruction lines, not NETWORK and MEND.
+void BM_Short10(benchmark::State& state) {
+    runScans(state, PlcSimulation::project(bench::kShort10), bench::kShort10Lines);
+}
+BENCHMARK(BM_Short10);
+
+void BM_Short10Slice(benchmark::State& state) {
+    runSlices(state, PlcSimulation::project(bench::kShort10), bench::kShort10Lines);
+}
+BENCHMARK(BM_Short10Slice);
+
 std::string repeat(const std::string& block, int times) {
     std::string body;
-    for (int i = 0; i < times; ++i) body += block;
+    for (int i = 0; i < times; ++i)
+        body += block;
     return PlcSimulation::project(body);
 }
 
 void BM_BitLogic(benchmark::State& state) {
-    runScans(state, repeat("LD I0.0\nA I0.1\nO M0.0\nAN I0.2\n= Q0.0\nLD I0.3\nLPS\nA M0.1\n= M0.2\nLPP\n= Q0.1\n", 25), 0);
+    runScans(
+        state,
+        repeat("LD I0.0\nA I0.1\nO M0.0\nAN I0.2\n= Q0.0\nLD I0.3\nLPS\nA M0.1\n= M0.2\nLPP\n= Q0.1\n", 25),
+        0);
 }
 BENCHMARK(BM_BitLogic);
 
 void BM_TimersCounters(benchmark::State& state) {
-    runScans(state, repeat("LD I0.4\nTON T1 +20\nLD T1\n= Q0.2\nLD I0.5\nLD I0.6\nCTU C1 +10\nLD C1\n= M1.0\n", 30), 0);
+    runScans(state,
+             repeat("LD I0.4\nTON T1 +20\nLD T1\n= Q0.2\nLD I0.5\nLD I0.6\nCTU C1 +10\nLD C1\n= M1.0\n", 30),
+             0);
 }
 BENCHMARK(BM_TimersCounters);
 
 void BM_WordArithmetic(benchmark::State& state) {
-    runScans(state,
-             repeat("LD SM0.0\n+I +3 VW0\n*I +2 VW2\n-I VW0 VW4\n+D +7 VD0\n*D +3 VD4\nINCW VW6\nMOVW VW0 VW8\n", 35), 0);
+    runScans(
+        state,
+        repeat("LD SM0.0\n+I +3 VW0\n*I +2 VW2\n-I VW0 VW4\n+D +7 VD0\n*D +3 VD4\nINCW VW6\nMOVW VW0 VW8\n",
+               35),
+        0);
 }
 BENCHMARK(BM_WordArithmetic);
 

@@ -2,6 +2,7 @@
 // plant link's output merge inside MEND.
 #include "plc_test_support.h"
 
+#include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plant_link.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ TEST(SpecialMemory, ClockBitsToggleOnlyWhileRunning) {
     s.stop();
     s.advanceMs(60000);
     EXPECT_EQ(s.read("SM0.4"), 1);
-    s.start();  // SM_Set clears the bits, the clock states carry on
+    s.start(); // SM_Set clears the bits, the clock states carry on
     EXPECT_EQ(s.read("SM0.4"), 0);
 }
 
@@ -68,8 +69,27 @@ TEST(Inputs, RowChangesReachTheLiveBitsAtOnceAndTheImageAtLineZero) {
     EXPECT_EQ(ib1.Valore, 129);
     EXPECT_EQ(ib1.Testo_Bit, "10000001");
     EXPECT_EQ(ib1.Bit_Immagine[7], 0);
-    ASSERT_TRUE(s.start());  // Run reads the image
+    ASSERT_TRUE(s.start()); // Run reads the image
     EXPECT_EQ(ib1.Bit_Immagine[7], 1);
+}
+
+TEST(Inputs, StoredRowPropertiesReachTheByteAsTheyStand) {
+    Sim s("NOP");
+    LedI row(s.clock);
+    s.cpu.setInputRows(&row, nullptr);
+    row.setStato_I("1x1");
+    row.setStato_IB(77);
+    row.setStato_BitI("abc");
+    s.cpu.SI_Change(0);
+    const Byte_IP& ib0 = s.cpu.memory().IP_Ing[0];
+    EXPECT_EQ(ib0.Bit_Fisico[0], 1);
+    EXPECT_EQ(ib0.Bit_Fisico[1], 0);
+    EXPECT_EQ(ib0.Bit_Fisico[2], 1);
+    EXPECT_EQ(ib0.Valore, 77);
+    EXPECT_EQ(ib0.Testo_Bit, "abc");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.read("I0.2"), 1);
+    EXPECT_EQ(s.cpu.memory().IP_Ing[1].Testo_Bit, "00000000"); // no row: all off
 }
 
 TEST(Potentiometers, SetTheByteValuesOfSMB28AndSMB29) {
@@ -78,7 +98,7 @@ TEST(Potentiometers, SetTheByteValuesOfSMB28AndSMB29) {
     s.setPot(0, 999);
     EXPECT_EQ(s.read("SMB29"), 200);
     EXPECT_EQ(s.read("SMB28"), 255);
-    EXPECT_EQ(s.read("SM29.3"), 0);  // the bits are not written
+    EXPECT_EQ(s.read("SM29.3"), 0); // the bits are not written
 }
 
 TEST(AnalogChannels, ConvertEvery20msWhileRunningInTheChosenUnits) {
@@ -86,7 +106,7 @@ TEST(AnalogChannels, ConvertEvery20msWhileRunningInTheChosenUnits) {
     s.cpu.Val_AI = {5.0f, 2.34567f, 1e12f};
     s.cpu.memory().Mem_AQW[0] = 16000;
     s.advanceMs(100);
-    EXPECT_EQ(s.read("AIW0"), 0);  // stopped: nothing converts
+    EXPECT_EQ(s.read("AIW0"), 0); // stopped: nothing converts
     ASSERT_TRUE(s.start());
     s.advanceMs(20);
     expectOperands(s, {{"AIW0", 16000}, {"AIW2", 7506}, {"AIW4", 2147483647}});
@@ -137,7 +157,8 @@ TEST(PlantLink, PlantReactsInsideMendAndTheNextScanSeesItsInput) {
     Sim s("LD I0.0\nO I0.5\n= Q0.0\nLD I0.5\n= Q1.2");
     FakePlant plant;
     plant.onWrite = [&] { s.setInput("I0.5", plant.out[0] == '1'); };
-    for (auto& row : s.sq) row.change = [&] { SQ_Change(s.cpu, &plant); };
+    for (auto& row : s.sq)
+        row.change = [&] { SQ_Change(s.cpu, &plant); };
     s.cpu.Processo_Num = 8;
     s.cpu.Processo_Aperto = true;
     ASSERT_TRUE(s.start());
@@ -146,13 +167,13 @@ TEST(PlantLink, PlantReactsInsideMendAndTheNextScanSeesItsInput) {
     s.setInput("I0.0", true);
     s.scans(1);
     EXPECT_EQ(plant.out, "1000000000000000");
-    EXPECT_EQ(s.cpu.memory().IP_Ing[0].Bit_Fisico[5], 1);  // before MEND returned
+    EXPECT_EQ(s.cpu.memory().IP_Ing[0].Bit_Fisico[5], 1); // before MEND returned
     s.setInput("I0.0", false);
     s.scans(1);
     EXPECT_EQ(plant.out, "1000000000100000");
     const int writes = plant.writes;
     s.scans(3);
-    EXPECT_EQ(plant.writes, writes);  // unchanged outputs write nothing
+    EXPECT_EQ(plant.writes, writes); // unchanged outputs write nothing
     s.stop();
     EXPECT_EQ(plant.out, std::string(16, '0'));
 
