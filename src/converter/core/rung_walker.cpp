@@ -125,7 +125,16 @@ private:
         Cella_KOP& x = cella(r, c);
         const std::int32_t k = x.codice;
         if (k == kConsumedCell) return 1;
-        if (k == VUOTO || isBranchPiece(k)) return 0;
+        if (k == VUOTO) return 0;
+        if (isBranchPiece(k)) {
+            // A bare branch piece whose links the walk has already followed (the end of an upper
+            // branch it came back to, the opening of the lower branch it is on) carries the rung
+            // on like a wire; the editor leaves such cells depending on the order of drawing.
+            if (x.apre_sotto == 1 || x.unisce_sotto == 1 || x.fine_ramo_sotto == 1 || x.fine_ramo_sopra == 1)
+                return 0;
+            x.codice = kConsumedCell;
+            return 1;
+        }
         x.codice = kConsumedCell;
         if (k == TESTA_NETWORK || k == LINEA) return 1;
         scrivi_riga();

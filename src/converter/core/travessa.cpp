@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "common/core/text_file.h"
@@ -21,8 +22,13 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+constexpr int kResultNotWritten = 1;
+
+// Thrown when the result file cannot be written: the run can no longer report through it.
+struct ResultNotWritten {};
+
 int finish(const std::string& resultPath, const std::string& token, int exitCode) {
-    writeFileAtomic(resultPath, token);
+    if (!writeFileAtomic(resultPath, token)) throw ResultNotWritten{};
     return exitCode;
 }
 
@@ -53,17 +59,25 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath)
 
 } // namespace
 
-std::string awlPathFor(const std::string& kopPath) {
-    return std::filesystem::path(kopPath).replace_extension("awl").string();
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath) {
+    return runTravessa(args, resultPath, std::cerr);
 }
 
-int runTravessa(const std::vector<std::string>& args, const std::string& resultPath) {
-    writeFileAtomic(resultPath, "");
-    // The ladder editor waits for a token: even a run that runs out of memory leaves one.
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err) {
+    // A token of an earlier run must never pass for this run's result.
+    std::error_code ec;
+    std::filesystem::remove(resultPath, ec);
     try {
-        return convert(args, resultPath);
-    } catch (const std::exception&) {
-        return finish(resultPath, "n", 1);
+        if (!writeFileAtomic(resultPath, "")) throw ResultNotWritten{};
+        // The ladder editor waits for a token: even a run that runs out of memory leaves one.
+        try {
+            return convert(args, resultPath);
+        } catch (const std::exception&) {
+            return finish(resultPath, "n", 1);
+        }
+    } catch (const ResultNotWritten&) {
+        err << "travessa: impossibile scrivere il file di esito " << resultPath << "\n";
+        return kResultNotWritten;
     }
 }
 

@@ -2,23 +2,28 @@
 // instruction-list file beside the ladder file and the exit code.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "ladder/core/ladder_file.h"
 
 namespace brenvik::converter {
 
 // Name of the result file, in the current directory.
 inline constexpr const char* kResultFile = "conver.err";
 
-// The instruction-list path for a ladder path: its extension replaced by "awl" (PROVA.KOP gives
-// PROVA.awl), ".awl" appended when it has none.
-std::string awlPathFor(const std::string& kopPath);
+// The instruction-list path for a ladder path (shared with the ladder editor).
+using ladder::awlPathFor;
 
 // Runs one conversion for the program arguments (without the program name) and gives the exit
 // code. The result file is emptied first and gets exactly one token: "0" done, "s" more than one
 // argument, "n" no argument or a ladder file that cannot be read, is malformed, or whose
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
+// A result file left by an earlier run is removed before anything else; when the result file
+// cannot be written, `err` says so and the exit code is 1 whatever the conversion gave.
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);
+int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err);
 
 } // namespace brenvik::converter

@@ -79,6 +79,24 @@ TEST(LadderFile, AcceptsHarmlessVariants) {
     EXPECT_TRUE(readLadderFile(kValid + "\r\n  \r\n")) << "blank lines after the cells";
 }
 
+// The editor writes fewer than 20 columns until the first output is placed.
+TEST(LadderFile, PadsNarrowRowsWithEmptyCells) {
+    std::string narrow = "2\r\n3\r\n";
+    const std::vector<std::string> all = splitLines(kValid);
+    for (int cell : {0, 1, 2, 20, 21, 22})
+        for (int f = 0; f < 14; ++f)
+            narrow += all[lineOf(cell, f)] + "\r\n";
+    const auto grid = readLadderFile(narrow);
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->celle.size(), 40u);
+    EXPECT_EQ(grid->celle[1].codice, CONTATTO_APERTO);
+    EXPECT_EQ(grid->celle[2].codice, LINEA);
+    EXPECT_EQ(grid->celle[3], Cella_KOP{});
+    EXPECT_EQ(grid->celle[19], Cella_KOP{});
+    EXPECT_EQ(grid->celle[20].codice, TESTA_NETWORK);
+    EXPECT_EQ(grid->celle[21], Cella_KOP{});
+}
+
 TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
     struct Case {
         const char* name;
@@ -91,13 +109,15 @@ TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
         {"rows not a number", 0, "due"},
         {"more rows than cells", 0, "3"},
         {"rows beyond any file", 0, "2000000000"},
-        {"fewer columns", 1, "19"},
+        {"no columns", 1, "0"},
         {"more columns", 1, "21"},
-        {"one column", 1, "1"},
         {"code not a number", lineOf(1, 0), "abc"},
         {"code with trailing text", lineOf(1, 0), "21x"},
         {"empty number line", lineOf(5, 3), ""},
         {"number beyond 32 bits", lineOf(1, 5), "4294967296"},
+        {"number beyond 16 bits", lineOf(1, 5), "32768"},
+        {"area of three letters", lineOf(1, 1), "\"AIW\""},
+        {"area longer than its field", lineOf(1, 1), "\"ABCD \""},
         {"sign after plus", lineOf(1, 5), "+-5"},
         {"area without quotes", lineOf(1, 1), "I  "},
         {"area not closed", lineOf(1, 1), "\"I  "},

@@ -51,6 +51,14 @@ const Case kConverted[] = {
      {"H I0.0+a - -+p --> =Q0.0", ". I0.1+u EU -+s", "H I0.2+a - -+p --> =Q0.1", ". I0.3+u NOT -+s", "H"},
      "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nEU \r\nOLD\r\n= Q0.0\r\n\r\n"
      "NETWORK 2 \r\nLD I0.2\r\nLD I0.3\r\nNOT \r\nOLD\r\n= Q0.1\r\n\r\n"},
+    // The editor leaves a bare piece where a wire would be when the parallel is closed before the
+    // coil fills the row, or when the lower branch's wire is erased: the walk steps over it.
+    {"bare closing piece on the upper branch",
+     {"H I0.0+a 312+p --> =Q0.0", ". I0.1+u -+s", "H"},
+     "NETWORK 1 \r\nLD I0.0\r\nO I0.1\r\n= Q0.0\r\n\r\n"},
+    {"bare opening piece starting the lower branch",
+     {"H I0.0 I0.1+a -+p --> =Q0.0", ". . 302+u I0.2+s", "H"},
+     "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nO I0.2\r\nALD\r\n= Q0.0\r\n\r\n"},
     {"three contacts in parallel",
      {"H I0.0+a -+p --> =Q0.0", ". I0.1+u+a -+s+p", ". I0.2+u -+s", "H"},
      "NETWORK 1 \r\nLD I0.0\r\nO I0.1\r\nO I0.2\r\n= Q0.0\r\n\r\n"},

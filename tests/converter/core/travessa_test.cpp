@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +111,37 @@ TEST_F(Travessa, RowErrorNamesTheRowAndKeepsTheTextBeforeIt) {
     EXPECT_EQ(slurp(dir_ / "A.awl"),
               "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\n\r\nBEGIN\r\nNETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"
               "NETWORK 2 \r\nLD I0.1\r\n");
+}
+
+TEST_F(Travessa, ADiagramWithoutOutputsYetIsWalkedNotRefused) {
+    // Three columns, as the editor saves a rung whose output is not placed yet.
+    std::string narrow = "2\r\n3\r\n";
+    const std::vector<std::string> lines = splitLines(kopFile({"H* I0.0 -", "H"}));
+    for (int cell : {0, 1, 2, 20, 21, 22})
+        for (int f = 0; f < 14; ++f)
+            narrow += lines[2 + std::size_t(cell) * 14 + std::size_t(f)] + "\r\n";
+    put(dir_ / "A.KOP", narrow);
+    EXPECT_EQ(run({(dir_ / "A.KOP").string()}), 1);
+    EXPECT_EQ(slurp(esito_), "1");
+}
+
+TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
+    put(dir_ / "PROVA.KOP", good_);
+    std::ostringstream err;
+    EXPECT_EQ(runTravessa({(dir_ / "PROVA.KOP").string()}, (dir_ / "nessuna" / "conver.err").string(), err),
+              1);
+    EXPECT_NE(err.str().find("conver.err"), std::string::npos) << err.str();
+}
+
+TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {
+    put(esito_, "0"); // an earlier run's success
+    put(dir_ / "A.KOP", good_);
+    // The save's temporary file cannot be made, as on a full disk.
+    fs::create_directories(esito_.string() + ".tmp~" + std::to_string(::getpid()));
+    std::ostringstream err;
+    EXPECT_EQ(runTravessa({(dir_ / "A.KOP").string()}, esito_.string(), err), 1);
+    EXPECT_FALSE(fs::exists(esito_));
+    EXPECT_NE(err.str().find("conver.err"), std::string::npos) << err.str();
 }
 
 TEST_F(Travessa, RowNumbersBeyondAByteStillExitAsFailure) {

@@ -1,0 +1,205 @@
+// CONTROLLI: what the operand pickers write into the current cell, and the ladder file commands.
+#include "ladder/core/controlli.h"
+
+#include "common/core/text_file.h"
+#include "ladder/core/ladder_file.h"
+
+namespace brenvik::ladder {
+
+// ---------------------------------------------------------------------------------------------
+// Pickers
+
+void CONTROLLI::predefinito(Picker picker) {
+    const char* area = nullptr;
+    switch (picker) {
+    case Picker::Ingressi_f:
+        area = "I";
+        break;
+    case Picker::Uscite:
+        area = "Q";
+        break;
+    case Picker::Timers:
+        area = "T";
+        break;
+    case Picker::Contatori:
+        area = "C";
+        break;
+    case Picker::Scr:
+        area = "S";
+        break;
+    case Picker::Valore_Numerico:
+        return;
+    }
+    area_scelta = area;
+    byte_scelto = 0;
+    bit_scelto = 0;
+}
+
+void CONTROLLI::scegli(ListaOperandi lista, int posizione) {
+    const std::optional<Operando> o = operandoInPosizione(lista, posizione);
+    if (!o) return;
+    area_scelta = o->area;
+    byte_scelto = o->byte;
+    bit_scelto = o->bit;
+}
+
+namespace {
+
+void scriviOperando(Cella_KOP& c, const std::string& area, int byte, int bit) {
+    c.area = area;
+    c.byte = byte;
+    c.bit = bit;
+}
+
+} // namespace
+
+// Every commit also marks the diagram changed: a save made while a picker was open must not
+// make the operand written afterwards look saved.
+
+void CONTROLLI::conferma_contatto() {
+    modificato = true;
+    scriviOperando(cella(riga_corrente, colonna_corrente), area_scelta, byte_scelto, bit_scelto);
+    vista_->abilita_palette(true);
+    vista_->nascondi_picker(Picker::Ingressi_f);
+    if (griglia.contiene(riga_corrente, colonna_corrente))
+        vista_->disegna_operando(riga_corrente, colonna_corrente);
+}
+
+void CONTROLLI::conferma_uscita(const std::string& set_val) {
+    modificato = true;
+    const bool dentro = griglia.contiene(riga_corrente, colonna_corrente);
+    Cella_KOP& c = cella(riga_corrente, colonna_corrente);
+    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
+    if (conteggio_abilitato) {
+        c.valore = testoInIntero16(set_val);
+        if (dentro) vista_->disegna_conteggio(riga_corrente, colonna_corrente);
+    }
+    vista_->abilita_palette(true);
+    if (dentro) vista_->disegna_operando(riga_corrente, colonna_corrente);
+    conteggio_abilitato = false;
+    liste_timer_contatori_abilitate = false;
+    vista_->nascondi_picker(Picker::Uscite);
+}
+
+void CONTROLLI::conferma_timer(int tipo_timer, const std::string& preset) {
+    modificato = true;
+    if (tipo_timer != TONR && tipo_timer != TOF) tipo_timer = TON;
+    const bool dentro = griglia.contiene(riga_corrente, colonna_corrente);
+    Cella_KOP& c = cella(riga_corrente, colonna_corrente);
+    c.valore = testoInIntero16(preset);
+    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
+    c.codice = tipo_timer;
+    if (dentro) {
+        vista_->disegna_operando(riga_corrente, colonna_corrente);
+        vista_->disegna_valore(riga_corrente, colonna_corrente);
+        vista_->disegna_tipo_timer(tipo_timer, riga_corrente, colonna_corrente);
+    }
+    vista_->nascondi_picker(Picker::Timers);
+    vista_->abilita_palette(true);
+}
+
+void CONTROLLI::conferma_contatore(const std::string& preset) {
+    modificato = true;
+    vista_->nascondi_picker(Picker::Contatori);
+    const int r = riga_corrente;
+    const int col = colonna_corrente;
+    const bool dentro = griglia.contiene(r, col);
+    Cella_KOP& c = cella(r, col);
+    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
+    const std::int32_t codice = c.codice;
+    vista_->abilita_palette(true);
+    if (dentro) vista_->disegna_operando(r, col);
+    const int sotto = codice == CTU_CONTEGGIO ? 1 : codice == CTUD_AVANTI ? 2 : 0;
+    if (sotto != 0 && griglia.contiene(r + sotto, col)) {
+        griglia.cella(r + sotto, col).valore = testoInIntero16(preset);
+        vista_->disegna_valore(r + sotto, col);
+    }
+}
+
+void CONTROLLI::conferma_scr() {
+    modificato = true;
+    scriviOperando(cella(riga_corrente, colonna_corrente), area_scelta, byte_scelto, bit_scelto);
+    vista_->abilita_palette(true);
+    vista_->nascondi_picker(Picker::Scr);
+    if (griglia.contiene(riga_corrente, colonna_corrente))
+        vista_->disegna_operando(riga_corrente, colonna_corrente);
+}
+
+void CONTROLLI::setta_dati(const std::string& testo) {
+    modificato = true;
+    cella(riga_corrente, colonna_corrente).valore = testoInIntero16(testo);
+    if (griglia.contiene(riga_corrente, colonna_corrente))
+        vista_->disegna_valore(riga_corrente, colonna_corrente);
+    vista_->nascondi_picker(Picker::Valore_Numerico);
+    vista_->abilita_palette(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ladder files
+
+void CONTROLLI::imposta_nomi_derivati() {
+    nome_awl = awlPathFor(nome_file);
+    nome_esito = "conver.err";
+}
+
+bool CONTROLLI::salva_file() {
+    if (griglia.n_righe <= 1 && !modificato) return false;
+    if (senza_nome) {
+        const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
+        if (!nome) return false;
+        nome_file = *nome;
+        senza_nome = false;
+    }
+    imposta_nomi_derivati();
+    vista_->cursore_attesa(true);
+    const bool scritto = writeFileAtomic(nome_file, writeLadderFile(griglia));
+    vista_->cursore_attesa(false);
+    if (!scritto) {
+        // The diagram on disk is not this one: it stays marked as changed.
+        vista_->messaggio(kErroreSalvataggio);
+        return false;
+    }
+    modificato = false;
+    vista_->imposta_titolo("Ladder " + nome_file);
+    return true;
+}
+
+bool CONTROLLI::salva_con_nome() {
+    if (griglia.n_righe == 0) return false;
+    const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
+    if (!nome) return false;
+    nome_file = *nome;
+    senza_nome = false;
+    salva_file();
+    return true;
+}
+
+bool CONTROLLI::dialogo_apri() {
+    const std::optional<std::string> nome = vista_->dialogo_apri();
+    if (!nome) return false;
+    nome_file = *nome;
+    return true;
+}
+
+bool CONTROLLI::carica_file() {
+    imposta_nomi_derivati();
+    vista_->cursore_attesa(true);
+    std::string bytes;
+    std::optional<Griglia> letta;
+    if (readFileBytes(nome_file, bytes)) letta = readLadderFile(bytes);
+    if (!letta) {
+        // Read into a new grid: the diagram on screen stays whole.
+        vista_->cursore_attesa(false);
+        vista_->messaggio(kErroreApertura);
+        return false;
+    }
+    griglia = std::move(*letta);
+    modificato = false;
+    vista_->imposta_titolo("Ladder " + nome_file);
+    for (int r = 1; r <= griglia.n_righe; ++r)
+        vista_->disegna_riga(r);
+    vista_->cursore_attesa(false);
+    return true;
+}
+
+} // namespace brenvik::ladder
