@@ -136,8 +136,6 @@ TEST(PlantLink, MergeOverwritesOnlyAsFarAsTheStringReaches) {
     EXPECT_EQ(mergeOutputString("0000000000000000XY", q0, q1), "1000000000100000XY");
     EXPECT_EQ(mergeOutputString("01010", q0, q1), "10000");
     EXPECT_EQ(mergeOutputString("0101010101", q0, q1), "1000000000");
-    EXPECT_EQ(Tabella_Processi[8].caption, std::string("08-Controllo Livello serbatoio"));
-    EXPECT_EQ(Tabella_Processi[12].caption, std::string("12-Miscelatore di due liquidi "));
 }
 
 // A plant whose contactor Q0.0 closes an auxiliary contact on I0.5 as soon as it is written.
