@@ -1,15 +1,14 @@
 // Interpreter speed: Esegui_Riga over a ~300-line mixed program, small per-family programs, the
 // shared boolean program "PeerBool" and the ten-line "Short10" (the core loop), and the last
-// two through the run controller's slice loop with LED rows on the CPU (the loop the window
-// drives). Items per second = executed program lines per second.
+// two through the run controller's slice loop with the panel's LED rows on the CPU (the loop the
+// window drives). Items per second = executed program lines per second.
 #include "bench_programs.h"
 #include "common/core/text_file.h"
-#include "simulator/cpu/core/led_row.h"
+#include "simulator/cpu/core/plc_panel.h"
 #include "simulator/cpu/core/plc_simulation.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -27,39 +26,33 @@ std::string dataFile(const char* name) {
     return bytes;
 }
 
-// The LED row models of the PLC window on a CPU, wired as the window wires them: an input
-// row's change updates the live input bits, an output row's change reads the row's state
-// back as the plant link does.
-struct LedRows {
-    explicit LedRows(PlcSimulation& sim) {
-        for (int k = 0; k < 2; ++k) {
-            si[k] = std::make_unique<LedI>(sim.clock);
-            sq[k] = std::make_unique<LedQ>(sim.clock);
-            si[k]->Change = [&sim, k] { sim.cpu.SI_Change(k); };
-            sq[k]->Change = [this, k] {
-                ++changes;
-                seen[k] = sq[k]->Stato_Q();
-            };
-        }
-        sim.cpu.setInputRows(si[0].get(), si[1].get());
-        sim.cpu.setOutputRows(sq[0].get(), sq[1].get());
+// The PLC window's panel on a CPU (its LED rows wired as the window has them) with a plant
+// linked whose output string records every output row change.
+struct PanelRows : PlantOutputPort {
+    explicit PanelRows(PlcSimulation& sim) : panel(sim.cpu, sim.clock) {
+        panel.linkPlant(0);
+        panel.setPlantOutputs(this);
     }
-    std::array<std::unique_ptr<LedI>, 2> si;
-    std::array<std::unique_ptr<LedQ>, 2> sq;
-    std::array<std::string, 2> seen;
+    std::string statoUscite() const override { return outputs; }
+    void setStatoUscite(const std::string& stato) override {
+        outputs = stato;
+        ++changes;
+    }
+    PlcPanel panel;
+    std::string outputs = std::string(16, '0');
     std::int64_t changes = 0;
 };
 
 // Loads and starts a program (with the window's LED rows on the CPU, or the simple rows).
 struct Bench {
-    Bench(const std::string& awl, bool ledRows) {
-        if (ledRows) rows = std::make_unique<LedRows>(sim);
+    Bench(const std::string& awl, bool panelRows) {
+        if (panelRows) rows = std::make_unique<PanelRows>(sim);
         const CompileOutcome c = sim.load(awl);
         if (!c.ok) throw std::runtime_error("benchmark program does not compile:\n" + c.listing);
         sim.start(RunMode::Continuo);
     }
     PlcSimulation sim;
-    std::unique_ptr<LedRows> rows;
+    std::unique_ptr<PanelRows> rows;
 };
 
 // The core loop: Esegui_Riga called directly, new inputs and one time-base tick per scan, no
@@ -90,16 +83,17 @@ void runScans(benchmark::State& state, const std::string& awl, std::int64_t coun
 }
 
 // The slice loop: RunController::runSlice in the runner's chunks, new inputs written into the
-// input LED rows between two chunks. Items are whole scans times the counted lines of a scan.
+// input LED rows between two chunks (as a plant writes them). Items are whole scans times the
+// counted lines of a scan.
 void runSlices(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan) {
     Bench b(awl, true);
-    LedRows& rows = *b.rows;
+    PanelRows& rows = *b.rows;
     std::uint64_t slice = 0;
     std::int64_t calls = 0;
     const std::int64_t before = b.sim.cpu.N_Cicli;
     for (auto _ : state) {
-        rows.si[0]->setStato_I(stateText(peerInput(slice)));
-        rows.si[1]->setStato_I(stateText(static_cast<std::uint8_t>(slice >> 2)));
+        rows.panel.SI(0).setStato_I(stateText(peerInput(slice)));
+        rows.panel.SI(1).setStato_I(stateText(static_cast<std::uint8_t>(slice >> 2)));
         const SliceResult r = b.sim.control.runSlice(bench::kChunkLines);
         if (r.end != SliceEnd::Budget) {
             state.SkipWithError("the loop ended");

@@ -18,6 +18,9 @@
 namespace brenvik {
 namespace {
 
+// A student's hand: one switch of I0.0 .. I0.3 flips every twenty slices (ten times a second).
+constexpr std::int64_t kSlicesPerFlip = 20;
+
 void BM_Windowed(benchmark::State& state) {
     CodeAWL code;
     TimerService& timers = QtTimerService::instance();
@@ -35,9 +38,9 @@ void BM_Windowed(benchmark::State& state) {
     QApplication::processEvents(); // the first slice and the first paint
     const std::int64_t before = cpu.N_Cicli;
     const std::int64_t linesBefore = win.runnerLines();
-    int flip = 0;
+    std::int64_t slice = 0;
     for (auto _ : state) {
-        win.SimI(0).click(flip++ % 4); // I0.0 .. I0.3
+        if (slice++ % kSlicesPerFlip == 0) win.SimI(0).click(static_cast<int>(slice / kSlicesPerFlip % 4));
         QApplication::processEvents();
     }
     const std::int64_t scans = cpu.N_Cicli - before;
