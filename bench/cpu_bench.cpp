@@ -56,15 +56,25 @@ struct Bench {
 };
 
 // The core loop: Esegui_Riga called directly, new inputs and one time-base tick per scan, no
-// observers on the rows. countedLinesPerScan 0 counts every executed line.
-void runScans(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan) {
+// observers on the rows; with `onPanel` the CPU works on the panel model's LED rows instead (inputs
+// written into the input rows, outputs reaching the plant link). countedLinesPerScan 0 counts
+// every executed line.
+void runScans(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan,
+              bool onPanel = false) {
     Bench b(awl, false);
     PlcCpu& cpu = b.sim.cpu;
+    std::unique_ptr<PlcPanel> panel = onPanel ? std::make_unique<PlcPanel>(cpu, b.sim.clock) : nullptr;
     std::uint64_t scan = 0;
     std::int64_t calls = 0;
     for (auto _ : state) {
-        b.sim.setInputByte(0, peerInput(scan));
-        b.sim.setInputByte(1, static_cast<std::uint8_t>(scan >> 2));
+        const std::uint8_t in0 = peerInput(scan), in1 = static_cast<std::uint8_t>(scan >> 2);
+        if (panel) {
+            panel->SI(0).setStato_I(stateText(in0));
+            panel->SI(1).setStato_I(stateText(in1));
+        } else {
+            b.sim.setInputByte(0, in0);
+            b.sim.setInputByte(1, in1);
+        }
         const std::int64_t before = cpu.N_Cicli;
         do {
             if (!cpu.Esegui_Riga()) {
@@ -114,6 +124,12 @@ BENCHMARK(BM_Mixed);
 // 297 instruction lines per scan as the shared rule counts them (NETWORK and MEND excluded).
 void BM_PeerBool(benchmark::State& state) { runScans(state, dataFile("peer_bool.AWL"), 297); }
 BENCHMARK(BM_PeerBool);
+
+// The mixed program on the panel model the PLC window shows: inputs written into the input LED
+// rows (as a plant or the switches write them), outputs into the output LED rows with their
+// change reaching the plant link.
+void BM_MixedOnPanel(benchmark::State& state) { runScans(state, dataFile("mixed.AWL"), 0, true); }
+BENCHMARK(BM_MixedOnPanel);
 
 void BM_PeerBoolSlice(benchmark::State& state) { runSlices(state, dataFile("peer_bool.AWL"), 297); }
 BENCHMARK(BM_PeerBoolSlice);
