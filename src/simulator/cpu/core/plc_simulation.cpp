@@ -6,23 +6,32 @@
 
 namespace brenvik {
 
-std::string SimpleInputRow::Stato_I() const {
-    std::string s(8, '0');
-    for (int i = 0; i < 8; ++i)
-        if (value & (1 << i)) s[i] = '1';
-    return s;
-}
+std::string SimpleInputRow::Stato_I() const { return stateText(value); }
 
-std::string SimpleInputRow::Stato_BitI() const {
-    std::string s(8, '0');
-    for (int i = 0; i < 8; ++i)
-        if (value & (1 << i)) s[7 - i] = '1';
-    return s;
-}
+std::string SimpleInputRow::Stato_BitI() const { return reversedText(value); }
+
+std::string SimpleOutputRow::Stato_Q() const { return plain_ ? stateText(bits_) : text_; }
 
 void SimpleOutputRow::setStato_Q(const std::string& stato) {
-    if (stato == state_) return;
-    state_ = stato;
+    std::uint8_t bits = 0;
+    if (plainState(stato, bits)) {
+        setStatoBits(bits);
+        return;
+    }
+    if (!plain_ && stato == text_) return;
+    plain_ = false;
+    text_ = stato;
+    changed();
+}
+
+void SimpleOutputRow::setStatoBits(std::uint8_t bits) {
+    if (plain_ && bits == bits_) return;
+    plain_ = true;
+    bits_ = bits;
+    changed();
+}
+
+void SimpleOutputRow::changed() {
     ++changes;
     if (change) change();
 }

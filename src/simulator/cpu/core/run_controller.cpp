@@ -90,18 +90,15 @@ void RunController::setMode(RunMode m) {
     }
 }
 
-bool RunController::executeOne(bool& error) {
-    const bool cont = cpu_.Esegui_Riga();
-    error = false;
-    if (auto err = cpu_.takeError()) {
-        stop(); // the CPU is stopped before the message is shown
-        // An unrecognised instruction has already moved Riga_PC past its line: the listing
-        // still marks that line, as Stop does for a run-time error.
-        if (cont) listRow_ = cpu_.memory().Riga_PC - 1;
-        toReport_ = std::move(err);
-        error = true;
-    }
-    return cont;
+bool RunController::takeLineError(bool cont) {
+    auto err = cpu_.takeError();
+    if (!err) return false;
+    stop(); // the CPU is stopped before the message is shown
+    // An unrecognised instruction has already moved Riga_PC past its line: the listing
+    // still marks that line, as Stop does for a run-time error.
+    if (cont) listRow_ = cpu_.memory().Riga_PC - 1;
+    toReport_ = std::move(err);
+    return true;
 }
 
 SliceResult RunController::runSlice(std::int64_t maxLines) {
@@ -115,17 +112,12 @@ SliceResult RunController::runSlice(std::int64_t maxLines) {
     }
     const PlcMemory& m = cpu_.memory();
     while (loopActive_ && res.lines < maxLines) {
-        bool error = false;
-        const bool cont = executeOne(error);
-        ++res.lines;
-        if (error) {
-            loopActive_ = false;
-            res.end = SliceEnd::Error;
-            break;
-        }
+        // The continuous loop runs its lines in one go; the cycle loop looks after each line.
+        bool cont = true;
+        res.lines += cpu_.runLines(loopKind_ == RunMode::Ciclo ? 1 : maxLines - res.lines, cont);
         if (!cont || cpu_.Stop_Req) {
             loopActive_ = false;
-            res.end = SliceEnd::Stopped;
+            res.end = takeLineError(cont) ? SliceEnd::Error : SliceEnd::Stopped;
             break;
         }
         if (loopKind_ != RunMode::Ciclo) continue;
@@ -150,8 +142,7 @@ bool RunController::step() {
     if (inSlice_ || !canStep_ || !cpu_.PLC_Run || loopActive_) return false;
     listRow_ = cpu_.memory().Riga_PC;
     inSlice_ = true;
-    bool error = false;
-    executeOne(error);
+    takeLineError(cpu_.Esegui_Riga());
     inSlice_ = false;
     report();
     refresh();

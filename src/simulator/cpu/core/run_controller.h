@@ -92,7 +92,8 @@ public:
 
 private:
     void takeOver(); // decodes Programma, Init_PLC, "Riprendi" off, listing row 0
-    bool executeOne(bool& error);
+    // After a line: a waiting error stops the CPU and is kept for report(); true if there was one.
+    bool takeLineError(bool cont);
     void report();
     void refresh();
 

@@ -140,6 +140,17 @@ TEST(RunController, SlicesAreNotReentrant) {
     EXPECT_FALSE(s.step());
 }
 
+TEST(RunController, AStopFromTheOutputChainEndsTheSliceRightAfterMend) {
+    Sim s(kFourLines);
+    s.sq[0].change = [&] { s.stop(); }; // Q0.1 comes on at the first MEND
+    ASSERT_TRUE(s.start());
+    const SliceResult r = s.control.runSlice(60);
+    EXPECT_EQ(r.end, SliceEnd::Stopped);
+    EXPECT_EQ(r.lines, 6);
+    EXPECT_EQ(s.N_Cicli(), 1);
+    EXPECT_FALSE(s.PLC_Run());
+}
+
 TEST(RunController, RunTimeErrorStopsTheCpuBeforeTheMessageAndKeepsTheLine) {
     Sim s("LD SM0.0\n= Q0.0\nLD SM0.0\nR M4.7 2");
     s.cpu.memory().Marker[4].Bit[7] = 1;
