@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brenvik {
 
@@ -127,6 +128,47 @@ struct PlantHarness : PlantRig, PanelPlantHost {
     void unlink(StatiLClosing when) override {
         ++unlinks;
         PanelPlantHost::unlink(when);
+    }
+};
+
+// A plant of type P linked as the plant menu and its window link it (by default with the window's
+// description: sliders at their load positions, analog rows), its program running continuously.
+template <class P> struct LinkedPlant : PlantHarness {
+    P& plant;
+
+    LinkedPlant(int number, std::string_view program) : LinkedPlant(number, program, plantWindow(number)) {}
+    LinkedPlant(int number, std::string_view program, ProcessoParams params)
+        : plant(loadAndLink(number, program, std::move(params))) {
+        EXPECT_TRUE(run());
+        scans(2);
+    }
+
+    // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
+    void runFor(int ms) {
+        for (int t = 0; t < ms; t += 10) {
+            clock.advanceMs(10);
+            scans(1);
+        }
+    }
+    // A gesture between two program lines, followed by two scans.
+    void gesture(std::string_view element, Gesture g) {
+        ASSERT_TRUE(plant.gesture(element, g));
+        scans(2);
+    }
+    // A momentary push: pressed for two scans, then released.
+    void tap(std::string_view element) {
+        gesture(element, Gesture::Press);
+        gesture(element, Gesture::Release);
+    }
+    void click(std::string_view element) { gesture(element, Gesture::Click); }
+    // Output character k (1..16) of the output rows.
+    char out(int k) const { return outputRows()[static_cast<std::size_t>(k - 1)]; }
+    int aiw(int n) const { return cpu.memory().Mem_AIW[static_cast<std::size_t>(n)]; }
+
+private:
+    P& loadAndLink(int number, std::string_view program, ProcessoParams params) {
+        load(program);
+        return linkNew<P>(number, std::move(params));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "simulator/plants/level_gate/core/plant_08_level.h"
 
 #include "common/core/virtual_clock.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,61 @@ TEST_F(LevelFixture, LevelsStopAtTheTopOfTheDrawingInsteadOfOverflowing) {
     EXPECT_EQ(lv.livelloCarico(), Ctr_Level0::kFondoVasca - Ctr_Level0::kPumpStep);
     EXPECT_EQ(lv.livelloPrincipale(), Ctr_Level0::kFondoSerbatoio);
     EXPECT_EQ(lv.statoIngressi().substr(0, 6), "011100");
+}
+
+// Linked to a running CPU with real LED rows on the shared harness: an instruction-list program
+// drives the plant and its contacts come back as inputs, all on the virtual clock.
+
+// Manual mode: SA2 fills the loading tank until SL1, SA4 pumps while the loading tank is not empty,
+// the main tank not full and the relay not tripped.
+constexpr const char* kLevels = R"(
+LD I1.0
+A I0.0
+= Q0.0
+LD I1.2
+A I0.1
+A I0.5
+A I0.2
+= Q0.1
+LD Q0.1
+= Q0.3
+LDN I0.2
+= Q0.4
+LDN I0.1
+= Q0.5
+)";
+
+TEST(Plant08Program, FillUntilMaximumThenPumpUntilTheLoadingTankIsEmpty) {
+    LinkedPlant<Ctr_Level0> plc(8, kLevels);
+    plc.click("SA2");
+    EXPECT_TRUE(plc.plant.inletOpen());
+    plc.runFor(46 * 200);
+    EXPECT_FALSE(plc.plant.inletOpen()); // SL1 closed the valve at 833
+    EXPECT_EQ(plc.plant.livelloCarico(), 833);
+    plc.click("SA2");
+    plc.click("SA4");
+    EXPECT_TRUE(plc.plant.pompaOn());
+    EXPECT_TRUE(plc.plant.hl(1).lit());
+    plc.runFor(158 * 200);
+    EXPECT_FALSE(plc.plant.pompaOn());
+    EXPECT_EQ(plc.plant.livelloCarico(), 43);
+    EXPECT_EQ(plc.plant.livelloPrincipale(), 165 + 158 * 5);
+    EXPECT_EQ(plc.inputRows(), "1011010100110000"); // SL2 and SL4 at "0", SA4 on
+    EXPECT_TRUE(plc.plant.hl(3).lit());
+    plc.runFor(2000);
+    EXPECT_EQ(plc.plant.livelloPrincipale(), 165 + 158 * 5);
+}
+
+TEST(Plant08Program, ThermalTripStopsThePumpThroughTheProgram) {
+    LinkedPlant<Ctr_Level0> plc(8, kLevels);
+    plc.click("SA4");
+    plc.runFor(1000);
+    EXPECT_EQ(plc.plant.livelloPrincipale(), 190);
+    plc.click("FR1");
+    EXPECT_FALSE(plc.plant.pompaOn());
+    EXPECT_TRUE(plc.plant.hl(2).lit());
+    plc.runFor(1000);
+    EXPECT_EQ(plc.plant.livelloPrincipale(), 190);
 }
 
 } // namespace

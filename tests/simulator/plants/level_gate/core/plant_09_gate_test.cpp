@@ -3,6 +3,7 @@
 #include "simulator/plants/level_gate/core/plant_09_gate.h"
 
 #include "common/core/virtual_clock.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,66 @@ TEST_F(GateFixture, TheGateStopsAtTheEdgesOfTheDrawingInsteadOfOverflowing) {
     EXPECT_EQ(ca.posizioneCancello(), Ctr_Canc::kMinPosition);
     EXPECT_EQ(in(3), '0');
     EXPECT_EQ(ca.statoIngressi().substr(12), "0000");
+}
+
+// Linked to a running CPU with real LED rows on the shared harness: an instruction-list program
+// drives the plant and its contacts come back as inputs, all on the virtual clock.
+
+// Gate: SB2 or SA_1 opens until SQ1, SA_2 closes until SQ2; each held through its contactor's
+// auxiliary contact; the photocell and the safety edge stop the closing; KM1 and KM2 interlocked.
+constexpr const char* kGate = R"(
+LD I1.2
+O I0.7
+O I0.4
+A I0.0
+A I0.5
+AN Q0.2
+= Q0.3
+LD I1.0
+O I0.3
+A I0.2
+AN I0.1
+A I0.6
+A I0.5
+AN Q0.3
+= Q0.2
+LD SM0.0
+= Q0.0
+LD Q0.2
+O Q0.3
+= Q0.1
+)";
+
+TEST(Plant09Program, OpensToSq1AndClosesToSq2HeldByTheAuxiliaryContacts) {
+    LinkedPlant<Ctr_Canc> plc(9, kGate);
+    EXPECT_TRUE(plc.plant.beamShown());
+    plc.tap("SB2");
+    EXPECT_TRUE(plc.plant.km2().energised());
+    EXPECT_TRUE(plc.plant.movementLamp());
+    plc.runFor(4500);
+    EXPECT_FALSE(plc.plant.km2().energised());
+    EXPECT_EQ(plc.plant.posizioneCancello(), 3570);
+    EXPECT_EQ(plc.inputRows(), "0010011000010000");
+    EXPECT_FALSE(plc.plant.movementLamp());
+
+    plc.tap("SA_2");
+    plc.runFor(1500);
+    EXPECT_TRUE(plc.plant.km1().energised());
+    ASSERT_TRUE(plc.plant.gesture("B", Gesture::Press)); // someone in the beam
+    plc.scans(2);
+    EXPECT_FALSE(plc.plant.km1().energised());
+    const int stopped = plc.plant.posizioneCancello();
+    EXPECT_GT(stopped, 1260);
+    EXPECT_LT(stopped, 3570);
+    plc.runFor(500);
+    EXPECT_EQ(plc.plant.posizioneCancello(), stopped);
+    EXPECT_EQ(plc.inputRows().substr(0, 3), "111"); // between the ends, beam interrupted
+    ASSERT_TRUE(plc.plant.gesture("B", Gesture::Release));
+    plc.tap("SA_2");
+    plc.runFor(4000);
+    EXPECT_FALSE(plc.plant.km1().energised());
+    EXPECT_EQ(plc.plant.posizioneCancello(), 1260);
+    EXPECT_EQ(plc.inputRows(), Ctr_Canc::kRest);
 }
 
 } // namespace

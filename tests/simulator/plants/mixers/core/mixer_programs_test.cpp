@@ -11,36 +11,6 @@
 namespace brenvik {
 namespace {
 
-// A CPU with its four LED rows and a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlantHarness {
-    P& plant;
-
-    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
-        control.setMode(RunMode::Continuo);
-        EXPECT_TRUE(control.run());
-        scans(2);
-    }
-
-    P& loadAndLink(int number, std::string_view program) {
-        load(program);
-        link(number); // with its window's description: sliders, analog rows
-        return static_cast<P&>(*PlantHarness::plant);
-    }
-
-    // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
-    void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10) {
-            clock.advanceMs(10);
-            scans(1);
-        }
-    }
-    void gesture(std::string_view element, Gesture g) {
-        ASSERT_TRUE(plant.gesture(element, g));
-        scans(2);
-    }
-    int aiw(int n) const { return cpu.memory().Mem_AIW[static_cast<std::size_t>(n)]; }
-};
-
 // Load product 1 with SA2 until the level reads 5 V; steam with SA5 until the temperature reaches
 // the set point; drain with SA4. HL1: half full, HL4: temperature reached.
 constexpr const char* kPlant10 = R"(
@@ -60,7 +30,7 @@ LD I1.6
 )";
 
 TEST(MixerPrograms, Plant10FillsToTheVoltsItReadsHeatsToTheSetPointAndDrainsLitreByLitre) {
-    Linked<ctr_Misc> plc(10, kPlant10);
+    LinkedPlant<ctr_Misc> plc(10, kPlant10);
     ASSERT_TRUE(plc.plant.setSpeed("ME_Speed1", 100));
     ASSERT_TRUE(plc.plant.setSpeed("ME_SpeedS", 100));
     plc.runFor(30);
@@ -111,7 +81,7 @@ A I1.7
 )";
 
 TEST(MixerPrograms, Plant12LoadsToTheVoltsItReadsAndDrainsByGravityToEmpty) {
-    Linked<ctr_Mis2> plc(12, kPlant12);
+    LinkedPlant<ctr_Mis2> plc(12, kPlant12);
     ASSERT_TRUE(plc.plant.setSpeed("ME_SpedP1", 100));
     EXPECT_EQ(plc.inputRows(), ctr_Mis2::kRest);
     plc.gesture("SB2", Gesture::Press);
@@ -142,7 +112,7 @@ A I0.1
 )";
 
 TEST(MixerPrograms, Plant13LoadsProductAUntilTheFirstLevelSwitch) {
-    Linked<ctr_Mis4> plc(13, kPlant13);
+    LinkedPlant<ctr_Mis4> plc(13, kPlant13);
     plc.gesture("SB1", Gesture::Press);
     plc.gesture("SB1", Gesture::Release);
     EXPECT_TRUE(plc.plant.suction().line[0]);
@@ -158,7 +128,7 @@ TEST(MixerPrograms, Plant13LoadsProductAUntilTheFirstLevelSwitch) {
 // Val_AI; cleared, its present inputs and analog values go out at once.
 template <class P> void expectNoForwardingWhileTheSwitchesDrive(int number, const std::string& fill) {
     SCOPED_TRACE(number);
-    Linked<P> plc(number, "LD SM0.0\n= M0.0");
+    LinkedPlant<P> plc(number, "LD SM0.0\n= M0.0");
     plc.cpu.Val_AI = {7.0f, 8.0f, 9.0f};
     plc.session->setUsaSimulatore(true);
     EXPECT_TRUE(plc.panel.panelInputs());

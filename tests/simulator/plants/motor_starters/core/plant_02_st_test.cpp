@@ -3,6 +3,7 @@
 #include "simulator/plants/motor_starters/core/plant_02_st.h"
 
 #include "simulator/plants/plant_change_fixture.h"
+#include "simulator/plants/plant_harness.h"
 
 namespace brenvik {
 namespace {
@@ -100,6 +101,61 @@ TEST_F(StFixture, UnusedInputCharactersStayZero) {
         st.gesture(e, Gesture::Press);
     st.gesture("FR", Gesture::Click);
     EXPECT_EQ(st.statoIngressi().substr(7), "000000000");
+}
+
+// Linked to a running CPU with real LED rows on the shared harness: an instruction-list program
+// drives the plant and its contacts come back as inputs, all on the virtual clock.
+
+// Star-delta start: KM1 self-held, three seconds in star, then delta; KM2 and KM3 interlocked
+// through their auxiliary contacts; stop, thermal relay and emergency drop everything.
+constexpr const char* kStarDelta = R"(
+LD I0.1
+O Q0.0
+A I0.0
+A I0.5
+A I0.6
+= Q0.0
+LD Q0.0
+TON T37, 30
+LD Q0.0
+AN T37
+AN I0.3
+= Q0.1
+LD Q0.0
+A T37
+AN I0.4
+= Q0.2
+LDN Q0.0
+= Q0.3
+LD Q0.1
+= Q0.4
+LD Q0.2
+= Q0.5
+LDN I0.5
+= Q0.6
+)";
+
+TEST(Plant02Program, StarThenDeltaAfterTheTimerAndStopOnThermalTrip) {
+    LinkedPlant<ST> plc(2, kStarDelta);
+    EXPECT_TRUE(plc.plant.lamp("HL2")->lit());
+    plc.tap("SB2");
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Star);
+    EXPECT_EQ(plc.plant.statoIngressi(), "1010111000000000");
+    EXPECT_EQ(plc.inputRows(), "1010111000000000");
+    EXPECT_TRUE(plc.plant.lamp("HL3")->lit());
+    plc.runFor(2800);
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Star);
+    plc.runFor(400);
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Delta);
+    EXPECT_EQ(plc.plant.statoIngressi(), "1011011000000000");
+    EXPECT_TRUE(plc.plant.lamp("HL4")->lit());
+    EXPECT_FALSE(plc.plant.lamp("HL3")->lit());
+
+    plc.click("FR");
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Stopped);
+    EXPECT_EQ(plc.inputRows(), "1000001000000000");
+    EXPECT_TRUE(plc.plant.lamp("HL1")->lit());
+    EXPECT_TRUE(plc.plant.lamp("HL2")->lit());
 }
 
 } // namespace

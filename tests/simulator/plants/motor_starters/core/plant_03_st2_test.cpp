@@ -3,6 +3,7 @@
 #include "simulator/plants/motor_starters/core/plant_03_st2.h"
 
 #include "simulator/plants/plant_change_fixture.h"
+#include "simulator/plants/plant_harness.h"
 
 namespace brenvik {
 namespace {
@@ -86,6 +87,84 @@ TEST_F(St2Fixture, UnusedInputCharactersStayZero) {
     st.gesture("FR1", Gesture::Click);
     st.gesture("FR2", Gesture::Click);
     EXPECT_EQ(st.statoIngressi().substr(10), "000000");
+}
+
+// Linked to a running CPU with real LED rows on the shared harness: an instruction-list program
+// drives the plant and its contacts come back as inputs, all on the virtual clock.
+
+// Two units: M1 star-delta as above, M2 (KM4) started by SB3 only once M1 runs in delta.
+constexpr const char* kTwoUnits = R"(
+LD I0.1
+O Q0.0
+A I0.0
+A I1.0
+A I0.5
+= Q0.0
+LD Q0.0
+TON T37, 20
+LD Q0.0
+AN T37
+AN I0.6
+= Q0.1
+LD Q0.0
+A T37
+AN I0.7
+= Q0.2
+LD I0.3
+O Q0.3
+A I0.6
+A I0.0
+A I1.1
+A I0.5
+= Q0.3
+LDN Q0.0
+= Q0.4
+LD Q0.0
+= Q0.5
+LDN Q0.3
+= Q0.6
+LD Q0.3
+= Q0.7
+LDN I1.0
+= Q1.0
+LDN I1.1
+= Q1.1
+)";
+
+TEST(Plant03Program, SecondUnitStartsOnlyAfterTheFirstRunsInDelta) {
+    LinkedPlant<ST2> plc(3, kTwoUnits);
+    plc.tap("SB3"); // refused: M1 is not in delta
+    EXPECT_FALSE(plc.plant.motorM2Running());
+    plc.tap("SB2");
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Star);
+    plc.runFor(2200);
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Delta);
+    plc.tap("SB3");
+    EXPECT_TRUE(plc.plant.motorM2Running());
+    EXPECT_EQ(plc.inputRows(), "1010111011000000");
+    EXPECT_TRUE(plc.plant.lamp("HL6")->lit());
+
+    plc.click("FR2"); // M2's relay stops M2 only
+    EXPECT_FALSE(plc.plant.motorM2Running());
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Delta);
+    EXPECT_TRUE(plc.plant.lamp("HL4")->lit());
+    plc.tap("SB1");
+    EXPECT_EQ(plc.plant.motorM1(), StarDeltaMotor::Stopped);
+    EXPECT_EQ(plc.inputRows(), "1000010010000000");
+}
+
+TEST(Plant03Program, ClearingThePanelSwitchesSendsThePlantInputsAtOnce) {
+    LinkedPlant<ST2> plc(3, kTwoUnits);
+    plc.session->setUsaSimulatore(true);
+    EXPECT_TRUE(plc.panel.panelInputs());
+    plc.si0.setStato_I("00000000");           // the panel switches drive the inputs meanwhile
+    plc.plant.gesture("FR1", Gesture::Click); // not forwarded while the box is ticked
+    EXPECT_EQ(plc.inputRows(), "0000000011000000");
+    plc.session->setUsaSimulatore(false);
+    EXPECT_FALSE(plc.panel.panelInputs());
+    EXPECT_EQ(plc.inputRows(), "1000010001000000");
+    plc.scans(2);
+    EXPECT_TRUE(plc.plant.lamp("HL1")->lit());
 }
 
 } // namespace

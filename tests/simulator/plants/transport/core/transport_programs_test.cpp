@@ -25,47 +25,13 @@ std::string helpProgram(const char* page) {
     return body;
 }
 
-// A CPU with its four LED rows and a plant of type P linked as the plant menu and its window link
-// it (with the window's sliders at their load positions), running continuously.
-template <class P> struct Linked : PlantHarness {
-    P& plant;
-
-    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
-        EXPECT_TRUE(run());
-        scans(2);
-    }
-
-    P& loadAndLink(int number, std::string_view program) {
-        load(program);
-        return linkNew<P>(number, plantWindow(number));
-    }
-
-    // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
-    void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10) {
-            clock.advanceMs(10);
-            scans(1);
-        }
-    }
-    void gesture(std::string_view element, Gesture g) {
-        ASSERT_TRUE(plant.gesture(element, g));
-        scans(2);
-    }
-    void click(std::string_view element) {
-        gesture(element, Gesture::Press);
-        gesture(element, Gesture::Release);
-        gesture(element, Gesture::Click);
-    }
-    char out(int k) const { return outputRows()[static_cast<std::size_t>(k - 1)]; }
-    int aiw(int n) const { return cpu.memory().Mem_AIW[static_cast<std::size_t>(n)]; }
-};
-
 TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt) {
-    Linked<ctr_Garage> plc(11, helpProgram("US-11.htm"));
+    LinkedPlant<ctr_Garage> plc(11, helpProgram("US-11.htm"));
     EXPECT_DOUBLE_EQ(plc.plant.passoAuto(), 80.8); // the speed slider at 8
     EXPECT_EQ(plc.inputRows(), ctr_Garage::kRest);
     EXPECT_EQ(plc.outputRows(), "0001010000000000"); // both traffic lights red
     plc.plant.nuovoIngresso();
+    plc.tap("SB1"); // pressed, released and clicked, as a mouse click arrives
     plc.click("SB1");
     EXPECT_EQ(plc.out(1), '1'); // KM1 opens the entry barrier
     EXPECT_EQ(plc.out(9), '1');
@@ -88,7 +54,7 @@ TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt)
 }
 
 TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) {
-    Linked<ctr_Ascensore> plc(14, helpProgram("US-14.htm"));
+    LinkedPlant<ctr_Ascensore> plc(14, helpProgram("US-14.htm"));
     EXPECT_EQ(plc.out(9), '1'); // cabin lamp of the third floor
     plc.gesture("SB1", Gesture::Press);
     plc.gesture("SB1", Gesture::Release);
@@ -120,7 +86,7 @@ TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) 
 }
 
 TEST(TransportPrograms, ThePositionControlFollowsAqw0ToTheSetPointAndStopsInsideTheHysteresis) {
-    Linked<ctr_Assi> plc(17, helpProgram("US-17.htm"));
+    LinkedPlant<ctr_Assi> plc(17, helpProgram("US-17.htm"));
     plc.gesture("SB3", Gesture::Press); // start: AC in self-holding
     plc.gesture("SB3", Gesture::Release);
     EXPECT_EQ(plc.out(3), '1');
