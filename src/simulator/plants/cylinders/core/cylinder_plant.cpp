@@ -168,7 +168,7 @@ bool CylinderPlant::held(std::string_view name) const {
 
 bool CylinderPlant::gesture(std::string_view element, Gesture g) {
     const PanelDef* p = panelDevice(element);
-    if (!p) return manualButton(element, g);
+    if (!p) return manualButton(element, g) || spinnerArrow(element, g);
     const auto held = panelHeld_.begin() + (p - def_.panel.data());
     switch (p->kind) {
     case PanelKind::PushNO:
@@ -229,6 +229,14 @@ bool CylinderPlant::manualButton(std::string_view element, Gesture g) {
     }
     repaint();
     return true;
+}
+
+bool CylinderPlant::spinnerArrow(std::string_view element, Gesture g) {
+    if (g != Gesture::Click || element.size() != 6 || element.substr(0, 4) != "UpDP") return false;
+    const int stroke = element[4] - '0';
+    if (stroke < 0 || stroke >= static_cast<int>(spinners_.size())) return false;
+    const int step = element[5] == '+' ? 1 : element[5] == '-' ? -1 : 0;
+    return step != 0 && setStrokeSpinner(stroke, strokeSpinner(stroke) + step);
 }
 
 } // namespace brenvik

@@ -85,7 +85,8 @@ public:
 
     // Elements: the panel devices by name ("SB1".."SB4" Press/Release, "SB5" Press/Release hold
     // the mushroom and Click toggles its latch, "SA" Click toggles the selector); the manual coil
-    // buttons by coil name ("0Y1" distributor, "nY1" set, "nY2" reset; Press/Release).
+    // buttons by coil name ("0Y1" distributor, "nY1" set, "nY2" reset; Press/Release); the arrows of
+    // the stroke spinners ("UpDPk+" and "UpDPk-", Click: one step within 1..9).
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override { return def_.io; }
     const CylinderPlantDef& def() const { return def_; }
@@ -148,6 +149,7 @@ private:
     void Segnala_Ingressi();
     const PanelDef* panelDevice(std::string_view name) const;
     bool manualButton(std::string_view element, Gesture g);
+    bool spinnerArrow(std::string_view element, Gesture g);
 
     const CylinderPlantDef& def_;
     std::string Ingressi;

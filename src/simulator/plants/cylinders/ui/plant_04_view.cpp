@@ -1,0 +1,28 @@
+// Plant 04 view: the cylinder group on the left, lamps, buttons, mushroom and selector beside it.
+#include "simulator/plants/cylinders/ui/plant_04_view.h"
+
+#include "simulator/plants/cylinders/ui/cylinder_view.h"
+
+namespace brenvik {
+
+PlantUi plant04Ui() {
+    ProcessoParams params;
+    params.caption = " 04-Ciclo elettropneumatico con un cilindro.";
+    params.closedHeightTwips = 4575;
+    params.openHeightTwips = 6645;
+    params.ioCheckCaption = "Assegnazione I/O";
+    CylinderLayout layout;
+    layout.size = {278, 294};
+    layout.groups = {{6, 4}};
+    layout.distributor = {6, 178};
+    layout.lamps = {162, 10};
+    layout.lampsTitle = "Segnalaz. ";
+    layout.commands = {162, 96};
+    layout.emergency = {162, 180};
+    layout.selector = {162, 230};
+    layout.setTip = "Set Manuale";
+    layout.resetTip = "Reset Manuale";
+    return cylinderPlantUi(std::move(params), std::move(layout));
+}
+
+} // namespace brenvik
