@@ -1,5 +1,6 @@
 // Start of the simulator (Main): the program-wide data, the CPU and the PLC window, shown
 // without blocking; the program lives on in its windows until the PLC window ends it.
+#include "common/ui/italian_ui.h"
 #include "common/ui/qt_timer_service.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/cpu_windows_install.h"
@@ -16,6 +17,7 @@ using namespace brenvik;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installItalianTranslations(app);
 
     CodeAWL code;
     code.Acapo = "\r\n";

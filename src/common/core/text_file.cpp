@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brenvik {
@@ -21,24 +25,49 @@ bool readFileBytes(const std::string& path, std::string& out) {
     return true;
 }
 
+namespace {
+
+// Writes all of `bytes` to the descriptor, then flushes it to the disk and closes it; false when
+// any step fails (the descriptor is closed all the same).
+bool writeAllAndClose(int fd, std::string_view bytes) {
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
-    const std::string tmp = path + ".tmp~" + std::to_string(::getpid());
-    {
-        std::ofstream outFile(tmp, std::ios::binary | std::ios::trunc);
-        if (!outFile) return false;
-        outFile.write(bytes.data(), std::streamsize(bytes.size()));
-        outFile.flush();
-        if (!outFile) {
-            outFile.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
     std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
+    // Through a symbolic link the file it points to is written; the link stays a link.
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    // A read-only file is never replaced, whoever runs the program.
+    mode_t mode = 0666;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return false;
+        mode = st.st_mode & 07777;
+    }
+    const std::string tmp = target.string() + ".tmp~" + std::to_string(::getpid());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::fchmod(fd, mode) == 0 && writeAllAndClose(fd, bytes);
+    if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
         fs::remove(tmp, ec);
         return false;
     }
@@ -62,11 +91,10 @@ std::vector<std::string> splitLines(std::string_view text) {
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five unassigned bytes.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -101,22 +129,46 @@ std::string utf8ToCp1252(std::string_view utf8) {
         const unsigned char b = utf8[i];
         char32_t cp = 0;
         int extra = 0;
-        if (b < 0x80) { cp = b; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
-        else { out += '?'; ++i; continue; }
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            extra = 3;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
-            if (i + k >= utf8.size() || (utf8[i + k] & 0xC0) != 0x80) { ok = false; break; }
+            if (i + k >= utf8.size() || (utf8[i + k] & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (utf8[i + k] & 0x3F);
         }
-        if (!ok) { out += '?'; ++i; continue; }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
         i += std::size_t(extra) + 1;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += char(cp); continue; }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += char(cp);
+            continue;
+        }
         char mapped = '?';
         for (std::size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] == cp && cp != 0) { mapped = char(0x80 + k); break; }
+            if (kHigh[k] == cp && cp != 0) {
+                mapped = char(0x80 + k);
+                break;
+            }
         out += mapped;
     }
     return out;

@@ -11,8 +11,11 @@ namespace brenvik {
 // Reads the whole file as bytes; false when it cannot be opened or read.
 bool readFileBytes(const std::string& path, std::string& out);
 
-// Writes `bytes` to a temporary file beside `path`, then renames it over `path`.
-// Either the whole new content is there afterwards or the old file is untouched; false on failure.
+// Writes `bytes` to a temporary file beside `path`, flushed to the disk and closed with its
+// close checked, then renames it over `path`. Either the whole new content is there afterwards
+// or the old file is untouched; false on failure. A read-only file is never replaced (false);
+// through a symbolic link the file it points to is written and the link stays; a replaced file
+// keeps its permissions.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an

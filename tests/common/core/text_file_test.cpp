@@ -7,7 +7,10 @@
 using namespace brenvik;
 
 TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
-    struct Case { std::string text; std::vector<std::string> lines; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"a\r\nb\r\n", {"a", "b"}},
@@ -16,7 +19,8 @@ TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
 TEST(TextFile, Cp1252RoundTripsThroughUtf8) {
@@ -38,4 +42,36 @@ TEST(TextFile, AtomicWriteReplacesWholeFileOrNothing) {
     EXPECT_FALSE(writeFileAtomic((dir / "missing" / "b.awl").string(), "x"));
     EXPECT_FALSE(readFileBytes((dir / "missing" / "b.awl").string(), back));
     std::filesystem::remove_all(dir);
+}
+
+// A read-only file is kept, whoever runs the program; a link is written through and stays a link.
+TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
+    namespace fs = std::filesystem;
+    const auto dir =
+        fs::temp_directory_path() /
+        ("brenvik_text_file_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir / "real");
+    const std::string locked = (dir / "locked.awl").string();
+    ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(writeFileAtomic(locked, "new\r\n"));
+    std::string back;
+    ASSERT_TRUE(readFileBytes(locked, back));
+    EXPECT_EQ(back, "old\r\n");
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::owner_write, fs::perms::none);
+
+    const fs::path target = dir / "real" / "prog.awl";
+    ASSERT_TRUE(writeFileAtomic(target.string(), "one\r\n"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = dir / "link.awl";
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(writeFileAtomic(link.string(), "two\r\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    ASSERT_TRUE(readFileBytes(target.string(), back));
+    EXPECT_EQ(back, "two\r\n");
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator{}),
+              1); // no leftovers
+    fs::remove_all(dir);
 }

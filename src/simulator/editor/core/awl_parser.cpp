@@ -16,22 +16,41 @@ constexpr std::size_t kEditorColumn = 36;
 constexpr std::size_t kNetworkColumn = 16;
 constexpr std::size_t kNetworkListColumn = 12;
 
-std::string fail(CodeAWL& code) {
+std::string fail(CodeAWL& code, std::string* reason, const char* why) {
     code.Errore_Lettura = true;
+    if (reason) *reason = why;
     return {};
 }
 
-std::string parseNetwork(CodeAWL& code, Riga_Sorgente& r, std::string s, const ParserOptions& options) {
+// Each comma of an operand list, with the blanks around it, becomes one blank separator.
+std::string commasAsSeparators(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != ',') {
+            out += s[i];
+            continue;
+        }
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        out += ' ';
+        while (i + 1 < s.size() && s[i + 1] == ' ')
+            ++i;
+    }
+    return trimBlanks(out);
+}
+
+std::string parseNetwork(CodeAWL& code, Riga_Sorgente& r, std::string s, const ParserOptions& options,
+                         std::string* reason) {
     std::string listing;
     std::size_t k = s.find('/');
     if (k != std::string::npos) {
         std::string head = trimBlanks(std::string_view(s).substr(0, k));
         std::string comment = s.substr(k);
-        if (head.size() > kNetworkColumn) return fail(code);
+        if (head.size() > kNetworkColumn) return fail(code, reason, awl_texts::kReasonNetworkTooLong);
         s = padTo(head, kNetworkColumn) + comment;
         listing = head;
         if (options.networkComments) {
-            if (head.size() > kNetworkListColumn) return fail(code);
+            if (head.size() > kNetworkListColumn) return fail(code, reason, awl_texts::kReasonNetworkTooLong);
             listing = padTo(head, kNetworkListColumn) + comment;
         }
     } else {
@@ -61,19 +80,19 @@ std::string parseEntryLine(Riga_Sorgente& r, std::string_view s) {
 }
 
 std::string parseInstruction(CodeAWL& code, Riga_Sorgente& r, std::string_view line,
-                             const ParserOptions& options, EditorDialogs& dialogs) {
+                             const ParserOptions& options, EditorDialogs& dialogs, std::string* reason) {
     std::string comment;
     std::string_view body = line;
     if (std::size_t p = line.find("//"); p != std::string_view::npos) {
         comment = std::string(line.substr(p));
         body = line.substr(0, p);
     }
-    std::string s = trimBlanks(body);
+    std::string s = commasAsSeparators(trimBlanks(body));
 
     std::vector<std::size_t> separators;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != ' ') continue;
-        if (separators.size() == 4) return fail(code);
+        if (separators.size() == 4) return fail(code, reason, awl_texts::kReasonTooManyBlanks);
         separators.push_back(i);
     }
     const std::size_t n = separators.size();
@@ -83,30 +102,34 @@ std::string parseInstruction(CodeAWL& code, Riga_Sorgente& r, std::string_view l
     std::string text;
     if (n == 0) {
         text = s;
-    } else if (n == 4) {
-        dialogs.message(awl_texts::kOperandReadError, awl_texts::kTitleErrore, MessageIcon::Critical);
-        // Kept as written: the operands stay empty and the validator refuses the count.
-        text = s;
     } else {
+        // A mnemonic that fills its column would run into its first operand in the editor form.
+        if (r.Mnemonico.size() >= kMnemonicColumn)
+            return fail(code, reason, awl_texts::kReasonMnemonicTooLong);
         std::vector<std::string> ops;
         for (std::size_t k = 0; k < n; ++k) {
             std::size_t from = separators[k] + 1;
             std::size_t to = k + 1 < n ? separators[k + 1] : s.size();
             ops.push_back(upperCp1252(std::string_view(s).substr(from, to - from)));
         }
-        r.Operando1 = ops[0];
-        if (n >= 2) r.Operando2 = ops[1];
-        if (n >= 3) {
-            r.Operando3 = ops[2];
-            dialogs.message(awl_texts::kThreeOperands, awl_texts::kTitleAttenzioneShort,
-                            MessageIcon::Critical);
+        if (n == 4) {
+            dialogs.message(awl_texts::kOperandReadError, awl_texts::kTitleErrore, MessageIcon::Critical);
+            // The operands stay out of the table (the validator refuses the count); the editor
+            // form lists all four, so the line is saved as it was read.
+        } else {
+            r.Operando1 = ops[0];
+            if (n >= 2) r.Operando2 = ops[1];
+            if (n >= 3) {
+                r.Operando3 = ops[2];
+                dialogs.message(awl_texts::kThreeOperands, awl_texts::kTitleAttenzioneShort,
+                                MessageIcon::Critical);
+            }
         }
-        if (r.Mnemonico.size() > kMnemonicColumn) return fail(code);
         text = padTo(r.Mnemonico, kMnemonicColumn);
         for (std::size_t k = 0; k < n; ++k)
             text += (k ? ", " : "") + ops[k];
     }
-    if (text.size() > kListColumn && n != 4) return fail(code);
+    if (text.size() > kListColumn && n != 4) return fail(code, reason, awl_texts::kReasonTextTooLong);
 
     r.Testo_Editor = padTo(text, kEditorColumn) + comment;
     r.Testo_Lista = padTo(text, kListColumn);
@@ -117,13 +140,14 @@ std::string parseInstruction(CodeAWL& code, Riga_Sorgente& r, std::string_view l
 } // namespace
 
 std::string Cerca_Com(CodeAWL& code, std::string_view line, const ParserOptions& options,
-                      EditorDialogs& dialogs) {
-    if (code.N_Righe < 0 || code.N_Righe >= kMaxRigheSorgente) return fail(code);
+                      EditorDialogs& dialogs, std::string* failReason) {
+    if (code.N_Righe < 0 || code.N_Righe >= kMaxRigheSorgente)
+        return fail(code, failReason, awl_texts::kReasonTableFull);
     Riga_Sorgente& r = code.Righe_Sorgente[static_cast<std::size_t>(code.N_Righe)];
     r = Riga_Sorgente{};
-    if (startsWith(line, "NETWORK")) return parseNetwork(code, r, std::string(line), options);
+    if (startsWith(line, "NETWORK")) return parseNetwork(code, r, std::string(line), options, failReason);
     if (startsWith(line, "SBR") || startsWith(line, "INT")) return parseEntryLine(r, line);
-    return parseInstruction(code, r, line, options, dialogs);
+    return parseInstruction(code, r, line, options, dialogs, failReason);
 }
 
 } // namespace brenvik

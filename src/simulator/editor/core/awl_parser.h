@@ -17,9 +17,11 @@ struct ParserOptions {
 };
 
 // Parses `line` into entry N_Righe of Righe_Sorgente (reset first) and returns its editor form.
-// Never advances N_Righe. On failure (table full, five blanks, text too long for its column)
-// sets Errore_Lettura and returns an empty string without a message.
+// Never advances N_Righe. In an instruction's operand list a comma, with the blanks beside it,
+// separates like one blank, so the editor form (operands joined by ", ") reads back the same.
+// On failure (table full, five blanks, text too long for its column) sets Errore_Lettura,
+// puts the reason into `failReason` when given, and returns an empty string without a message.
 std::string Cerca_Com(CodeAWL& code, std::string_view line, const ParserOptions& options,
-                      EditorDialogs& dialogs);
+                      EditorDialogs& dialogs, std::string* failReason = nullptr);
 
 } // namespace brenvik

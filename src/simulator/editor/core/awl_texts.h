@@ -18,6 +18,31 @@ inline constexpr const char* kThreeOperands = "Il simulatore non supporta istruz
 inline constexpr const char* kOperandReadError = "Errori nella lettura degli operandi!";
 inline constexpr const char* kReadFormatError = "Impossibile Caricare il progetto per errori nel formato!";
 
+// Why a project file could not be read: the second line of the read-error message, after the
+// file line ("Riga 12 del file: ...").
+inline constexpr const char* kReasonUnreadable = "impossibile leggere il file";
+inline constexpr const char* kReasonTableFull = "pi\xF9 di 301 righe di istruzioni";
+inline constexpr const char* kReasonTooManyBlanks = "cinque o pi\xF9 spazi nel testo dell'istruzione";
+inline constexpr const char* kReasonMnemonicTooLong =
+    "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)";
+inline constexpr const char* kReasonTextTooLong =
+    "testo dell'istruzione troppo lungo (al massimo 22 caratteri)";
+inline constexpr const char* kReasonNetworkTooLong =
+    "intestazione del Network troppo lunga prima del commento";
+inline constexpr const char* kReasonTooManyProcedures = "pi\xF9 di 64 procedure";
+inline constexpr const char* kReasonBadProcedureLine =
+    "riga SUBROUTINE_BLOCK non valida (forma attesa: SUBROUTINE_BLOCK SBR_0:SBR0)";
+inline constexpr const char* kReasonInterrupt = "le routine di interrupt non sono supportate";
+inline constexpr const char* kReasonMainWithoutEnd =
+    "il programma principale non termina con END_ORGANIZATION_BLOCK";
+inline constexpr const char* kReasonProcedureWithoutEnd = "la procedura non termina con END_SUBROUTINE_BLOCK";
+inline constexpr const char* kReasonSecondMain =
+    "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo";
+inline constexpr const char* kReasonProcedureBeforeMain =
+    "la procedura inizia prima della fine del programma principale";
+inline constexpr const char* kReasonEndWithoutBlock = "riga END_ senza il suo blocco";
+inline constexpr const char* kReasonNoMain = "nessun programma principale (ORGANIZATION_BLOCK)";
+
 // Status panels after a read error (panel 1, 2, 3).
 inline constexpr const char* kStatusNoFile = "File:";
 inline constexpr const char* kStatusReadErrorCounts = "List: 0   SBR: 0";

@@ -53,10 +53,26 @@ bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Compil
         return false;
     }
     code.Path_Progetto = state.Percorso_Salvato;
-    if (!host.readProject()) {
-        dialogs.message(t::kReadFormatError, t::kTitleErrore, MessageIcon::Critical);
+    // What the editor holds now: a file that does not read back must not take it away.
+    const std::string mainText = code.Testo_Main;
+    const auto sources = code.Righe_Sorgente;
+    const auto procedures = code.Tab_SBR;
+    const std::int16_t nRighe = code.N_Righe;
+    const std::uint8_t nSbr = code.N_SBR;
+    const ReadOutcome outcome = readProjectFile(code, host.parserOptions(), dialogs);
+    if (!outcome.ok) {
+        code.Testo_Main = mainText;
+        code.Righe_Sorgente = sources;
+        code.Tab_SBR = procedures;
+        code.N_Righe = nRighe;
+        code.N_SBR = nSbr;
+        code.Path_Progetto = state.Percorso_Salvato;
+        host.showReadBackFailure(outcome);
+        dialogs.message(readErrorMessage(outcome), t::kTitleErrore, MessageIcon::Critical);
         return false;
     }
+    host.showProjectRead(outcome);
+    state.Modificato = false;
     state.Formattato = true;
     return true;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "simulator/editor/core/awl_parser.h"
 #include "simulator/editor/core/code_awl.h"
 #include "simulator/editor/core/editor_dialogs.h"
+#include "simulator/editor/core/project_file.h"
 
 namespace brenvik {
 
@@ -36,8 +38,13 @@ public:
     virtual ~CompileHost() = default;
     // The Save command with its dialog (mnuFileSave_Click); true only when the file was written.
     virtual bool saveCommand() = 0;
-    // Reads Path_Progetto with the window's side (LeggiTxt); true on success.
-    virtual bool readProject() = 0;
+    // The compiler options of the window, which the reading of the saved project uses.
+    virtual ParserOptions parserOptions() const { return {}; }
+    // The saved project was read back: the window shows the texts and counts just read.
+    virtual void showProjectRead(const ReadOutcome& outcome) = 0;
+    // The saved project did not read back: the window keeps its texts and names the file line
+    // and the reason on the listing tab.
+    virtual void showReadBackFailure(const ReadOutcome& outcome) = 0;
     // Shows the listing, the counters and the status panel, before the summary message.
     virtual void showCompileResult(const CompileReport& report) = 0;
 };
@@ -51,7 +58,9 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
                      int* lastFileLine = nullptr);
 
 // Saves the project and reads it back; false (after its message, if any) when the save did not
-// happen or the reading failed, in which case the compile must stop.
+// happen or the reading failed, in which case the compile must stop. A failed reading leaves
+// the texts, the tables, Programma and Modificato as they were (Path_Progetto names the file
+// just saved) and says which file line failed and why.
 bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
 
 // The compile command: saves and reads back first when needed (with its notice or question),

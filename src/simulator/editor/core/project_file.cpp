@@ -7,6 +7,8 @@
 
 namespace brenvik {
 
+namespace t = awl_texts;
+
 namespace {
 
 const std::string kCrLf = "\r\n";
@@ -94,11 +96,11 @@ void writeBlock(std::vector<std::string>& out, std::string_view blockText) {
 } // namespace
 
 std::string Debug_Line(CodeAWL& code, std::string_view line, const ParserOptions& options,
-                       EditorDialogs& dialogs) {
+                       EditorDialogs& dialogs, std::string* failReason) {
     if (line.empty() || startsWith(line, "//")) return std::string(line);
     if (startsWith(line, " //")) return std::string(36, ' ') + trimLeftBlanks(line);
     if (startsWith(line, "TITLE=")) return "//" + std::string(line.substr(6));
-    std::string editorForm = Cerca_Com(code, line, options, dialogs);
+    std::string editorForm = Cerca_Com(code, line, options, dialogs, failReason);
     if (!code.Errore_Lettura) {
         const std::string& m = code.Righe_Sorgente[static_cast<std::size_t>(code.N_Righe)].Mnemonico;
         if (!m.empty() && !startsWith(m, "     ")) ++code.N_Righe;
@@ -112,7 +114,10 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
     clearTexts(code);
     code.N_Righe = 0;
     code.Errore_Lettura = false;
-    bool inMain = false, inProcedure = false;
+    enum class Main { NotYet, Open, Ended } main = Main::NotYet;
+    bool inProcedure = false;
+    int blockLine = 0; // where the open block began, for the error that it never ends
+    std::string blockText;
     // An empty line joins its text only once another line follows: the empty line that the
     // writer puts before a block's end is no line of the block, so texts read and save back
     // unchanged however often they go round.
@@ -121,37 +126,58 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
         if (pendingEmpty) *pendingEmpty += kCrLf;
         pendingEmpty = nullptr;
     };
+    auto failAt = [&](int lineNo, std::string_view text, std::string reason) {
+        readErrorPath(code);
+        outcome.ok = false;
+        outcome.errorLine = lineNo;
+        outcome.errorText = std::string(text);
+        outcome.reason = std::move(reason);
+        return outcome;
+    };
 
-    for (const std::string& raw : splitLines(bytes)) {
+    const std::vector<std::string> fileLines = splitLines(bytes);
+    for (std::size_t k = 0; k < fileLines.size(); ++k) {
+        const int lineNo = static_cast<int>(k) + 1;
+        const std::string& raw = fileLines[k];
         std::string line = raw;
+        for (char& c : line)
+            if (c == '\t') c = ' ';
         bool skip = false;
         bool parsedOnly = false; // a block keyword turned into an implicit instruction
         if (startsWith(line, "ORGANIZATION_BLOCK")) {
-            inMain = true;
+            if (main != Main::NotYet) return failAt(lineNo, raw, t::kReasonSecondMain);
+            main = Main::Open;
+            blockLine = lineNo;
+            blockText = raw;
             skip = true;
         } else if (startsWith(line, "END_ORGANIZATION_BLOCK")) {
-            inMain = false;
+            if (main != Main::Open) return failAt(lineNo, raw, t::kReasonEndWithoutBlock);
+            main = Main::Ended;
             if (pendingEmpty == &code.Testo_Main) pendingEmpty = nullptr;
             line = "MEND";
             parsedOnly = true;
         } else if (startsWith(line, "SUBROUTINE_BLOCK")) {
+            if (inProcedure) return failAt(blockLine, blockText, t::kReasonProcedureWithoutEnd);
+            if (main != Main::Ended) return failAt(lineNo, raw, t::kReasonProcedureBeforeMain);
             std::string entryLine;
-            if (!addProcedure(code, line, entryLine)) {
-                readErrorPath(code);
-                return outcome;
-            }
+            if (!addProcedure(code, line, entryLine))
+                return failAt(lineNo, raw,
+                              code.N_SBR >= kMaxSBR ? t::kReasonTooManyProcedures
+                                                    : t::kReasonBadProcedureLine);
             inProcedure = true;
+            blockLine = lineNo;
+            blockText = raw;
             line = entryLine;
             parsedOnly = true;
         } else if (startsWith(line, "END_SUBROUTINE_BLOCK")) {
+            if (!inProcedure) return failAt(lineNo, raw, t::kReasonEndWithoutBlock);
             inProcedure = false;
             if (pendingEmpty != &code.Testo_Main) pendingEmpty = nullptr;
             line = "RET";
             parsedOnly = true;
         } else if (startsWith(line, "INTERRUPT_BLOCK")) {
-            dialogs.message(awl_texts::kInterruptRefused, awl_texts::kTitleAttenzione, MessageIcon::Critical);
-            readErrorPath(code);
-            return outcome;
+            dialogs.message(t::kInterruptRefused, t::kTitleAttenzione, MessageIcon::Critical);
+            return failAt(lineNo, raw, t::kReasonInterrupt);
         } else if (startsWith(line, "END_INTERRUPT_BLOCK")) {
             line = "RETI";
             parsedOnly = true;
@@ -161,10 +187,12 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             skip = true;
         }
 
+        const bool inMain = main == Main::Open;
+        std::string reason;
         if (parsedOnly) {
-            Debug_Line(code, line, options, dialogs);
+            Debug_Line(code, line, options, dialogs, &reason);
         } else if (!skip && (inMain || inProcedure)) {
-            std::string editorForm = Debug_Line(code, line, options, dialogs);
+            std::string editorForm = Debug_Line(code, line, options, dialogs, &reason);
             if (!code.Errore_Lettura) {
                 std::string& target = inMain ? code.Testo_Main : code.Tab_SBR[code.N_SBR].Testo;
                 flushPending();
@@ -174,23 +202,38 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
                     target += editorForm + kCrLf;
             }
         }
-        if (code.Errore_Lettura) {
-            readErrorPath(code);
-            return outcome;
-        }
+        if (code.Errore_Lettura) return failAt(lineNo, raw, reason);
         ++outcome.linesRead;
     }
     flushPending();
+    if (main == Main::Open) return failAt(blockLine, blockText, t::kReasonMainWithoutEnd);
+    if (inProcedure) return failAt(blockLine, blockText, t::kReasonProcedureWithoutEnd);
+    if (main == Main::NotYet) return failAt(0, {}, t::kReasonNoMain);
 
     code.N_Righe = static_cast<std::int16_t>(code.N_Righe - 1);
-    if (code.N_Righe < 0) {
-        // No instruction and no end of the main block: there is no program to size.
-        readErrorPath(code);
-        return outcome;
-    }
+    if (code.N_Righe < 0) return failAt(0, {}, t::kReasonNoMain); // no MEND: nothing to size
     code.Programma.assign(static_cast<std::size_t>(code.N_Righe) + 1, Istruzione{});
     outcome.ok = true;
     return outcome;
+}
+
+std::string readErrorDetail(const ReadOutcome& outcome) {
+    if (outcome.errorLine <= 0) {
+        std::string r = outcome.reason;
+        if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
+        return r;
+    }
+    return "Riga " + std::to_string(outcome.errorLine) + " del file: " + outcome.reason;
+}
+
+std::string readErrorMessage(const ReadOutcome& outcome) {
+    return std::string(t::kReadFormatError) + kCrLf + readErrorDetail(outcome);
+}
+
+std::string readErrorListing(const ReadOutcome& outcome) {
+    std::string listing = readErrorMessage(outcome) + kCrLf;
+    if (outcome.errorLine > 0) listing += "    " + outcome.errorText + kCrLf;
+    return listing;
 }
 
 std::string readStatusText(const CodeAWL& code) {
@@ -204,13 +247,19 @@ ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorD
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);
+        outcome.reason = t::kReasonUnreadable;
     }
     if (!outcome.ok) code.Path_Progetto.clear();
     return outcome;
 }
 
 std::string Formatta_Operandi(std::string_view operands) {
-    if (operands.find(',') == std::string_view::npos) return std::string(operands);
+    if (operands.find(',') == std::string_view::npos) {
+        std::string out;
+        for (char c : operands)
+            if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+        return out;
+    }
     std::string out;
     std::size_t from = 0;
     while (true) {
@@ -233,11 +282,12 @@ std::string Formatta_Riga(std::string_view line) {
             return trimBlanks(line.substr(0, slash)) + " " + trimBlanks(line.substr(slash));
         return trimBlanks(line) + " ";
     }
+    if (startsWith(line, " ") && startsWith(trimLeftBlanks(line), "//")) return " " + trimLeftBlanks(line);
     std::size_t blank = line.find(' ');
     std::string mnemonic(line.substr(0, blank));
     std::string rest = blank == std::string_view::npos ? std::string() : trimBlanks(line.substr(blank + 1));
     if (rest.empty()) return mnemonic;
-    std::size_t slash = rest.find('/');
+    std::size_t slash = rest.find("//");
     if (slash != std::string::npos) {
         std::string operands = trimBlanks(std::string_view(rest).substr(0, slash));
         std::string comment = trimBlanks(std::string_view(rest).substr(slash));

@@ -2,6 +2,7 @@
 #include "simulator/editor/ui/frm_main.h"
 
 #include "common/core/text_file.h"
+#include "common/ui/italian_ui.h"
 #include "common/ui/text_qt.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
@@ -318,8 +319,8 @@ void FrmMain::buildStatusBar() {
     auto* clock = new QTimer(this);
     auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
-        panels_[3]->setText(now.toString(QStringLiteral("dd/MM/yyyy")));
-        panels_[4]->setText(now.toString(QStringLiteral("HH:mm")));
+        panels_[3]->setText(statusDate(now));
+        panels_[4]->setText(statusTime(now));
     };
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
@@ -381,7 +382,7 @@ void FrmMain::loadByMode() {
     case Editor_Modifica:
         panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
         if (!readProject()) {
-            dialogs_.message(t::kReadFormatError, t::kTitleErrore, MessageIcon::Critical);
+            dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
             break;
         }
         gestioneVoci(1);
@@ -640,22 +641,11 @@ namespace brenvik {
 
 // ---- project files ------------------------------------------------------------------------
 
+ParserOptions FrmMain::parserOptions() const { return {chkCom_[0]->isChecked(), chkCom_[1]->isChecked()}; }
+
 bool FrmMain::readProject() {
-    const ParserOptions options{chkCom_[0]->isChecked(), chkCom_[1]->isChecked()};
-    std::string bytes;
-    ReadOutcome r;
-    if (readFileBytes(code_.Path_Progetto, bytes)) {
-        r = readProjectText(code_, bytes, options, dialogs_);
-    } else {
-        code_.Errore_Lettura = true;
-        code_.N_SBR = 0;
-        code_.N_Righe = 0;
-        code_.Testo_Main.clear();
-    }
-    if (!r.ok || code_.Errore_Lettura) {
-        code_.Errore_Lettura = true;
-        code_.Path_Progetto.clear();
-        code_.Testo_Main.clear();
+    lastRead_ = readProjectFile(code_, parserOptions(), dialogs_);
+    if (!lastRead_.ok) {
         refreshProcedureTabs(0);
         setWindowText(txtList_, std::string());
         setWindowText(txtP_, std::string());
@@ -671,7 +661,12 @@ bool FrmMain::readProject() {
         unsetCursor();
         return false;
     }
-    etNR_[2]->setText(QString::number(r.linesRead - 1));
+    showProjectRead(lastRead_);
+    return true;
+}
+
+void FrmMain::showProjectRead(const ReadOutcome& outcome) {
+    etNR_[2]->setText(QString::number(outcome.linesRead - 1));
     setWindowText(txtList_, code_.Testo_Main);
     refreshProcedureTabs(code_.N_SBR > 0 ? 1 : 0);
     showProcedure(code_.N_SBR > 0 ? 1 : 0);
@@ -680,7 +675,13 @@ bool FrmMain::readProject() {
         fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
     state_.Modificato = false;
     unsaved_ = false;
-    return true;
+}
+
+void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
+    unsetCursor();
+    panels_[2]->setText(QStringLiteral("Read Error"));
+    setWindowText(txtLst_, readErrorListing(outcome));
+    sstb2_->setCurrentIndex(2);
 }
 
 bool FrmMain::saveProject() {
@@ -726,7 +727,7 @@ void FrmMain::fileOpen() {
     const bool ok = readProject();
     unsetCursor();
     if (!ok) {
-        dialogs_.message(t::kReadFormatError, t::kTitleErrore, MessageIcon::Critical);
+        dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
         return;
     }
     gestioneVoci(1);

@@ -107,10 +107,13 @@ private:
     void loadByMode();
     // CompileHost: the window's steps of the save, compile and load flows.
     bool saveCommand() override { return saveProject(); }
-    bool readProject() override; // LeggiTxt with the window's side
+    ParserOptions parserOptions() const override;
+    void showProjectRead(const ReadOutcome& outcome) override;
+    void showReadBackFailure(const ReadOutcome& outcome) override;
     void showCompileResult(const CompileReport& report) override;
-    bool saveProject();                               // the Save command; false when nothing was written
-    bool confirmDiscard();                            // unsaved-work question; false when the user cancels
+    bool readProject();    // LeggiTxt with the window's side; a read error empties the editor
+    bool saveProject();    // the Save command; false when nothing was written
+    bool confirmDiscard(); // unsaved-work question; false when the user cancels
     std::optional<std::string> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
     void writeTxtExport(const std::string& path, const std::string& text);
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
@@ -131,6 +134,7 @@ private:
     EditorHooks hooks_;
 
     EditorState state_;
+    ReadOutcome lastRead_;       // the last reading of Open or of the opening in Modifica mode
     int updating_ = 0;           // programmatic text changes in progress
     bool unsaved_ = false;       // changed since the last save or reading: the question on losing it
     bool closingByLoad_ = false; // the question has been asked, or is not needed

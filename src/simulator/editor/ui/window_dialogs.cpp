@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace brenvik {
@@ -33,6 +34,22 @@ QString qtFileFilter(const std::string& classicFilter) {
     else
         description += ' ';
     return description + '(' + patterns.join(' ') + ')';
+}
+
+QString defaultSuffix(const std::string& classicFilter) {
+    const QString f = fromBytes(classicFilter);
+    const int dot = f.indexOf(QLatin1String("*."), f.indexOf('|') + 1);
+    if (dot < 0) return {};
+    QString suffix = f.mid(dot + 2);
+    const int end = suffix.indexOf(QRegularExpression(QStringLiteral("[;| )]")));
+    if (end >= 0) suffix = suffix.left(end);
+    return suffix.contains('*') ? QString() : suffix;
+}
+
+QString withDefaultExtension(const QString& chosen, const std::string& classicFilter) {
+    const QString suffix = defaultSuffix(classicFilter);
+    if (chosen.isEmpty() || suffix.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+    return chosen + '.' + suffix;
 }
 
 QtWindowDialogs::QtWindowDialogs(QWidget* parent) : parent_(parent) {}
@@ -83,8 +100,14 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
 std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
     const QString start =
         QDir(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_).filePath(fromBytes(request.fileName));
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, QString(), start, qtFileFilter(request.filter));
+    // The dialog adds the extension itself, so its overwrite question sees the whole name.
+    QFileDialog dialog(parent_, QString(), start, qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix(request.filter));
+    dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = withDefaultExtension(dialog.selectedFiles().constFirst(), request.filter);
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();

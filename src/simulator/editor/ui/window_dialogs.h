@@ -31,6 +31,10 @@ public:
 // "File AWL (*.AWL)|*.AWL" -> "File AWL (*.AWL *.awl)": the Qt filter, which also matches
 // the lower-case extension.
 QString qtFileFilter(const std::string& classicFilter);
+// The extension a save dialog adds to a name typed without one: "AWL" for "...|*.AWL".
+QString defaultSuffix(const std::string& classicFilter);
+// `chosen` with "." and that extension added when its file name has no extension.
+QString withDefaultExtension(const QString& chosen, const std::string& classicFilter);
 
 class QtWindowDialogs : public WindowDialogs {
 public:

@@ -10,7 +10,7 @@ TEST(BitLogic, LoadAndOutputFollowTheInputFromTheNextScan) {
     s.scans(1);
     EXPECT_EQ(s.read("Q0.0"), 0);
     s.setInput("I0.0", true);
-    EXPECT_EQ(s.read("I0.0"), 0);  // the image is read at line 0
+    EXPECT_EQ(s.read("I0.0"), 0); // the image is read at line 0
     s.scans(1);
     EXPECT_EQ(s.read("Q0.0"), 1);
     EXPECT_EQ(s.sq[0].Stato_Q(), "10000000");
@@ -30,28 +30,46 @@ TEST(BitLogic, CombinationsAndStackOperations) {
          "LD I0.1\nON I0.0\n= Q0.3\nLD I0.0\nNOT\n= Q0.4\nLDN I0.1\n= Q0.5",
          0b01,
          {{"Q0.0", 0}, {"Q0.1", 1}, {"Q0.2", 0}, {"Q0.3", 0}, {"Q0.4", 0}, {"Q0.5", 1}}},
-        {"ALD and OLD blocks", "LD I0.0\nLD I0.1\nO I0.2\nALD\n= Q0.0\nLD I0.1\nA I0.2\nLD I0.0\nA I0.3\nOLD\n= Q0.1", 0b0101,
+        {"ALD and OLD blocks",
+         "LD I0.0\nLD I0.1\nO I0.2\nALD\n= Q0.0\nLD I0.1\nA I0.2\nLD I0.0\nA I0.3\nOLD\n= Q0.1",
+         0b0101,
          {{"Q0.0", 1}, {"Q0.1", 0}}},
-        {"LPS LRD LPP branch", "LD I0.0\nLPS\nA I0.1\n= Q0.0\nLRD\nA I0.2\n= Q0.1\nLPP\nAN I0.1\n= Q0.2", 0b101,
+        // LPP drops its level: the saved 0 comes back on top and OLD then meets the 1 below it.
+        {"LPP pops its level",
+         "LD I0.0\nLD I0.1\nLPS\nNOT\nLPP\n= Q0.1\nOLD\n= Q0.0",
+         0b01,
+         {{"Q0.0", 1}, {"Q0.1", 0}}},
+        {"LPS LRD LPP branch",
+         "LD I0.0\nLPS\nA I0.1\n= Q0.0\nLRD\nA I0.2\n= Q0.1\nLPP\nAN I0.1\n= Q0.2",
+         0b101,
          {{"Q0.0", 0}, {"Q0.1", 1}, {"Q0.2", 1}}},
         // Eight levels: a ninth push drops the oldest (the 1 of I0.0 is lost).
         {"ninth push drops the oldest level",
          "LD I0.0\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\n"
          "OLD\nOLD\nOLD\nOLD\nOLD\nOLD\nOLD\nOLD\n= Q0.0",
-         0b01, {{"Q0.0", 0}}},
+         0b01,
+         {{"Q0.0", 0}}},
         {"eight pushes keep the oldest level",
          "LD I0.0\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\nLD I0.1\n"
          "OLD\nOLD\nOLD\nOLD\nOLD\nOLD\nOLD\n= Q0.0",
-         0b01, {{"Q0.0", 1}}},
+         0b01,
+         {{"Q0.0", 1}}},
         {"markers, S bits, timer and counter bits as contacts",
-         "LD I0.0\n= M2.0\n= M2.7\n= S1.3\nLD M2.7\nA S1.3\n= Q1.0\nLD T5\nO C3\n= Q1.1", 0b01,
+         "LD I0.0\n= M2.0\n= M2.7\n= S1.3\nLD M2.7\nA S1.3\n= Q1.0\nLD T5\nO C3\n= Q1.1",
+         0b01,
          {{"MB2", 129}, {"S1.3", 1}, {"Q1.0", 1}, {"Q1.1", 0}}},
         {"SM0.0 is on while running", "LD SM0.0\n= Q0.7", 0, {{"Q0.7", 1}, {"QB0", 128}}},
-        {"set ranges", "LD I0.0\nS Q0.2 3\nS M1.6 2\nS S0.0 8\nSI Q1.0 2", 0b1,
+        {"set ranges",
+         "LD I0.0\nS Q0.2 3\nS M1.6 2\nS S0.0 8\nSI Q1.0 2",
+         0b1,
          {{"QB0", 28}, {"MB1", 192}, {"S0.7", 1}, {"QB1", 3}}},
         {"reset of markers carries into the next byte",
-         "LD SM0.1\nS M0.0 8\nS M1.0 8\nLD I0.0\nR M0.6 4", 0b1, {{"MB0", 0x3F}, {"MB1", 0xFC}}},
-        {"reset of timers and counters", "LD SM0.0\nCTU C0 +1\nR C0 1\nLD SM0.0\nS Q0.0 1\nLD I0.0\nR Q0.0 1", 0b1,
+         "LD SM0.1\nS M0.0 8\nS M1.0 8\nLD I0.0\nR M0.6 4",
+         0b1,
+         {{"MB0", 0x3F}, {"MB1", 0xFC}}},
+        {"reset of timers and counters",
+         "LD SM0.0\nCTU C0 +1\nR C0 1\nLD SM0.0\nS Q0.0 1\nLD I0.0\nR Q0.0 1",
+         0b1,
          {{"C0", 0}, {"C0.Q", 0}, {"Q0.0", 0}}},
         {"count of zero changes nothing", "LD I0.0\nS Q0.1 0", 0b1, {{"QB0", 0}}},
     };
@@ -68,7 +86,7 @@ TEST(BitLogic, CombinationsAndStackOperations) {
 TEST(BitLogic, ImmediateInputsReadTheLiveTerminalsWithinTheScan) {
     Sim s("NOP\nLDI I0.0\n= Q0.0\nLD I0.0\n= Q0.1\nLDNI I0.1\n= Q0.2");
     ASSERT_TRUE(s.start());
-    s.lines(2);  // line 0 read the image with everything off
+    s.lines(2); // line 0 read the image with everything off
     s.setInput("I0.0", true);
     s.setInput("I0.1", true);
     s.scans(1);
@@ -80,11 +98,11 @@ TEST(BitLogic, ImmediateInputsReadTheLiveTerminalsWithinTheScan) {
 TEST(BitLogic, OutputImageReachesTheRowsOnlyAtMend) {
     Sim s("LD SM0.0\n= Q0.0\n= Q0.1\nLDN SM0.0\n= Q0.1");
     ASSERT_TRUE(s.start());
-    s.lines(3);  // NETWORK 1, LD, =
+    s.lines(3); // NETWORK 1, LD, =
     EXPECT_EQ(s.read("Q0.0"), 1);
     EXPECT_EQ(s.sq[0].Stato_Q(), "00000000");
     s.scans(1);
-    EXPECT_EQ(s.sq[0].Stato_Q(), "10000000");  // the Q0.1 pulse never reached the row
+    EXPECT_EQ(s.sq[0].Stato_Q(), "10000000"); // the Q0.1 pulse never reached the row
     EXPECT_EQ(s.sq[0].changes, 1);
 }
 
@@ -96,7 +114,7 @@ TEST(BitLogic, RisingEdgeIgnoresAnInputAlreadyOnAtRunAndPulsesOnce) {
     EXPECT_EQ(s.read("Q0.0"), 0);
     s.setInput("I0.0", false);
     s.scans(1);
-    EXPECT_EQ(s.read("Q0.1"), 1);  // falling edge for exactly one scan
+    EXPECT_EQ(s.read("Q0.1"), 1); // falling edge for exactly one scan
     s.scans(1);
     EXPECT_EQ(s.read("Q0.1"), 0);
     s.setInput("I0.0", true);
@@ -104,10 +122,10 @@ TEST(BitLogic, RisingEdgeIgnoresAnInputAlreadyOnAtRunAndPulsesOnce) {
     EXPECT_EQ(s.read("Q0.0"), 1);
     s.scans(1);
     EXPECT_EQ(s.read("Q0.0"), 0);
-    EXPECT_EQ(s.code.Programma[2].Fronte, 1);  // the edge memory lives in the program line
+    EXPECT_EQ(s.code.Programma[2].Fronte, 1); // the edge memory lives in the program line
     s.stop();
     s.start();
-    EXPECT_EQ(s.code.Programma[2].Fronte, 0);  // Run clears every line's edge memory
+    EXPECT_EQ(s.code.Programma[2].Fronte, 0); // Run clears every line's edge memory
 }
 
 TEST(ProgramFlow, TakenJumpSkipsLinesAndRunsTheLabelInTheSameStep) {
@@ -116,11 +134,11 @@ TEST(ProgramFlow, TakenJumpSkipsLinesAndRunsTheLabelInTheSameStep) {
     ASSERT_TRUE(s.start(RunMode::Step));
     s.step();
     s.step();
-    s.step();  // JMP and LBL
+    s.step(); // JMP and LBL
     EXPECT_EQ(s.Riga_PC(), 6);
     s.step();
     s.step();
-    s.step();  // MEND
+    s.step(); // MEND
     EXPECT_EQ(s.read("Q0.0"), 0);
     EXPECT_EQ(s.read("Q0.1"), 1);
 }
@@ -132,6 +150,15 @@ TEST(ProgramFlow, NestedCallsReturnToTheLineAfterTheirCall) {
     s.scans(3);
     EXPECT_FALSE(s.lastError());
     expectOperands(s, {{"Q0.0", 1}, {"Q0.1", 1}, {"Q0.2", 1}, {"M0.1", 1}});
+}
+
+// The procedure's logic result must not stand in for the line right after the CALL.
+TEST(ProgramFlow, TheLineAfterACallRunsAfterTheReturn) {
+    Sim s("LD SM0.0\nCALL SBR_0\nLDN SM0.0\n= Q0.0\nLD SM0.0\n= Q0.1", {"LD SM0.0"});
+    ASSERT_TRUE(s.start());
+    s.scans(2);
+    EXPECT_FALSE(s.lastError());
+    expectOperands(s, {{"Q0.0", 0}, {"Q0.1", 1}});
 }
 
 TEST(ProgramFlow, ConditionalReturnLeavesTheProcedureEarly) {
@@ -178,14 +205,15 @@ TEST(ProgramFlow, UnrecognisedInstructionStopsWithItsMessage) {
     EXPECT_EQ(s.lastError()->text,
               "Riga  12 : <RETI>--> Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato.");
     EXPECT_FALSE(s.PLC_Run());
-    EXPECT_EQ(s.Riga_PC(), 13);  // this path advances the line
-    EXPECT_EQ(s.control.listRow(), 12);  // the listing marks the line of the message
+    EXPECT_EQ(s.Riga_PC(), 13);         // this path advances the line
+    EXPECT_EQ(s.control.listRow(), 12); // the listing marks the line of the message
 
-    p[0].Mnemonico.clear();  // a never-compiled line
+    p[0].Mnemonico.clear(); // a never-compiled line
     s.loadProgramma(p);
     s.start();
     s.scans(1);
-    EXPECT_EQ(s.lastError()->text, "Riga  0 : <>--> Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato.");
+    EXPECT_EQ(s.lastError()->text,
+              "Riga  0 : <>--> Istruzione non riconosciuta!\nIl Programma verr\xE0 terminato.");
 }
 
 } // namespace

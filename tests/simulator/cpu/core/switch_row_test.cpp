@@ -62,3 +62,21 @@ TEST(SwitchRow, SilentRowStillMovesAndComparesWithTheReportBefore) {
     row.click(2); // 00100000: differs from 00000000
     EXPECT_EQ(seen, (std::vector<std::string>{"00100000", "00000000", "00100000"}));
 }
+
+TEST(SwitchRow, EverySwitchTogglesItsOwnBitAndBackAgain) {
+    SwitchRow row;
+    std::vector<std::string> seen;
+    row.Change = [&] { seen.push_back(row.Stato_I()); };
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        std::string on(8, '0');
+        on[static_cast<std::size_t>(k)] = '1';
+        row.click(k);
+        EXPECT_TRUE(row.on(k));
+        EXPECT_EQ(row.Stato_I(), on);
+        row.click(k);
+        EXPECT_FALSE(row.on(k));
+        EXPECT_EQ(row.Stato_I(), "00000000");
+    }
+    EXPECT_EQ(seen.size(), 16u);
+}

@@ -51,9 +51,11 @@ TEST_F(CercaCom, FillsFieldsEditorFormAndListingText) {
         {"ld i0.0", none, "LD", "I0.0", "", 1, "LD" + blanks(5) + "I0.0" + blanks(25),
          "LD" + blanks(5) + "I0.0" + blanks(11)},
         {"lps", none, "LPS", "", "", 0, "lps" + blanks(33), "lps" + blanks(19)},
-        // Only an upper-case NETWORK at column 1 is a network header.
-        {"network 1", none, "NETWORK", "1", "", 1, "NETWORK1" + blanks(28), "NETWORK1" + blanks(14)},
-        {" NETWORK 1", none, "NETWORK", "1", "", 1, "NETWORK1" + blanks(28), "NETWORK1" + blanks(14)},
+        // Commas separate like blanks: the editor's own form reads back as it was written.
+        {"TON T37, +100", none, "TON", "T37", "+100", 2, "TON" + blanks(4) + "T37, +100" + blanks(20),
+         "TON" + blanks(4) + "T37, +100" + blanks(6)},
+        {"MOVW VW100 ,VW102", none, "MOVW", "VW100", "VW102", 2,
+         "MOVW" + blanks(3) + "VW100, VW102" + blanks(17), "MOVW" + blanks(3) + "VW100, VW102" + blanks(3)},
         {"NETWORK 1 " + title, none, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0,
          "NETWORK 1" + blanks(7) + title, "NETWORK 1"},
         {"NETWORK 1 " + title, netCom, "NETWORK 1" + blanks(7) + upperTitle, "", "", 0,
@@ -83,20 +85,33 @@ TEST_F(CercaCom, FillsFieldsEditorFormAndListingText) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(CercaCom, FailsSilentlyOnTextsThatDoNotFitTheirColumns) {
-    const std::vector<std::pair<std::string, ParserOptions>> cases = {
-        {"A B C D E F", {}},                  // a fifth blank
-        {"MOVD +2147483647 VD100", {}},       // 25 characters
-        {"ABCDEFGHIJKLMNOPQRSTUVW", {}},      // 23 characters without operands
-        {"LONGMNEMO I0.0", {}},               // mnemonic of 9 with an operand
-        {"NETWORK 1234567890 //c", {}},       // head of 18
-        {"NETWORK 12345 //c", {false, true}}, // head of 13 with network comments
+TEST_F(CercaCom, FailsSilentlyOnTextsThatDoNotFitTheirColumnsAndSaysWhy) {
+    const std::string blanksReason = "cinque o pi\xF9 spazi nel testo dell'istruzione";
+    const std::string textReason = "testo dell'istruzione troppo lungo (al massimo 22 caratteri)";
+    const std::string mnemonicReason = "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)";
+    const std::string networkReason = "intestazione del Network troppo lunga prima del commento";
+    const struct {
+        std::string line;
+        ParserOptions options;
+        std::string reason;
+    } cases[] = {
+        {"A B C D E F", {}, blanksReason},                   // a fifth blank
+        {"TON T37     +100", {}, blanksReason},              // a run of blanks counts blank by blank
+        {"MOVD +2147483647 VD100", {}, textReason},          // 25 characters
+        {"ABCDEFGHIJKLMNOPQRSTUVW", {}, textReason},         // 23 characters without operands
+        {"LONGMNEMO I0.0", {}, mnemonicReason},              // mnemonic of 9 with an operand
+        {"network 1", {}, mnemonicReason},                   // would be written back as a header
+        {" NETWORK 1", {}, mnemonicReason},                  // idem
+        {"NETWORK 1234567890 //c", {}, networkReason},       // head of 18
+        {"NETWORK 12345 //c", {false, true}, networkReason}, // head of 13 with network comments
     };
-    for (const auto& [line, options] : cases) {
-        SCOPED_TRACE(line);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
         code.Errore_Lettura = false;
-        EXPECT_EQ(parse(line, options), "");
+        std::string reason;
+        EXPECT_EQ(Cerca_Com(code, c.line, c.options, dialogs, &reason), "");
         EXPECT_TRUE(code.Errore_Lettura);
+        EXPECT_EQ(reason, c.reason);
     }
     EXPECT_TRUE(dialogs.messages.empty());
     code.Errore_Lettura = false;
@@ -118,7 +133,8 @@ TEST_F(CercaCom, ThreeAndFourOperandsAreKeptWithTheirMessage) {
     EXPECT_EQ(entry().Mnemonico, "A");
     EXPECT_EQ(entry().N_Operandi, 4);
     EXPECT_EQ(entry().Operando1, "");
-    EXPECT_EQ(entry().Testo_Editor, "a b c d e" + blanks(27) + "//r");
+    // The editor form lists the four operands, so the line is written back as it was read.
+    EXPECT_EQ(entry().Testo_Editor, "A      B, C, D, E" + blanks(19) + "//r");
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, "Errori nella lettura degli operandi!");
     EXPECT_EQ(dialogs.messages[1].title, "Errore!");

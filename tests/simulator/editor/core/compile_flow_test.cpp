@@ -21,18 +21,15 @@ struct FakeHost : CompileHost {
     FakeEditorDialogs& dialogs;
     std::string mainText;
     std::vector<CompileReport> shown;
+    std::vector<ReadOutcome> readBackFailures;
     int saves = 0;
     FakeHost(CodeAWL& c, EditorState& s, FakeEditorDialogs& d) : code(c), state(s), dialogs(d) {}
     bool saveCommand() override {
         ++saves;
         return saveProjectFile(code, state, dialogs, mainText);
     }
-    bool readProject() override {
-        if (!readProjectFile(code, {}, dialogs).ok) return false;
-        mainText = code.Testo_Main;
-        state.Modificato = false;
-        return true;
-    }
+    void showProjectRead(const ReadOutcome&) override { mainText = code.Testo_Main; }
+    void showReadBackFailure(const ReadOutcome& outcome) override { readBackFailures.push_back(outcome); }
     void showCompileResult(const CompileReport& report) override { shown.push_back(report); }
 };
 
@@ -60,7 +57,9 @@ protected:
     void openSample() {
         code.Path_Progetto = (dir / "sample.AWL").string();
         ASSERT_TRUE(writeFileAtomic(code.Path_Progetto, sample()));
-        ASSERT_TRUE(host.readProject());
+        ASSERT_TRUE(readProjectFile(code, {}, dialogs).ok);
+        host.mainText = code.Testo_Main;
+        state.Modificato = false;
         state.Formattato = true;
     }
     std::string savedBytes() const {
@@ -164,7 +163,9 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!",
          "Errore!"},
         {"read error after the save", "MOVD +2147483647 VD100", true, "x",
-         "Impossibile Caricare il progetto per errori nel formato!", "Errore!"},
+         "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 3 del file: testo "
+         "dell'istruzione troppo lungo (al massimo 22 caratteri)",
+         "Errore!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +193,64 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         }
         dialogs.answerOk = true;
     }
+}
+
+// A saved text that does not read back: the editor keeps what it holds (texts, tables, path,
+// the changed state), the listing side hears the file line and the reason, nothing is loaded.
+TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
+    std::string manyLines;
+    for (int i = 0; i < 301; ++i)
+        manyLines += "LD I0.0\r\n";
+    const struct {
+        std::string typed;
+        int line;
+        std::string reason;
+    } cases[] = {
+        {"MOVD +2147483647 VD100", 13, "testo dell'istruzione troppo lungo (al massimo 22 caratteri)"},
+        {manyLines, 311, "pi\xF9 di 301 righe di istruzioni"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        openSample();
+        const std::string sampleMain = code.Testo_Main;
+        const std::string procedure = code.Tab_SBR[1].Testo;
+        host.mainText = sampleMain + c.typed;
+        code.Testo_Main = host.mainText;
+        state.Modificato = true;
+        dialogs.messages.clear();
+        host.readBackFailures.clear();
+
+        EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
+        EXPECT_EQ(code.Programma_Caricato, 0);
+        EXPECT_EQ(code.Testo_Main, host.mainText + "\r\n");
+        EXPECT_EQ(code.Tab_SBR[1].Testo, procedure);
+        EXPECT_EQ(code.N_SBR, 1);
+        EXPECT_EQ(code.N_Righe, 6); // the tables of the last good reading
+        EXPECT_EQ(code.Righe_Sorgente[1].Mnemonico, "LD");
+        EXPECT_EQ(code.Path_Progetto, (dir / "prova.AWL").string());
+        EXPECT_TRUE(state.Modificato);
+        EXPECT_NE(savedBytes().find(c.typed.substr(0, 20)), std::string::npos); // the file holds the text
+        ASSERT_EQ(host.readBackFailures.size(), 1u);
+        EXPECT_EQ(host.readBackFailures[0].errorLine, c.line);
+        EXPECT_EQ(host.readBackFailures[0].reason, c.reason);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
+                      std::to_string(c.line) + " del file: " + c.reason);
+        EXPECT_EQ(readErrorListing(host.readBackFailures[0]),
+                  dialogs.messages[0].text + "\r\n    " + host.readBackFailures[0].errorText + "\r\n");
+    }
+}
+
+TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
+    const fs::path locked = dir / "prova.AWL";
+    ASSERT_TRUE(writeFileAtomic(locked.string(), sample()));
+    fs::permissions(locked, fs::perms::owner_read);
+    EXPECT_FALSE(saveProjectFile(code, state, dialogs, "LD I0.0"));
+    EXPECT_TRUE(code.Salvataggio_Annullato);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Errore nella scrittura del file!"}));
+    EXPECT_EQ(savedBytes(), sample());
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 } // namespace

@@ -134,6 +134,53 @@ TEST(VerificaIstruzione, CodesAndReasonsByGroup) {
     }
 }
 
+// Each range accepts its top address and refuses the next one.
+TEST(VerificaIstruzione, EveryRangeReachesItsTopAddressAndNoFurther) {
+    const std::pair<const char*, const char*> edges[] = {
+        {"LD I1.7", "LD I2.0"},
+        {"LD Q1.7", "LD Q2.0"},
+        {"LD M4.7", "LD M5.0"},
+        {"LDN SM2.7", "LDN SM3.0"},
+        {"A T40", "A T41"},
+        {"O C20", "O C21"},
+        {"AN S2.7", "AN S3.0"},
+        {"LDI I1.7", "LDI I2.0"},
+        {"= Q1.7", "= Q2.0"},
+        {"= M4.7", "= M5.0"},
+        {"= S2.7", "= S3.0"},
+        {"=I Q1.7", "=I Q2.0"},
+        {"S M4.7 1", "S M5.0 1"},
+        {"S S2.7 1", "S S3.0 1"},
+        {"R T40 1", "R T41 1"},
+        {"R C20 1", "R C21 1"},
+        {"R M4.7 1", "R M5.0 1"},
+        {"SI Q1.7 1", "SI Q2.0 1"},
+        {"TON T63 +1", "TON T64 +1"},
+        {"CTU C20 +1", "CTU C21 +1"},
+        {"MOVB IB1 VB0", "MOVB IB2 VB0"},
+        {"MOVB MB4 VB0", "MOVB MB5 VB0"},
+        {"MOVB SMB35 VB0", "MOVB SMB36 VB0"},
+        {"MOVB SMB28 VB0", "MOVB SMB27 VB0"},
+        {"MOVB +255 VB100", "MOVB +256 VB100"},
+        {"MOVB VB0 AC3", "MOVB VB0 AC4"},
+        {"MOVW MW3 VW0", "MOVW MW4 VW0"},
+        {"MOVW T40 C20", "MOVW T41 C20"},
+        {"MOVW VW0 C20", "MOVW VW0 C21"},
+        {"MOVW +32767 VW100", "MOVW VW0 VW101"},
+        {"MOVW AIW4 AQW2", "MOVW AIW6 VW0"},
+        {"MOVD VD100 AC3", "MOVD VD101 AC3"},
+        {"LDB= SMB29 VB0", "LDB= SMB34 VB0"},
+        {"AW>= IW0 QW0", "AW>= IW1 QW0"},
+        {"INCB VB100", "INCB VB101"},
+        {"INCD VD100", "INCD VD101"},
+        {"BIW VB100 QB1", "BIW VB100 QB2"},
+    };
+    for (const auto& [top, beyond] : edges) {
+        EXPECT_EQ(check(top).code, 0) << top;
+        EXPECT_EQ(check(beyond).code, 6) << beyond;
+    }
+}
+
 TEST(VerificaIstruzione, ListingLineLayout) {
     EXPECT_EQ(check("LD I0.0").listing, "0000 [Ok!   ]: LD" + blanks(5) + "I0.0" + blanks(11) + " \r");
     EXPECT_EQ(check("LD").listing, "0000 [Err. 5]: LD" + blanks(20) + " -> Numero di operandi errarto\r");

@@ -137,22 +137,57 @@ TEST_F(ProjectFile, TableLimitsAreExactlyFull) {
     EXPECT_EQ(code.Tab_SBR[64].Nome, "SBR_63");
 }
 
-TEST_F(ProjectFile, ReadErrorsEmptyTheProjectAndKeepTheProgram) {
+// Each read error empties the project, keeps the program and names the file line and the reason.
+TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason) {
+    const std::string more = "pi\xF9";
+    const std::string badProcedure =
+        "riga SUBROUTINE_BLOCK non valida (forma attesa: SUBROUTINE_BLOCK SBR_0:SBR0)";
+    const std::string noMainEnd = "il programma principale non termina con END_ORGANIZATION_BLOCK";
+    const std::string noProcedureEnd = "la procedura non termina con END_SUBROUTINE_BLOCK";
     struct Case {
-        std::string name, bytes, message;
+        std::string name, bytes;
+        int line;
+        std::string reason, message;
     };
     const std::vector<Case> cases = {
-        {"interrupt block", mainWith(1) + "INTERRUPT_BLOCK INT_0:INT0\r\n",
-         "Il simulatore non supporta routin di interrupt!"},
-        {"302 entries", mainWith(301), ""},
-        {"65 procedures", procedures(65), ""},
-        {"bare keyword", mainWith(1) + "SUBROUTINE_BLOCK\r\n", ""},
-        {"no colon", mainWith(1) + "SUBROUTINE_BLOCK SBR_0\r\n", ""},
-        {"short title", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SB\r\n", ""},
-        {"number too big", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR255\r\n", ""},
-        {"parser failure", "ORGANIZATION_BLOCK\r\nMOVD +2147483647 VD100\r\nEND_ORGANIZATION_BLOCK\r\n", ""},
-        {"empty file", "", ""},
-        {"no entry", "ORGANIZATION_BLOCK\r\n//only a comment\r\n", ""},
+        {"interrupt block", mainWith(1) + "INTERRUPT_BLOCK INT_0:INT0\r\n", 4,
+         "le routine di interrupt non sono supportate", "Il simulatore non supporta routin di interrupt!"},
+        {"302 entries", mainWith(301), 303, more + " di 301 righe di istruzioni", ""},
+        {"65 procedures", procedures(65), 131, more + " di 64 procedure", ""},
+        {"bare keyword", mainWith(1) + "SUBROUTINE_BLOCK\r\n", 4, badProcedure, ""},
+        {"no colon", mainWith(1) + "SUBROUTINE_BLOCK SBR_0\r\n", 4, badProcedure, ""},
+        {"short title", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SB\r\n", 4, badProcedure, ""},
+        {"number too big", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR255\r\n", 4, badProcedure, ""},
+        {"text too long", "ORGANIZATION_BLOCK\r\nMOVD +2147483647 VD100\r\nEND_ORGANIZATION_BLOCK\r\n", 2,
+         "testo dell'istruzione troppo lungo (al massimo 22 caratteri)", ""},
+        {"five blanks", "ORGANIZATION_BLOCK\r\n//c\r\nTON T37     +100\r\nEND_ORGANIZATION_BLOCK\r\n", 3,
+         "cinque o " + more + " spazi nel testo dell'istruzione", ""},
+        {"mnemonic too long",
+         mainWith(0) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nnetwork 1\r\nEND_SUBROUTINE_BLOCK\r\n", 4,
+         "mnemonico troppo lungo (al massimo 6 caratteri prima degli operandi)", ""},
+        {"network head too long",
+         "ORGANIZATION_BLOCK\r\nNETWORK 1234567890 //c\r\nEND_ORGANIZATION_BLOCK\r\n", 2,
+         "intestazione del Network troppo lunga prima del commento", ""},
+        {"main block without its end", "ORGANIZATION_BLOCK MAIN:OB1\r\nLD I0.0\r\n= Q0.0\r\n", 1, noMainEnd,
+         ""},
+        {"procedure inside the main block",
+         "ORGANIZATION_BLOCK\r\nLD I0.0\r\nSUBROUTINE_BLOCK SBR_0:SBR0\r\n", 3,
+         "la procedura inizia prima della fine del programma principale", ""},
+        {"procedure before the main block",
+         "SUBROUTINE_BLOCK SBR_0:SBR0\r\nEND_SUBROUTINE_BLOCK\r\n" + mainWith(1), 1,
+         "la procedura inizia prima della fine del programma principale", ""},
+        {"procedure without its end", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\nLD I0.0\r\n", 4,
+         noProcedureEnd, ""},
+        {"procedure running into the next",
+         mainWith(1) +
+             "SUBROUTINE_BLOCK SBR_0:SBR0\r\nSUBROUTINE_BLOCK SBR_1:SBR1\r\nEND_SUBROUTINE_BLOCK\r\n",
+         4, noProcedureEnd, ""},
+        {"second main block", mainWith(1) + mainWith(1), 4,
+         "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo", ""},
+        {"end without its block", mainWith(1) + "END_SUBROUTINE_BLOCK\r\n", 4,
+         "riga END_ senza il suo blocco", ""},
+        {"empty file", "", 0, "nessun programma principale (ORGANIZATION_BLOCK)", ""},
+        {"no entry", "ORGANIZATION_BLOCK\r\n//only a comment\r\n", 1, noMainEnd, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +195,16 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectAndKeepTheProgram) {
         code.Programma.resize(3);
         code.Programma[0].Mnemonico = "LD";
         dialogs.messages.clear();
-        EXPECT_FALSE(read(c.bytes).ok);
+        const ReadOutcome r = read(c.bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorLine, c.line);
+        EXPECT_EQ(r.reason, c.reason);
+        if (c.line > 0) {
+            EXPECT_EQ(r.errorText, splitLines(c.bytes)[static_cast<std::size_t>(c.line - 1)]);
+            EXPECT_EQ(readErrorMessage(r),
+                      "Impossibile Caricare il progetto per errori nel formato!\r\nRiga " +
+                          std::to_string(c.line) + " del file: " + c.reason);
+        }
         EXPECT_TRUE(code.Errore_Lettura);
         EXPECT_EQ(code.N_Righe, 0);
         EXPECT_EQ(code.N_SBR, 0);
@@ -178,6 +222,15 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectAndKeepTheProgram) {
     }
 }
 
+TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysSoOnItsSecondLine) {
+    code.Path_Progetto = "/nonexistent-folder/p.AWL";
+    const ReadOutcome r = readProjectFile(code, {}, dialogs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(readErrorMessage(r),
+              "Impossibile Caricare il progetto per errori nel formato!\r\nImpossibile leggere il file");
+    EXPECT_EQ(code.Path_Progetto, "");
+}
+
 TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"NETWORK 1" + blanks(7) + kTitle, "NETWORK 1 " + kTitle},
@@ -189,7 +242,11 @@ TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {
         {"", ""},
         {"//c  ", "//c  "},
         {"TITLE=t", "TITLE=t"},
-        {"X a, b,c ,d", "X a b c d"}, // more than three operands keep every one
+        {"X a, b,c ,d", "X a b c d"},         // more than three operands keep every one
+        {"TON T37     +100", "TON T37 +100"}, // a run of blanks without commas is one separator
+        {"LD     , I0.0", "LD  I0.0"},        // an empty first operand keeps its place
+        {"LD     I0.0 /x", "LD I0.0 /x"},     // a single slash is no comment
+        {blanks(36) + "//note", " //note"},   // an indented comment stays one
     };
     for (const auto& [editor, file] : cases)
         EXPECT_EQ(Formatta_Riga(editor), file) << editor;

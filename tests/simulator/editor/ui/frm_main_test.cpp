@@ -175,7 +175,8 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     editor->fileOpen();
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"Il simulatore non supporta routin di interrupt!",
-                                        "Impossibile Caricare il progetto per errori nel formato!"}));
+                                        "Impossibile Caricare il progetto per errori nel formato!\r\n"
+                                        "Riga 2 del file: le routine di interrupt non sono supportate"}));
     EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
     EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
     EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
@@ -187,7 +188,8 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     code.Nome_Progetto = "gone.AWL";
     openAs(Editor_Modifica);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Impossibile Caricare il progetto per errori nel formato!");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Impossibile Caricare il progetto per errori nel formato!\r\nImpossibile leggere il file");
     EXPECT_EQ(dialogs.messages[0].title, "Errore!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
@@ -221,6 +223,41 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     EXPECT_EQ(dialogs.questions.back(),
               "Il codice \xE8 stato modificato! Occorre salvare il file prima della compilazione.");
     EXPECT_EQ(bytesOf(path("err.AWL")), before);
+}
+
+// The typed line that does not read back stays on screen; the listing says where and why, and
+// the once-failing comma-less line with a run of blanks now compiles.
+TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
+    openAs(Editor_Nuovo);
+    type(editor->txtList(), {"TON T37     +100", "MOVD +2147483647 VD100"});
+    const QString typed = editor->txtList()->toPlainText();
+    dialogs.savePaths.push_back(path("lungo.AWL"));
+    editor->carica();
+    EXPECT_EQ(editor->txtList()->toPlainText(), typed);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(code.Programma_Caricato, 0);
+    EXPECT_EQ(code.Path_Progetto, path("lungo.AWL"));
+    EXPECT_EQ(editor->statusPanel(1)->text(), "File: lungo.AWL");
+    EXPECT_TRUE(editor->modificato());
+    EXPECT_TRUE(editor->action("mnuPlcCompile")->isEnabled());
+    EXPECT_EQ(editor->sstb2()->currentIndex(), 2);
+    EXPECT_TRUE(
+        editor->txtLst()->toPlainText().contains("Riga 12 del file: testo dell'istruzione troppo lungo"));
+    EXPECT_TRUE(editor->txtLst()->toPlainText().contains("MOVD +2147483647 VD100"));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().text.starts_with(
+        "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 12 del file:"));
+
+    // Mended, the same project compiles and loads; the blanks between the operands are one separator.
+    QTextCursor cursor = editor->txtList()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousBlock);
+    cursor.select(QTextCursor::BlockUnderCursor);
+    cursor.removeSelectedText();
+    dialogs.savePaths.push_back(path("lungo.AWL"));
+    editor->carica();
+    EXPECT_EQ(code.Programma_Caricato, 1);
+    EXPECT_EQ(code.Righe_Sorgente[1].Operando2, "+100");
 }
 
 TEST_F(EditorWindow, ProceduresFillGapsRefuseA65thAndNeverMixTheirTexts) {

@@ -1,13 +1,18 @@
-// Print window with a scripted print dialog, and the file-dialog filters.
+// Print window with a scripted print dialog, and the file dialogs' filters and extensions.
 #include "simulator/editor/ui/frm_stampe.h"
 
 #include "simulator/editor/core/print_text.h"
 #include "simulator/editor/ui/fake_dialogs.h"
 #include "simulator/editor/ui/window_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace brenvik;
@@ -74,6 +79,32 @@ TEST(QtFileFilter, AlsoMatchesLowerCaseExtensions) {
     };
     for (const auto& [classic, qt] : cases)
         EXPECT_EQ(qtFileFilter(classic).toStdString(), qt) << classic;
+}
+
+TEST(SaveDialog, AddsTheFilterExtensionToANameTypedWithoutOne) {
+    EXPECT_EQ(defaultSuffix("File AWL (*.AWL)|*.AWL"), "AWL");
+    EXPECT_EQ(defaultSuffix("File di testo (*.TXT)|*.TXT"), "TXT");
+    EXPECT_EQ(defaultSuffix("Tutti|*.*"), "");
+    EXPECT_EQ(withDefaultExtension("/tmp/prova", "File AWL (*.AWL)|*.AWL"), "/tmp/prova.AWL");
+    EXPECT_EQ(withDefaultExtension("/tmp/prova.awl", "File AWL (*.AWL)|*.AWL"), "/tmp/prova.awl");
+    EXPECT_EQ(withDefaultExtension("/tmp.d/prova", "File di testo (*.TXT)|*.TXT"), "/tmp.d/prova.TXT");
+
+    // The real dialog: the student types a bare name and confirms.
+    QTemporaryDir dir;
+    QtWindowDialogs dialogs;
+    QTimer::singleShot(0, [&dir] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("esercizio"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    FileDialogRequest request;
+    request.fileName = "NoName.AWL";
+    request.filter = "File AWL (*.AWL)|*.AWL";
+    const std::optional<std::string> path = dialogs.chooseSavePath(request);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(QString::fromStdString(*path), QDir(dir.path()).filePath("esercizio.AWL"));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
+#include "simulator/plants/mixers/core/plant_10_misc.h"
+#include "simulator/plants/mixers/core/plant_12_mis2.h"
+#include "simulator/plants/mixers/core/plant_13_mis4.h"
 
 namespace brenvik {
 
@@ -30,10 +33,10 @@ const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
         {7, "US-07.htm", nullptr},
         {8, "US-08.htm", &make<Ctr_Level0>},
         {9, "US-09.htm", &make<Ctr_Canc>},
-        {10, "US-10.htm", nullptr},
+        {10, "US-10.htm", &make<ctr_Misc>},
         {11, "US-11.htm", nullptr},
-        {12, "US-12.htm", nullptr},
-        {13, "US-13.htm", nullptr},
+        {12, "US-12.htm", &make<ctr_Mis2>},
+        {13, "US-13.htm", &make<ctr_Mis4>},
         {14, "US-14.htm", nullptr},
         {15, "US-15.htm", nullptr},
         {16, "US-16.htm", &make<ctr_Semaf1>},

@@ -12,6 +12,9 @@
 #include "simulator/plants/basics/ui/plant_16_view.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/framework/ui/plc_plant_host.h"
+#include "simulator/plants/mixers/ui/plant_10_misc_view.h"
+#include "simulator/plants/mixers/ui/plant_12_mis2_view.h"
+#include "simulator/plants/mixers/ui/plant_13_mis4_view.h"
 
 #include <QPointer>
 
@@ -29,10 +32,10 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
         {7, nullptr},
         {8, &plant08Ui},
         {9, &plant09Ui},
-        {10, nullptr},
+        {10, &plant10Ui},
         {11, nullptr},
-        {12, nullptr},
-        {13, nullptr},
+        {12, &plant12Ui},
+        {13, &plant13Ui},
         {14, nullptr},
         {15, nullptr},
         {16, &plant16Ui},

@@ -185,6 +185,16 @@ void codeTable(QPainter& p, double x, double y, const QString& head1, const QStr
     p.restore();
 }
 
+void wrappedLabel(QPainter& p, const QRectF& r, const QString& text) {
+    p.save();
+    QFont f = p.font();
+    f.setPointSizeF(6);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+    p.restore();
+}
+
 void thermometer(QPainter& p, const QRectF& r, double degrees) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -20,7 +20,7 @@ inline QPointF tp(double x, double y) { return {x / 15, y / 15}; }
 
 inline const QColor kLiquid{0, 192, 192};     // the mixture in the tank (&H00C0C000&)
 inline const QColor kPipeLiquid{0, 255, 255}; // liquid in a full pipe
-inline const QColor kSteam{235, 235, 235};
+inline const QColor kSteam{190, 190, 215};
 inline const QColor kMarkOpen{255, 0, 0};
 inline const QColor kLevelLit{255, 0, 0};
 inline const QColor kLevelDark{128, 64, 0};
@@ -60,6 +60,8 @@ QColor levelLampColour(const std::optional<int>& code, int i);
 QString levelCodeText(const std::optional<int>& code);
 // The table of the transducer's codes, its upper left corner at (x, y) in twips.
 void codeTable(QPainter& p, double x, double y, const QString& head1, const QString& head2);
+// Small text centred in r, broken into lines where it does not fit.
+void wrappedLabel(QPainter& p, const QRectF& r, const QString& text);
 // A thermometer whose column follows `degrees` (0 to 100 fill the scale, more overflows it).
 void thermometer(QPainter& p, const QRectF& r, double degrees);
 

@@ -45,7 +45,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     // Tank and liquid (the liquid behind everything else).
     tank(p, QRectF(1740, 1260, 1335, 1755), ctr_Misc::kLiquidBase, ml_.tank().height());
     valueBox(p, tw(2220, 1680, 435, 255), QString::number(ml_.tank().litres()));
-    label(p, tw(0, 3120, 1755, 435), QString::fromUtf8("Capacità Max Serbatoio 160 litri"), 7);
+    wrappedLabel(p, tw(0, 3120, 1755, 435), QString::fromUtf8("Capacità Max Serbatoio 160 litri"));
 
     // Product lines: from the supply through the valve and the pump down into the tank.
     for (int line = 0; line < 2; ++line) {
@@ -63,13 +63,13 @@ void MiscelaView::paintPlant(QPainter& p) {
         motor(p, kMotor[line], ml_.motorPicture(line));
         if (full) jet(p, tp(xt, 1260), 40);
         const QString n = QString::number(line + 1);
+        const double side = left ? xp - 420 : xp + 540; // relay and contactor labels beside the pump
         label(p, tw(xv, 1560, 480, 180), "YV" + n, 6);
-        addressLabel(p, tw(xv, 1740, 330, 180), line == 0 ? "Q0.5" : "Q0.6", false);
-        label(p, tw(xp, 120, 480, 180), "KM" + n + "  M" + n, 6);
-        addressLabel(p, tw(xp - 360, 150, 330, 180), line == 0 ? "Q0.0" : "Q0.1", false);
-        label(p, tw(xp + 60, 780, 360, 180), "P" + n, 7, true);
-        label(p, tw(xp - 420, 420, 360, 180), "FR" + n, 6);
-        addressLabel(p, tw(xp - 420, 600, 330, 180), line == 0 ? "I0.2" : "I0.3", true);
+        addressLabel(p, tw(xv, 1740, 330, 180), left ? "Q0.5" : "Q0.6", false);
+        label(p, tw(xp - 120, 120, 720, 180), "KM" + n + " M" + n + " P" + n, 6);
+        addressLabel(p, tw(side, 60, 330, 180), left ? "Q0.0" : "Q0.1", false);
+        label(p, tw(side, 300, 360, 180), "FR" + n, 6);
+        addressLabel(p, tw(side, 480, 330, 180), left ? "I0.2" : "I0.3", true);
         // Flow transducer: pulse lamp and litres delivered.
         const double xl = line == 0 ? 240 : 4320;
         label(p, tw(xl - 60, 240, 420, 180), "BF" + n, 6);
@@ -84,28 +84,28 @@ void MiscelaView::paintPlant(QPainter& p) {
     // Drain: tank bottom, YV3, pump P3, out.
     const bool drain = ml_.drainFull();
     pipe(p, {tp(3075, 2820), tp(3240, 2820)}, drain);
-    pipe(p, {tp(3600, 2820), tp(3780, 2820), tp(3780, 2640)}, drain);
-    pipe(p, {tp(4260, 2500), tp(4680, 2500), tp(4680, 2900)}, drain);
+    pipe(p, {tp(3600, 2820), tp(4020, 2820), tp(4020, 2700)}, drain);
+    pipe(p, {tp(4260, 2490), tp(4740, 2490), tp(4740, 2940)}, drain);
     valve(p, tw(3240, 2700, 360, 240), ml_.valvePicture(2));
     valveMark(p, tw(3360, 2400, 255, 255), ml_.valveOpen(2));
     motor(p, kMotor[2], ml_.motorPicture(2));
-    label(p, tw(4260, 2160, 480, 180), "KM3 M3", 6);
-    addressLabel(p, tw(4320, 2000, 330, 180), "Q0.2", false);
-    label(p, tw(3780, 2040, 480, 180), "P3", 7, true);
-    addressLabel(p, tw(4320, 2640, 330, 180), "I0.6", true);
-    label(p, tw(3600, 2960, 480, 150), "YV3", 6);
-    addressLabel(p, tw(3660, 2640, 330, 150), "Q0.7", false);
+    label(p, tw(3660, 2100, 720, 150), "KM3 M3 P3", 6);
+    addressLabel(p, tw(4380, 1920, 330, 150), "Q0.2", false);
+    label(p, tw(4320, 2580, 300, 150), "FR3", 6);
+    addressLabel(p, tw(4260, 2760, 330, 150), "I0.6", true);
+    label(p, tw(3090, 2100, 270, 150), "YV3", 6);
+    addressLabel(p, tw(3080, 2250, 280, 150), "Q0.7", false);
 
     // Steam: YV4 into the tank bottom.
     const bool steam = ml_.steamOn();
-    pipe(p, {tp(4680, 3180), tp(3600, 3180)}, steam, kSteam);
-    pipe(p, {tp(3240, 3180), tp(2640, 3180), tp(2640, 2980)}, steam, kSteam);
+    pipe(p, {tp(4740, 3180), tp(3600, 3180)}, steam, kSteam);
+    pipe(p, {tp(3240, 3180), tp(2700, 3180), tp(2700, 3015)}, steam, kSteam);
     valve(p, tw(3240, 3060, 360, 240),
           steam ? MixerControl::ValvePicture::Flowing : MixerControl::ValvePicture::Closed, true);
-    valveMark(p, tw(3360, 3600, 255, 255), steam);
-    if (steam) jet(p, tp(2640, 2960), -20, QColor(150, 150, 150));
-    label(p, tw(3660, 3360, 600, 150), "YV4 Vapore", 6);
-    addressLabel(p, tw(3900, 3600, 330, 150), "Q0.3", false);
+    valveMark(p, tw(3360, 3420, 200, 200), steam);
+    if (steam) jet(p, tp(2700, 2990), -20, kSteam.darker(130));
+    label(p, tw(3660, 3330, 900, 150), "YV4 Vapore", 6);
+    addressLabel(p, tw(4560, 3330, 330, 150), "Q0.3", false);
 
     // Mixer on its shaft, motor M4 below the tank.
     mixer(p, tw(1860, 2580, 1095, 375), ml_.mixerPhase(), 3120.0 / 15);

@@ -50,8 +50,8 @@ void Misc2View::paintPlant(QPainter& p) {
     tank(p, QRectF(1620, 1020, 1335, 1755), ctr_Mis2::kLiquidBase, ml_.tank().height());
     mixer(p, tw(1740, 2340, 1095, 375), ml_.mixerPhase(), 2820.0 / 15);
     motor(p, tw(2040, 2820, 480, 420), ml_.mixerOn() ? Motor::Running : Motor::Stopped);
-    label(p, tw(2580, 2880, 360, 150), "M3", 6, true);
-    label(p, tw(2580, 3060, 360, 150), "KM3", 6);
+    label(p, tw(1620, 2880, 360, 150), "M3", 6, true);
+    label(p, tw(1620, 3060, 360, 150), "KM3", 6);
     valueBox(p, kLitres, QString::number(ml_.tank().litres()));
 
     for (int line = 0; line < 2; ++line) {
@@ -70,7 +70,7 @@ void Misc2View::paintPlant(QPainter& p) {
         if (full) jet(p, tp(xt, 1020), 40);
         const QString n = QString::number(line + 1);
         label(p, tw(xv - 120, 840, 600, 150), "Prodotto " + n, 5);
-        label(p, tw(xp, 0, 480, 120), "KM" + n + " M" + n + " P" + n, 5);
+        label(p, tw(left ? 660 : 3300, 0, 600, 180), "KM" + n + " M" + n + " P" + n, 5);
         label(p, tw(left ? 540 : 3180, 240, 300, 150), "YV" + n, 6);
         pulseLamp(p, tw(left ? 300 : 4020, 420, 240, 240), ml_.fillLine(line).pulse);
         label(p, tw(left ? 240 : 3960, 240, 360, 150), "BF" + n, 6);

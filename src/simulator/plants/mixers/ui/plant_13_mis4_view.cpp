@@ -29,10 +29,10 @@ struct LampPlace {
 };
 const LampPlace kLamps[9] = {
     {"HL0", paint::kLampRed, 4260, 1560},    {"HL1", paint::kLampRed, 4260, 1800},
-    {"HL2", paint::kLampGreen, 3720, 2280},  {"HL6", paint::kLampBlue, 4440, 2280},
-    {"HL3", paint::kLampGreen, 3720, 2520},  {"HL4", paint::kLampGreen, 3720, 2760},
-    {"HL5", paint::kLampGreen, 4440, 2520},  {"HL7", paint::kLampYellow, 4440, 2760},
-    {"HL8", paint::kLampYellow, 3720, 3000},
+    {"HL2", paint::kLampGreen, 3720, 2250},  {"HL6", paint::kLampBlue, 4440, 2250},
+    {"HL3", paint::kLampGreen, 3720, 2460},  {"HL4", paint::kLampGreen, 3720, 2670},
+    {"HL5", paint::kLampGreen, 4440, 2460},  {"HL7", paint::kLampYellow, 4440, 2670},
+    {"HL8", paint::kLampYellow, 3720, 2880},
 };
 
 } // namespace
@@ -72,7 +72,7 @@ void Misc4View::paintPlant(QPainter& p) {
         levelMark(p, tw(2100, markTop[n], 255, 75), colour);
         label(p, tw(1680, markTop[n] - 60, 390, 180), QStringLiteral("SL%1").arg(n), 5);
     }
-    label(p, tw(60, 3300, 1395, 435), QString::fromUtf8("Capacità Max Serbatoio 160 litri"), 6);
+    wrappedLabel(p, tw(60, 3300, 1395, 435), QString::fromUtf8("Capacità Max Serbatoio 160 litri"));
 
     // Suction network: each product's line, then the shared collector and connector on top.
     const SuctionPipes s = ms_.suction();
@@ -141,7 +141,7 @@ void Misc4View::paintPlant(QPainter& p) {
     paint::framedPanel(p, tw(3660, 1380, 1515, 660), "Manutenzione");
     paint::pushButton(p, kSB3, paint::ButtonColor::Grey, ms_.buttonPressed(2));
     label(p, tw(3720, 1890, 360, 120), "SB3", 5);
-    paint::framedPanel(p, tw(3660, 2100, 1515, 1020), "Segnalazioni");
+    paint::framedPanel(p, tw(3660, 2040, 1515, 1050), "Segnalazioni");
     for (int i = 0; i < 9; ++i) {
         const LampPlace& l = kLamps[i];
         paint::lamp(p, tw(l.x, l.y, 180, 180), l.colour, ms_.lampLit(i));

@@ -1,10 +1,13 @@
 // The plant catalog: eighteen rows in order, help pages, and models for the plants built here.
-#include "common/core/virtual_clock.h"
 #include "common/core/text_file.h"
+#include "common/core/virtual_clock.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
 
 namespace brenvik {
 namespace {
@@ -25,8 +28,9 @@ TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
 
 TEST(PlantCatalog, ModelsStartAtTheirRestInputs) {
     VirtualClock clock;
-    const std::pair<int, const char*> built[] = {
-        {0, "1001100000000000"}, {1, "0100011000000000"}, {16, "0000000000000000"}};
+    const std::pair<int, const char*> built[] = {{0, "1001100000000000"},  {1, "0100011000000000"},
+                                                 {10, "0011001010010000"}, {12, "0000100101010101"},
+                                                 {13, "0111110011010000"}, {16, "0000000000000000"}};
     for (const auto& [n, rest] : built) {
         auto model = makePlantModel(n, clock);
         ASSERT_NE(model, nullptr) << n;
@@ -46,16 +50,23 @@ namespace {
 // The suggested solution on each built plant's help page compiles as printed, so a student who
 // types it in gets a working program.
 TEST(PlantHelpPages, SuggestedProgramsCompile) {
-    for (const char* page : {"US-00.htm", "US-01.htm", "US-16.htm"}) {
+    for (const char* page : {"US-00.htm", "US-01.htm", "US-10.htm", "US-12.htm", "US-13.htm", "US-16.htm"}) {
         std::string html;
-        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html)) << page;
+        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
+            << page;
         const std::size_t from = html.find("<pre>\r\n");
         const std::size_t to = html.find("</pre>");
         ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << page;
-        const std::string body = html.substr(from + 7, to - from - 7);
+        std::string body = html.substr(from + 7, to - from - 7);
+        // As printed: the word comparisons are written with entities.
+        for (const auto& [entity, c] :
+             {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
+            for (std::size_t at; (at = body.find(entity)) != std::string::npos;)
+                body.replace(at, std::strlen(entity), c);
         CodeAWL code;
-        const CompileOutcome out = compileAwlText(
-            code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body + "END_ORGANIZATION_BLOCK\r\n");
+        const CompileOutcome out =
+            compileAwlText(code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body +
+                                     "END_ORGANIZATION_BLOCK\r\n");
         EXPECT_TRUE(out.ok) << page << "\n" << out.listing;
     }
 }

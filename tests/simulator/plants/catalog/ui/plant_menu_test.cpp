@@ -15,6 +15,9 @@
 #include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
 #include "simulator/plants/framework/ui/plant_view.h"
+#include "simulator/plants/mixers/core/plant_10_misc.h"
+#include "simulator/plants/mixers/core/plant_12_mis2.h"
+#include "simulator/plants/mixers/core/plant_13_mis4.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +66,7 @@ TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
     Bench b;
     for (int n = 0; n < 18; ++n)
         EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
-    for (int n : {0, 1, 2, 3, 8, 9, 16})
+    for (int n : {0, 1, 2, 3, 8, 9, 10, 12, 13, 16})
         EXPECT_TRUE(plantBuilt(n)) << n;
     EXPECT_FALSE(plantBuilt(17));
 }
@@ -90,6 +93,12 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
          [](Controllo_Processo& m) { return static_cast<Ctr_Level0&>(m).hl(4).lit(); }},
         {9, "LD I1.1\n= Q0.1", "10000110", "SB1",
          [](Controllo_Processo& m) { return static_cast<Ctr_Canc&>(m).movementLamp(); }},
+        {10, "LD I1.2\n= Q1.0", "00110010", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Misc&>(m).lampLit(0); }},
+        {12, "LD I0.6\n= Q0.6", "00001001", "SB11",
+         [](Controllo_Processo& m) { return static_cast<ctr_Mis2&>(m).lampLit(0); }},
+        {13, "LD I0.0\n= Q1.1", "01111100", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Mis4&>(m).lampLit(2); }},
         {16, "LD I0.1\n= Q0.1\nLDN I0.1\n= Q0.0", "00000000", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Semaf1&>(m).hl(5).lit(); }},
     };

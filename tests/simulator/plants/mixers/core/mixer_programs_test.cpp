@@ -155,5 +155,31 @@ TEST(MixerPrograms, Plant13LoadsProductAUntilTheFirstLevelSwitch) {
     EXPECT_EQ(plc.inputRows()[1], '0');
 }
 
+// "Usa Simulatore PLC per gli Ingressi" ticked: a mixer's changes reach neither the input rows nor
+// Val_AI; cleared, its present inputs and analog values go out at once.
+template <class P> void expectNoForwardingWhileTheSwitchesDrive(int number, const std::string& fill) {
+    SCOPED_TRACE(number);
+    Linked<P> plc(number, "LD SM0.0\n= M0.0");
+    plc.cpu.Val_AI = {7.0f, 8.0f, 9.0f};
+    plc.session->setUsaSimulatore(true);
+    EXPECT_TRUE(plc.panelInputs);
+    const std::string rows = plc.inputRows();
+    plc.plant.setStatoUscite(fill);
+    plc.clock.advanceMs(3000);
+    ASSERT_GT(plc.plant.tank().litres(), 2);
+    EXPECT_EQ(plc.inputRows(), rows);
+    EXPECT_EQ(plc.cpu.Val_AI, (std::array<float, 3>{7.0f, 8.0f, 9.0f}));
+    plc.session->setUsaSimulatore(false);
+    EXPECT_EQ(plc.inputRows(), plc.plant.statoIngressi());
+    EXPECT_FLOAT_EQ(plc.cpu.Val_AI[0], plc.plant.tank().volts());
+    EXPECT_EQ(plc.cpu.Val_AI[1], number == 10 ? 2.0f : 8.0f); // plants 12 and 13 write AIW0 only
+}
+
+TEST(MixerPrograms, TheSimulatorSwitchesStopInputsAndAnalogValuesOfEveryMixer) {
+    expectNoForwardingWhileTheSwitchesDrive<ctr_Misc>(10, "1000010000000000");
+    expectNoForwardingWhileTheSwitchesDrive<ctr_Mis2>(12, "1100000000000000");
+    expectNoForwardingWhileTheSwitchesDrive<ctr_Mis4>(13, "1000010000000000");
+}
+
 } // namespace
 } // namespace brenvik
