@@ -9,6 +9,11 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 #include "simulator/plants/basics/core/plant_16_semaf1.h"
+#include "simulator/plants/cylinders/core/plant_04_pist1.h"
+#include "simulator/plants/cylinders/core/plant_05_cicloq.h"
+#include "simulator/plants/cylinders/core/plant_06_pist3.h"
+#include "simulator/plants/cylinders/core/plant_07_pist4.h"
+#include "simulator/plants/cylinders/core/plant_15_pist32.h"
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
@@ -27,10 +32,10 @@ const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
         {1, "US-01.htm", &make<INV>},
         {2, "US-02.htm", &make<ST>},
         {3, "US-03.htm", &make<ST2>},
-        {4, "US-04.htm", nullptr},
-        {5, "US-05.htm", nullptr},
-        {6, "US-06.htm", nullptr},
-        {7, "US-07.htm", nullptr},
+        {4, "US-04.htm", &make<Pist_1>},
+        {5, "US-05.htm", &make<CicloQ>},
+        {6, "US-06.htm", &make<Pist_3>},
+        {7, "US-07.htm", &make<Pist_4>},
         {8, "US-08.htm", &make<Ctr_Level0>},
         {9, "US-09.htm", &make<Ctr_Canc>},
         {10, "US-10.htm", &make<ctr_Misc>},
@@ -38,7 +43,7 @@ const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
         {12, "US-12.htm", &make<ctr_Mis2>},
         {13, "US-13.htm", &make<ctr_Mis4>},
         {14, "US-14.htm", nullptr},
-        {15, "US-15.htm", nullptr},
+        {15, "US-15.htm", &make<ctr_Pist_32>},
         {16, "US-16.htm", &make<ctr_Semaf1>},
         {17, "US-17.htm", nullptr},
     }};

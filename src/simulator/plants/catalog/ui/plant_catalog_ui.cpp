@@ -11,6 +11,11 @@
 #include "simulator/plants/basics/ui/plant_09_gate_view.h"
 #include "simulator/plants/basics/ui/plant_16_view.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
+#include "simulator/plants/cylinders/ui/plant_04_view.h"
+#include "simulator/plants/cylinders/ui/plant_05_view.h"
+#include "simulator/plants/cylinders/ui/plant_06_view.h"
+#include "simulator/plants/cylinders/ui/plant_07_view.h"
+#include "simulator/plants/cylinders/ui/plant_15_view.h"
 #include "simulator/plants/framework/ui/plc_plant_host.h"
 #include "simulator/plants/mixers/ui/plant_10_misc_view.h"
 #include "simulator/plants/mixers/ui/plant_12_mis2_view.h"
@@ -26,10 +31,10 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
         {1, &plant01Ui},
         {2, &plant02Ui},
         {3, &plant03Ui},
-        {4, nullptr},
-        {5, nullptr},
-        {6, nullptr},
-        {7, nullptr},
+        {4, &plant04Ui},
+        {5, &plant05Ui},
+        {6, &plant06Ui},
+        {7, &plant07Ui},
         {8, &plant08Ui},
         {9, &plant09Ui},
         {10, &plant10Ui},
@@ -37,7 +42,7 @@ const std::array<PlantUiRow, 18>& plantUiCatalog() {
         {12, &plant12Ui},
         {13, &plant13Ui},
         {14, nullptr},
-        {15, nullptr},
+        {15, &plant15Ui},
         {16, &plant16Ui},
         {17, nullptr},
     }};
