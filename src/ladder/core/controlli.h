@@ -40,6 +40,8 @@ public:
     static constexpr const char* kDomandaCancellaNetwork = "Cancellare il network?";
 
     explicit CONTROLLI(VistaLadder* vista = nullptr);
+    CONTROLLI(const CONTROLLI&) = delete; // holds its view by address
+    CONTROLLI& operator=(const CONTROLLI&) = delete;
     // The view the model draws on and asks through (nullptr: none).
     void collega_vista(VistaLadder* vista);
 

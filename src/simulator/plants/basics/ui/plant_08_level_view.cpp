@@ -43,21 +43,6 @@ void marker(QPainter& p, const QRectF& r, bool red) {
 
 } // namespace
 
-void paintSelector(QPainter& p, const QRectF& r, int position) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(60, 60, 60));
-    const double d = std::min(r.width(), r.height());
-    const QRectF knob(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    p.drawEllipse(knob);
-    p.setPen(QPen(QColor(250, 250, 250), 3, Qt::SolidLine, Qt::RoundCap));
-    const QPointF c = knob.center();
-    const double s = d * 0.35;
-    p.drawLine(c, c + (position == 1 ? QPointF(s, -s) : QPointF(-s, -s)));
-    p.restore();
-}
-
 void paintValve(QPainter& p, const QRectF& r, bool open, bool flowing) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -195,7 +180,7 @@ void LevelView::paintPlant(QPainter& p) {
 
     // Comandi: SA1 (M/A) and SB1.
     paint::framedPanel(p, kComandi, "Comandi");
-    paintSelector(p, kSelector[0], lv_.selector(1));
+    paint::selector(p, kSelector[0], lv_.selector(1) == 1);
     label(p, twips(5340, 1620, 150, 180), "M", 6);
     label(p, twips(5820, 1620, 150, 180), "A", 6);
     label(p, twips(5400, 1920, 600, 150), "SA1", 6);
@@ -211,7 +196,7 @@ void LevelView::paintPlant(QPainter& p) {
     const char* manualIn[3] = {"I1.0", "I1.1", "I1.2"};
     for (int i = 0; i < 3; ++i) {
         const QRectF& r = kSelector[i + 1];
-        paintSelector(p, r, lv_.selector(i + 2));
+        paint::selector(p, r, lv_.selector(i + 2) == 1);
         // Positions 0 and 1 marked close to the knob, so that the "1" of one selector and the "0"
         // of the next do not read as "10".
         const double knobHalf = std::min(r.width(), r.height()) / 2;

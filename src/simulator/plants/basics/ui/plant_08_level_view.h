@@ -19,8 +19,6 @@ private:
     Ctr_Level0& lv_;
 };
 
-// A two-position selector: knob with its pointer to the left (0) or to the right (1).
-void paintSelector(QPainter& p, const QRectF& r, int position);
 // A solenoid valve symbol (two triangles tip to tip), flowing or not.
 void paintValve(QPainter& p, const QRectF& r, bool open, bool flowing);
 

@@ -109,20 +109,6 @@ void levelMark(QPainter& p, const QRectF& r, const QColor& colour) {
     p.restore();
 }
 
-void selector(QPainter& p, const QRectF& r, bool on) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(60, 60, 60));
-    const double d = std::min(r.width(), r.height());
-    const QRectF knob(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    p.drawEllipse(knob);
-    p.setPen(QPen(QColor(250, 250, 250), 3, Qt::SolidLine, Qt::RoundCap));
-    const double s = d * 0.35;
-    p.drawLine(knob.center(), knob.center() + QPointF(on ? s : -s, -s));
-    p.restore();
-}
-
 void mushroom(QPainter& p, const QRectF& r, bool held) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

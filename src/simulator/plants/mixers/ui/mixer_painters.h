@@ -46,8 +46,6 @@ void jet(QPainter& p, const QPointF& top, double length, const QColor& colour = 
 void pulseLamp(QPainter& p, const QRectF& r, bool on);
 // A small level indicator shape in one of the three level colours.
 void levelMark(QPainter& p, const QRectF& r, const QColor& colour);
-// A two-position selector, pointer left (off) or right (on).
-void selector(QPainter& p, const QRectF& r, bool on);
 // The emergency mushroom: sunk while held; its contact symbol beside it shows the latch.
 void mushroom(QPainter& p, const QRectF& r, bool held);
 void contactSymbol(QPainter& p, const QRectF& r, bool closed);

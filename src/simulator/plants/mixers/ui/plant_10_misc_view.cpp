@@ -161,7 +161,7 @@ void MiscelaView::paintPlant(QPainter& p) {
 
     // Commands: SA1 with the automatic start and stop, then the manual selectors.
     paint::framedPanel(p, tw(4860, 60, 1260, 1080), "");
-    selector(p, kSelector[0], ml_.selectorOn(0));
+    paint::selector(p, kSelector[0], ml_.selectorOn(0));
     label(p, tw(4860, 660, 240, 150), "M", 6);
     label(p, tw(5160, 660, 240, 150), "A", 6);
     label(p, tw(4920, 840, 420, 150), "SA1", 6);
@@ -176,7 +176,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     const char* manual[4] = {"Carico P1", "Carico P2", "Scarico", "Agit.-Vapore"};
     for (int i = 1; i < 5; ++i) {
         const QRectF& r = kSelector[i];
-        selector(p, r, ml_.selectorOn(i));
+        paint::selector(p, r, ml_.selectorOn(i));
         label(p, tw(4920, r.top() * 15 - 180, 300, 150), "OFF", 5);
         label(p, tw(5160, r.top() * 15 - 180, 300, 150), "ON", 5);
         label(p, tw(5460, r.top() * 15, 600, 150), QStringLiteral("SA%1").arg(i + 1), 6);

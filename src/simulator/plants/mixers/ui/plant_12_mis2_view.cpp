@@ -123,7 +123,7 @@ void Misc2View::paintPlant(QPainter& p) {
     label(p, tw(3090, 1440, 300, 150), "SB1", 6);
     contactSymbol(p, tw(3360, 1440, 120, 300), !ml_.emergencyLatched());
     mushroom(p, kMushroom, ml_.mushroomHeld());
-    selector(p, kSelector, ml_.selectorOn());
+    paint::selector(p, kSelector, ml_.selectorOn());
     label(p, tw(3000, 1800, 150, 150), "M", 5);
     label(p, tw(3330, 1800, 150, 150), "A", 5);
     label(p, tw(3060, 2220, 360, 150), "SA", 5);

@@ -131,7 +131,7 @@ void Misc4View::paintPlant(QPainter& p) {
     paint::pushButton(p, kSB2, paint::ButtonColor::Red, ms_.buttonPressed(1));
     label(p, tw(3720, 660, 420, 150), "SB1", 5);
     label(p, tw(4200, 660, 420, 150), "SB2", 5);
-    selector(p, kSelector, ms_.selectorOn());
+    paint::selector(p, kSelector, ms_.selectorOn());
     label(p, tw(3660, 780, 300, 120), "OFF", 4);
     label(p, tw(3990, 780, 300, 120), "ON", 4);
     label(p, tw(3780, 1200, 360, 120), "SA", 5);

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace brenvik::paint {
 
 namespace {
@@ -42,6 +44,21 @@ void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed) 
     g.setColorAt(1, base);
     p.setBrush(g);
     p.drawEllipse(cap);
+    p.restore();
+}
+
+void selector(QPainter& p, const QRectF& r, bool on) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(60, 60, 60));
+    const double d = std::min(r.width(), r.height());
+    const QRectF knob(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    p.drawEllipse(knob);
+    p.setPen(QPen(QColor(250, 250, 250), 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = knob.center();
+    const double s = d * 0.35;
+    p.drawLine(c, c + (on ? QPointF(s, -s) : QPointF(-s, -s)));
     p.restore();
 }
 

@@ -23,6 +23,8 @@ inline const QColor kWire{60, 60, 60};
 
 // A round push button in a square bezel; pressed it sinks and darkens.
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed);
+// A two-position selector: a knob with its pointer to the left (off) or to the right (on).
+void selector(QPainter& p, const QRectF& r, bool on);
 // A signal lamp: full colour with a glow when lit, a dim shade of the same colour when dark.
 void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit);
 // A three-pole contactor: open contacts (de-energised) or closed (energised).
