@@ -45,8 +45,8 @@ namespace {
 
 constexpr int kPanelW = 6795, kPanelH = 4215;
 constexpr int kBoxActivationMs = 500; // how long a closed message box may still activate the window
-const QColor kLightGreen(0, 255, 0); // palette colour 10
-const QColor kGrey(128, 128, 128);   // palette colour 8
+const QColor kLightGreen(0, 255, 0);  // palette colour 10
+const QColor kGrey(128, 128, 128);    // palette colour 8
 const QColor kLightCyan(128, 255, 255);
 const QColor kStackGrey(128, 128, 128);
 
@@ -299,7 +299,7 @@ void PlcWindow::buildMenus() {
 
     u.mnuProgetti = menuBar()->addMenu("&Simulatori Processi");
     for (int n = 0; n < kNumPlants; ++n) {
-        QAction* a = u.mnuProgetti->addAction(fromBytes(Tabella_Processi[n].caption));
+        QAction* a = u.mnuProgetti->addAction(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, n] {
             plantItems_[n]->setChecked(cpu_.Processo_Aperto && cpu_.Processo_Num == n);
@@ -739,6 +739,7 @@ void PlcWindow::setPlantItemChecked(int plant, bool on) {
 
 void PlcWindow::setPlantItemsEnabled(bool on) {
     for (int n = 0; n < kNumPlants; ++n) {
+        if (hooks.plantCaption) plantItems_[n]->setText(fromBytes(hooks.plantCaption(n)));
         const bool built = hooks.openPlant && (!hooks.plantAvailable || hooks.plantAvailable(n));
         plantItems_[n]->setEnabled(on && built);
     }

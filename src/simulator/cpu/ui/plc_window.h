@@ -7,6 +7,7 @@
 #include "simulator/cpu/core/front_flap.h"
 #include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/panel_commands.h"
+#include "simulator/cpu/core/plant_link.h"
 #include "simulator/cpu/core/switch_row.h"
 #include "simulator/cpu/core/thumbwheel.h"
 
@@ -47,8 +48,6 @@ class RunLampView;
 // Who drives the input bytes: a linked plant or the panel's switches.
 enum Modo_Sportello { Ingressi_Processo = 2, Ingressi_Pannello = 3 };
 
-constexpr int kNumPlants = 18;
-
 // Entry points into windows of other areas. A command whose hook is empty is disabled.
 struct PlcWindowHooks {
     // "&Nuovo Progetto", "&Apri Progetto", "&Modifica Progetto": show the editor; Modo_Editor
@@ -62,6 +61,8 @@ struct PlcWindowHooks {
     std::function<void(int plant)> openPlant;
     // Whether plant NN is built; an item whose plant is not available stays disabled.
     std::function<bool(int plant)> plantAvailable;
+    // The menu caption of item NN (single-byte text); empty hook: the items show their numbers.
+    std::function<std::string(int plant)> plantCaption;
     std::function<void()> showStatiL; // "Finestra Stati &Elementi": move to top 0 and show
     std::function<void()> showSetPLC; // "Finestra &Impostazioni PLC" (modal)
     std::function<void()> showSimAI;  // "Simulatore Ingressi A&nalogici"
@@ -194,8 +195,8 @@ private:
     PlantOutputPort* plantOutputs_ = nullptr;
     bool panelInputs_ = true;
     bool ending_ = false;
-    bool linesSinceRun_ = false; // the scan time is shown from the first line after Run on
-    int ownBoxes_ = 0;           // message boxes of this window are open
+    bool linesSinceRun_ = false;        // the scan time is shown from the first line after Run on
+    int ownBoxes_ = 0;                  // message boxes of this window are open
     bool boxActivationPending_ = false; // a closed box's activation has not arrived yet
 
     // Widgets (owned by Qt).

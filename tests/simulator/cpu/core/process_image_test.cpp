@@ -32,7 +32,7 @@ TEST(SpecialMemory, ClockBitsToggleOnlyWhileRunning) {
     s.stop();
     s.advanceMs(60000);
     EXPECT_EQ(s.read("SM0.4"), 1);
-    s.start();  // SM_Set clears the bits, the clock states carry on
+    s.start(); // SM_Set clears the bits, the clock states carry on
     EXPECT_EQ(s.read("SM0.4"), 0);
 }
 
@@ -68,7 +68,7 @@ TEST(Inputs, RowChangesReachTheLiveBitsAtOnceAndTheImageAtLineZero) {
     EXPECT_EQ(ib1.Valore, 129);
     EXPECT_EQ(ib1.Testo_Bit, "10000001");
     EXPECT_EQ(ib1.Bit_Immagine[7], 0);
-    ASSERT_TRUE(s.start());  // Run reads the image
+    ASSERT_TRUE(s.start()); // Run reads the image
     EXPECT_EQ(ib1.Bit_Immagine[7], 1);
 }
 
@@ -78,7 +78,7 @@ TEST(Potentiometers, SetTheByteValuesOfSMB28AndSMB29) {
     s.setPot(0, 999);
     EXPECT_EQ(s.read("SMB29"), 200);
     EXPECT_EQ(s.read("SMB28"), 255);
-    EXPECT_EQ(s.read("SM29.3"), 0);  // the bits are not written
+    EXPECT_EQ(s.read("SM29.3"), 0); // the bits are not written
 }
 
 TEST(AnalogChannels, ConvertEvery20msWhileRunningInTheChosenUnits) {
@@ -86,7 +86,7 @@ TEST(AnalogChannels, ConvertEvery20msWhileRunningInTheChosenUnits) {
     s.cpu.Val_AI = {5.0f, 2.34567f, 1e12f};
     s.cpu.memory().Mem_AQW[0] = 16000;
     s.advanceMs(100);
-    EXPECT_EQ(s.read("AIW0"), 0);  // stopped: nothing converts
+    EXPECT_EQ(s.read("AIW0"), 0); // stopped: nothing converts
     ASSERT_TRUE(s.start());
     s.advanceMs(20);
     expectOperands(s, {{"AIW0", 16000}, {"AIW2", 7506}, {"AIW4", 2147483647}});
@@ -116,8 +116,6 @@ TEST(PlantLink, MergeOverwritesOnlyAsFarAsTheStringReaches) {
     EXPECT_EQ(mergeOutputString("0000000000000000XY", q0, q1), "1000000000100000XY");
     EXPECT_EQ(mergeOutputString("01010", q0, q1), "10000");
     EXPECT_EQ(mergeOutputString("0101010101", q0, q1), "1000000000");
-    EXPECT_EQ(Tabella_Processi[8].caption, std::string("08-Controllo Livello serbatoio"));
-    EXPECT_EQ(Tabella_Processi[12].caption, std::string("12-Miscelatore di due liquidi "));
 }
 
 // A plant whose contactor Q0.0 closes an auxiliary contact on I0.5 as soon as it is written.
@@ -137,7 +135,8 @@ TEST(PlantLink, PlantReactsInsideMendAndTheNextScanSeesItsInput) {
     Sim s("LD I0.0\nO I0.5\n= Q0.0\nLD I0.5\n= Q1.2");
     FakePlant plant;
     plant.onWrite = [&] { s.setInput("I0.5", plant.out[0] == '1'); };
-    for (auto& row : s.sq) row.change = [&] { SQ_Change(s.cpu, &plant); };
+    for (auto& row : s.sq)
+        row.change = [&] { SQ_Change(s.cpu, &plant); };
     s.cpu.Processo_Num = 8;
     s.cpu.Processo_Aperto = true;
     ASSERT_TRUE(s.start());
@@ -146,13 +145,13 @@ TEST(PlantLink, PlantReactsInsideMendAndTheNextScanSeesItsInput) {
     s.setInput("I0.0", true);
     s.scans(1);
     EXPECT_EQ(plant.out, "1000000000000000");
-    EXPECT_EQ(s.cpu.memory().IP_Ing[0].Bit_Fisico[5], 1);  // before MEND returned
+    EXPECT_EQ(s.cpu.memory().IP_Ing[0].Bit_Fisico[5], 1); // before MEND returned
     s.setInput("I0.0", false);
     s.scans(1);
     EXPECT_EQ(plant.out, "1000000000100000");
     const int writes = plant.writes;
     s.scans(3);
-    EXPECT_EQ(plant.writes, writes);  // unchanged outputs write nothing
+    EXPECT_EQ(plant.writes, writes); // unchanged outputs write nothing
     s.stop();
     EXPECT_EQ(plant.out, std::string(16, '0'));
 

@@ -47,4 +47,14 @@ const IoTable& KM::ioTable() const {
     return table;
 }
 
+ProcessoParams plant00Window() {
+    ProcessoParams params;
+    params.caption = " 00-Marcia/arresto M.A.T.";
+    params.closedHeightTwips = 3495;
+    params.openHeightTwips = 5445;
+    params.ioCheckCaption = "Assegn. I/O";
+    params.settingsTabTitle = "Ipostazioni";
+    return params;
+}
+
 } // namespace brenvik

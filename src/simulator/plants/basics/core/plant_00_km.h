@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/motor_control.h"
+#include "simulator/plants/framework/core/plant_window.h"
 
 namespace brenvik {
 
@@ -44,5 +45,8 @@ private:
     Contactor km_{3};
     Lamp hl1_, hl2_, hl3_;
 };
+
+// The window description of frmMA.
+ProcessoParams plant00Window();
 
 } // namespace brenvik

@@ -76,4 +76,13 @@ const IoTable& INV::ioTable() const {
     return table;
 }
 
+ProcessoParams plant01Window() {
+    ProcessoParams params;
+    params.caption = " 01-Inversione di Marcia M.A.T.";
+    params.closedHeightTwips = 4350;
+    params.openHeightTwips = 6405;
+    params.ioCheckCaption = "Assegnazione I/O";
+    return params;
+}
+
 } // namespace brenvik

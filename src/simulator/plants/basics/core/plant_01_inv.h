@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/motor_control.h"
+#include "simulator/plants/framework/core/plant_window.h"
 
 namespace brenvik {
 
@@ -52,5 +53,8 @@ private:
     Contactor km2_{5};
     Lamp hl1_, hl2_, hl3_, hl4_, hl5_;
 };
+
+// The window description of frmInversione.
+ProcessoParams plant01Window();
 
 } // namespace brenvik

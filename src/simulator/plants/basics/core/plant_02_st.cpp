@@ -129,4 +129,14 @@ const IoTable& ST::ioTable() const {
     return table;
 }
 
+ProcessoParams plant02Window() {
+    ProcessoParams params;
+    params.caption = " 02-Teleavviatore Stella/Triangolo per M.A.T.";
+    params.closedHeightTwips = 4110;
+    params.openHeightTwips = 6210;
+    params.ioCheckCaption = "I/O";
+    params.plcPlacement = PlcPlacement::BesidePlant;
+    return params;
+}
+
 } // namespace brenvik

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <vector>
@@ -87,5 +88,8 @@ public:
     explicit ST(TimerService& timers);
     const IoTable& ioTable() const override;
 };
+
+// The window description of frmSteTri.
+ProcessoParams plant02Window();
 
 } // namespace brenvik

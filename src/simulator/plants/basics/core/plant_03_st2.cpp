@@ -57,4 +57,14 @@ const IoTable& ST2::ioTable() const {
     return table;
 }
 
+ProcessoParams plant03Window() {
+    ProcessoParams params;
+    params.caption = " 03-Ciclo automatico per due unit\xE0 operatrici.";
+    params.closedHeightTwips = 4230;
+    params.openHeightTwips = 6345;
+    params.ioCheckCaption = "Assegnazione I/O";
+    params.plcPlacement = PlcPlacement::None;
+    return params;
+}
+
 } // namespace brenvik

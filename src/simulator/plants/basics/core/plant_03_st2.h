@@ -3,6 +3,7 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_02_st.h"
+#include "simulator/plants/framework/core/plant_window.h"
 
 namespace brenvik {
 
@@ -21,5 +22,8 @@ protected:
 private:
     bool motorM2Running_ = false;
 };
+
+// The window description of frmSTC.
+ProcessoParams plant03Window();
 
 } // namespace brenvik

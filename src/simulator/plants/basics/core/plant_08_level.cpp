@@ -199,4 +199,14 @@ const IoTable& Ctr_Level0::ioTable() const {
     return table;
 }
 
+ProcessoParams plant08Window() {
+    ProcessoParams params;
+    params.caption = " 08-Controllo Livello Serbatoio.";
+    params.closedHeightTwips = 3765;
+    params.openHeightTwips = 5775;
+    params.ioCheckCaption = "Assegnazione  I/O";
+    params.plcPlacement = PlcPlacement::BelowPlant;
+    return params;
+}
+
 } // namespace brenvik

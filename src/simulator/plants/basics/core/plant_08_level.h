@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <array>
@@ -93,5 +94,8 @@ private:
     std::unique_ptr<Timer> timEV2;
     std::unique_ptr<Timer> timP1;
 };
+
+// The window description of frmLivello.
+ProcessoParams plant08Window();
 
 } // namespace brenvik

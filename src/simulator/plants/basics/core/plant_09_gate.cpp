@@ -158,4 +158,14 @@ const IoTable& Ctr_Canc::ioTable() const {
     return table;
 }
 
+ProcessoParams plant09Window() {
+    ProcessoParams params;
+    params.caption = " 09-Automazione Cancello Elettrico.";
+    params.closedHeightTwips = 3555;
+    params.openHeightTwips = 5565;
+    params.ioCheckCaption = " Assegn. I/O";
+    params.plcPlacement = PlcPlacement::BelowPlant;
+    return params;
+}
+
 } // namespace brenvik

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <array>
@@ -90,5 +91,8 @@ private:
     std::unique_ptr<Timer> TimChiudi;
     std::unique_ptr<Timer> timApri;
 };
+
+// The window description of frmCancello.
+ProcessoParams plant09Window();
 
 } // namespace brenvik

@@ -45,4 +45,15 @@ const IoTable& ctr_Semaf1::ioTable() const {
     return table;
 }
 
+ProcessoParams plant16Window() {
+    ProcessoParams params;
+    params.caption = " 16-Semaforo Pedonale.";
+    params.closedHeightTwips = 2865;
+    params.openHeightTwips = 4725;
+    params.ioCheckCaption = "Assegnazione  I/O";
+    params.statiLOffsetTwips = 20;
+    params.statiLAfterLeft = true;
+    return params;
+}
+
 } // namespace brenvik

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 namespace brenvik {
@@ -37,5 +38,8 @@ private:
     ChangedOnlyOutputs outputs_{5};
     int lampSetterCalls_ = 0;
 };
+
+// The window description of frmSemaf1.
+ProcessoParams plant16Window();
 
 } // namespace brenvik

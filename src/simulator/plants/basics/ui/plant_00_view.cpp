@@ -91,16 +91,8 @@ private:
 
 } // namespace
 
-PlantUi plant00Ui() {
-    ProcessoParams params;
-    params.caption = " 00-Marcia/arresto M.A.T.";
-    params.closedHeightTwips = 3495;
-    params.openHeightTwips = 5445;
-    params.ioCheckCaption = "Assegn. I/O";
-    params.settingsTabTitle = "Ipostazioni";
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Plant00View(static_cast<KM&>(model), parent);
-            }};
+PlantView* makePlant00View(Controllo_Processo& model, QWidget* parent) {
+    return new Plant00View(static_cast<KM&>(model), parent);
 }
 
 } // namespace brenvik

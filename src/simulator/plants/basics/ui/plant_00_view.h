@@ -1,11 +1,11 @@
 // Plant 00 view: the painted motor start and stop trainer over the control KM.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
+#include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
 
-// Window parameters of frmMA and the factory of its view (the model must be a KM).
-PlantUi plant00Ui();
+// The view of frmMA (the model must be a KM).
+PlantView* makePlant00View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -129,15 +129,8 @@ private:
 
 } // namespace
 
-PlantUi plant01Ui() {
-    ProcessoParams params;
-    params.caption = " 01-Inversione di Marcia M.A.T.";
-    params.closedHeightTwips = 4350;
-    params.openHeightTwips = 6405;
-    params.ioCheckCaption = "Assegnazione I/O";
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Plant01View(static_cast<INV&>(model), parent);
-            }};
+PlantView* makePlant01View(Controllo_Processo& model, QWidget* parent) {
+    return new Plant01View(static_cast<INV&>(model), parent);
 }
 
 } // namespace brenvik

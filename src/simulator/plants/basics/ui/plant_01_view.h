@@ -1,11 +1,11 @@
 // Plant 01 view: the painted reversing starter over the control INV.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
+#include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
 
-// Window parameters of frmInversione and the factory of its view (the model must be an INV).
-PlantUi plant01Ui();
+// The view of frmInversione (the model must be an INV).
+PlantView* makePlant01View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

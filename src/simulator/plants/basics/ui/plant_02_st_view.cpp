@@ -170,16 +170,8 @@ void StView::paintWiring(QPainter& p) {
     p.restore();
 }
 
-PlantUi plant02Ui() {
-    ProcessoParams params;
-    params.caption = " 02-Teleavviatore Stella/Triangolo per M.A.T.";
-    params.closedHeightTwips = 4110;
-    params.openHeightTwips = 6210;
-    params.ioCheckCaption = "I/O";
-    params.plcPlacement = PlcPlacement::BesidePlant;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new StView(static_cast<ST&>(model), parent);
-            }};
+PlantView* makePlant02View(Controllo_Processo& model, QWidget* parent) {
+    return new StView(static_cast<ST&>(model), parent);
 }
 
 } // namespace brenvik

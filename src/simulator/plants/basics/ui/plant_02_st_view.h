@@ -3,7 +3,6 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_02_st.h"
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/parts/ui/part_painters.h"
 
@@ -105,7 +104,7 @@ void paintStarDeltaBridge(QPainter& p, const StarDeltaBridge& b);
 // Draws the star (Y) or delta (triangle) symbol beside a running motor.
 void paintStarDeltaSymbol(QPainter& p, const QRectF& r, StarDeltaMotor m);
 
-// Window parameters of frmSteTri and the factory of its view (the model must be a ST).
-PlantUi plant02Ui();
+// The view of frmSteTri (the model must be a ST).
+PlantView* makePlant02View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -96,16 +96,8 @@ void St2View::paintExtra(QPainter& p) {
     paint::label(p, QRectF(kMotorM2.left(), kMotorM2.bottom(), kMotorM2.width(), 12), "M2", 8, true);
 }
 
-PlantUi plant03Ui() {
-    ProcessoParams params;
-    params.caption = " 03-Ciclo automatico per due unit\xE0 operatrici.";
-    params.closedHeightTwips = 4230;
-    params.openHeightTwips = 6345;
-    params.ioCheckCaption = "Assegnazione I/O";
-    params.plcPlacement = PlcPlacement::None;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new St2View(static_cast<ST2&>(model), parent);
-            }};
+PlantView* makePlant03View(Controllo_Processo& model, QWidget* parent) {
+    return new St2View(static_cast<ST2&>(model), parent);
 }
 
 } // namespace brenvik

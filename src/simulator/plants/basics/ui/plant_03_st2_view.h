@@ -3,7 +3,7 @@
 
 #include "simulator/plants/basics/core/plant_03_st2.h"
 #include "simulator/plants/basics/ui/plant_02_st_view.h"
-#include "simulator/plants/framework/ui/frm_processo.h"
+#include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
 
@@ -19,7 +19,7 @@ private:
     ST2& st2_;
 };
 
-// Window parameters of frmSTC and the factory of its view (the model must be a ST2).
-PlantUi plant03Ui();
+// The view of frmSTC (the model must be a ST2).
+PlantView* makePlant03View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -213,16 +213,8 @@ void LevelView::paintPlant(QPainter& p) {
     addressLabel(p, twips(4410, 2940, 330, 180), "I1.3", true);
 }
 
-PlantUi plant08Ui() {
-    ProcessoParams params;
-    params.caption = " 08-Controllo Livello Serbatoio.";
-    params.closedHeightTwips = 3765;
-    params.openHeightTwips = 5775;
-    params.ioCheckCaption = "Assegnazione  I/O";
-    params.plcPlacement = PlcPlacement::BelowPlant;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new LevelView(static_cast<Ctr_Level0&>(model), parent);
-            }};
+PlantView* makePlant08View(Controllo_Processo& model, QWidget* parent) {
+    return new LevelView(static_cast<Ctr_Level0&>(model), parent);
 }
 
 } // namespace brenvik

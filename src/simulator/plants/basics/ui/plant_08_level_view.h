@@ -3,7 +3,6 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_08_level.h"
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
@@ -22,7 +21,7 @@ private:
 // A solenoid valve symbol (two triangles tip to tip), flowing or not.
 void paintValve(QPainter& p, const QRectF& r, bool open, bool flowing);
 
-// Window parameters of frmLivello and the factory of its view (the model must be a Ctr_Level0).
-PlantUi plant08Ui();
+// The view of frmLivello (the model must be a Ctr_Level0).
+PlantView* makePlant08View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

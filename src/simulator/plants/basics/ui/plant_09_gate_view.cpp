@@ -219,16 +219,8 @@ void GateView::paintPlant(QPainter& p) {
     addressLabel(p, twips(660, 2970, 330, 150), "Q0.0", false);
 }
 
-PlantUi plant09Ui() {
-    ProcessoParams params;
-    params.caption = " 09-Automazione Cancello Elettrico.";
-    params.closedHeightTwips = 3555;
-    params.openHeightTwips = 5565;
-    params.ioCheckCaption = " Assegn. I/O";
-    params.plcPlacement = PlcPlacement::BelowPlant;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new GateView(static_cast<Ctr_Canc&>(model), parent);
-            }};
+PlantView* makePlant09View(Controllo_Processo& model, QWidget* parent) {
+    return new GateView(static_cast<Ctr_Canc&>(model), parent);
 }
 
 } // namespace brenvik

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "simulator/plants/basics/core/plant_09_gate.h"
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
@@ -20,7 +19,7 @@ private:
     Ctr_Canc& ca_;
 };
 
-// Window parameters of frmCancello and the factory of its view (the model must be a Ctr_Canc).
-PlantUi plant09Ui();
+// The view of frmCancello (the model must be a Ctr_Canc).
+PlantView* makePlant09View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

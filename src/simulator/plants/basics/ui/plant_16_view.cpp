@@ -140,17 +140,8 @@ private:
 
 } // namespace
 
-PlantUi plant16Ui() {
-    ProcessoParams params;
-    params.caption = " 16-Semaforo Pedonale.";
-    params.closedHeightTwips = 2865;
-    params.openHeightTwips = 4725;
-    params.ioCheckCaption = "Assegnazione  I/O";
-    params.statiLOffsetTwips = 20;
-    params.statiLAfterLeft = true;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Plant16View(static_cast<ctr_Semaf1&>(model), parent);
-            }};
+PlantView* makePlant16View(Controllo_Processo& model, QWidget* parent) {
+    return new Plant16View(static_cast<ctr_Semaf1&>(model), parent);
 }
 
 } // namespace brenvik

@@ -1,7 +1,6 @@
 // The plant catalog rows.
 #include "simulator/plants/catalog/core/plant_catalog.h"
 
-#include "simulator/cpu/core/plant_link.h"
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
 #include "simulator/plants/basics/core/plant_02_st.h"
@@ -26,39 +25,51 @@ template <class Plant> std::unique_ptr<Controllo_Processo> make(TimerService& ti
 }
 } // namespace
 
-const std::array<PlantCatalogRow, kCatalogSize>& plantCatalog() {
-    static const std::array<PlantCatalogRow, kCatalogSize> rows = {{
-        {0, "US-00.htm", &make<KM>},
-        {1, "US-01.htm", &make<INV>},
-        {2, "US-02.htm", &make<ST>},
-        {3, "US-03.htm", &make<ST2>},
-        {4, "US-04.htm", &make<Pist_1>},
-        {5, "US-05.htm", &make<CicloQ>},
-        {6, "US-06.htm", &make<Pist_3>},
-        {7, "US-07.htm", &make<Pist_4>},
-        {8, "US-08.htm", &make<Ctr_Level0>},
-        {9, "US-09.htm", &make<Ctr_Canc>},
-        {10, "US-10.htm", &make<ctr_Misc>},
-        {11, "US-11.htm", nullptr},
-        {12, "US-12.htm", &make<ctr_Mis2>},
-        {13, "US-13.htm", &make<ctr_Mis4>},
-        {14, "US-14.htm", nullptr},
-        {15, "US-15.htm", &make<ctr_Pist_32>},
-        {16, "US-16.htm", &make<ctr_Semaf1>},
-        {17, "US-17.htm", nullptr},
+const std::array<PlantCatalogRow, kNumPlants>& plantCatalog() {
+    static const std::array<PlantCatalogRow, kNumPlants> rows = {{
+        {0, "00-Marcia/Arresto M.A.T.", "US-00.htm", &make<KM>, &plant00Window},
+        {1, "01-Inversione di Marcia M.A.T.", "US-01.htm", &make<INV>, &plant01Window},
+        {2, "02-Avviatore Stella-Triangolo", "US-02.htm", &make<ST>, &plant02Window},
+        {3, "03-Ciclo Automatico di due unit\xE0", "US-03.htm", &make<ST2>, &plant03Window},
+        {4, "04-Ciclo Elettropneumatico con un cilindro e valvola bistabile", "US-04.htm", &make<Pist_1>,
+         &plant04Window},
+        {5, "05-Ciclo Elettropneumatico con due cilindri e valvole bistabili", "US-05.htm", &make<CicloQ>,
+         &plant05Window},
+        {6, "06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili", "US-06.htm", &make<Pist_3>,
+         &plant06Window},
+        {7, "07-Ciclo elettropneumatico con 4 cilindri e valvole bistabili", "US-07.htm", &make<Pist_4>,
+         &plant07Window},
+        {8, "08-Controllo Livello serbatoio", "US-08.htm", &make<Ctr_Level0>, &plant08Window},
+        {9, "09-Cancello Automatico", "US-09.htm", &make<Ctr_Canc>, &plant09Window},
+        {10, "10-Miscelatore di due liquidi con controllo temperatura", "US-10.htm", &make<ctr_Misc>,
+         &plant10Window},
+        {11, "11-Garage Automatico", "US-11.htm", nullptr, nullptr},
+        {12, "12-Miscelatore di due liquidi ", "US-12.htm", &make<ctr_Mis2>, &plant12Window},
+        {13, "13-Miscelatore a quattro ingressi", "US-13.htm", &make<ctr_Mis4>, &plant13Window},
+        {14, "14-Ascensore didattico", "US-14.htm", nullptr, nullptr},
+        {15, "15-Ciclo elettropneumatico con tre cilindri e valvole monostabili", "US-15.htm",
+         &make<ctr_Pist_32>, &plant15Window},
+        {16, "16-Semaforo Pedonale", "US-16.htm", &make<ctr_Semaf1>, &plant16Window},
+        {17, "17-Controllo analogico di posizione", "US-17.htm", nullptr, nullptr},
     }};
     return rows;
 }
 
 std::string plantMenuCaption(int n) {
-    if (n < 0 || n >= kCatalogSize) return {};
-    return Tabella_Processi[static_cast<std::size_t>(n)].caption;
+    if (n < 0 || n >= kNumPlants) return {};
+    return plantCatalog()[static_cast<std::size_t>(n)].menuCaption;
 }
 
 std::unique_ptr<Controllo_Processo> makePlantModel(int n, TimerService& timers) {
-    if (n < 0 || n >= kCatalogSize) return nullptr;
+    if (n < 0 || n >= kNumPlants) return nullptr;
     const PlantCatalogRow& row = plantCatalog()[static_cast<std::size_t>(n)];
     return row.makeModel ? row.makeModel(timers) : nullptr;
+}
+
+ProcessoParams plantWindow(int n) {
+    if (n < 0 || n >= kNumPlants) return {};
+    const PlantCatalogRow& row = plantCatalog()[static_cast<std::size_t>(n)];
+    return row.window ? row.window() : ProcessoParams{};
 }
 
 } // namespace brenvik

@@ -25,34 +25,34 @@
 
 namespace brenvik {
 
-const std::array<PlantUiRow, 18>& plantUiCatalog() {
-    static const std::array<PlantUiRow, 18> rows = {{
-        {0, &plant00Ui},
-        {1, &plant01Ui},
-        {2, &plant02Ui},
-        {3, &plant03Ui},
-        {4, &plant04Ui},
-        {5, &plant05Ui},
-        {6, &plant06Ui},
-        {7, &plant07Ui},
-        {8, &plant08Ui},
-        {9, &plant09Ui},
-        {10, &plant10Ui},
+const std::array<PlantUiRow, kNumPlants>& plantUiCatalog() {
+    static const std::array<PlantUiRow, kNumPlants> rows = {{
+        {0, &makePlant00View},
+        {1, &makePlant01View},
+        {2, &makePlant02View},
+        {3, &makePlant03View},
+        {4, &makePlant04View},
+        {5, &makePlant05View},
+        {6, &makePlant06View},
+        {7, &makePlant07View},
+        {8, &makePlant08View},
+        {9, &makePlant09View},
+        {10, &makePlant10View},
         {11, nullptr},
-        {12, &plant12Ui},
-        {13, &plant13Ui},
+        {12, &makePlant12View},
+        {13, &makePlant13View},
         {14, nullptr},
-        {15, &plant15Ui},
-        {16, &plant16Ui},
+        {15, &makePlant15View},
+        {16, &makePlant16View},
         {17, nullptr},
     }};
     return rows;
 }
 
 bool plantBuilt(int n) {
-    if (n < 0 || n >= kCatalogSize) return false;
-    return plantCatalog()[static_cast<std::size_t>(n)].makeModel &&
-           plantUiCatalog()[static_cast<std::size_t>(n)].ui;
+    if (n < 0 || n >= kNumPlants) return false;
+    const PlantCatalogRow& row = plantCatalog()[static_cast<std::size_t>(n)];
+    return row.makeModel && row.window && plantUiCatalog()[static_cast<std::size_t>(n)].makeView;
 }
 
 namespace {
@@ -79,7 +79,6 @@ public:
             return;
         }
         std::unique_ptr<Controllo_Processo> model = makePlantModel(n, timers_);
-        const PlantUi ui = plantUiCatalog()[static_cast<std::size_t>(n)].ui();
         ProcessoHooks hooks;
         hooks.showHelp = [this](const std::string& page) {
             CodeAWL& code = plc_.code();
@@ -98,8 +97,9 @@ public:
             else if (where == PlcPlacement::BelowPlant)
                 plc_.move(plc_.x(), frame.height() + 20 / kTwipsPerPixel);
         };
-        window_ = new FrmProcesso(ui.params, plantCatalog()[static_cast<std::size_t>(n)].helpPage,
-                                  std::move(model), ui.makeView, host_, std::move(hooks));
+        window_ = new FrmProcesso(plantWindow(n), plantCatalog()[static_cast<std::size_t>(n)].helpPage,
+                                  std::move(model), plantUiCatalog()[static_cast<std::size_t>(n)].makeView,
+                                  host_, std::move(hooks));
         // A closed window is unlinked at once, though Qt deletes it only later: from then on it is
         // no longer the open plant, so the next plant item opens a window of its own.
         window_->onClosed = [this, closing = window_.data()] {
@@ -137,6 +137,7 @@ void installPlants(PlcWindow& plc, TimerService& timers, StatiLAccess statiL) {
     auto* install = installOf(plc);
     if (!install) install = new PlantInstall(plc, timers, std::move(statiL));
     plc.hooks.plantAvailable = [](int n) { return plantBuilt(n); };
+    plc.hooks.plantCaption = [](int n) { return plantMenuCaption(n); };
     plc.hooks.openPlant = [install](int n) { install->open(n); };
     plc.refreshHooks();
 }

@@ -1,7 +1,8 @@
-// The UI side of the plant catalog (one row per plant: its window parameters and view) and the
-// install function that wires the plants into the PLC window's plant menu.
+// The UI side of the plant catalog (one row per plant: the factory of its view, beside the core
+// catalog's row) and the install function that wires the plants into the PLC window's plant menu.
 #pragma once
 
+#include "simulator/cpu/core/plant_link.h"
 #include "simulator/plants/framework/ui/frm_processo.h"
 
 #include <QPoint>
@@ -16,13 +17,13 @@ class TimerService;
 
 struct PlantUiRow {
     int number;
-    PlantUi (*ui)(); // nullptr while the plant is not built
+    PlantView* (*makeView)(Controllo_Processo& model, QWidget* parent); // nullptr while not built
 };
 
 // Row n is plant n.
-const std::array<PlantUiRow, 18>& plantUiCatalog();
+const std::array<PlantUiRow, kNumPlants>& plantUiCatalog();
 
-// Whether plant n has both a model and a view.
+// Whether plant n has a model, a window description and a view.
 bool plantBuilt(int n);
 
 // The element-state window as the plant windows use it; empty entries fall back to the PLC

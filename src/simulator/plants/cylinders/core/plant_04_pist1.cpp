@@ -22,7 +22,7 @@ const CylinderPlantDef& Pist_1::definition() {
          {"SB3", 6, PanelKind::PushNC},
          {"SB4", 7, PanelKind::PushNO},
          {"SB5", 8, PanelKind::Emergency}},
-        {3200,
+        coilRowsStyled({3200,
          {
              {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
              {"a0", "I0.1", "Fine corsa (NO) A-"},
@@ -37,9 +37,11 @@ const CylinderPlantDef& Pist_1::definition() {
              {"1Y2", "Q0.2", "Bobina Reset Valvola 1V1"},
              {"HL1", "Q0.3", "Lampada Blu"},
              {"HL2", "Q0.4", "Lampada Verde"},
-         }},
+         }}),
     };
     return def;
 }
+
+ProcessoParams plant04Window() { return cylinderWindow(" 04-Ciclo elettropneumatico con un cilindro.", 4575, 6645, "Assegnazione I/O", 1, 5, true); }
 
 } // namespace brenvik

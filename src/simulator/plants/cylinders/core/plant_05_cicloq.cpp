@@ -28,7 +28,7 @@ const CylinderPlantDef& CicloQ::definition() {
          {"SB2", 4, PanelKind::PushNO},
          {"SB5", 9, PanelKind::Emergency},
          {"SB4", 10, PanelKind::PushNC}},
-        {3200,
+        coilRowsStyled({3200,
          {
              {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
              {"SB3", "I0.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
@@ -47,9 +47,11 @@ const CylinderPlantDef& CicloQ::definition() {
              {"2Y2", "Q0.4", "Bobina Reset Valvola 2V1"},
              {"HL1", "Q0.5", "Lampada Blu"},
              {"HL2", "Q0.6", "Lampada Verde "},
-         }},
+         }}),
     };
     return def;
 }
+
+ProcessoParams plant05Window() { return cylinderWindow(" 05-Ciclo Elettropneumatico con due cilindri.", 4575, 6645, "Assegnazione I/O", 1, 5, true); }
 
 } // namespace brenvik

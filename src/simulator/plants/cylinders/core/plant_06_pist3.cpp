@@ -39,7 +39,7 @@ const CylinderPlantDef& Pist_3::definition() {
          {"SB3", 10, PanelKind::PushNC},
          {"SB4", 11, PanelKind::PushNC},
          {"SB5", 12, PanelKind::Emergency}},
-        {5400,
+        coilRowsStyled({5400,
          {
              {"a0", "I0.0", "Micro (NO) posizione 0(-) Pistone A"},
              {"a1", "I0.1", "Micro (NO) posizione 1(+) Pistone A"},
@@ -66,9 +66,11 @@ const CylinderPlantDef& Pist_3::definition() {
              {"HL4", "Q1.2", "Lampada Blu"},
              {"HL5", "Q1.3", "Lampada Verde "},
              {"HL6", "Q1.4", "Lampada Rossa  "},
-         }},
+         }}),
     };
     return def;
 }
+
+ProcessoParams plant06Window() { return cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820, "Ass. I/O", 1, 5, true); }
 
 } // namespace brenvik

@@ -33,7 +33,7 @@ const CylinderPlantDef& Pist_4::definition() {
          {"SB4", 12, PanelKind::PushNO},
          {"SB5", 13, PanelKind::Emergency},
          {"SA", 14, PanelKind::Selector}},
-        {6500,
+        coilRowsStyled({6500,
          {
              {"a0", "I0.0", "Micro (NO) posizione 0(-) Pistone A"},
              {"a1", "I0.1", "Micro (NO) posizione 1(+) Pistone A"},
@@ -61,9 +61,15 @@ const CylinderPlantDef& Pist_4::definition() {
              {"HL1", "Q1.1", "Lampada Blu 'Presenza Aria'"},
              {"HL2", "Q1.2", "Lampada Verde 'Modo Automatico'"},
              {"HL3", "Q1.3", "Lampada Verde "},
-         }},
+         }}),
     };
     return def;
+}
+
+ProcessoParams plant07Window() {
+    ProcessoParams params = cylinderWindow(" 07-Ciclo Elettropneumatico con quattro cilindri.", 5955, 8010, "Assegnazione I/O", 1, 2, false);
+    params.statiLOffsetTwips = 10;
+    return params;
 }
 
 } // namespace brenvik

@@ -36,7 +36,7 @@ const CylinderPlantDef& ctr_Pist_32::definition() {
          {"SB3", 10, PanelKind::PushNC},
          {"SB4", 11, PanelKind::PushNO},
          {"SB5", 12, PanelKind::Emergency}},
-        {4400,
+        coilRowsStyled({4400,
          {
              {"a0", "I0.0", "Micro (NO) posizione - Pistone A"},
              {"a1", "I0.1", "Micro (NO) posizione + Pistone A"},
@@ -60,9 +60,15 @@ const CylinderPlantDef& ctr_Pist_32::definition() {
              {"HL4", "Q0.7", "Lampada Blu ()"},
              {"HL5", "Q1.0", "Lampada Rossa ()"},
              {"HL6", "Q1.1", "Lampada Rossa ()"},
-         }},
+         }}),
     };
     return def;
+}
+
+ProcessoParams plant15Window() {
+    ProcessoParams params = cylinderWindow(" 15-Ciclo elettropneumatico con tre cilindri e valvole monostabili.", 3600, 5685, "I/O", 5, 2, true);
+    params.statiLOffsetTwips = 10;
+    return params;
 }
 
 } // namespace brenvik

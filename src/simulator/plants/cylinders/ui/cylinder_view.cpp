@@ -125,12 +125,11 @@ CylinderView::CylinderView(CylinderPlant& plant, CylinderLayout layout, QWidget*
         spot(QRectF(o.x() + 8, yb, 29, 20), (n + "Y1").toStdString(), layout_.setTip);
         if (!mono) spot(QRectF(o.x() + 112, yb, 29, 20), (n + "Y2").toStdString(), layout_.resetTip);
         if (e > 0) {
-            for (int s = 0; s < 2; ++s) {
-                const qreal x = o.x() + (s == 0 ? 38 : 98);
-                const QString k = QString::number(2 * i + s);
-                spot(QRectF(x, o.y() + 66, 12, 8), ("UpDP" + k + "+").toStdString());
-                spot(QRectF(x, o.y() + 74, 12, 8), ("UpDP" + k + "-").toStdString());
-            }
+            // The speed spinner of each stroke beside its flow regulator.
+            for (int s = 0; s < 2; ++s)
+                addValueSpinner(QRectF(o.x() + (s == 0 ? 24 : 84), o.y() + 65, 36, 18),
+                                "UpDP" + std::to_string(2 * i + s), CylinderPlant::kSpinnerMin,
+                                CylinderPlant::kSpinnerMax);
         }
     }
     const QPointF d = layout_.distributor;
@@ -224,25 +223,6 @@ void CylinderView::paintGroup(QPainter& p, int i) {
             p.setBrush(Qt::white);
             p.drawEllipse(pt(px, 75), 5, 5);
             arrow(p, pt(px - 5, 80), pt(px + 5, 70));
-            const qreal x = s == 0 ? 22 : 82;
-            const QRectF value = at(x, 66, 16, 16);
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(QColor(255, 255, 225));
-            p.drawRect(value);
-            paint::label(p, value, QString::number(plant_.strokeSpinner(2 * i + s)), 8, true);
-            for (int up = 0; up < 2; ++up) {
-                const QRectF r = at(x + 16, 66 + up * 8, 12, 8);
-                p.setBrush(kButtonFace);
-                p.drawRect(r);
-                QPolygonF tri;
-                const qreal cx = r.center().x(), cy = r.center().y();
-                if (up == 0)
-                    tri << QPointF(cx - 3, cy + 2) << QPointF(cx + 3, cy + 2) << QPointF(cx, cy - 2);
-                else
-                    tri << QPointF(cx - 3, cy - 2) << QPointF(cx + 3, cy - 2) << QPointF(cx, cy + 2);
-                p.setBrush(Qt::black);
-                p.drawPolygon(tri);
-            }
         }
     }
 
@@ -438,13 +418,6 @@ void CylinderView::paintPanels(QPainter& p) {
         p.drawRoundedRect(QRectF(-3, -13, 6, 20), 2, 2);
         p.restore();
     }
-}
-
-PlantUi cylinderPlantUi(ProcessoParams params, CylinderLayout layout) {
-    return {std::move(params),
-            [layout = std::move(layout)](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new CylinderView(static_cast<CylinderPlant&>(model), layout, parent);
-            }};
 }
 
 CylinderLayout threeCylinderLayout() {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "simulator/plants/cylinders/core/cylinder_plant.h"
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
 #include <QPointF>
@@ -42,8 +41,8 @@ public:
 
     CylinderView(CylinderPlant& plant, CylinderLayout layout, QWidget* parent);
 
-    // Design rectangle of the named element's hot spot (for tests): coil buttons "nYm", panel
-    // devices, spinner arrows "UpDPk+" and "UpDPk-"; empty when there is none.
+    // Design rectangle of the named element's hot spot (for tests): coil buttons "nYm" and panel
+    // devices; empty when there is none.
     QRectF hotSpotRect(std::string_view element) const;
 
 protected:
@@ -65,10 +64,6 @@ private:
     CylinderLayout layout_;
     std::vector<Spot> spots_;
 };
-
-// A cylinder plant's window parameters and the factory of its view (the model must be a
-// CylinderPlant).
-PlantUi cylinderPlantUi(ProcessoParams params, CylinderLayout layout);
 
 // Three groups across the top and the distributor and panels in a row below (plants 06 and 15).
 CylinderLayout threeCylinderLayout();

@@ -5,12 +5,7 @@
 
 namespace brenvik {
 
-PlantUi plant04Ui() {
-    ProcessoParams params;
-    params.caption = " 04-Ciclo elettropneumatico con un cilindro.";
-    params.closedHeightTwips = 4575;
-    params.openHeightTwips = 6645;
-    params.ioCheckCaption = "Assegnazione I/O";
+PlantView* makePlant04View(Controllo_Processo& model, QWidget* parent) {
     CylinderLayout layout;
     layout.size = {278, 294};
     layout.groups = {{6, 4}};
@@ -22,7 +17,7 @@ PlantUi plant04Ui() {
     layout.selector = {162, 230};
     layout.setTip = "Set Manuale";
     layout.resetTip = "Reset Manuale";
-    return cylinderPlantUi(std::move(params), std::move(layout));
+    return new CylinderView(static_cast<CylinderPlant&>(model), std::move(layout), parent);
 }
 
 } // namespace brenvik

@@ -6,12 +6,7 @@
 
 namespace brenvik {
 
-PlantUi plant05Ui() {
-    ProcessoParams params;
-    params.caption = " 05-Ciclo Elettropneumatico con due cilindri.";
-    params.closedHeightTwips = 4575;
-    params.openHeightTwips = 6645;
-    params.ioCheckCaption = "Assegnazione I/O";
+PlantView* makePlant05View(Controllo_Processo& model, QWidget* parent) {
     CylinderLayout layout;
     layout.size = {432, 262};
     layout.groups = {{6, 4}, {160, 4}};
@@ -24,7 +19,7 @@ PlantUi plant05Ui() {
     layout.setTip = "Set Valvola";
     layout.resetTip = "Reset Valvola";
     layout.distributorTip = "Apri Distributore";
-    return cylinderPlantUi(std::move(params), std::move(layout));
+    return new CylinderView(static_cast<CylinderPlant&>(model), std::move(layout), parent);
 }
 
 } // namespace brenvik

@@ -1,11 +1,11 @@
 // Plant 05 view: the two-cylinder cycle with its stroke spinners, over the control CicloQ.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
+#include "simulator/plants/framework/ui/plant_view.h"
 
 namespace brenvik {
 
-// Window parameters of the plant 05 window and the factory of its view.
-PlantUi plant05Ui();
+// The view of plant 05 (the model must be the plant's own control).
+PlantView* makePlant05View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

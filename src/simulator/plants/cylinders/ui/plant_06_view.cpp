@@ -6,13 +6,8 @@
 
 namespace brenvik {
 
-PlantUi plant06Ui() {
-    ProcessoParams params;
-    params.caption = " 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.";
-    params.closedHeightTwips = 3780;
-    params.openHeightTwips = 5820;
-    params.ioCheckCaption = "Ass. I/O";
-    return cylinderPlantUi(std::move(params), threeCylinderLayout());
+PlantView* makePlant06View(Controllo_Processo& model, QWidget* parent) {
+    return new CylinderView(static_cast<CylinderPlant&>(model), threeCylinderLayout(), parent);
 }
 
 } // namespace brenvik

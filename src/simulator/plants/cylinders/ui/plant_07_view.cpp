@@ -6,13 +6,7 @@
 
 namespace brenvik {
 
-PlantUi plant07Ui() {
-    ProcessoParams params;
-    params.caption = " 07-Ciclo Elettropneumatico con quattro cilindri.";
-    params.closedHeightTwips = 5955;
-    params.openHeightTwips = 8010;
-    params.ioCheckCaption = "Assegnazione I/O";
-    params.statiLOffsetTwips = 10;
+PlantView* makePlant07View(Controllo_Processo& model, QWidget* parent) {
     CylinderLayout layout;
     layout.size = {436, 386};
     layout.groups = {{6, 4}, {160, 4}, {6, 156}, {160, 156}};
@@ -22,7 +16,7 @@ PlantUi plant07Ui() {
     layout.selector = {318, 144};
     layout.lamps = {318, 210};
     layout.lampsTitle = "Segnalaz. ";
-    return cylinderPlantUi(std::move(params), std::move(layout));
+    return new CylinderView(static_cast<CylinderPlant&>(model), std::move(layout), parent);
 }
 
 } // namespace brenvik

@@ -5,14 +5,8 @@
 
 namespace brenvik {
 
-PlantUi plant15Ui() {
-    ProcessoParams params;
-    params.caption = " 15-Ciclo elettropneumatico con tre cilindri e valvole monostabili.";
-    params.closedHeightTwips = 3600;
-    params.openHeightTwips = 5685;
-    params.ioCheckCaption = "I/O";
-    params.statiLOffsetTwips = 10;
-    return cylinderPlantUi(std::move(params), threeCylinderLayout());
+PlantView* makePlant15View(Controllo_Processo& model, QWidget* parent) {
+    return new CylinderView(static_cast<CylinderPlant&>(model), threeCylinderLayout(), parent);
 }
 
 } // namespace brenvik

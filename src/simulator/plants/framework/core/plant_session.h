@@ -3,7 +3,7 @@
 // Simulatore PLC per gli Ingressi", and the link and unlink steps in their fixed order.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 
 #include <string>
 #include <vector>
@@ -15,13 +15,15 @@ enum class InputSource { Processo, Pannello };
 
 // What the plant window needs of the PLC side. The program implements it over the PLC window
 // (which links the plant itself, before the window opens); tests over LED row models and the CPU.
-class PlantHost {
+// As an AnalogPort it is the direct analog link of a plant that exchanges its values itself.
+class PlantHost : public AnalogPort {
 public:
-    virtual ~PlantHost() = default;
     // Stato_I of input LED row SI(row) (row 0 or 1); the row raises its own Change.
     virtual void setInputRow(int row, const std::string& statoByte) = 0;
     // Val_AI(index) in volts.
-    virtual void setAnalogInput(int index, float volts) = 0;
+    void setAnalogInput(int index, float volts) override = 0;
+    // Val_AQ(index) in volts (0 where the host has no CPU).
+    float analogOutput(int) const override { return 0.0f; }
     // PLC_Sportello: the plant (Processo) or the panel switches (Pannello) drive the inputs.
     virtual void PLC_Sportello(InputSource source) = 0;
     // The output property the output write of the linked plant goes to (nullptr: none).
@@ -34,37 +36,49 @@ public:
     virtual void closeStatiL() = 0;
 };
 
-// Background of a cell of the I/O grid.
-enum class IoCellKind { Plain, Input, Output };
-
 // The I/O grid of the window (FGr): row 0 is the header, column 0 the row numbers.
 struct IoGrid {
     std::vector<int> columnWidthsTwips;         // four columns
     std::vector<std::vector<std::string>> text; // [row][column]
-    std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row
+    std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row (never Auto)
+    std::vector<AnalogShade> shade;             // colour of an analog row
+    std::vector<bool> symbolStyled;             // symbol cell in its own style, per row
 };
 
+// The kind of an I/O row: its own kind, or for Auto the kind its address gives.
+IoCellKind ioRowKind(const IoRow& row);
+
 // Assegna_IO: header "Simbolo" / "Indirizzo" / "Commento", numbers " 1".." n", addresses,
-// symbols and comments; inputs light green, outputs light cyan.
+// symbols and comments; inputs light green, outputs light cyan, analog rows their own shade.
 IoGrid Assegna_IO(const IoTable& table);
 
 // One open plant window's link: lives from the window's loading to its closing.
 class PlantSession {
 public:
-    PlantSession(Controllo_Processo& plant, PlantHost& host);
+    // `params` gives the window's variants and sliders (the defaults: the common window).
+    PlantSession(Controllo_Processo& plant, PlantHost& host, ProcessoParams params = {});
     ~PlantSession();
     PlantSession(const PlantSession&) = delete;
     PlantSession& operator=(const PlantSession&) = delete;
 
-    // Form_Load's link step: takes the output write, listens to Change and sends the inputs once.
+    // Form_Load's link step: takes the output write, gives the plant its analog link, sets the
+    // sliders to their load positions (handing those that apply at load to the model), listens
+    // to Change and sends the inputs once.
     void open();
-    // Invia_Ingressi: unless the box is ticked, characters 1-8 into SI(0) and 9-16 into SI(1),
-    // and the plant's analog values into Val_AI.
+    // Invia_Ingressi: unless the box is ticked, characters 1-8 into SI(0) and 9-16 into SI(1)
+    // (in the plant's order), then the plant's analog values into Val_AI.
     void Invia_Ingressi();
-    // chkSim_Click with the box's new state: ticked, the panel switches drive the inputs; cleared,
-    // the plant does again and its present inputs are sent at once (on every plant, so the input
-    // rows never keep the switches' stale state).
+    // chkSim_Click with the box's new state, by the plant's rule: ticked, the panel switches drive
+    // the inputs; cleared, the plant does again and (Standard) its present inputs are sent at once.
     void setUsaSimulatore(bool ticked);
+
+    // The window's sliders (ProcessoParams::sliders, in index order).
+    int sliderCount() const { return static_cast<int>(positions_.size()); }
+    int sliderPosition(int index) const;
+    // The user moves slider `index` to `position`: stored and handed to the model by the plant's
+    // rule. false, changing nothing, for an unknown slider or a position outside its range.
+    bool moveSlider(int index, int position);
+    const ProcessoParams& params() const { return params_; }
     bool usaSimulatore() const { return usaSimulatore_; }
     // Form_Unload, while the plant is still alive: the host's unlink (its LED reset still drives
     // the plant, whose input changes are still forwarded), the element-state window closed, then
@@ -79,6 +93,8 @@ public:
 private:
     Controllo_Processo& plant_;
     PlantHost& host_;
+    ProcessoParams params_;
+    std::vector<int> positions_;
     bool usaSimulatore_ = false;
     bool opened_ = false;
     bool closed_ = false;

@@ -6,9 +6,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,9 +26,34 @@ constexpr int kButtonRowPx = 34;
 constexpr int kGridTwipsPerPixel = 12;
 constexpr int kGridRowPx = 18;
 constexpr int kGridRowsShown = 9;
-const QColor kInputCell{0, 255, 0};
-const QColor kOutputCell{0, 255, 255};
+const QColor kInputCell{0, 255, 0};    // palette colour 10
+const QColor kOutputCell{0, 255, 255}; // palette colour 11
+constexpr int kSliderFramePx = 48;
 } // namespace
+
+QColor ioCellColour(IoCellKind kind, AnalogShade shade, const QPalette& system) {
+    switch (kind) {
+    case IoCellKind::Input:
+        return kInputCell;
+    case IoCellKind::Output:
+        return kOutputCell;
+    case IoCellKind::Analog:
+        switch (shade) {
+        case AnalogShade::LightRed12:
+            return {255, 0, 0};
+        case AnalogShade::LightMagenta13:
+            return {255, 0, 255};
+        case AnalogShade::LightYellow14:
+            return {255, 255, 0};
+        case AnalogShade::ToolTip:
+            return system.color(QPalette::ToolTipBase);
+        }
+        break;
+    default:
+        break;
+    }
+    return system.color(QPalette::Base);
+}
 
 FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
                          std::unique_ptr<Controllo_Processo> model, const PlantViewFactory& makeView,
@@ -34,7 +61,7 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     : QWidget(parent, Qt::Window), params_(std::move(params)), helpPage_(std::move(helpPage)),
       model_(std::move(model)), hooks_(std::move(hooks)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    session_ = std::make_unique<PlantSession>(*model_, host);
+    session_ = std::make_unique<PlantSession>(*model_, host, params_);
 
     view_ = makeView(*model_, this);
 
@@ -53,6 +80,7 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     auto* settings = new QWidget(tabs_);
     chkSim_ = new QCheckBox(QStringLiteral("Usa Simulatore PLC per gli Ingressi"), settings);
     auto* settingsLayout = new QVBoxLayout(settings);
+    if (QWidget* frames = buildSliders(true)) settingsLayout->addWidget(frames);
     settingsLayout->addWidget(chkSim_);
     settingsLayout->addStretch();
     tabs_->addTab(settings, fromBytes(params_.settingsTabTitle));
@@ -66,11 +94,13 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(view_, 0, Qt::AlignHCenter);
+    QWidget* windowFrames = buildSliders(false);
+    if (windowFrames) layout->addWidget(windowFrames);
     layout->addLayout(buttons);
     layout->addWidget(tabs_);
 
     const QSize viewSize = view_ ? view_->sizeHint() : QSize(300, 150);
-    closedPx_ = viewSize.height() + kButtonRowPx + 8;
+    closedPx_ = viewSize.height() + kButtonRowPx + 8 + (windowFrames ? kSliderFramePx + 4 : 0);
     // The open height adds at least room for the grid's header and up to nine item rows, so a
     // short table is seen whole and a long one scrolls.
     const int shownRows = std::min(static_cast<int>(model_->ioTable().rows.size()), kGridRowsShown) + 1;
@@ -114,6 +144,50 @@ FrmProcesso::~FrmProcesso() {
     view_ = nullptr;
 }
 
+QWidget* FrmProcesso::buildSliders(bool onSettingsTab) {
+    const std::vector<SliderFrame>& frames = params_.sliders;
+    sliders_.resize(frames.size(), nullptr);
+    sliderFrames_.resize(frames.size(), nullptr);
+    QWidget* row = nullptr;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const SliderFrame& f = frames[i];
+        if (f.onSettingsTab != onSettingsTab) continue;
+        if (!row) {
+            row = new QWidget(this);
+            auto* l = new QHBoxLayout(row);
+            l->setContentsMargins(0, 0, 0, 0);
+        }
+        auto* frame = new QGroupBox(fromBytes(f.caption), row);
+        frame->setFixedHeight(kSliderFramePx);
+        auto* slider = new QSlider(Qt::Horizontal, frame);
+        slider->setRange(f.minimum, f.maximum);
+        slider->setSingleStep(f.smallStep);
+        slider->setPageStep(f.largeStep);
+        slider->setValue(session_->sliderPosition(static_cast<int>(i)));
+        auto* fl = new QVBoxLayout(frame);
+        fl->setContentsMargins(6, 2, 6, 2);
+        fl->addWidget(slider);
+        static_cast<QHBoxLayout*>(row->layout())->addWidget(frame);
+        connect(slider, &QSlider::valueChanged, this,
+                [this, i](int v) { session_->moveSlider(static_cast<int>(i), v); });
+        sliders_[i] = slider;
+        sliderFrames_[i] = frame;
+    }
+    if (row) static_cast<QHBoxLayout*>(row->layout())->addStretch();
+    return row;
+}
+
+QSlider* FrmProcesso::slider(int index) const {
+    return index >= 0 && index < static_cast<int>(sliders_.size()) ? sliders_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
+}
+
+QGroupBox* FrmProcesso::sliderFrame(int index) const {
+    return index >= 0 && index < static_cast<int>(sliderFrames_.size())
+               ? sliderFrames_[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 void FrmProcesso::abandonLink() {
     unlinked_ = true;
     session_->abandon();
@@ -141,17 +215,23 @@ void FrmProcesso::Assegna_IO() {
     const QColor fixed = palette().color(QPalette::Button);
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (int r = 0; r < rows; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        const IoCellKind kind = grid.rowKind[ur];
+        const bool toolTipRow = kind == IoCellKind::Analog && grid.shade[ur] == AnalogShade::ToolTip;
         for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(
-                fromBytes(grid.text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(fromBytes(grid.text[ur][static_cast<std::size_t>(c)]));
             if (r == 0 || c == 0) {
                 item->setBackground(fixed);
-            } else if ((c == 1 || c == 2) && grid.rowKind[static_cast<std::size_t>(r)] != IoCellKind::Plain) {
-                item->setBackground(grid.rowKind[static_cast<std::size_t>(r)] == IoCellKind::Input
-                                        ? kInputCell
-                                        : kOutputCell);
+            } else if ((c == 1 || c == 2) && kind != IoCellKind::Plain) {
+                item->setBackground(ioCellColour(kind, grid.shade[ur], palette()));
             }
-            if (c == 3 && r > 0) item->setForeground(buttonText);
+            if (c == 3 && r > 0 && !toolTipRow) item->setForeground(buttonText);
+            if (c == 1 && grid.symbolStyled[ur]) {
+                QFont f = item->font();
+                f.setBold(true);
+                f.setItalic(true);
+                item->setFont(f);
+            }
             fgr_->setItem(r, c, item);
         }
         fgr_->setRowHeight(r, kGridRowPx);

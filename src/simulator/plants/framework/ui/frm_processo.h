@@ -1,17 +1,23 @@
 // frmProcesso: the common plant window of every plant. Hosts one painted plant view over its
-// model, the I/O table (FGr) and the settings tab with "Usa Simulatore PLC per gli Ingressi",
-// opens the plant's help page, and unlinks the plant when it closes (before the model dies).
+// model, the I/O table (FGr) and the settings tab with the plant's slider frames and "Usa
+// Simulatore PLC per gli Ingressi", opens the plant's help page, and unlinks the plant when it
+// closes (before the model dies). A view over PlantSession, which holds the window's logic.
 #pragma once
 
 #include "simulator/plants/framework/core/plant_session.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
+class QGroupBox;
+class QSlider;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -23,21 +29,6 @@ class PlantView;
 // Twips per pixel of the window geometry (the classic 96 dots per inch).
 inline constexpr int kTwipsPerPixel = 15;
 
-// Where the window puts the PLC window when it opens (plants 02, 08, 09 move it).
-enum class PlcPlacement { None, BesidePlant, BelowPlant };
-
-// Per-plant parameters of the window; texts are single-byte (cp1252) core strings.
-struct ProcessoParams {
-    std::string caption;          // e.g. " 00-Marcia/arresto M.A.T."
-    int closedHeightTwips = 3495; // I/O tab hidden
-    int openHeightTwips = 5445;   // I/O tab shown
-    std::string ioCheckCaption;   // chkIO, e.g. "Assegn. I/O"
-    std::string settingsTabTitle = "Impostazioni";
-    PlcPlacement plcPlacement = PlcPlacement::None;
-    int statiLOffsetTwips = 30;   // element-state window Left = plant Width + offset
-    bool statiLAfterLeft = false; // plant 16: Left = plant Left + Width + offset
-};
-
 // What the window asks of the windows around it; an empty entry does nothing.
 struct ProcessoHooks {
     std::function<void(const QPoint& topLeft)> showStatiL; // element-state window, modeless
@@ -48,11 +39,8 @@ struct ProcessoHooks {
 // Makes the painted view of a plant model.
 using PlantViewFactory = std::function<PlantView*(Controllo_Processo& model, QWidget* parent)>;
 
-// What a plant's UI file gives the catalog: its window parameters and its view factory.
-struct PlantUi {
-    ProcessoParams params;
-    PlantViewFactory makeView;
-};
+// The background of the symbol and address cells of an I/O row of the given kind.
+QColor ioCellColour(IoCellKind kind, AnalogShade shade, const QPalette& system);
 
 class FrmProcesso : public QWidget {
     Q_OBJECT
@@ -78,6 +66,9 @@ public:
     QPushButton* cmdEnd() const { return cmdEnd_; }
     QTableWidget* FGr() const { return fgr_; }
     QTabWidget* SSTab1() const { return tabs_; }
+    // Slider `index` of ProcessoParams::sliders and its captioned frame; nullptr for none.
+    QSlider* slider(int index) const;
+    QGroupBox* sliderFrame(int index) const;
 
     // Forgets the link without unlinking, for a PLC window that is itself being destroyed.
     void abandonLink();
@@ -90,6 +81,7 @@ protected:
 
 private:
     void Assegna_IO();
+    QWidget* buildSliders(bool onSettingsTab);
     void chkIO_Click();
     void applyHeight();
 
@@ -105,6 +97,8 @@ private:
     QPushButton* cmdEnd_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* fgr_ = nullptr;
+    std::vector<QSlider*> sliders_;
+    std::vector<QGroupBox*> sliderFrames_;
     int closedPx_ = 0;
     int openPx_ = 0;
     bool unlinked_ = false;

@@ -4,13 +4,18 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolTip>
 
 namespace brenvik {
 
 PlantView::PlantView(Controllo_Processo& model, QSizeF designSize, QWidget* parent)
     : QWidget(parent), model_(model), designSize_(designSize) {
-    model_.Repaint = [this] { update(); };
+    model_.Repaint = [this] {
+        syncSpinners();
+        update();
+    };
     setMouseTracking(false);
 }
 
@@ -29,6 +34,47 @@ QTransform PlantView::toWidget() const {
 
 void PlantView::addHotSpot(const QRectF& designRect, std::string element, QString toolTip) {
     hotSpots_.push_back({designRect, std::move(element), std::move(toolTip)});
+}
+
+QSpinBox* PlantView::addValueSpinner(const QRectF& designRect, std::string element, int minimum, int maximum,
+                                     int step) {
+    auto* box = new QSpinBox(this);
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    box->setObjectName(QString::fromStdString(element));
+    spinners_.push_back({designRect, element, box});
+    connect(box, &QSpinBox::valueChanged, this, [this, element](int v) {
+        if (!model_.setValue(element, v)) syncSpinners();
+    });
+    placeSpinners();
+    syncSpinners();
+    return box;
+}
+
+QSpinBox* PlantView::valueSpinner(std::string_view element) const {
+    for (const ValueSpinner& s : spinners_)
+        if (s.element == element) return s.box;
+    return nullptr;
+}
+
+void PlantView::placeSpinners() {
+    const QTransform t = toWidget();
+    for (const ValueSpinner& s : spinners_)
+        s.box->setGeometry(t.mapRect(s.rect).toRect());
+}
+
+void PlantView::syncSpinners() {
+    for (const ValueSpinner& s : spinners_) {
+        const std::optional<double> v = model_.value(s.element);
+        if (!v || s.box->value() == static_cast<int>(*v)) continue;
+        const QSignalBlocker quiet(s.box);
+        s.box->setValue(static_cast<int>(*v));
+    }
+}
+
+void PlantView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeSpinners();
 }
 
 const PlantView::HotSpot* PlantView::hotSpotAt(const QPoint& widgetPos) const {

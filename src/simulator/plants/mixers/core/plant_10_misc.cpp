@@ -233,4 +233,14 @@ const IoTable& ctr_Misc::ioTable() const {
     return table;
 }
 
+ProcessoParams plant10Window() {
+    ProcessoParams params;
+    params.caption = " 10-Miscelatore di due liquidi con controllo temperatura.";
+    params.closedHeightTwips = 5400;
+    params.openHeightTwips = 7425;
+    params.ioCheckCaption = "Assegnazione  I/O";
+    params.statiLOffsetTwips = 0;
+    return params;
+}
+
 } // namespace brenvik

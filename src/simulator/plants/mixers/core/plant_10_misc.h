@@ -4,6 +4,7 @@
 // set point in volts (AIW0, AIW2, AIW4). Selectors, push buttons and thermal relays are inputs.
 #pragma once
 
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/mixers/core/mix_temperature.h"
 #include "simulator/plants/mixers/core/mixer_control.h"
 
@@ -99,5 +100,8 @@ private:
     std::unique_ptr<Timer> timP3;
     std::unique_ptr<Timer> timVap;
 };
+
+// The window description of frmMiscela.
+ProcessoParams plant10Window();
 
 } // namespace brenvik

@@ -203,4 +203,14 @@ const IoTable& ctr_Mis2::ioTable() const {
     return table;
 }
 
+ProcessoParams plant12Window() {
+    ProcessoParams params;
+    params.caption = " 12-Miscelatore di due liquidi";
+    params.closedHeightTwips = 3795;
+    params.openHeightTwips = 5865;
+    params.ioCheckCaption = "Ass. I/O";
+    params.statiLOffsetTwips = 20;
+    return params;
+}
+
 } // namespace brenvik

@@ -4,6 +4,7 @@
 // and the level in volts (AIW0); an emergency mushroom, a selector and ten push buttons.
 #pragma once
 
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/mixers/core/mixer_control.h"
 
 #include <array>
@@ -96,5 +97,8 @@ private:
     std::array<std::unique_ptr<Timer>, 2> timFill_;
     std::unique_ptr<Timer> timP3;
 };
+
+// The window description of frmMisc2.
+ProcessoParams plant12Window();
 
 } // namespace brenvik

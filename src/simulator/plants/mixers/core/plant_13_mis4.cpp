@@ -220,4 +220,14 @@ const IoTable& ctr_Mis4::ioTable() const {
     return table;
 }
 
+ProcessoParams plant13Window() {
+    ProcessoParams params;
+    params.caption = " 13-Miscelatore di liquidi a quattro ingressi.";
+    params.closedHeightTwips = 4305;
+    params.openHeightTwips = 6375;
+    params.ioCheckCaption = "Assegn. I/O";
+    params.statiLOffsetTwips = 20;
+    return params;
+}
+
 } // namespace brenvik

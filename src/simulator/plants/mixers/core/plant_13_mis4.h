@@ -5,6 +5,7 @@
 // product labels that simulate a missing product while held.
 #pragma once
 
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/mixers/core/mixer_control.h"
 
 #include <array>
@@ -106,5 +107,8 @@ private:
     std::unique_ptr<Timer> timP1;
     std::unique_ptr<Timer> timP3;
 };
+
+// The window description of frmMisc4.
+ProcessoParams plant13Window();
 
 } // namespace brenvik

@@ -188,16 +188,8 @@ void MiscelaView::paintPlant(QPainter& p) {
     if (ml_.codeTableShown()) codeTable(p, 1740, 420, "I0.4", "I0.5");
 }
 
-PlantUi plant10Ui() {
-    ProcessoParams params;
-    params.caption = " 10-Miscelatore di due liquidi con controllo temperatura.";
-    params.closedHeightTwips = 5400;
-    params.openHeightTwips = 7425;
-    params.ioCheckCaption = "Assegnazione  I/O";
-    params.statiLOffsetTwips = 0;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new MiscelaView(static_cast<ctr_Misc&>(model), parent);
-            }};
+PlantView* makePlant10View(Controllo_Processo& model, QWidget* parent) {
+    return new MiscelaView(static_cast<ctr_Misc&>(model), parent);
 }
 
 } // namespace brenvik

@@ -3,7 +3,6 @@
 // thermostat with set-point spinner and thermometer, the analog values, lamps and commands.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 
@@ -20,7 +19,7 @@ private:
     ctr_Misc& ml_;
 };
 
-// Window parameters of frmMiscela and the factory of its view (the model must be a ctr_Misc).
-PlantUi plant10Ui();
+// The view of frmMiscela (the model must be the plant's own control).
+PlantView* makePlant10View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -150,16 +150,8 @@ void Misc2View::paintPlant(QPainter& p) {
     if (ml_.codeTableShown()) codeTable(p, 1560, 1140, "TL1", "TL2");
 }
 
-PlantUi plant12Ui() {
-    ProcessoParams params;
-    params.caption = " 12-Miscelatore di due liquidi";
-    params.closedHeightTwips = 3795;
-    params.openHeightTwips = 5865;
-    params.ioCheckCaption = "Ass. I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Misc2View(static_cast<ctr_Mis2&>(model), parent);
-            }};
+PlantView* makePlant12View(Controllo_Processo& model, QWidget* parent) {
+    return new Misc2View(static_cast<ctr_Mis2&>(model), parent);
 }
 
 } // namespace brenvik

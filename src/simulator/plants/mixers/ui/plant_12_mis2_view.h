@@ -3,7 +3,6 @@
 // lamps, the automatic commands with the emergency mushroom, and the manual push buttons.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 
@@ -20,7 +19,7 @@ private:
     ctr_Mis2& ml_;
 };
 
-// Window parameters of frmMisc2 and the factory of its view (the model must be a ctr_Mis2).
-PlantUi plant12Ui();
+// The view of frmMisc2 (the model must be the plant's own control).
+PlantView* makePlant12View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

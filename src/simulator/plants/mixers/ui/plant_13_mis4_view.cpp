@@ -149,16 +149,8 @@ void Misc4View::paintPlant(QPainter& p) {
     }
 }
 
-PlantUi plant13Ui() {
-    ProcessoParams params;
-    params.caption = " 13-Miscelatore di liquidi a quattro ingressi.";
-    params.closedHeightTwips = 4305;
-    params.openHeightTwips = 6375;
-    params.ioCheckCaption = "Assegn. I/O";
-    params.statiLOffsetTwips = 20;
-    return {params, [](Controllo_Processo& model, QWidget* parent) -> PlantView* {
-                return new Misc4View(static_cast<ctr_Mis4&>(model), parent);
-            }};
+PlantView* makePlant13View(Controllo_Processo& model, QWidget* parent) {
+    return new Misc4View(static_cast<ctr_Mis4&>(model), parent);
 }
 
 } // namespace brenvik

@@ -3,7 +3,6 @@
 // gravity drain, the analog level, the commands, the maintenance panel and the lamps.
 #pragma once
 
-#include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
 
@@ -20,7 +19,7 @@ private:
     ctr_Mis4& ms_;
 };
 
-// Window parameters of frmMisc4 and the factory of its view (the model must be a ctr_Mis4).
-PlantUi plant13Ui();
+// The view of frmMisc4 (the model must be the plant's own control).
+PlantView* makePlant13View(Controllo_Processo& model, QWidget* parent);
 
 } // namespace brenvik

@@ -41,9 +41,9 @@ public:
     const IoTable& ioTable() const override;
 
     // ME_Speed: barrier step = value, car step = value + 0.8 twips per tick.
-    bool hasSpeed() const override { return true; }
-    int speed() const override { return ME_Speed; }
-    void setSpeed(int value) override;
+    bool hasSpeed() const { return true; }
+    int speed() const { return ME_Speed; }
+    void setSpeed(int value);
 
     // "Nuovo Ingresso": calls a car to the entry (only while the button is enabled).
     void nuovoIngresso();

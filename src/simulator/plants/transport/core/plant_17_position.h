@@ -41,7 +41,7 @@ public:
     // Position, set point and hysteresis volts (Val_AI 0, 1, 2).
     std::vector<float> analogInputs() const override { return {posVolts_, setPoint_, isteresi_}; }
     // The latest Val_AQ: the 20 ms sampling takes aq0 as the control voltage.
-    void setAnalogOutputs(float aq0, float aq1) override;
+    void setAnalogOutputs(float aq0, float aq1);
 
     // Enabled: the control-voltage sampling timIO runs.
     void setEnabled(bool on) { timIO->setEnabled(on); }

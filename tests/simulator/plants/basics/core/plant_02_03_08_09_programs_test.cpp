@@ -5,7 +5,7 @@
 #include "simulator/plants/basics/core/plant_08_level.h"
 #include "simulator/plants/basics/core/plant_09_gate.h"
 
-#include "simulator/plants/plc_with_rows.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <memory>
 
@@ -13,21 +13,19 @@ namespace brenvik {
 namespace {
 
 // A CPU with its four LED rows, a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlcWithRows {
-    P plant{clock};
-    std::unique_ptr<PlantSession> session;
+template <class P> struct Linked : PlantHarness {
+    P& plant;
 
-    Linked(int number, std::string_view program) {
-        load(program);
-        cpu.Processo_Num = static_cast<std::uint8_t>(number);
-        cpu.Processo_Aperto = true;
-        session = std::make_unique<PlantSession>(plant, *this);
-        session->open();
+    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
         control.setMode(RunMode::Continuo);
         EXPECT_TRUE(control.run());
         scans(2);
     }
-    ~Linked() override { session.reset(); }
+
+    P& loadAndLink(int number, std::string_view program) {
+        load(program);
+        return linkNew<P>(number);
+    }
 
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
     void runFor(int ms) {

@@ -1,12 +1,12 @@
-// Offscreen plant windows of plants 02, 03, 08 and 09 over a recording host: rest inputs on
+// Offscreen plant windows of plants 02, 03, 08 and 09 over the plant harness: rest inputs on
 // loading, a painted push button reaching the rows, the I/O box heights, the simulator box handing
 // the inputs back and re-sending them (plant 03 too), timer steps forwarded, closing unlinks.
-#include "common/core/virtual_clock.h"
 #include "simulator/plants/basics/ui/plant_02_st_view.h"
 #include "simulator/plants/basics/ui/plant_03_st2_view.h"
 #include "simulator/plants/basics/ui/plant_08_level_view.h"
 #include "simulator/plants/basics/ui/plant_09_gate_view.h"
-#include "simulator/plants/plant_rows_host.h"
+#include "simulator/plants/framework/ui/frm_processo.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -22,7 +22,8 @@ namespace {
 struct Case {
     const char* name;
     std::function<std::unique_ptr<Controllo_Processo>(TimerService&)> make;
-    std::function<PlantUi()> ui;
+    ProcessoParams (*window)();
+    PlantView* (*view)(Controllo_Processo& model, QWidget* parent);
     const char* rest;
     const char* button;  // a normally open push button
     const char* pressed; // both rows while it is held
@@ -31,25 +32,26 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"02", [](TimerService& t) { return std::make_unique<ST>(t); }, plant02Ui, "1000011000000000", "SB2",
-     "1100011000000000", " 02-Teleavviatore Stella/Triangolo per M.A.T.", 14},
-    {"03", [](TimerService& t) { return std::make_unique<ST2>(t); }, plant03Ui, "1000010011000000", "SB3",
-     "1001010011000000", " 03-Ciclo automatico per due unit\xE0 operatrici.", 20},
-    {"08", [](TimerService& t) { return std::make_unique<Ctr_Level0>(t); }, plant08Ui, "1111110100010000",
-     "SB2", "1111110100011000", " 08-Controllo Livello Serbatoio.", 21},
-    {"09", [](TimerService& t) { return std::make_unique<Ctr_Canc>(t); }, plant09Ui, "1000011000010000",
-     "SB2", "1000011000110000", " 09-Automazione Cancello Elettrico.", 19},
+    {"02", [](TimerService& t) { return std::make_unique<ST>(t); }, plant02Window, makePlant02View,
+     "1000011000000000", "SB2", "1100011000000000", " 02-Teleavviatore Stella/Triangolo per M.A.T.", 14},
+    {"03", [](TimerService& t) { return std::make_unique<ST2>(t); }, plant03Window, makePlant03View,
+     "1000010011000000", "SB3", "1001010011000000", " 03-Ciclo automatico per due unit\xE0 operatrici.", 20},
+    {"08", [](TimerService& t) { return std::make_unique<Ctr_Level0>(t); }, plant08Window, makePlant08View,
+     "1111110100010000", "SB2", "1111110100011000", " 08-Controllo Livello Serbatoio.", 21},
+    {"09", [](TimerService& t) { return std::make_unique<Ctr_Canc>(t); }, plant09Window, makePlant09View,
+     "1000011000010000", "SB2", "1000011000110000", " 09-Automazione Cancello Elettrico.", 19},
 };
 
 TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        VirtualClock clock;
-        RowsHost host;
-        const PlantUi ui = c.ui();
-        QPointer<FrmProcesso> w = new FrmProcesso(ui.params, std::string("US-") + c.name + ".htm",
-                                                  c.make(clock), ui.makeView, host);
-        EXPECT_EQ(host.rows(), c.rest);
+        PlantHarness host;
+        VirtualClock& clock = host.clock;
+        const ProcessoParams params = c.window();
+        const auto makeView = c.view;
+        QPointer<FrmProcesso> w =
+            new FrmProcesso(params, std::string("US-") + c.name + ".htm", c.make(clock), makeView, host);
+        EXPECT_EQ(host.inputRows(), c.rest);
         EXPECT_EQ(host.outputs, &w->model());
         EXPECT_EQ(w->windowTitle().toLatin1().toStdString(), c.caption);
         w->show();
@@ -58,24 +60,25 @@ TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
         const QPoint at = w->view()->elementCentre(c.button);
         ASSERT_NE(at, QPoint(-1, -1));
         QTest::mousePress(w->view(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(host.rows(), c.pressed);
+        EXPECT_EQ(host.inputRows(), c.pressed);
         QTest::mouseRelease(w->view(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(host.rows(), c.rest);
+        EXPECT_EQ(host.inputRows(), c.rest);
 
-        EXPECT_EQ(w->heightTwips(), ui.params.closedHeightTwips);
+        EXPECT_EQ(w->heightTwips(), params.closedHeightTwips);
         w->chkIO()->setChecked(true);
-        EXPECT_EQ(w->heightTwips(), ui.params.openHeightTwips);
+        EXPECT_EQ(w->heightTwips(), params.openHeightTwips);
         EXPECT_EQ(w->FGr()->rowCount(), c.ioRows + 1);
 
         // Ticked: nothing is forwarded; cleared: the present inputs are sent at once, plant 03 too.
         w->chkSim()->setChecked(true);
-        EXPECT_TRUE(host.panel);
-        host.si[0] = host.si[1] = "00000000";
+        EXPECT_TRUE(host.panelInputs);
+        host.si0.setStato_I("00000000"); // the panel switches
+        host.si1.setStato_I("00000000");
         QTest::mousePress(w->view(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(host.rows(), "0000000000000000");
+        EXPECT_EQ(host.inputRows(), "0000000000000000");
         w->chkSim()->setChecked(false);
-        EXPECT_FALSE(host.panel);
-        EXPECT_EQ(host.rows(), c.pressed);
+        EXPECT_FALSE(host.panelInputs);
+        EXPECT_EQ(host.inputRows(), c.pressed);
         QTest::mouseRelease(w->view(), Qt::LeftButton, {}, at);
 
         w->close();
@@ -87,17 +90,18 @@ TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
 }
 
 TEST(PlantWindows0203Tanks, PlantTimerStepsReachTheRows) {
-    VirtualClock clock;
-    RowsHost host;
-    const PlantUi ui = plant09Ui();
+    PlantHarness host;
+    VirtualClock& clock = host.clock;
+    const ProcessoParams params = plant09Window();
+    const auto makeView = makePlant09View;
     QPointer<FrmProcesso> w =
-        new FrmProcesso(ui.params, "US-09.htm", std::make_unique<Ctr_Canc>(clock), ui.makeView, host);
+        new FrmProcesso(params, "US-09.htm", std::make_unique<Ctr_Canc>(clock), makeView, host);
     host.outputs->setStatoUscite("0001000000000000"); // KM2 opens the gate
-    EXPECT_EQ(host.si[0], "10001110");                // KM2a follows its contactor
+    EXPECT_EQ(host.si0.Stato_I(), "10001110");        // KM2a follows its contactor
     clock.advanceMs(50);                              // first step: SQ2 released
-    EXPECT_EQ(host.si[0], "10101110");
+    EXPECT_EQ(host.si0.Stato_I(), "10101110");
     clock.advanceMs(76 * 50);
-    EXPECT_EQ(host.si[0], "00101110");
+    EXPECT_EQ(host.si0.Stato_I(), "00101110");
     delete w;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
     const auto& rows = plantCatalog();
-    for (int n = 0; n < kCatalogSize; ++n) {
+    for (int n = 0; n < kNumPlants; ++n) {
         const PlantCatalogRow& row = rows[static_cast<std::size_t>(n)];
         EXPECT_EQ(row.number, n);
         char page[16];
@@ -23,6 +23,8 @@ TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
         EXPECT_EQ(plantMenuCaption(n).substr(0, 3), std::string(page + 3, 2) + "-");
     }
     EXPECT_EQ(plantMenuCaption(16), "16-Semaforo Pedonale");
+    EXPECT_EQ(plantMenuCaption(8), "08-Controllo Livello serbatoio");
+    EXPECT_EQ(plantMenuCaption(12), "12-Miscelatore di due liquidi ");
     EXPECT_EQ(plantMenuCaption(18), "");
 }
 

@@ -1,6 +1,6 @@
 // Plants 00, 01 and 16 linked to a running CPU with real LED rows: instruction-list programs
 // drive them and the user's gestures come back as inputs, all on the virtual clock.
-#include "linked_plc.h"
+#include "simulator/plants/plant_harness.h"
 
 #include "simulator/plants/basics/core/plant_00_km.h"
 #include "simulator/plants/basics/core/plant_01_inv.h"
@@ -26,7 +26,7 @@ constexpr const char* kStartStop = R"(
 )";
 
 TEST(Plant00Program, SelfHoldingStartStopWithThermalTrip) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kStartStop);
     plc.link(0);
     auto& km = static_cast<KM&>(*plc.plant);
@@ -75,7 +75,7 @@ TEST(Plant00Program, SelfHoldingStartStopWithThermalTrip) {
 }
 
 TEST(Plant00Program, TheAuxiliaryContactReachesTheLiveInputsInsideTheScanEnd) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kStartStop);
     plc.link(0);
     ASSERT_TRUE(plc.run());
@@ -89,7 +89,7 @@ TEST(Plant00Program, TheAuxiliaryContactReachesTheLiveInputsInsideTheScanEnd) {
 }
 
 TEST(Plant00Program, ClosingTheWindowDropsTheContactorAndUnlinks) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kStartStop);
     plc.link(0);
     ASSERT_TRUE(plc.run());
@@ -140,7 +140,7 @@ constexpr const char* kReversing = R"(
 )";
 
 TEST(Plant01Program, InterlockedReversingNeverClosesBothContactors) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kReversing);
     plc.link(1);
     auto& inv = static_cast<INV&>(*plc.plant);
@@ -181,7 +181,7 @@ TEST(Plant01Program, InterlockedReversingNeverClosesBothContactors) {
 }
 
 TEST(Plant01Program, DirectionLampsFollowTheContactors) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kReversing);
     plc.link(1);
     auto& inv = static_cast<INV&>(*plc.plant);
@@ -227,7 +227,7 @@ constexpr const char* kTrafficLight = R"(
 )";
 
 TEST(Plant16Program, TimedPedestrianCrossingAfterACall) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kTrafficLight);
     plc.link(16);
     auto& s = static_cast<ctr_Semaf1&>(*plc.plant);
@@ -265,7 +265,7 @@ TEST(Plant16Program, TimedPedestrianCrossingAfterACall) {
 }
 
 TEST(Plant16Program, ClearingTheSimulatorBoxSendsTheHeldButtonAtOnce) {
-    LinkedPlc plc;
+    PlantHarness plc;
     plc.load(kTrafficLight);
     plc.link(16);
     plc.session->setUsaSimulatore(true);

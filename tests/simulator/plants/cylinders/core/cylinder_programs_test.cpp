@@ -7,7 +7,7 @@
 #include "simulator/plants/cylinders/core/plant_07_pist4.h"
 #include "simulator/plants/cylinders/core/plant_15_pist32.h"
 
-#include "simulator/plants/plc_with_rows.h"
+#include "simulator/plants/plant_harness.h"
 
 #include <map>
 #include <memory>
@@ -224,23 +224,20 @@ LDN I1.3
 = Q1.0
 )";
 
-// A CPU with its four LED rows and a plant of type P linked as the plant menu and window link it.
-template <class P> struct Linked : PlcWithRows {
-    P plant{clock};
-    std::unique_ptr<PlantSession> session;
+// A CPU with its four LED rows and a plant of type P linked, with its window's description, as
+// the plant menu and window link it; the program runs.
+template <class P> struct Linked : PlantHarness {
+    P& plant;
     std::int64_t now = 0; // ms since the link
 
-    Linked(int number, std::string_view program) {
-        load(program);
-        cpu.Processo_Num = static_cast<std::uint8_t>(number);
-        cpu.Processo_Aperto = true;
-        session = std::make_unique<PlantSession>(plant, *this);
-        session->open();
-        control.setMode(RunMode::Continuo);
-        EXPECT_TRUE(control.run());
+    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
+        EXPECT_TRUE(run());
         scans(2);
     }
-    ~Linked() override { session.reset(); }
+    P& loadAndLink(int number, std::string_view program) {
+        load(program);
+        return linkNew<P>(number, plantWindow(number));
+    }
 
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan.
     void step() {
@@ -249,17 +246,16 @@ template <class P> struct Linked : PlcWithRows {
         scans(1);
     }
     void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10)
-            step();
+        for (int t = 0; t < ms; t += 10) step();
     }
     void tap(std::string_view element) {
-        ASSERT_TRUE(plant.gesture(element, Gesture::Press));
+        gesture(element, Gesture::Press);
         scans(2);
-        ASSERT_TRUE(plant.gesture(element, Gesture::Release));
+        gesture(element, Gesture::Release);
         scans(2);
     }
     void click(std::string_view element) {
-        ASSERT_TRUE(plant.gesture(element, Gesture::Click));
+        gesture(element, Gesture::Click);
         scans(2);
     }
 };
@@ -303,6 +299,7 @@ void expectCycle(int number, const char* program, const std::vector<std::vector<
         if (std::string_view(d.name) == "SA") sa = &d;
     rest[static_cast<std::size_t>(sa->k - 1)] = '1';
     EXPECT_EQ(plc.inputRows(), rest);
+    EXPECT_EQ(plc.liveInputs(), rest);
 }
 
 TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
@@ -325,7 +322,7 @@ TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
 TEST(CylinderPrograms, Plant04StrokeSpeedFollowsSpinnerAndFactor) {
     Linked<Pist_1> plc(4, kProgram04);
     ASSERT_TRUE(plc.plant.setStrokeSpinner(0, 9));
-    ASSERT_TRUE(plc.plant.setSpeedFactor(10));
+    ASSERT_TRUE(plc.session->moveSlider(0, 10)); // "Pressione Aria"
     plc.click("SA");
     plc.tap("SB1");
     plc.runFor(40);
@@ -350,7 +347,8 @@ TEST(CylinderPrograms, Plant07MovesItsCylindersInPairsAt80MsATick) {
 }
 
 TEST(CylinderPrograms, Plant15HoldsEachMonostableCoilWhileItsCylinderStaysOut) {
-    expectCycle<ctr_Pist_32>(15, kProgram15, {{2}, {4}, {6}, {5}, {3}, {1}}, 1360);
+    // The slider shows 5 when the window opens, and the plant runs at that factor: 7 ticks a stroke.
+    expectCycle<ctr_Pist_32>(15, kProgram15, {{2}, {4}, {6}, {5}, {3}, {1}}, 7 * 40);
 }
 
 TEST(CylinderPrograms, Plant06EmergencyClosesTheAirAndFreezesThePistonsBetweenTheirEnds) {

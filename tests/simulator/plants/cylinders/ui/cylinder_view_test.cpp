@@ -15,6 +15,7 @@
 #include "simulator/plants/framework/ui/plant_view.h"
 
 #include <QImage>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,18 +27,18 @@ namespace {
 struct ViewCase {
     const char* name;
     std::unique_ptr<CylinderPlant> (*make)(TimerService&);
-    PlantUi (*ui)();
+    PlantView* (*makeView)(Controllo_Processo&, QWidget*);
     const char* outputs; // air on, first valve set
 };
 
 template <class P> std::unique_ptr<CylinderPlant> make(TimerService& t) { return std::make_unique<P>(t); }
 
 const ViewCase kViews[] = {
-    {"04", &make<Pist_1>, &plant04Ui, "1100000000000000"},
-    {"05", &make<CicloQ>, &plant05Ui, "1101000000000000"},
-    {"06", &make<Pist_3>, &plant06Ui, "1100010000000000"},
-    {"07", &make<Pist_4>, &plant07Ui, "1000001010000000"},
-    {"15", &make<ctr_Pist_32>, &plant15Ui, "1101000000000000"},
+    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000"},
+    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000"},
+    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000"},
+    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000"},
+    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000"},
 };
 
 TEST(CylinderView, EveryPlantPaintsWhileItsPistonsMoveAndAnswersTheMouse) {
@@ -45,7 +46,7 @@ TEST(CylinderView, EveryPlantPaintsWhileItsPistonsMoveAndAnswersTheMouse) {
         SCOPED_TRACE(c.name);
         VirtualClock clock;
         std::unique_ptr<CylinderPlant> plant = c.make(clock);
-        std::unique_ptr<PlantView> v(c.ui().makeView(*plant, nullptr));
+        std::unique_ptr<PlantView> v(c.makeView(*plant, nullptr));
         v->resize(v->sizeHint());
         plant->setStatoUscite(c.outputs);
         clock.advanceMs(400);
@@ -78,11 +79,10 @@ TEST(CylinderView, EveryPlantPaintsWhileItsPistonsMoveAndAnswersTheMouse) {
         QTest::mouseRelease(v.get(), Qt::LeftButton, {}, v->elementCentre("0Y1"));
         EXPECT_FALSE(plant->airOn());
         if (plant->def().strokeSpinners) {
-            QTest::mouseClick(v.get(), Qt::LeftButton, {}, v->elementCentre("UpDP1+"));
-            EXPECT_EQ(plant->strokeSpinner(1), 2);
-            QTest::mouseClick(v.get(), Qt::LeftButton, {}, v->elementCentre("UpDP1-"));
-            QTest::mouseClick(v.get(), Qt::LeftButton, {}, v->elementCentre("UpDP1-"));
-            EXPECT_EQ(plant->strokeSpinner(1), 1); // not below 1
+            QSpinBox* spinner = v->valueSpinner("UpDP1");
+            ASSERT_NE(spinner, nullptr);
+            spinner->setValue(4);
+            EXPECT_EQ(plant->strokeSpinner(1), 4);
         }
         v->render(&img);
     }

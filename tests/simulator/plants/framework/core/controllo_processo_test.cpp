@@ -144,6 +144,47 @@ TEST(PlantSession, TheSimulatorBoxStopsForwardingAndClearingItResendsAtOnce) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"Sportello Processo", "SI0=00000000", "SI1=00000000"}));
 }
 
+TEST(PlantSession, PerPlantVariantsOfForwardingAndOfTheSimulatorBox) {
+    struct Case {
+        const char* name;
+        InputOrder order;
+        SimCheckRule rule;
+        std::vector<std::string> ticked, cleared;
+    };
+    const Case cases[] = {
+        {"second row first",
+         InputOrder::SecondRowFirst,
+         SimCheckRule::Standard,
+         {"Sportello Pannello"},
+         {"Sportello Processo", "SI1=00000000", "SI0=00000000"}},
+        {"no resend",
+         InputOrder::FirstRowFirst,
+         SimCheckRule::NoResend,
+         {"Sportello Pannello"},
+         {"Sportello Processo"}},
+        {"no action", InputOrder::FirstRowFirst, SimCheckRule::NoAction, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualClock clock;
+        FakePlant p{clock};
+        RecordingHost host;
+        ProcessoParams params;
+        params.inputOrder = c.order;
+        params.simCheck = c.rule;
+        PlantSession session{p, host, params};
+        session.open();
+        host.log.clear();
+        session.setUsaSimulatore(true);
+        EXPECT_EQ(host.log, c.ticked);
+        p.gesture("B", Gesture::Press);
+        host.log.clear();
+        session.setUsaSimulatore(false);
+        EXPECT_EQ(host.log, c.cleared);
+        EXPECT_EQ(session.usaSimulatore(), false);
+    }
+}
+
 TEST(PlantSession, AnalogValuesTravelWithTheInputs) {
     VirtualClock clock;
     FakePlant p{clock};
