@@ -1,15 +1,15 @@
 // Start of the simulator (Main): the program-wide data, the CPU and the PLC window, shown
 // without blocking; the program lives on in its windows until the PLC window ends it.
+#include "apps/brenvik/cpu_windows_install.h"
+#include "apps/brenvik/editor_install.h"
+#include "apps/brenvik/plants_install.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/qt_timer_service.h"
 #include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/cpu/ui/cpu_windows_install.h"
 #include "simulator/cpu/ui/help_paths.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/cpu/ui/stati_l_window.h"
 #include "simulator/editor/core/code_awl.h"
-#include "simulator/editor/ui/editor_install.h"
-#include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 
 #include <QApplication>
 

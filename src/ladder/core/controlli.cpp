@@ -42,6 +42,7 @@ void CONTROLLI::svuota_schema() {
     vista_->pulisci_disegno();
     const int colonne = griglia.n_colonne;
     griglia = Griglia{};
+    ++generazione_griglia_;
     griglia.n_colonne = colonne; // no cells, but the column count stays
     riga_corrente = 1;
     colonna_corrente = 1;
@@ -62,6 +63,7 @@ void CONTROLLI::imposta_cella(int codice, int riga, int colonna) {
 }
 
 void CONTROLLI::mostra(Picker picker) {
+    generazione_picker_ = generazione_griglia_;
     vista_->mostra_picker(picker);
     vista_->abilita_palette(false);
 }
@@ -90,6 +92,7 @@ void CONTROLLI::applica_elemento(int codice, int riga, int colonna) {
         h.valore = codice;
         if (codice == INIZIO_SEQUENZA) mostra(Picker::Scr);
         if (codice == LABEL_SALTO) {
+            generazione_picker_ = generazione_griglia_;
             vista_->abilita_palette(false);
             tipo_numero = LABEL_SALTO;
             vista_->mostra_picker(Picker::Valore_Numerico);
@@ -130,6 +133,7 @@ void CONTROLLI::applica_elemento(int codice, int riga, int colonna) {
         c.codice = SALTO;
         fineContattiA(colonna - 1);
         h.valore = SALTO;
+        generazione_picker_ = generazione_griglia_;
         vista_->abilita_palette(false);
         tipo_numero = SALTO;
         vista_->mostra_picker(Picker::Valore_Numerico);

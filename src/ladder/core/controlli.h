@@ -8,7 +8,8 @@
 //     (riga_corrente, colonna_corrente); on activation predefinito(picker); a click on a list
 //     scegli(list, position); OK or the close box conferma_contatto / conferma_uscita /
 //     conferma_timer / conferma_contatore / conferma_scr / setta_dati, which write the cell, draw
-//     it, hide the picker and enable the palette again;
+//     it, hide the picker and enable the palette again (an answer for a diagram emptied or read
+//     since the picker opened writes nothing);
 //   - files: salva_file, salva_con_nome, dialogo_apri, carica_file (dialogs and messages through
 //     the view).
 // Everything the model changes on the canvas it draws through the view, square by square.
@@ -173,6 +174,14 @@ private:
     // row's last element.
     bool box_ammesso(int riga, int colonna) const;
     void prepara_box(int riga, int righe_sotto);
+
+    // The picker's cell belongs to the diagram it was shown for: a diagram emptied or read while
+    // the picker waited does not take its answer.
+    bool bersaglio_picker_valido() const { return generazione_picker_ == generazione_griglia_; }
+    // The cell the waiting picker writes into, or nullptr when it is gone.
+    Cella_KOP* cella_del_picker();
+    int generazione_griglia_ = 0;
+    int generazione_picker_ = 0;
 
     VistaNulla nulla_;
     VistaLadder* vista_;

@@ -53,29 +53,37 @@ void scriviOperando(Cella_KOP& c, const std::string& area, int byte, int bit) {
 
 } // namespace
 
+Cella_KOP* CONTROLLI::cella_del_picker() {
+    if (!bersaglio_picker_valido() || !griglia.contiene(riga_corrente, colonna_corrente)) return nullptr;
+    return &griglia.cella(riga_corrente, colonna_corrente);
+}
+
 // Every commit also marks the diagram changed: a save made while a picker was open must not
 // make the operand written afterwards look saved.
 
 void CONTROLLI::conferma_contatto() {
     modificato = true;
-    scriviOperando(cella(riga_corrente, colonna_corrente), area_scelta, byte_scelto, bit_scelto);
+    if (Cella_KOP* c = cella_del_picker()) {
+        scriviOperando(*c, area_scelta, byte_scelto, bit_scelto);
+        vista_->abilita_palette(true);
+        vista_->nascondi_picker(Picker::Ingressi_f);
+        vista_->disegna_operando(riga_corrente, colonna_corrente);
+        return;
+    }
     vista_->abilita_palette(true);
     vista_->nascondi_picker(Picker::Ingressi_f);
-    if (griglia.contiene(riga_corrente, colonna_corrente))
-        vista_->disegna_operando(riga_corrente, colonna_corrente);
 }
 
 void CONTROLLI::conferma_uscita(const std::string& set_val) {
     modificato = true;
-    const bool dentro = griglia.contiene(riga_corrente, colonna_corrente);
-    Cella_KOP& c = cella(riga_corrente, colonna_corrente);
-    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
-    if (conteggio_abilitato) {
-        c.valore = testoInIntero16(set_val);
-        if (dentro) vista_->disegna_conteggio(riga_corrente, colonna_corrente);
+    Cella_KOP* c = cella_del_picker();
+    if (c) scriviOperando(*c, area_scelta, byte_scelto, bit_scelto);
+    if (c && conteggio_abilitato) {
+        c->valore = testoInIntero16(set_val);
+        vista_->disegna_conteggio(riga_corrente, colonna_corrente);
     }
     vista_->abilita_palette(true);
-    if (dentro) vista_->disegna_operando(riga_corrente, colonna_corrente);
+    if (c) vista_->disegna_operando(riga_corrente, colonna_corrente);
     conteggio_abilitato = false;
     liste_timer_contatori_abilitate = false;
     vista_->nascondi_picker(Picker::Uscite);
@@ -84,12 +92,10 @@ void CONTROLLI::conferma_uscita(const std::string& set_val) {
 void CONTROLLI::conferma_timer(int tipo_timer, const std::string& preset) {
     modificato = true;
     if (tipo_timer != TONR && tipo_timer != TOF) tipo_timer = TON;
-    const bool dentro = griglia.contiene(riga_corrente, colonna_corrente);
-    Cella_KOP& c = cella(riga_corrente, colonna_corrente);
-    c.valore = testoInIntero16(preset);
-    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
-    c.codice = tipo_timer;
-    if (dentro) {
+    if (Cella_KOP* c = cella_del_picker()) {
+        c->valore = testoInIntero16(preset);
+        scriviOperando(*c, area_scelta, byte_scelto, bit_scelto);
+        c->codice = tipo_timer;
         vista_->disegna_operando(riga_corrente, colonna_corrente);
         vista_->disegna_valore(riga_corrente, colonna_corrente);
         vista_->disegna_tipo_timer(tipo_timer, riga_corrente, colonna_corrente);
@@ -101,15 +107,14 @@ void CONTROLLI::conferma_timer(int tipo_timer, const std::string& preset) {
 void CONTROLLI::conferma_contatore(const std::string& preset) {
     modificato = true;
     vista_->nascondi_picker(Picker::Contatori);
+    Cella_KOP* c = cella_del_picker();
+    if (c) scriviOperando(*c, area_scelta, byte_scelto, bit_scelto);
+    vista_->abilita_palette(true);
+    if (!c) return;
     const int r = riga_corrente;
     const int col = colonna_corrente;
-    const bool dentro = griglia.contiene(r, col);
-    Cella_KOP& c = cella(r, col);
-    scriviOperando(c, area_scelta, byte_scelto, bit_scelto);
-    const std::int32_t codice = c.codice;
-    vista_->abilita_palette(true);
-    if (dentro) vista_->disegna_operando(r, col);
-    const int sotto = codice == CTU_CONTEGGIO ? 1 : codice == CTUD_AVANTI ? 2 : 0;
+    vista_->disegna_operando(r, col);
+    const int sotto = c->codice == CTU_CONTEGGIO ? 1 : c->codice == CTUD_AVANTI ? 2 : 0;
     if (sotto != 0 && griglia.contiene(r + sotto, col)) {
         griglia.cella(r + sotto, col).valore = testoInIntero16(preset);
         vista_->disegna_valore(r + sotto, col);
@@ -118,18 +123,19 @@ void CONTROLLI::conferma_contatore(const std::string& preset) {
 
 void CONTROLLI::conferma_scr() {
     modificato = true;
-    scriviOperando(cella(riga_corrente, colonna_corrente), area_scelta, byte_scelto, bit_scelto);
+    Cella_KOP* c = cella_del_picker();
+    if (c) scriviOperando(*c, area_scelta, byte_scelto, bit_scelto);
     vista_->abilita_palette(true);
     vista_->nascondi_picker(Picker::Scr);
-    if (griglia.contiene(riga_corrente, colonna_corrente))
-        vista_->disegna_operando(riga_corrente, colonna_corrente);
+    if (c) vista_->disegna_operando(riga_corrente, colonna_corrente);
 }
 
 void CONTROLLI::setta_dati(const std::string& testo) {
     modificato = true;
-    cella(riga_corrente, colonna_corrente).valore = testoInIntero16(testo);
-    if (griglia.contiene(riga_corrente, colonna_corrente))
+    if (Cella_KOP* c = cella_del_picker()) {
+        c->valore = testoInIntero16(testo);
         vista_->disegna_valore(riga_corrente, colonna_corrente);
+    }
     vista_->nascondi_picker(Picker::Valore_Numerico);
     vista_->abilita_palette(true);
 }
@@ -194,6 +200,7 @@ bool CONTROLLI::carica_file() {
         return false;
     }
     griglia = std::move(*letta);
+    ++generazione_griglia_;
     modificato = false;
     vista_->imposta_titolo("Ladder " + nome_file);
     for (int r = 1; r <= griglia.n_righe; ++r)

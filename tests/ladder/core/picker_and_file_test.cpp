@@ -80,16 +80,20 @@ TEST(LadderPickers, DefaultsAndCountOnlyForSetAndReset) {
     EXPECT_FALSE(t.s.conteggio_abilitato);
 }
 
-TEST(LadderPickers, ACommitAfterTheCellIsGoneWritesNothing) {
+TEST(LadderPickers, AnAnswerForADiagramNoLongerShownWritesNothing) {
     Schema t;
-    t.drop(CONTATTO_APERTO, 1, 3);
-    t.s.svuota_schema();
-    t.s.riga_corrente = 1;
-    t.s.colonna_corrente = 3;
+    t.contatto(1, 2, "I0.0");
+    t.uscita(1, 20, "Q0.0");
+    t.drop(CONTATTO_APERTO, 1, 4); // the picker waits
+    t.s.svuota_schema();           // "&Nuovo" from the menu meanwhile
     t.s.scegli(ListaOperandi::Inputs, 5);
     t.s.conferma_contatto();
-    EXPECT_EQ(t.s.n_righe(), 1);
+    EXPECT_EQ(t.s.griglia.cella(1, 4), Cella_KOP{});
     EXPECT_TRUE(t.vista.palette_abilitata);
+
+    t.s.riga_corrente = 9; // a cell off the grid
+    t.s.conferma_uscita("1");
+    EXPECT_EQ(t.s.n_righe(), 1);
 }
 
 class LadderFiles : public ::testing::Test {

@@ -1,18 +1,18 @@
-// The one harness of the plant tests: a CPU with its four LED rows on the virtual clock, wired as
-// the PLC window wires them, standing as the plant host; the plant menu's link, a plant window's
-// session (loading, input forwarding, sliders, simulator box) and its unlink. Core tests use it
-// headless; window tests pass it to FrmProcesso as the host.
+// The one harness of the plant tests: a CPU with the panel model (LED rows, switches, thumbwheel,
+// flap) on the virtual clock, standing as the plant host over that panel as the program's plant
+// windows do; the plant menu's link, a plant window's session (loading, input forwarding,
+// sliders, simulator box) and its unlink. Core tests use it headless; window tests pass it to
+// FrmProcesso as the host.
 #pragma once
 
 #include "common/core/virtual_clock.h"
-#include "simulator/cpu/core/led_row.h"
-#include "simulator/cpu/core/plant_link.h"
 #include "simulator/cpu/core/plc_cpu.h"
+#include "simulator/cpu/core/plc_panel.h"
 #include "simulator/cpu/core/plc_simulation.h"
 #include "simulator/cpu/core/run_controller.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
-#include "simulator/plants/framework/core/plant_session.h"
+#include "simulator/plants/framework/core/panel_plant_host.h"
 
 #include <gtest/gtest.h>
 
@@ -23,48 +23,37 @@
 
 namespace brenvik {
 
-struct PlantHarness : PlantHost {
+// The CPU side, declared before the host that works on its panel.
+struct PlantRig {
     VirtualClock clock;
     CodeAWL code;
     PlcCpu cpu{code, clock};
     RunController control{cpu};
-    LedI si0{clock}, si1{clock};
-    LedQ sq0{clock}, sq1{clock};
-    PlantOutputPort* outputs = nullptr; // the linked plant's output property
-    bool panelInputs = true;            // PLC_Sportello: the panel switches drive the inputs
+    PlcPanel panel{cpu, clock};
+};
+
+struct PlantHarness : PlantRig, PanelPlantHost {
+    LedI& si0 = panel.SI(0);
+    LedI& si1 = panel.SI(1);
+    LedQ& sq0 = panel.SQ(0);
+    LedQ& sq1 = panel.SQ(1);
     int unlinks = 0;
     int statiLCloses = 0;
     std::unique_ptr<Controllo_Processo> plant;
     std::unique_ptr<PlantSession> session;
 
-    PlantHarness() {
-        cpu.setInputRows(&si0, &si1);
-        cpu.setOutputRows(&sq0, &sq1);
-        si0.Change = [this] { cpu.SI_Change(0); };
-        si1.Change = [this] { cpu.SI_Change(1); };
-        sq0.Change = [this] { SQ_Change(cpu, outputs); };
-        sq1.Change = [this] { SQ_Change(cpu, outputs); };
+    PlantHarness() : PanelPlantHost(panel) {
+        closeStatiLWindow = [this] { ++statiLCloses; };
     }
     ~PlantHarness() override {
         session.reset();
         plant.reset();
-        cpu.setInputRows(nullptr, nullptr);
-        cpu.setOutputRows(nullptr, nullptr);
     }
 
-    // The plant menu's link of plant n on the PLC side (LED rows reset, inputs to the plant,
-    // Processo_Aperto), before any plant window exists.
-    void linkPlc(int n) {
-        cpu.Processo_Num = static_cast<std::uint8_t>(n);
-        si0.LED_Reset();
-        si1.LED_Reset();
-        sq0.LED_Reset();
-        sq1.LED_Reset();
-        sq0.setINT_ON(true);
-        sq1.setINT_ON(true);
-        PLC_Sportello(InputSource::Processo);
-        cpu.Processo_Aperto = true;
-    }
+    // The plant menu's link of plant n on the PLC side, before any plant window exists.
+    void linkPlc(int n) { ASSERT_TRUE(panel.linkPlant(n)); }
+    // The linked plant's output property as the panel writes it (nullptr: none).
+    PlantOutputPort* outputs() const { return panel.plantOutputs(); }
 
     // Links catalog plant n: the plant menu's link, then its window's loading (headless).
     void link(int n) {
@@ -134,28 +123,11 @@ struct PlantHarness : PlantHost {
         return s;
     }
 
-    // PlantHost: the PLC window's side.
-    void setInputRow(int row, const std::string& s) override { (row == 0 ? si0 : si1).setStato_I(s); }
-    void setAnalogInput(int index, float v) override {
-        if (index >= 0 && index < 3) cpu.Val_AI[static_cast<std::size_t>(index)] = v;
-    }
-    float analogOutput(int index) const override {
-        return index >= 0 && index < 2 ? cpu.Val_AQ[static_cast<std::size_t>(index)] : 0.0f;
-    }
-    void PLC_Sportello(InputSource s) override { panelInputs = (s == InputSource::Pannello); }
-    void setPlantOutputs(PlantOutputPort* port) override { outputs = port; }
-    void unlinkPlant() override {
+    // PlantHost: the panel's side, counting the unlinks.
+    void unlink(StatiLClosing when) override {
         ++unlinks;
-        si0.LED_Reset();
-        si1.LED_Reset();
-        sq0.LED_Reset();
-        sq1.LED_Reset();
-        PLC_Sportello(InputSource::Pannello);
-        cpu.Processo_Aperto = false;
-        cpu.Processo_Num = 0;
-        outputs = nullptr;
+        PanelPlantHost::unlink(when);
     }
-    void closeStatiL() override { ++statiLCloses; }
 };
 
 } // namespace brenvik

@@ -128,6 +128,14 @@ AboutBox::AboutBox(const AboutContent& content, TimerService& timers, QWidget* p
     title->setGeometry(twips(240, 0, 2595, 675));
     title->setFont(titleFont);
     title->setStyleSheet("color:#0000ff; background:transparent");
+    if (!content.logo.isNull()) {
+        shadow->hide();
+        title->hide();
+        auto* logo = new QLabel(this);
+        logo->setObjectName("imgLogo");
+        logo->setGeometry(twips(0, 60, 2850, 645));
+        logo->setPixmap(QPixmap::fromImage(content.logo));
+    }
 
     version_ = new QLabel(this);
     version_->setObjectName("EtV2");

@@ -23,6 +23,7 @@ struct AboutContent {
     VersionRecord version;
     QString description; // one line beside the product name
     QImage infoPicture;  // scrolled inside its frame; taller than the frame to scroll at all
+    QImage logo;         // when given, shown at the top left in place of the drawn title
 };
 
 // A picture of information text: the name, the version line and the given lines, word-wrapped,

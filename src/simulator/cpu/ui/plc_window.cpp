@@ -169,16 +169,7 @@ struct PlcWindow::Ui {
 PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* parent)
     : QMainWindow(parent), code_(code), cpu_(cpu), timers_(timers),
       run_(std::make_unique<RunController>(cpu)), ui_(std::make_unique<Ui>()) {
-    for (int k = 0; k < 2; ++k) {
-        si_[k] = std::make_unique<LedI>(timers);
-        sq_[k] = std::make_unique<LedQ>(timers);
-        simI_[k] = std::make_unique<SwitchRow>();
-    }
-    si_[1]->setCaption("I1");
-    sq_[1]->setCaption("Q1");
-    simI_[1]->setCaption("I1");
-    simC_ = std::make_unique<Thumbwheel>();
-    flap_ = std::make_unique<FrontFlap>(timers);
+    panel_ = std::make_unique<PlcPanel>(cpu, timers);
     runner_ = std::make_unique<ScanRunner>(*run_);
 
     buildUi();
@@ -189,7 +180,7 @@ PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* 
     ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
     ui_->stList->setText(fromBytes(statusListLoadText(code_.N_Righe)));
     ui_->txtNC->setText("1");
-    ui_->flapView->setProhibited(false);
+    showPanel();
     ui_->SSTb3->setCurrentIndex(0);
     ui_->SSTb4->setCurrentIndex(0);
     updateStatusClock();
@@ -199,9 +190,8 @@ PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* 
 }
 
 PlcWindow::~PlcWindow() {
-    // The rows outlive nothing that calls back into this window.
-    cpu_.setInputRows(nullptr, nullptr);
-    cpu_.setOutputRows(nullptr, nullptr);
+    // Nothing that calls back into this window outlives it.
+    panel_->Changed = nullptr;
     cpu_.onIOTick = nullptr;
 }
 
@@ -449,7 +439,7 @@ void PlcWindow::buildPanel() {
             u.etPa[k] = new QLabel("0", page);
             u.etPa[k]->setGeometry(160, y, 40, 16);
             connect(u.SlidP[k], &QSlider::valueChanged, this, [this, k](int v) {
-                cpu_.setPotenziometro(k, v);
+                panel_->setPotenziometro(k, v);
                 ui_->etPa[k]->setText(fromBytes(vbStr(v)));
             });
         }
@@ -603,41 +593,33 @@ void PlcWindow::buildPanel() {
     // Front panel.
     auto* front = new CpuPicture(u.picF);
     place(front, 2520, 1860, 4275, 2355);
-    u.sqView[0] = new LedRowView(*sq_[0], LedRowView::Layout::Output, front);
+    u.sqView[0] = new LedRowView(panel_->SQ(0), LedRowView::Layout::Output, front);
     u.sqView[0]->move(tw(60), tw(60));
-    u.sqView[1] = new LedRowView(*sq_[1], LedRowView::Layout::Output, front);
+    u.sqView[1] = new LedRowView(panel_->SQ(1), LedRowView::Layout::Output, front);
     u.sqView[1]->move(tw(1980), tw(60));
-    u.siView[0] = new LedRowView(*si_[0], LedRowView::Layout::Input, front);
+    u.siView[0] = new LedRowView(panel_->SI(0), LedRowView::Layout::Input, front);
     u.siView[0]->move(tw(120), tw(960));
-    u.siView[1] = new LedRowView(*si_[1], LedRowView::Layout::Input, front);
+    u.siView[1] = new LedRowView(panel_->SI(1), LedRowView::Layout::Input, front);
     u.siView[1]->move(tw(2040), tw(960));
     u.lamps = new RunLampView(front);
     u.lamps->move(tw(3480), tw(480));
     u.pic1 = new QWidget(front);
     place(u.pic1, 100, 1410, 3930, 750);
     setBackground(u.pic1, QColor(0xF0, 0xF0, 0xF0));
-    u.simIView[0] = new SwitchRowView(*simI_[0], u.pic1);
+    u.simIView[0] = new SwitchRowView(panel_->SimI(0), u.pic1);
     u.simIView[0]->move(tw(20), tw(180));
-    u.simIView[1] = new SwitchRowView(*simI_[1], u.pic1);
+    u.simIView[1] = new SwitchRowView(panel_->SimI(1), u.pic1);
     u.simIView[1]->move(tw(1950), tw(180));
-    u.simCView = new ThumbwheelView(*simC_, u.pic1);
+    u.simCView = new ThumbwheelView(panel_->SimC(), u.pic1);
     u.simCView->move(tw(1920), tw(180));
-    u.simCView->hide(); // the second byte starts on the switches (Sim_Ing2 false)
-    u.flapView = new FrontFlapView(*flap_, u.pic1);
+    u.flapView = new FrontFlapView(panel_->flap(), u.pic1);
     u.flapView->raise();
 }
 
 // ---------------------------------------------------------------- wiring
 
 void PlcWindow::wireModels() {
-    cpu_.setInputRows(si_[0].get(), si_[1].get());
-    cpu_.setOutputRows(sq_[0].get(), sq_[1].get());
-    for (int k = 0; k < 2; ++k) {
-        si_[k]->Change = [this, k] { cpu_.SI_Change(k); };
-        sq_[k]->Change = [this] { SQ_Change(); };
-        simI_[k]->Change = [this, k] { si_[k]->setStato_I(simI_[k]->Stato_I()); };
-    }
-    simC_->Change = [this] { si_[1]->setStato_I(simC_->SimC_Stato()); };
+    panel_->Changed = [this] { showPanel(); };
 
     cpu_.onIOTick = [this] {
         const PlcMemory& m = cpu_.memory();
@@ -672,8 +654,6 @@ void PlcWindow::wireModels() {
 void PlcWindow::refreshHooks() { applyCommands(); }
 
 std::int64_t PlcWindow::runnerLines() const { return runner_->linesRun(); }
-
-void PlcWindow::SQ_Change() { brenvik::SQ_Change(cpu_, plantOutputs_); }
 
 void PlcWindow::updateCycleSettings() {
     CycleSettings& c = run_->cycle;
@@ -889,59 +869,24 @@ void PlcWindow::updateStatusClock() {
 
 // ---------------------------------------------------------------- inputs and plants
 
-void PlcWindow::PLC_Sportello(Modo_Sportello modo) {
-    if (modo == Ingressi_Processo) {
-        panelInputs_ = false;
-        ui_->simIView[0]->hide();
-        ui_->simIView[1]->hide();
-        ui_->simCView->hide();
-        flap_->closeForPlant();
-        ui_->flapView->setProhibited(true);
-    } else {
-        panelInputs_ = true;
-        ui_->simIView[0]->show();
-        setSecondInputThumbwheel(cpu_.Sim_Ing2);
-        flap_->enableForPanel();
-        ui_->flapView->setProhibited(false);
-    }
-}
-
-void PlcWindow::setSecondInputThumbwheel(bool thumbwheel) {
-    if (!panelInputs_) return;
-    ui_->simIView[1]->setVisible(!thumbwheel);
-    ui_->simCView->setVisible(thumbwheel);
+// The switch rows, the thumbwheel, the flap's sign and the plant menu as the panel stands.
+void PlcWindow::showPanel() {
+    Ui& u = *ui_;
+    const PlcPanel& p = *panel_;
+    u.simIView[0]->setVisible(p.switchRowShown(0));
+    u.simIView[1]->setVisible(p.switchRowShown(1));
+    u.simCView->setVisible(p.thumbwheelShown());
+    u.flapView->setProhibited(!p.panelInputs());
+    for (int n = 0; n < kNumPlants; ++n)
+        setPlantItemChecked(n, cpu_.Processo_Aperto && cpu_.Processo_Num == n);
+    setPlantItemsEnabled(!cpu_.Processo_Aperto);
 }
 
 void PlcWindow::mnuPrj_Click(int plant) {
     if (plant < 0 || plant >= kNumPlants || cpu_.Processo_Aperto || !hooks.openPlant) return;
-    cpu_.Processo_Num = static_cast<std::uint8_t>(plant);
-    for (int k = 0; k < 2; ++k)
-        si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->setINT_ON(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PLC_Sportello(Ingressi_Processo);
-    cpu_.Processo_Aperto = true;
-    setPlantItemChecked(plant, true);
-    setPlantItemsEnabled(false);
-    hooks.openPlant(plant);
+    if (panel_->linkPlant(plant)) hooks.openPlant(plant);
     QApplication::restoreOverrideCursor();
-}
-
-void PlcWindow::unlinkPlant() {
-    for (int k = 0; k < 2; ++k)
-        si_[k]->LED_Reset();
-    for (int k = 0; k < 2; ++k)
-        sq_[k]->LED_Reset();
-    PLC_Sportello(Ingressi_Pannello);
-    cpu_.Processo_Aperto = false;
-    cpu_.Processo_Num = 0;
-    for (int n = 0; n < kNumPlants; ++n)
-        setPlantItemChecked(n, false);
-    setPlantItemsEnabled(true);
-    plantOutputs_ = nullptr; // the plant goes away with its window
 }
 
 // ---------------------------------------------------------------- other windows

@@ -1,15 +1,12 @@
 // The PLC window frmPLC: the simulator's main window with the CPU front panel (LED rows,
 // RUN/STOP lamps, switches under the sliding flap), the listing, the run and I/O panels, menus,
 // toolbar and status bar. A thin view and controller over PlcCpu, RunController and the panel
-// models; windows of other areas are reached through `hooks`.
+// model PlcPanel (rows, switches, flap, plant link); windows of other areas are reached through
+// `hooks`.
 #pragma once
 
-#include "simulator/cpu/core/front_flap.h"
-#include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/panel_commands.h"
-#include "simulator/cpu/core/plant_link.h"
-#include "simulator/cpu/core/switch_row.h"
-#include "simulator/cpu/core/thumbwheel.h"
+#include "simulator/cpu/core/plc_panel.h"
 
 #include <QMainWindow>
 
@@ -45,9 +42,6 @@ class ThumbwheelView;
 class FrontFlapView;
 class RunLampView;
 
-// Who drives the input bytes: a linked plant or the panel's switches.
-enum Modo_Sportello { Ingressi_Processo = 2, Ingressi_Pannello = 3 };
-
 // Entry points into windows of other areas. A command whose hook is empty is disabled.
 struct PlcWindowHooks {
     // "&Nuovo Progetto", "&Apri Progetto", "&Modifica Progetto": show the editor; Modo_Editor
@@ -75,7 +69,7 @@ struct PlcWindowHooks {
 class PlcWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `code`, `cpu` and `timers` outlive the window. The window wires the LED rows into the CPU.
+    // `code`, `cpu` and `timers` outlive the window. Its panel model wires the LED rows into the CPU.
     PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* parent = nullptr);
     ~PlcWindow() override;
 
@@ -88,30 +82,23 @@ public:
     RunController& runController() { return *run_; }
     CodeAWL& code() { return code_; }
 
-    // ---- Panel models (plant windows and the settings window write these) ----
-    LedI& SI(int k) { return *si_[k & 1]; }
-    LedQ& SQ(int k) { return *sq_[k & 1]; }
-    SwitchRow& SimI(int k) { return *simI_[k & 1]; }
-    Thumbwheel& SimC() { return *simC_; }
-    FrontFlap& flap() { return *flap_; }
-    // Which input source drives IB0/IB1; a plant takes them (flap closes and locks) or the
-    // panel gets them back (switches shown, flap takes clicks again).
-    void PLC_Sportello(Modo_Sportello modo);
-    // The settings window's choice for IB1: the thumbwheel (true) or switch row I1.
-    void setSecondInputThumbwheel(bool thumbwheel);
+    // ---- The panel model (plant windows and the settings window work on it) ----
+    PlcPanel& panel() { return *panel_; }
+    LedI& SI(int k) { return panel_->SI(k); }
+    LedQ& SQ(int k) { return panel_->SQ(k); }
+    SwitchRow& SimI(int k) { return panel_->SimI(k); }
+    Thumbwheel& SimC() { return panel_->SimC(); }
+    FrontFlap& flap() { return panel_->flap(); }
+    void PLC_Sportello(Modo_Sportello modo) { panel_->PLC_Sportello(modo); }
+    void setSecondInputThumbwheel(bool thumbwheel) { panel_->setSecondInputThumbwheel(thumbwheel); }
 
     // ---- Plant link ----
-    // Links plant NN (the plant menu's command): resets the LED rows, gives the inputs to the
-    // plant, sets Processo_Aperto/Processo_Num, ticks item NN, disables all items and calls
-    // hooks.openPlant.
+    // The plant menu's command for plant NN: the panel links it (PlcPanel::linkPlant) under the
+    // hourglass, item NN is ticked, all items disabled, and hooks.openPlant shows its window.
     void mnuPrj_Click(int plant);
-    // The linked plant's output property, written at every output row change while linked.
-    // The plant window sets it as it opens and clears it (nullptr) as it closes.
-    void setPlantOutputs(PlantOutputPort* port) { plantOutputs_ = port; }
-    // The plant window closed: LED rows reset (while still linked, so the plant drops its
-    // outputs), panel inputs back, Processo_Aperto/Processo_Num cleared, plant items unticked
-    // and enabled again. The caller closes the element-state window.
-    void unlinkPlant();
+    void setPlantOutputs(PlantOutputPort* port) { panel_->setPlantOutputs(port); }
+    // The plant window closed: PlcPanel::unlinkPlant; the menu follows.
+    void unlinkPlant() { panel_->unlinkPlant(); }
     // Item NN of "&Simulatori Processi"; nullptr for a number outside 0..17.
     QAction* plantItem(int plant) const {
         return plant >= 0 && plant < kNumPlants ? plantItems_[plant] : nullptr;
@@ -164,6 +151,7 @@ private:
     void buildToolbar();
     void buildPanel();
     void wireModels();
+    void showPanel();
     void applyCommands();
     void showRunTab();
     void applyHeightRule();
@@ -174,7 +162,6 @@ private:
     void updateCycleSettings();
     void showMessage(int icon, const QString& title, const QString& text);
     bool confirmEnd();
-    void SQ_Change();
     void startLadderEditor();
     void showHelpPage(const std::string& page, int widthTwips);
     void updateStatusClock();
@@ -186,14 +173,8 @@ private:
     TimerService& timers_;
     std::unique_ptr<RunController> run_;
     std::unique_ptr<ScanRunner> runner_;
-    std::array<std::unique_ptr<LedI>, 2> si_;
-    std::array<std::unique_ptr<LedQ>, 2> sq_;
-    std::array<std::unique_ptr<SwitchRow>, 2> simI_;
-    std::unique_ptr<Thumbwheel> simC_;
-    std::unique_ptr<FrontFlap> flap_;
+    std::unique_ptr<PlcPanel> panel_;
     PanelCommands cmds_;
-    PlantOutputPort* plantOutputs_ = nullptr;
-    bool panelInputs_ = true;
     bool ending_ = false;
     bool linesSinceRun_ = false;        // the scan time is shown from the first line after Run on
     int ownBoxes_ = 0;                  // message boxes of this window are open

@@ -16,7 +16,7 @@ using namespace brenvik;
 namespace {
 
 const QString kHelpDir = QDir::cleanPath(BRENVIK_TEST_DATA "/../../help/HTML");
-const QStringList kPages = {"Index.htm", "Index-AWL.htm", "SET_IST.htm"};
+const QStringList kPages = {"Index.htm", "Index-AWL.htm", "SET_IST.htm", "Index-KOP.htm"};
 
 QString readPage(const QString& name) {
     QFile f(QDir(kHelpDir).filePath(name));

@@ -102,8 +102,7 @@ void PlantSession::setUsaSimulatore(bool ticked) {
 void PlantSession::close() {
     if (closed_ || !opened_) return;
     closed_ = true;
-    host_.unlinkPlant();
-    host_.closeStatiL();
+    host_.unlink(params_.statiLClosing);
     host_.setPlantOutputs(nullptr);
     plant_.attachAnalog(nullptr);
     plant_.Change = nullptr;

@@ -34,6 +34,13 @@ public:
     virtual void unlinkPlant() = 0;
     // Closes the element-state window (nothing when it is not open).
     virtual void closeStatiL() = 0;
+    // The whole closing on the PLC side: the unlink, with the element-state window closed where
+    // the plant's window says (the default: after the unlink).
+    virtual void unlink(StatiLClosing when) {
+        (void)when;
+        unlinkPlant();
+        closeStatiL();
+    }
 };
 
 // The I/O grid of the window (FGr): row 0 is the header, column 0 the row numbers.
@@ -81,8 +88,8 @@ public:
     const ProcessoParams& params() const { return params_; }
     bool usaSimulatore() const { return usaSimulatore_; }
     // Form_Unload, while the plant is still alive: the host's unlink (its LED reset still drives
-    // the plant, whose input changes are still forwarded), the element-state window closed, then
-    // the output write and Change let go of the plant. Runs once.
+    // the plant, whose input changes are still forwarded) with the element-state window closed
+    // where the plant says, then the output write and Change let go of the plant. Runs once.
     void close();
     bool closed() const { return closed_; }
     // Lets go of the plant without touching the host (the PLC side is already gone).

@@ -163,12 +163,12 @@ TEST(Plant03Program, SecondUnitStartsOnlyAfterTheFirstRunsInDelta) {
 TEST(Plant03Program, ClearingThePanelSwitchesSendsThePlantInputsAtOnce) {
     Linked<ST2> plc(3, kTwoUnits);
     plc.session->setUsaSimulatore(true);
-    EXPECT_TRUE(plc.panelInputs);
+    EXPECT_TRUE(plc.panel.panelInputs());
     plc.si0.setStato_I("00000000");           // the panel switches drive the inputs meanwhile
     plc.plant.gesture("FR1", Gesture::Click); // not forwarded while the box is ticked
     EXPECT_EQ(plc.inputRows(), "0000000011000000");
     plc.session->setUsaSimulatore(false);
-    EXPECT_FALSE(plc.panelInputs);
+    EXPECT_FALSE(plc.panel.panelInputs());
     EXPECT_EQ(plc.inputRows(), "1000010001000000");
     plc.scans(2);
     EXPECT_TRUE(plc.plant.lamp("HL1")->lit());

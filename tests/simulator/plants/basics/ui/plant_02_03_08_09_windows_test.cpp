@@ -52,7 +52,7 @@ TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
         QPointer<FrmProcesso> w =
             new FrmProcesso(params, std::string("US-") + c.name + ".htm", c.make(clock), makeView, host);
         EXPECT_EQ(host.inputRows(), c.rest);
-        EXPECT_EQ(host.outputs, &w->model());
+        EXPECT_EQ(host.outputs(), &w->model());
         EXPECT_EQ(w->windowTitle().toLatin1().toStdString(), c.caption);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -71,13 +71,13 @@ TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
 
         // Ticked: nothing is forwarded; cleared: the present inputs are sent at once, plant 03 too.
         w->chkSim()->setChecked(true);
-        EXPECT_TRUE(host.panelInputs);
+        EXPECT_TRUE(host.panel.panelInputs());
         host.si0.setStato_I("00000000"); // the panel switches
         host.si1.setStato_I("00000000");
         QTest::mousePress(w->view(), Qt::LeftButton, {}, at);
         EXPECT_EQ(host.inputRows(), "0000000000000000");
         w->chkSim()->setChecked(false);
-        EXPECT_FALSE(host.panelInputs);
+        EXPECT_FALSE(host.panel.panelInputs());
         EXPECT_EQ(host.inputRows(), c.pressed);
         QTest::mouseRelease(w->view(), Qt::LeftButton, {}, at);
 
@@ -85,7 +85,7 @@ TEST(PlantWindows0203Tanks, LoadClickBoxesAndCloseEachPlant) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull());
         EXPECT_EQ(host.unlinks, 1);
-        EXPECT_EQ(host.outputs, nullptr);
+        EXPECT_EQ(host.outputs(), nullptr);
     }
 }
 
@@ -96,9 +96,9 @@ TEST(PlantWindows0203Tanks, PlantTimerStepsReachTheRows) {
     const auto makeView = makePlant09View;
     QPointer<FrmProcesso> w =
         new FrmProcesso(params, "US-09.htm", std::make_unique<Ctr_Canc>(clock), makeView, host);
-    host.outputs->setStatoUscite("0001000000000000"); // KM2 opens the gate
-    EXPECT_EQ(host.si0.Stato_I(), "10001110");        // KM2a follows its contactor
-    clock.advanceMs(50);                              // first step: SQ2 released
+    host.outputs()->setStatoUscite("0001000000000000"); // KM2 opens the gate
+    EXPECT_EQ(host.si0.Stato_I(), "10001110");          // KM2a follows its contactor
+    clock.advanceMs(50);                                // first step: SQ2 released
     EXPECT_EQ(host.si0.Stato_I(), "10101110");
     clock.advanceMs(76 * 50);
     EXPECT_EQ(host.si0.Stato_I(), "00101110");

@@ -54,7 +54,7 @@ TEST(PlantWindows, LoadClickTickAndCloseEachPlant) {
         // Loaded, not yet shown: the rest inputs are already in the rows.
         EXPECT_EQ(host.si0.Stato_I(), c.rest0);
         EXPECT_EQ(host.si1.Stato_I(), "00000000");
-        EXPECT_EQ(host.outputs, &w->model());
+        EXPECT_EQ(host.outputs(), &w->model());
         EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -76,11 +76,11 @@ TEST(PlantWindows, LoadClickTickAndCloseEachPlant) {
 
         // Ticked: the panel drives the inputs and a press is not forwarded; cleared: re-sent at once.
         w->chkSim()->setChecked(true);
-        EXPECT_TRUE(host.panelInputs);
+        EXPECT_TRUE(host.panel.panelInputs());
         QTest::mousePress(w->view(), Qt::LeftButton, {}, at);
         EXPECT_EQ(host.si0.Stato_I(), c.rest0);
         w->chkSim()->setChecked(false);
-        EXPECT_FALSE(host.panelInputs);
+        EXPECT_FALSE(host.panel.panelInputs());
         EXPECT_EQ(host.si0.Stato_I(), c.pressed0);
         QTest::mouseRelease(w->view(), Qt::LeftButton, {}, at);
 
@@ -88,7 +88,7 @@ TEST(PlantWindows, LoadClickTickAndCloseEachPlant) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull());
         EXPECT_EQ(host.unlinks, 1);
-        EXPECT_EQ(host.outputs, nullptr);
+        EXPECT_EQ(host.outputs(), nullptr);
     }
 }
 

@@ -105,11 +105,35 @@ TEST(Plant00Program, ClosingTheWindowDropsTheContactorAndUnlinks) {
     EXPECT_EQ(km->statoUscite(), "0000000000000000");
     EXPECT_FALSE(plc.cpu.Processo_Aperto);
     EXPECT_EQ(plc.cpu.Processo_Num, 0);
-    EXPECT_TRUE(plc.panelInputs);
-    EXPECT_EQ(plc.outputs, nullptr);
+    EXPECT_TRUE(plc.panel.panelInputs());
+    EXPECT_EQ(plc.outputs(), nullptr);
     plc.closeWindow();
-    plc.scans(2); // the CPU runs on with no plant
-    EXPECT_EQ(plc.outputRows(), "0100000000000000");
+    plc.scans(2); // the CPU runs on with no plant, on the panel's switches (all off): I0.3 is off
+    EXPECT_EQ(plc.outputRows(), "0101000000000000");
+}
+
+// No input the plant left on may drive the program after its window closes: the live input bits
+// equal the panel's switches at once, the thumbwheel included when it stands for IB1.
+TEST(PlantLink, AfterTheWindowClosesTheInputsAreThePanelSwitchesAtOnce) {
+    for (const bool thumbwheel : {false, true}) {
+        SCOPED_TRACE(thumbwheel ? "thumbwheel" : "switch row I1");
+        PlantHarness plc;
+        plc.panel.SimI(0).click(2);
+        plc.panel.SimI(1).click(7);
+        plc.cpu.Sim_Ing2 = thumbwheel;
+        plc.panel.setSecondInputThumbwheel(thumbwheel);
+        plc.panel.SimC().stepUnits(1);
+        plc.load(kStartStop);
+        plc.link(0);
+        ASSERT_TRUE(plc.run());
+        plc.scans(2);
+        EXPECT_EQ(plc.liveInputs().substr(0, 8), "10011000"); // the plant's rest inputs
+        plc.session->close();
+        const std::string second = thumbwheel ? "10000000" : "00000001";
+        EXPECT_EQ(plc.liveInputs(), "00100000" + second);
+        EXPECT_EQ(plc.inputRows(), "00100000" + second);
+        plc.closeWindow();
+    }
 }
 
 // Forward through KM2, reverse through KM1, each locked out by the other's auxiliary contact;
@@ -269,11 +293,11 @@ TEST(Plant16Program, ClearingTheSimulatorBoxSendsTheHeldButtonAtOnce) {
     plc.load(kTrafficLight);
     plc.link(16);
     plc.session->setUsaSimulatore(true);
-    EXPECT_TRUE(plc.panelInputs);
+    EXPECT_TRUE(plc.panel.panelInputs());
     plc.gesture("SB2", Gesture::Press);
     EXPECT_EQ(plc.si0.Stato_I(), "00000000");
     plc.session->setUsaSimulatore(false);
-    EXPECT_FALSE(plc.panelInputs);
+    EXPECT_FALSE(plc.panel.panelInputs());
     EXPECT_EQ(plc.si0.Stato_I(), "10000000");
     EXPECT_EQ(plc.liveInputs().substr(0, 2), "10");
 }

@@ -31,7 +31,7 @@ TEST_F(FrameworkPaths, SlidersShowTheirLoadPositionsAndOnlyTheAppliedOneReachesT
     EXPECT_EQ(h.session->sliderPosition(0), 8);
 
     // The factor from the slider drives the plant's timer steps.
-    h.outputs->setStatoUscite("1");
+    h.outputs()->setStatoUscite("1");
     h.clock.advanceMs(300);
     EXPECT_EQ(tank->level, 24);
 }
@@ -66,13 +66,13 @@ TEST_F(FrameworkPaths, SpeedSettingsRefuseBadValuesAndKeepThePreviousOne) {
     EXPECT_EQ(tank->speed("ME_SpedS"), 300);
 
     // The faster fill interval reaches the plant's timer: three ticks of 2.5 in 120 ms.
-    h.outputs->setStatoUscite("1");
+    h.outputs()->setStatoUscite("1");
     h.clock.advanceMs(120);
     EXPECT_EQ(tank->level, 7.5);
 }
 
 TEST_F(FrameworkPaths, AnalogValuesTravelWithTheInputsUnlessThePanelDrivesThem) {
-    h.outputs->setStatoUscite("1");
+    h.outputs()->setStatoUscite("1");
     h.clock.advanceMs(700); // seven ticks of 8: 56 -> 0.56 V
     EXPECT_FLOAT_EQ(h.cpu.Val_AI[0], 0.56f);
     h.session->setUsaSimulatore(true);

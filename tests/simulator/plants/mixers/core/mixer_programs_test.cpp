@@ -160,7 +160,7 @@ template <class P> void expectNoForwardingWhileTheSwitchesDrive(int number, cons
     Linked<P> plc(number, "LD SM0.0\n= M0.0");
     plc.cpu.Val_AI = {7.0f, 8.0f, 9.0f};
     plc.session->setUsaSimulatore(true);
-    EXPECT_TRUE(plc.panelInputs);
+    EXPECT_TRUE(plc.panel.panelInputs());
     const std::string rows = plc.inputRows();
     plc.plant.setStatoUscite(fill);
     plc.clock.advanceMs(3000);

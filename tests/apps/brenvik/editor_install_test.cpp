@@ -1,6 +1,6 @@
 // The whole road through the real windows: the PLC window opens the editor, a project is
 // typed, saved, compiled and loaded, the PLC window lists it and Run executes it.
-#include "simulator/editor/ui/editor_install.h"
+#include "apps/brenvik/editor_install.h"
 
 #include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"

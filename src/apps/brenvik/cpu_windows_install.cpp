@@ -1,5 +1,5 @@
 // The PLC window's auxiliary windows and their hooks.
-#include "simulator/cpu/ui/cpu_windows_install.h"
+#include "apps/brenvik/cpu_windows_install.h"
 
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/about_box.h"

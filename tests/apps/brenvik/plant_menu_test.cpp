@@ -1,6 +1,7 @@
 // The plant menu of the PLC window with the plants installed: each built plant is linked from its
 // item, follows a running program, takes a click on its painted push button, and unlinks when
 // its window closes.
+#include "apps/brenvik/plants_install.h"
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 
 #include "common/core/virtual_clock.h"

@@ -1,5 +1,5 @@
 // Wiring between the PLC window and the editor window.
-#include "simulator/editor/ui/editor_install.h"
+#include "apps/brenvik/editor_install.h"
 
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/plc_window.h"

@@ -1,4 +1,4 @@
-#include "simulator/cpu/ui/cpu_windows_install.h"
+#include "apps/brenvik/cpu_windows_install.h"
 
 #include "common/core/virtual_clock.h"
 #include "simulator/cpu/core/plc_cpu.h"

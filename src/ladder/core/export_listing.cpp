@@ -1,0 +1,47 @@
+// Listing texts and page layouts.
+#include "ladder/core/export_listing.h"
+
+#include <algorithm>
+
+namespace brenvik::ladder {
+
+std::string awlListingHeading(const std::string& nomeFile) {
+    return "------- FORMATO AWL file " + nomeFile + " -----\r\n";
+}
+
+std::string errorListing(const std::string& nomeFile, std::string_view result) {
+    return "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
+}
+
+std::vector<std::vector<std::string>> listingPages(std::string_view text) {
+    const std::string indent(15, ' ');
+    std::vector<std::vector<std::string>> pages(1);
+    std::string line;
+    int counter = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch != '\r' && ch != '\n') {
+            line += ch;
+            continue;
+        }
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (++counter == 80) {
+            pages.emplace_back();
+            counter = 0;
+        }
+        pages.back().push_back(indent + line);
+        line.clear();
+    }
+    if (!line.empty()) pages.back().push_back(indent + line);
+    return pages;
+}
+
+std::vector<std::pair<int, int>> diagramPages(int rows, int perPage) {
+    std::vector<std::pair<int, int>> pages;
+    if (rows <= 1 || perPage <= 0) return pages;
+    for (int first = 1; first <= rows; first += perPage)
+        pages.emplace_back(first, std::min(rows, first + perPage - 1));
+    return pages;
+}
+
+} // namespace brenvik::ladder

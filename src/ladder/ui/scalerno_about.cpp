@@ -1,0 +1,50 @@
+// About content of the ladder editor.
+#include "ladder/ui/scalerno_about.h"
+
+#include "ladder/ui/ladder_sprites.h"
+
+#include <QPainter>
+
+namespace brenvik::ladder {
+
+namespace {
+
+// The logo: a short rung (contact and coil) beside the program's name.
+QImage drawLogo() {
+    QImage img(2850 / kTwipsPerPixel, 645 / kTwipsPerPixel, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.drawImage(QPoint(2, 6), spriteImage(Sprite::CNA_IMG));
+    p.drawImage(QPoint(34, 6), spriteImage(Sprite::BU_IMG));
+    p.setPen(Qt::black);
+    p.drawLine(1, 4, 1, 40);
+    QFont f("Times New Roman");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(30);
+    f.setBold(true);
+    f.setUnderline(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 255));
+    p.drawText(QRect(72, 0, img.width() - 72, img.height()), Qt::AlignVCenter | Qt::AlignLeft, "Scalerno");
+    return img;
+}
+
+} // namespace
+
+AboutContent scalernoAboutContent() {
+    AboutContent c;
+    c.title = "Scalerno";
+    c.version.productName = "Scalerno";
+    c.description = "Editor Ladder per simulatore Brenvik";
+    c.logo = drawLogo();
+    c.infoPicture = drawInfoPicture(
+        "Scalerno", QString::fromStdString(versionLine(c.version)),
+        {"Editor di schemi ladder (KOP) per il simulatore Brenvik.",
+         "Gli elementi si trascinano dalla tavolozza sulla griglia; gli operandi si scelgono dalle liste.",
+         "Lo schema si salva in file .KOP e si esporta in lista istruzioni (.awl) con il convertitore "
+         "travessa.",
+         "Guida in linea dal menu \"?\"."});
+    return c;
+}
+
+} // namespace brenvik::ladder

@@ -1,0 +1,56 @@
+// Qt message boxes, file dialogs and the printer dialog of the ladder editor.
+#include "ladder/ui/scalerno_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace brenvik::ladder {
+
+Risposta QtScalernoDialogs::askYesNoCancel(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Risposta::Si;
+    if (box.clickedButton() == no) return Risposta::No;
+    return Risposta::Annulla;
+}
+
+bool QtScalernoDialogs::askYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtScalernoDialogs::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<QString> QtScalernoDialogs::chooseSavePath(const QString& proposed) {
+    QString path = QFileDialog::getSaveFileName(parent_, QString(), proposed, kKopFilter);
+    if (path.isEmpty()) return std::nullopt;
+    if (!path.endsWith(".KOP", Qt::CaseInsensitive)) path += ".KOP";
+    return path;
+}
+
+std::optional<QString> QtScalernoDialogs::chooseOpenPath() {
+    const QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), kKopFilter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+bool QtScalernoDialogs::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace brenvik::ladder

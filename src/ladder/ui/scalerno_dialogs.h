@@ -1,0 +1,47 @@
+// Every modal interaction of the ladder editor's window: questions, messages, file and printer
+// dialogs, all without a title (the program's name stands there). The Qt version serves the
+// program; tests put a scripted fake in its place.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace brenvik::ladder {
+
+enum class Risposta { Si, No, Annulla };
+
+class ScalernoDialogs {
+public:
+    virtual ~ScalernoDialogs() = default;
+    virtual Risposta askYesNoCancel(const QString& question) = 0; // Sì / No / Annulla
+    virtual bool askYesNo(const QString& question) = 0;           // Sì / No; true = Sì
+    virtual void message(const QString& text) = 0;
+    virtual std::optional<QString> chooseSavePath(const QString& proposed) = 0;
+    virtual std::optional<QString> chooseOpenPath() = 0;
+    virtual bool choosePrinter(QPrinter& printer) = 0; // false when cancelled
+};
+
+// "File KOP (*.KOP)": the Qt filter, which also matches the lower-case extension.
+inline constexpr const char* kKopFilter = "File KOP (*.KOP *.kop)";
+
+class QtScalernoDialogs : public ScalernoDialogs {
+public:
+    explicit QtScalernoDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    Risposta askYesNoCancel(const QString& question) override;
+    bool askYesNo(const QString& question) override;
+    void message(const QString& text) override;
+    std::optional<QString> chooseSavePath(const QString& proposed) override;
+    std::optional<QString> chooseOpenPath() override;
+    bool choosePrinter(QPrinter& printer) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace brenvik::ladder

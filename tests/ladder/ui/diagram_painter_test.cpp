@@ -1,0 +1,109 @@
+// Sprites land where the canvas geometry puts them: operand labels, number positions, the rail.
+#include "ladder/ui/diagram_painter.h"
+
+#include "ladder/ui/ladder_sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace brenvik::ladder;
+
+namespace {
+
+// A grid of `rows` rows and 20 columns holding the given cells.
+struct FakeGrid {
+    int rows = 1;
+    std::map<std::pair<int, int>, CellPicture> cells;
+    GridSource source() {
+        GridSource g;
+        g.rows = [this] { return rows; };
+        g.columns = [] { return 20; };
+        g.cell = [this](int r, int c) {
+            const auto it = cells.find({r, c});
+            return it == cells.end() ? CellPicture{} : it->second;
+        };
+        return g;
+    }
+};
+
+bool isRed(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(255, 0, 0); }
+bool isBlack(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(0, 0, 0); }
+
+} // namespace
+
+TEST(DiagramPainter, ContactLabelReadsLetterDigitPointDigitOverTheWire) {
+    FakeGrid grid;
+    CellPicture contact;
+    contact.codice = 21;
+    contact.area = "I  ";
+    contact.bit = 3;
+    grid.cells[{1, 2}] = contact;
+    QImage img = newCanvasImage();
+    DiagramPainter painter(img, grid.source(), 16);
+    painter.disegna_cella(1, 2);
+    // Cell (1, 2): square at (360, 285) twips = (24, 19) pixels; wire on its pixel row 21.
+    EXPECT_TRUE(isBlack(img, 24, 40));
+    EXPECT_TRUE(isBlack(img, 55, 40));
+    EXPECT_TRUE(isRed(img, 16 + 14, 19 + 3));  // I at x - 120
+    EXPECT_TRUE(isRed(img, 24 + 12, 19 + 4));  // 0 at x
+    EXPECT_TRUE(isRed(img, 32 + 12, 19 + 10)); // point at x + 120
+    EXPECT_TRUE(isRed(img, 34 + 12, 19 + 3));  // 3 at x + 150
+}
+
+TEST(DiagramPainter, TimerLetterStandsFurtherRightForOneDigitNumbers) {
+    struct Case {
+        int byte, bit;
+        int letterLeft; // pixel column of the T's top bar start
+    };
+    // Column 20: x = 9000 twips = 600 px; T at x - 90 (two digits) or x - 60 (one digit).
+    for (const Case& c : {Case{3, 7, 594 + 13}, Case{0, 5, 596 + 13}}) {
+        FakeGrid grid;
+        CellPicture timer;
+        timer.codice = 191;
+        timer.area = "T  ";
+        timer.byte = c.byte;
+        timer.bit = c.bit;
+        grid.cells[{1, 20}] = timer;
+        QImage img = newCanvasImage();
+        DiagramPainter painter(img, grid.source(), 16);
+        painter.disegna_operando(1, 20);
+        EXPECT_TRUE(isRed(img, c.letterLeft, 19 + 3)) << c.byte;
+        EXPECT_FALSE(isRed(img, c.letterLeft - 1, 19 + 3)) << c.byte;
+    }
+}
+
+TEST(DiagramPainter, RailReachesTheViewportBottomOrBelowTheLastRow) {
+    FakeGrid grid;
+    QImage img = newCanvasImage();
+    DiagramPainter painter(img, grid.source(), 16);
+    painter.disegna_barre();
+    EXPECT_TRUE(isBlack(img, 16, 19));
+    EXPECT_TRUE(isBlack(img, 16, 511)); // 7680 twips
+    EXPECT_FALSE(isBlack(img, 16, 530));
+    grid.rows = 20;
+    painter.disegna_barre();
+    EXPECT_TRUE(isBlack(img, 16, 671)); // 480 x 21 twips
+    EXPECT_FALSE(isBlack(img, 16, 690));
+}
+
+TEST(DiagramPainter, ValueFieldIsRightAlignedAndOutOfRangeValuesDoNotFail) {
+    FakeGrid grid;
+    CellPicture timer;
+    timer.codice = 191;
+    grid.cells[{1, 20}] = timer;
+    QImage seven = newCanvasImage();
+    QImage many = newCanvasImage();
+    grid.cells[{1, 20}].valore = 7;
+    DiagramPainter(seven, grid.source(), 16).disegna_valore(1, 20);
+    grid.cells[{1, 20}].valore = 1200;
+    DiagramPainter(many, grid.source(), 16).disegna_valore(1, 20);
+    // Units at x - 48 twips, y - 15: the last digit occupies the same pixels in both.
+    const QRect units(600 - 3 + 26, 19 - 1 + 25, 6, 7);
+    EXPECT_EQ(seven.copy(units) == many.copy(units), false); // 7 against 0
+    const QRect thousands(600 - 3 - 19 + 26, 19 - 1 + 25, 6, 7);
+    EXPECT_EQ(seven.copy(thousands), newCanvasImage().copy(thousands));
+    EXPECT_NE(many.copy(thousands), newCanvasImage().copy(thousands));
+    grid.cells[{1, 20}].valore = -32768;
+    DiagramPainter(many, grid.source(), 16).disegna_valore(1, 20);
+}
