@@ -234,7 +234,8 @@ int CylinderPlant::spinnerIndex(std::string_view element) const {
 
 bool CylinderPlant::setValue(std::string_view element, double value) {
     const int stroke = spinnerIndex(element);
-    if (stroke < 0 || !(value >= kSpinnerMin && value <= kSpinnerMax) || value != std::floor(value)) return false;
+    if (stroke < 0 || !(value >= kSpinnerMin && value <= kSpinnerMax) || value != std::floor(value))
+        return false;
     return setStrokeSpinner(stroke, static_cast<int>(value));
 }
 
@@ -245,7 +246,8 @@ std::optional<double> CylinderPlant::value(std::string_view element) const {
 }
 
 ProcessoParams cylinderWindow(std::string caption, int closedHeightTwips, int openHeightTwips,
-                              std::string ioCheckCaption, int sliderAtLoad, int largeStep, bool sliderOnSettingsTab) {
+                              std::string ioCheckCaption, int sliderAtLoad, int largeStep,
+                              bool sliderOnSettingsTab) {
     ProcessoParams params;
     params.caption = std::move(caption);
     params.closedHeightTwips = closedHeightTwips;

@@ -170,6 +170,7 @@ IoTable coilRowsStyled(IoTable table);
 // The window of a cylinder plant: its caption, heights and I/O check box caption, and the slider
 // "Pressione Aria" (1 to 10) whose every position, the one shown at load included, sets ME_Speed.
 ProcessoParams cylinderWindow(std::string caption, int closedHeightTwips, int openHeightTwips,
-                              std::string ioCheckCaption, int sliderAtLoad, int largeStep, bool sliderOnSettingsTab);
+                              std::string ioCheckCaption, int sliderAtLoad, int largeStep,
+                              bool sliderOnSettingsTab);
 
 } // namespace brenvik

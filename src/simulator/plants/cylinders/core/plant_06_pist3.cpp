@@ -40,37 +40,40 @@ const CylinderPlantDef& Pist_3::definition() {
          {"SB4", 11, PanelKind::PushNC},
          {"SB5", 12, PanelKind::Emergency}},
         coilRowsStyled({5400,
-         {
-             {"a0", "I0.0", "Micro (NO) posizione 0(-) Pistone A"},
-             {"a1", "I0.1", "Micro (NO) posizione 1(+) Pistone A"},
-             {"b0", "I0.2", "Micro (NO) posizione 0(-) Pistone B"},
-             {"b1", "I0.3", "Micro (NO) posizione 1(+) Pistone B"},
-             {"c0", "I0.4", "Micro (NO) posizione 0(-) Pistone C"},
-             {"c1", "I0.5", "Micro (NO) posizione 1(+) Pistone C"},
-             {"SA", "I0.6", "Selettore (NO) ON/OFF 'Aria Compressa'"},
-             {"SB1", "I0.7", "Pulsante (NO) 'Start Ciclo Automatico'"},
-             {"SB2", "I1.0", "Pulsante (NO) 'Start Ciclo Singolo'"},
-             {"SB3", "I1.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
-             {"SB4", "I1.2", "Pulsante (NC) "},
-             {"SB5", "I1.3", "Pulsante (NC) Simulatore emergenza esterna"},
-             {"0Y1", "Q0.0", "Bobina eccitazione Valvola distributrice 0V"},
-             {"1Y1", "Q0.1", "Bobina Set    Valvola 1V1"},
-             {"1Y2", "Q0.2", "Bobina Reset  Valvola 1V1"},
-             {"2Y1", "Q0.3", "Bobina Set    Valvola 2V1"},
-             {"2Y2", "Q0.4", "Bobina Reset  Valvola 2V1"},
-             {"3Y1", "Q0.5", "Bobina Set    Valvola 3V1"},
-             {"3Y2", "Q0.6", "Bobina Reset  Valvola 3V1"},
-             {"HL1", "Q0.7", "Lampada Blu"},
-             {"HL2", "Q1.0", "Lampada Verde"},
-             {"HL3", "Q1.1", "Lampada Verde"},
-             {"HL4", "Q1.2", "Lampada Blu"},
-             {"HL5", "Q1.3", "Lampada Verde "},
-             {"HL6", "Q1.4", "Lampada Rossa  "},
-         }}),
+                        {
+                            {"a0", "I0.0", "Micro (NO) posizione 0(-) Pistone A"},
+                            {"a1", "I0.1", "Micro (NO) posizione 1(+) Pistone A"},
+                            {"b0", "I0.2", "Micro (NO) posizione 0(-) Pistone B"},
+                            {"b1", "I0.3", "Micro (NO) posizione 1(+) Pistone B"},
+                            {"c0", "I0.4", "Micro (NO) posizione 0(-) Pistone C"},
+                            {"c1", "I0.5", "Micro (NO) posizione 1(+) Pistone C"},
+                            {"SA", "I0.6", "Selettore (NO) ON/OFF 'Aria Compressa'"},
+                            {"SB1", "I0.7", "Pulsante (NO) 'Start Ciclo Automatico'"},
+                            {"SB2", "I1.0", "Pulsante (NO) 'Start Ciclo Singolo'"},
+                            {"SB3", "I1.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
+                            {"SB4", "I1.2", "Pulsante (NC) "},
+                            {"SB5", "I1.3", "Pulsante (NC) Simulatore emergenza esterna"},
+                            {"0Y1", "Q0.0", "Bobina eccitazione Valvola distributrice 0V"},
+                            {"1Y1", "Q0.1", "Bobina Set    Valvola 1V1"},
+                            {"1Y2", "Q0.2", "Bobina Reset  Valvola 1V1"},
+                            {"2Y1", "Q0.3", "Bobina Set    Valvola 2V1"},
+                            {"2Y2", "Q0.4", "Bobina Reset  Valvola 2V1"},
+                            {"3Y1", "Q0.5", "Bobina Set    Valvola 3V1"},
+                            {"3Y2", "Q0.6", "Bobina Reset  Valvola 3V1"},
+                            {"HL1", "Q0.7", "Lampada Blu"},
+                            {"HL2", "Q1.0", "Lampada Verde"},
+                            {"HL3", "Q1.1", "Lampada Verde"},
+                            {"HL4", "Q1.2", "Lampada Blu"},
+                            {"HL5", "Q1.3", "Lampada Verde "},
+                            {"HL6", "Q1.4", "Lampada Rossa  "},
+                        }}),
     };
     return def;
 }
 
-ProcessoParams plant06Window() { return cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820, "Ass. I/O", 1, 5, true); }
+ProcessoParams plant06Window() {
+    return cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820,
+                          "Ass. I/O", 1, 5, true);
+}
 
 } // namespace brenvik

@@ -50,8 +50,11 @@ const PlantCase kPlants[] = {
 };
 
 TEST(CylinderPlant, TheCoilRowsOfEachIoTableHaveTheirSymbolCellInAStyleOfItsOwn) {
-    const std::pair<Factory, int> coils[] = {
-        {&make<Pist_1>, 3}, {&make<CicloQ>, 5}, {&make<Pist_3>, 7}, {&make<Pist_4>, 9}, {&make<ctr_Pist_32>, 4}};
+    const std::pair<Factory, int> coils[] = {{&make<Pist_1>, 3},
+                                             {&make<CicloQ>, 5},
+                                             {&make<Pist_3>, 7},
+                                             {&make<Pist_4>, 9},
+                                             {&make<ctr_Pist_32>, 4}};
     VirtualClock clock;
     for (const auto& [factory, count] : coils) {
         const std::unique_ptr<CylinderPlant> p = factory(clock);

@@ -246,7 +246,8 @@ template <class P> struct Linked : PlantHarness {
         scans(1);
     }
     void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10) step();
+        for (int t = 0; t < ms; t += 10)
+            step();
     }
     void tap(std::string_view element) {
         gesture(element, Gesture::Press);
