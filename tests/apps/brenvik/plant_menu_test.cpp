@@ -20,6 +20,9 @@
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
+#include "simulator/plants/transport/core/plant_11_garage.h"
+#include "simulator/plants/transport/core/plant_14_elevator.h"
+#include "simulator/plants/transport/core/plant_17_position.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +71,8 @@ TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
     Bench b;
     for (int n = 0; n < 18; ++n)
         EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
-    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16})
+    for (int n = 0; n < 18; ++n)
         EXPECT_TRUE(plantBuilt(n)) << n;
-    EXPECT_FALSE(plantBuilt(17));
 }
 
 struct Case {
@@ -104,13 +106,19 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
          [](Controllo_Processo& m) { return static_cast<Ctr_Canc&>(m).movementLamp(); }},
         {10, "LD I1.2\n= Q1.0", "00110010", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Misc&>(m).lampLit(0); }},
+        {11, "LD I0.0\n= Q1.0", "00010001", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Garage&>(m).lampLit(5); }},
         {12, "LD I0.6\n= Q0.6", "00001001", "SB11",
          [](Controllo_Processo& m) { return static_cast<ctr_Mis2&>(m).lampLit(0); }},
         {13, "LD I0.0\n= Q1.1", "01111100", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Mis4&>(m).lampLit(2); }},
+        {14, "LD I0.5\n= Q0.4", "11101000", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Ascensore&>(m).lampLit(1); }},
         {15, "LD I0.7\n= Q0.1", "10101000", "SB1", firstValveSet},
         {16, "LD I0.1\n= Q0.1\nLDN I0.1\n= Q0.0", "00000000", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Semaf1&>(m).hl(5).lit(); }},
+        {17, "LD I0.2\n= Q0.3", "01000110", "SB1",
+         [](Controllo_Processo& m) { return static_cast<ctr_Assi&>(m).lampLit(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plant);

@@ -2,18 +2,24 @@
 // runs the real converter, the questions keep unsaved work, printing leaves the diagram alone.
 #include "ladder/ui/form1.h"
 
+#include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/element_palette.h"
 #include "ladder/ui/ladder_canvas.h"
 #include "ladder/ui/listato_window.h"
 #include "ladder/ui/operand_pickers.h"
+#include "simulator/cpu/ui/about_box.h"
+#include "simulator/cpu/ui/browser_window.h"
+#include "simulator/editor/core/awl_compile.h"
+#include "simulator/editor/core/code_awl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -162,7 +168,12 @@ TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
         << listing.toStdString();
     EXPECT_TRUE(listing.contains("LD") && listing.contains("I0.5") && listing.contains("Q0.0"))
         << listing.toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath("mia cartella/prova.awl")));
+    // The simulator's editor reads and compiles the exported file.
+    std::string awl;
+    ASSERT_TRUE(readFileBytes(QFile::encodeName(dir.filePath("mia cartella/prova.awl")).toStdString(), awl));
+    CodeAWL code;
+    const CompileOutcome compiled = compileAwlText(code, awl);
+    EXPECT_TRUE(compiled.ok) << compiled.listing << awl;
 }
 
 TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
@@ -219,4 +230,18 @@ TEST_F(Editor, PrintingKeepsTheEditsAndPrintsEveryRow) {
     EXPECT_TRUE(model.griglia == before);
     EXPECT_TRUE(model.modificato);
     EXPECT_EQ(dialogs.questions, QStringList{"Salvare le ultime modifiche?"});
+}
+
+TEST_F(Editor, InfoOpensTheLadderHelpPageAndAboutShowsTheEditorsOwnBox) {
+    form.mnuInfo_Click();
+    ASSERT_NE(form.browser(), nullptr);
+    EXPECT_TRUE(form.browser()->isVisible());
+    EXPECT_EQ(form.browser()->width(), 12000 / 15);
+    EXPECT_TRUE(form.browser()->browser()->source().toLocalFile().endsWith("HTML/Index-KOP.htm"));
+    form.infos_Click();
+    ASSERT_NE(form.aboutBox(), nullptr);
+    EXPECT_TRUE(form.aboutBox()->isVisible());
+    EXPECT_FALSE(form.aboutBox()->isModal());
+    EXPECT_EQ(form.aboutBox()->descriptionLabel()->text(), "Editor Ladder per simulatore Brenvik");
+    EXPECT_NE(form.aboutBox()->findChild<QLabel*>("imgLogo"), nullptr);
 }

@@ -16,6 +16,9 @@
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 #include "simulator/plants/mixers/core/plant_12_mis2.h"
 #include "simulator/plants/mixers/core/plant_13_mis4.h"
+#include "simulator/plants/transport/core/plant_11_garage.h"
+#include "simulator/plants/transport/core/plant_14_elevator.h"
+#include "simulator/plants/transport/core/plant_17_position.h"
 
 namespace brenvik {
 
@@ -43,14 +46,14 @@ const std::array<PlantCatalogRow, kNumPlants>& plantCatalog() {
         {9, "09-Cancello Automatico", "US-09.htm", &make<Ctr_Canc>, &plant09Window},
         {10, "10-Miscelatore di due liquidi con controllo temperatura", "US-10.htm", &make<ctr_Misc>,
          &plant10Window},
-        {11, "11-Garage Automatico", "US-11.htm", nullptr, nullptr},
+        {11, "11-Garage Automatico", "US-11.htm", &make<ctr_Garage>, &plant11Window},
         {12, "12-Miscelatore di due liquidi ", "US-12.htm", &make<ctr_Mis2>, &plant12Window},
         {13, "13-Miscelatore a quattro ingressi", "US-13.htm", &make<ctr_Mis4>, &plant13Window},
-        {14, "14-Ascensore didattico", "US-14.htm", nullptr, nullptr},
+        {14, "14-Ascensore didattico", "US-14.htm", &make<ctr_Ascensore>, &plant14Window},
         {15, "15-Ciclo elettropneumatico con tre cilindri e valvole monostabili", "US-15.htm",
          &make<ctr_Pist_32>, &plant15Window},
         {16, "16-Semaforo Pedonale", "US-16.htm", &make<ctr_Semaf1>, &plant16Window},
-        {17, "17-Controllo analogico di posizione", "US-17.htm", nullptr, nullptr},
+        {17, "17-Controllo analogico di posizione", "US-17.htm", &make<ctr_Assi>, &plant17Window},
     }};
     return rows;
 }

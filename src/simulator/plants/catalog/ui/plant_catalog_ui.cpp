@@ -17,6 +17,9 @@
 #include "simulator/plants/mixers/ui/plant_10_misc_view.h"
 #include "simulator/plants/mixers/ui/plant_12_mis2_view.h"
 #include "simulator/plants/mixers/ui/plant_13_mis4_view.h"
+#include "simulator/plants/transport/ui/plant_11_garage_view.h"
+#include "simulator/plants/transport/ui/plant_14_elevator_view.h"
+#include "simulator/plants/transport/ui/plant_17_position_view.h"
 
 namespace brenvik {
 
@@ -33,13 +36,13 @@ const std::array<PlantUiRow, kNumPlants>& plantUiCatalog() {
         {8, &makePlant08View},
         {9, &makePlant09View},
         {10, &makePlant10View},
-        {11, nullptr},
+        {11, &makePlant11View},
         {12, &makePlant12View},
         {13, &makePlant13View},
-        {14, nullptr},
+        {14, &makePlant14View},
         {15, &makePlant15View},
         {16, &makePlant16View},
-        {17, nullptr},
+        {17, &makePlant17View},
     }};
     return rows;
 }

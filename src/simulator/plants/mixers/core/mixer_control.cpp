@@ -1,6 +1,8 @@
 // The shell shared by the mixer controls.
 #include "simulator/plants/mixers/core/mixer_control.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace brenvik {
@@ -29,6 +31,10 @@ std::string MixerControl::changeText() const {
 void MixerControl::report(const std::string& ingressi) {
     publishInputs(ingressi);
     repaint();
+}
+
+int MixerControl::intervalOf(const SpeedSetting& s) {
+    return static_cast<int>(std::clamp(std::round(s.value), 1.0, 32767.0));
 }
 
 void MixerControl::Motore_Mescolatore(char c) {

@@ -47,6 +47,8 @@ protected:
         outputs_.apply(uscite, routine);
     }
     void setLamp(int i, char c) { lamps_.at(static_cast<std::size_t>(i)).set(c); }
+    // A speed setting's value as a timer interval: whole milliseconds, at most 32767.
+    static int intervalOf(const SpeedSetting& s);
     // The gravity drain's valve: opened on a tank that is not empty it flows and `timer` runs;
     // opened on an empty tank it stands open without flow, and liquid that arrives later does not
     // start it; closed it stops.

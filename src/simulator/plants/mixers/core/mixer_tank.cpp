@@ -2,7 +2,6 @@
 #include "simulator/plants/mixers/core/mixer_tank.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -57,21 +56,6 @@ std::string plainNumber(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
     return buf;
-}
-
-bool validInterval(long long ms) { return ms >= 1 && ms <= 32767; }
-
-std::optional<int> intervalFromText(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !validInterval(v)) return std::nullopt;
-    return static_cast<int>(v);
 }
 
 } // namespace brenvik

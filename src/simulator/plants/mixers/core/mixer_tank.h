@@ -2,9 +2,7 @@
 // each filling line, the level code or level switches, and the level in volts with its text.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace brenvik {
 
@@ -57,11 +55,5 @@ std::string voltsText(float volts);
 
 // A number as plain text without a leading blank, as the labels show counts and temperatures.
 std::string plainNumber(float v);
-
-// A timer interval in milliseconds as the speed settings take it: a whole number from 1 to 32767.
-bool validInterval(long long ms);
-// The interval of a text ("100"): empty, non-numeric, fractional, zero, negative or too large
-// texts give nothing.
-std::optional<int> intervalFromText(std::string_view text);
 
 } // namespace brenvik

@@ -1,6 +1,8 @@
 // Plant 10: output routines, tank and temperature ticks, operator devices and the I/O table.
 #include "simulator/plants/mixers/core/plant_10_misc.h"
 
+#include <cmath>
+
 namespace brenvik {
 
 namespace {
@@ -16,15 +18,26 @@ ctr_Misc::ctr_Misc(TimerService& timers) : MixerControl(timers, kRest, 16, 8) {
     timP3 = timers_.createTimer(kDesignTickMs, [this] { drainTick(); });
     timVap = timers_.createTimer(kTemperatureTickMs, [this] { temperatureTick(); });
     timVap->setEnabled(true);
+    declareSpeed("ME_Speed1", SpeedKind::IntervalMs, 300);
+    declareSpeed("ME_Speed2", SpeedKind::IntervalMs, 300);
+    declareSpeed("ME_SpeedS", SpeedKind::IntervalMs, 100);
 }
 
 ctr_Misc::~ctr_Misc() = default;
 
-bool ctr_Misc::setSpeed(int i, int ms) {
-    if (!validInterval(ms)) return false;
-    speeds_[static_cast<std::size_t>(i)] = ms;
-    (i < 2 ? *timFill_[static_cast<std::size_t>(i)] : *timP3).setInterval(ms);
-    return true;
+void ctr_Misc::speedChanged(const SpeedSetting& s) {
+    Timer& t = s.name == "ME_Speed1" ? *timFill_[0] : s.name == "ME_Speed2" ? *timFill_[1] : *timP3;
+    t.setInterval(intervalOf(s));
+}
+
+bool ctr_Misc::setValue(std::string_view element, double value) {
+    if (element != "UpDown1" || !std::isfinite(value)) return false;
+    return setSetPoint(static_cast<int>(std::lround(value)));
+}
+
+std::optional<double> ctr_Misc::value(std::string_view element) const {
+    if (element != "UpDown1") return std::nullopt;
+    return temp_.setPoint();
 }
 
 int ctr_Misc::fillInterval(int line) const { return timFill_.at(static_cast<std::size_t>(line))->interval(); }
@@ -160,10 +173,6 @@ bool ctr_Misc::gesture(std::string_view element, Gesture g) {
         const int n = element.back() - '1';
         return n >= 0 && n < count ? n : -1;
     };
-    if ((element == "SP+" || element == "SP-") && g == Gesture::Click) {
-        setSetPoint(temp_.setPoint() + (element == "SP+" ? 1 : -1)); // the spinner stops at 20 and 80
-        return true;
-    }
     if (const int i = numbered("SA", 5); i >= 0 && g == Gesture::Click) {
         const auto k = static_cast<std::size_t>(i);
         Selettore_On[k] = !Selettore_On[k];
@@ -240,6 +249,16 @@ ProcessoParams plant10Window() {
     params.openHeightTwips = 7425;
     params.ioCheckCaption = "Assegnazione  I/O";
     params.statiLOffsetTwips = 0;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
+    // Slider positions 1..6 stand for 600..100 ms; the positions set at load reach the plant, so
+    // its intervals agree with what the sliders show from the start.
+    for (const char* caption : {"Portata Pompa P1", "Portata Pompa P2", "Portata Pompa P3"})
+        params.sliders.push_back({caption, 1, 6, 1, 2, 3, true});
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& p, int) {
+        plant.setSpeed("ME_Speed1", (7 - p[0]) * 100);
+        plant.setSpeed("ME_Speed2", (7 - p[1]) * 100);
+        plant.setSpeed("ME_SpeedS", (7 - p[2]) * 100);
+    };
     return params;
 }
 

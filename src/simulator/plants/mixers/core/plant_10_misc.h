@@ -25,21 +25,19 @@ public:
 
     // Element names: "SA1".."SA5" selectors (Click toggles); "FR1".."FR4" the thermal relays of
     // the motors M1..M4 (Click trips or resets); "SB1" (NO) and "SB2" (NC) push buttons
-    // (Press/Release); "BL" the level transducer (Press shows its code table, Release hides it);
-    // "SP+" and "SP-" the set-point spinner's arrows (Click: one degree up or down).
+    // (Press/Release); "BL" the level transducer (Press shows its code table, Release hides it).
+    // Value control "UpDown1": the thermostat's set point (20..80).
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
     // AIW0 level, AIW2 temperature, AIW4 set point, in volts.
     std::vector<float> analogInputs() const override { return {aiw_[0], aiw_[1], aiw_[2]}; }
 
-    // ME_Speed1, ME_Speed2, ME_SpeedS: the intervals (ms) of filling by P1, by P2 and of
-    // draining. Writing one sets its timer at once; a value outside 1..32767 is refused (false).
-    int speed1() const { return speeds_[0]; }
-    int speed2() const { return speeds_[1]; }
-    int speedS() const { return speeds_[2]; }
-    bool setSpeed1(int ms) { return setSpeed(0, ms); }
-    bool setSpeed2(int ms) { return setSpeed(1, ms); }
-    bool setSpeedS(int ms) { return setSpeed(2, ms); }
+    bool setValue(std::string_view element, double value) override;
+    std::optional<double> value(std::string_view element) const override;
+
+    // Speed settings "ME_Speed1", "ME_Speed2", "ME_SpeedS" (ms): the intervals of filling by P1,
+    // by P2 and of draining, set on their timers at once. Stored as 300, 300 and 100 while the
+    // timers keep their designed 300 ms until a setting is written.
     int fillInterval(int line) const; // the timer's present interval, line 0 or 1
     int drainInterval() const;
 
@@ -70,7 +68,7 @@ protected:
     void driveOutputs(const std::string& uscite) override;
 
 private:
-    bool setSpeed(int i, int ms);
+    void speedChanged(const SpeedSetting& s) override;
     void Pompa(int line, char c);
     void Valvola(int line, char c);
     void Pompa_P3(char c);
@@ -95,7 +93,6 @@ private:
     std::array<std::string, 3> aiText_{"0.0", "2.0", "5.0"};
     std::optional<int> levelCodeShown_;
     bool codeTableShown_ = false;
-    std::array<int, 3> speeds_{300, 300, 100};
     std::array<std::unique_ptr<Timer>, 2> timFill_;
     std::unique_ptr<Timer> timP3;
     std::unique_ptr<Timer> timVap;

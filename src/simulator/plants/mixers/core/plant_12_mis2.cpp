@@ -15,23 +15,16 @@ ctr_Mis2::ctr_Mis2(TimerService& timers) : MixerControl(timers, kRest, 15, 8) {
         timFill_[static_cast<std::size_t>(line)] =
             timers_.createTimer(kDesignFillMs, [this, line] { fillTick(line); });
     timP3 = timers_.createTimer(kDesignDrainMs, [this] { drainTick(); });
+    declareSpeed("ME_SpedP1", SpeedKind::IntervalMs, 200);
+    declareSpeed("ME_SpedP2", SpeedKind::IntervalMs, 200);
+    declareSpeed("ME_SpedS", SpeedKind::Text, 100);
 }
 
 ctr_Mis2::~ctr_Mis2() = default;
 
-bool ctr_Mis2::setSpedP(int line, int ms) {
-    if (!validInterval(ms)) return false;
-    spedP_[static_cast<std::size_t>(line)] = ms;
-    timFill_[static_cast<std::size_t>(line)]->setInterval(ms);
-    return true;
-}
-
-bool ctr_Mis2::setSpedS(std::string_view text) {
-    const std::optional<int> ms = intervalFromText(text);
-    if (!ms) return false;
-    spedS_ = std::string(text);
-    timP3->setInterval(*ms);
-    return true;
+void ctr_Mis2::speedChanged(const SpeedSetting& s) {
+    Timer& t = s.name == "ME_SpedP1" ? *timFill_[0] : s.name == "ME_SpedP2" ? *timFill_[1] : *timP3;
+    t.setInterval(intervalOf(s));
 }
 
 int ctr_Mis2::fillInterval(int line) const { return timFill_.at(static_cast<std::size_t>(line))->interval(); }
@@ -198,7 +191,8 @@ const IoTable& ctr_Mis2::ioTable() const {
                                    {"HL7", "Q1.4", "Lampada Blu"},
                                    {"HL8", "Q1.5", "Lampada Rossa"},
                                    {"YV4", "Q1.6", "Elettrovalvola Vapore"},
-                                   {"AI", "AIW0", "Valore analogico livello (0-10V) su ingresso AIW0"},
+                                   {"AI", "AIW0", "Valore analogico livello (0-10V) su ingresso AIW0",
+                                    IoCellKind::Analog, AnalogShade::ToolTip},
                                }};
     return table;
 }
@@ -210,6 +204,15 @@ ProcessoParams plant12Window() {
     params.openHeightTwips = 5865;
     params.ioCheckCaption = "Ass. I/O";
     params.statiLOffsetTwips = 20;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
+    params.sliders = {{"Portata Pompa P1", 1, 6, 1, 2, 5, true},
+                      {"Portata Pompa P2", 1, 6, 1, 2, 5, true},
+                      {"Portata Scarico", 1, 6, 1, 2, 6, true}};
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& p, int) {
+        plant.setSpeed("ME_SpedP1", (7 - p[0]) * 100);
+        plant.setSpeed("ME_SpedP2", (7 - p[1]) * 100);
+        plant.setSpeedText("ME_SpedS", std::to_string((7 - p[2]) * 100));
+    };
     return params;
 }
 

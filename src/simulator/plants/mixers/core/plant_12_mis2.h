@@ -30,15 +30,8 @@ public:
     const IoTable& ioTable() const override;
     std::vector<float> analogInputs() const override { return {aiw0_}; }
 
-    // ME_SpedP1, ME_SpedP2: filling intervals (ms) of the two lines; ME_SpedS: the draining
-    // interval as decimal text ("100"). Each write sets its timer at once; an interval outside
-    // 1..32767, or a text that is no such whole number, is refused (false, nothing changes).
-    int spedP1() const { return spedP_[0]; }
-    int spedP2() const { return spedP_[1]; }
-    const std::string& spedS() const { return spedS_; }
-    bool setSpedP1(int ms) { return setSpedP(0, ms); }
-    bool setSpedP2(int ms) { return setSpedP(1, ms); }
-    bool setSpedS(std::string_view text);
+    // Speed settings "ME_SpedP1", "ME_SpedP2" (filling of the two lines, ms) and "ME_SpedS" (the
+    // draining interval, which arrives as its decimal text), set on their timers at once.
     int fillInterval(int line) const;
     int drainInterval() const;
 
@@ -64,7 +57,7 @@ protected:
     void driveOutputs(const std::string& uscite) override;
 
 private:
-    bool setSpedP(int line, int ms);
+    void speedChanged(const SpeedSetting& s) override;
     void Pompa(int line, char c);
     void Valvola(int line, char c);
     void Valvola_YV3(char c);
@@ -92,8 +85,6 @@ private:
     std::optional<int> levelCodeShown_;
     bool codeTableShown_ = false;
     bool capacityShown_ = false;
-    std::array<int, 2> spedP_{200, 200};
-    std::string spedS_ = "100";
     std::array<std::unique_ptr<Timer>, 2> timFill_;
     std::unique_ptr<Timer> timP3;
 };

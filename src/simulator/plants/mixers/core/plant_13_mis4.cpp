@@ -27,22 +27,14 @@ SuctionPipes suctionPipes(bool pumpOn, const std::array<bool, 4>& valveOpen) {
 ctr_Mis4::ctr_Mis4(TimerService& timers) : MixerControl(timers, kRest, 16, 9) {
     timP1 = timers_.createTimer(kDesignFillMs, [this] { fillTick(); });
     timP3 = timers_.createTimer(kDesignDrainMs, [this] { drainTick(); });
+    declareSpeed("ME_SpedP", SpeedKind::IntervalMs, 300);
+    declareSpeed("ME_SpedS", SpeedKind::IntervalMs, 200);
 }
 
 ctr_Mis4::~ctr_Mis4() = default;
 
-bool ctr_Mis4::setSpedP(int ms) {
-    if (!validInterval(ms)) return false;
-    spedP_ = ms;
-    timP1->setInterval(ms);
-    return true;
-}
-
-bool ctr_Mis4::setSpedS(int ms) {
-    if (!validInterval(ms)) return false;
-    spedS_ = ms;
-    timP3->setInterval(ms);
-    return true;
+void ctr_Mis4::speedChanged(const SpeedSetting& s) {
+    (s.name == "ME_SpedP" ? *timP1 : *timP3).setInterval(intervalOf(s));
 }
 
 int ctr_Mis4::fillInterval() const { return timP1->interval(); }
@@ -215,7 +207,8 @@ const IoTable& ctr_Mis4::ioTable() const {
                                    {"HL5", "Q1.5", "Lampada Verde (Motore M2 ON)"},
                                    {"HL7", "Q1.6", "Lampada Gialla (Termico M1 Scattato)"},
                                    {"HL8", "Q1.7", "Lampada Gialla (Termico M2 Scattato)"},
-                                   {"AI", "AIW0", "Valore analogico livello (0-10V) su ingresso AIW0"},
+                                   {"AI", "AIW0", "Valore analogico livello (0-10V) su ingresso AIW0",
+                                    IoCellKind::Analog, AnalogShade::ToolTip},
                                }};
     return table;
 }
@@ -227,6 +220,15 @@ ProcessoParams plant13Window() {
     params.openHeightTwips = 6375;
     params.ioCheckCaption = "Assegn. I/O";
     params.statiLOffsetTwips = 20;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
+    // Positions 10..50 stand for 500..100 ms. The positions set at load do not reach the plant:
+    // it fills at 300 ms and drains at 200 ms until the user first moves a slider.
+    params.sliders = {{"Velocit\xE0 Carico", 10, 50, 1, 10, 30, false},
+                      {"Velocit\xE0 Scarico", 10, 50, 1, 10, 20, false}};
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& p, int) {
+        plant.setSpeed("ME_SpedP", (60 - p[0]) * 10);
+        plant.setSpeed("ME_SpedS", (60 - p[1]) * 10);
+    };
     return params;
 }
 

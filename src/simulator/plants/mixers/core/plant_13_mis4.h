@@ -41,12 +41,8 @@ public:
     const IoTable& ioTable() const override;
     std::vector<float> analogInputs() const override { return {aiw0_}; }
 
-    // ME_SpedP, ME_SpedS: filling and draining intervals (ms), set on their timers at once; a
-    // value outside 1..32767 is refused (false, nothing changes).
-    int spedP() const { return spedP_; }
-    int spedS() const { return spedS_; }
-    bool setSpedP(int ms);
-    bool setSpedS(int ms);
+    // Speed settings "ME_SpedP" and "ME_SpedS": filling and draining intervals (ms), set on their
+    // timers at once.
     int fillInterval() const;
     int drainInterval() const;
 
@@ -74,6 +70,7 @@ protected:
     void driveOutputs(const std::string& uscite) override;
 
 private:
+    void speedChanged(const SpeedSetting& s) override;
     std::array<bool, 4> productValves() const;
     bool anyProductOpen() const;
     void Valvola_Prodotto(int i, char c);
@@ -102,8 +99,6 @@ private:
                                        PushButton(8, Contact::NormallyOpen)};
     float aiw0_ = 0;
     std::string etAI_ = "0.00";
-    int spedP_ = 300;
-    int spedS_ = 200;
     std::unique_ptr<Timer> timP1;
     std::unique_ptr<Timer> timP3;
 };

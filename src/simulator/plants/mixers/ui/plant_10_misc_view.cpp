@@ -19,8 +19,6 @@ const QRectF kSelector[5] = {tw(4920, 300, 420, 360), tw(4980, 1620, 420, 360), 
 const QRectF kSB1 = tw(5820, 360, 300, 300);
 const QRectF kSB2 = tw(5820, 840, 300, 300);
 const QRectF kTransducer = tw(1800, 0, 1215, 735);
-const QRectF kSpinUp = tw(1020, 2280, 240, 128);
-const QRectF kSpinDown = tw(1020, 2408, 240, 127);
 const QColor kHlColour[8] = {paint::kLampGreen,  paint::kLampGreen,  paint::kLampBlue,   paint::kLampRed,
                              paint::kLampYellow, paint::kLampYellow, paint::kLampYellow, paint::kLampYellow};
 
@@ -36,8 +34,8 @@ MiscelaView::MiscelaView(ctr_Misc& model, QWidget* parent)
     addHotSpot(kSB1, "SB1");
     addHotSpot(kSB2, "SB2");
     addHotSpot(kTransducer, "BL", QString::fromUtf8("Click per visualizzare tabella di stoto I"));
-    addHotSpot(kSpinUp, "SP+");
-    addHotSpot(kSpinDown, "SP-");
+    addValueSpinner(tw(600, 2280, 660, 270), "UpDown1", MixTemperature::kSetPointMin,
+                    MixTemperature::kSetPointMax);
     addHotSpot(tw(4860, 60, 1260, 1080), "", QString::fromUtf8("Distributore Aria"));
 }
 
@@ -128,9 +126,6 @@ void MiscelaView::paintPlant(QPainter& p) {
     // Thermostat.
     paint::framedPanel(p, tw(420, 1800, 1035, 1275), "Termostato ");
     label(p, tw(600, 2100, 540, 150), "Set Point:", 6);
-    valueBox(p, tw(600, 2280, 435, 255), QString::number(ml_.temperature().setPoint()), true);
-    paint::label(p, kSpinUp, QString::fromUtf8("▲"), 5);
-    paint::label(p, kSpinDown, QString::fromUtf8("▼"), 5);
     valueBox(p, tw(740, 2700, 435, 255), QString::fromStdString(plainNumber(ml_.temperature().shown())),
              true);
     label(p, tw(1180, 2700, 240, 255), QString::fromUtf8("°C"), 6);

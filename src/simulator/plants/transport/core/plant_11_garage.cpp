@@ -18,6 +18,7 @@ double ctr_Garage::bayLeft(int bay) { return bay >= 0 && bay <= kBays ? kBayLeft
 double ctr_Garage::bayTop(int bay) { return bay >= 0 && bay <= kBays ? kBayTop[bay] : kBayTop[0]; }
 
 ctr_Garage::ctr_Garage(TimerService& timers) : Controllo_Processo(timers, kRest), Ingressi_Correnti(kRest) {
+    declareSpeed("ME_Speed", SpeedKind::Step, kDefaultSpeed);
     timSBIOpen = timers_.createTimer(kTickMs, [this] { tickEntryOpen(); });
     timSBIClose = timers_.createTimer(kTickMs, [this] { tickEntryClose(); });
     timSBUOpen = timers_.createTimer(kTickMs, [this] { tickExitOpen(); });
@@ -33,10 +34,9 @@ ctr_Garage::~ctr_Garage() = default;
 
 void ctr_Garage::publish() { publishInputs(Ingressi_Correnti); }
 
-void ctr_Garage::setSpeed(int value) {
-    ME_Speed = value;
-    Passo_Sbarra = value;
-    Passo_Auto = value + 0.8;
+void ctr_Garage::speedChanged(const SpeedSetting& s) {
+    Passo_Sbarra = s.value;
+    Passo_Auto = s.value + 0.8;
 }
 
 void ctr_Garage::driveOutputs(const std::string& uscite) {
@@ -348,6 +348,20 @@ const IoTable& ctr_Garage::ioTable() const {
                                    {"HL6", "Q1.1", "Lampada Gialla (Sbarra Uscita in movimento)"},
                                }};
     return table;
+}
+
+ProcessoParams plant11Window() {
+    ProcessoParams params;
+    params.caption = " 11-Garage automatico.";
+    params.closedHeightTwips = 6210;
+    params.openHeightTwips = 8310;
+    params.ioCheckCaption = "Assegnaz. I/O";
+    params.statiLOffsetTwips = 20;
+    params.sliders = {{"Velocit\xE0 Azioni", 1, 10, 1, 2, 8, true}};
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& positions, int) {
+        plant.setSpeed("ME_Speed", positions[0] * 10);
+    };
+    return params;
 }
 
 } // namespace brenvik

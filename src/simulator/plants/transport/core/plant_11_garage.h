@@ -4,7 +4,7 @@
 // display. Barriers and lamps obey only the PLC program.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <array>
@@ -17,7 +17,9 @@ public:
     static constexpr const char* kRest = "0001000100010001";
     static constexpr int kTickMs = 100; // every timer of the plant
     static constexpr int kBays = 6;
-    static constexpr int kDefaultSpeed = 1; // ME_Speed before the window sets it
+    // Speed setting "ME_Speed" (twips per tick): barrier step = value, car step = value + 0.8; it
+    // reads 1 until the window sets it, while the steps keep their creation values 100 and 80.
+    static constexpr int kDefaultSpeed = 1;
     // Bars: left edge of shS0 (slides right to open) and shS1 (slides left to open).
     static constexpr double kEntryBarClosed = 660, kEntryBarOpen = 1800;
     static constexpr double kExitBarClosed = 2940, kExitBarOpen = 1740;
@@ -39,11 +41,6 @@ public:
     // "cmdReset" ("Reset"): Click.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
-
-    // ME_Speed: barrier step = value, car step = value + 0.8 twips per tick.
-    bool hasSpeed() const { return true; }
-    int speed() const { return ME_Speed; }
-    void setSpeed(int value);
 
     // "Nuovo Ingresso": calls a car to the entry (only while the button is enabled).
     void nuovoIngresso();
@@ -91,6 +88,7 @@ public:
 
 protected:
     void driveOutputs(const std::string& uscite) override;
+    void speedChanged(const SpeedSetting& s) override;
 
 private:
     void contactor(int n, char c);
@@ -113,7 +111,6 @@ private:
     std::string Ingressi_Correnti;
     double Passo_Sbarra = 100;
     double Passo_Auto = 80;
-    int ME_Speed = kDefaultSpeed;
     std::array<bool, 9> Stato_Posti{};
     int Posti_Occupati = 0;
     int Posto_Ingresso = 0;
@@ -154,5 +151,9 @@ private:
     std::unique_ptr<Timer> timOut1;
     std::unique_ptr<Timer> timOut2;
 };
+
+// Window of frmGar: its speed slider (1-10, 8 at load, applied at load) sets ME_Speed to ten times
+// its position.
+ProcessoParams plant11Window();
 
 } // namespace brenvik

@@ -21,6 +21,9 @@ ctr_Ascensore::ctr_Ascensore(TimerService& timers)
     : Controllo_Processo(timers, kRest), Ingressi_Correnti(kRest),
       EtPos(shortestText(static_cast<float>(kCabinStart) / 500.0f)) {
     changeText_ = Ingressi_Correnti;
+    declareSpeed("ME_DeltaS", SpeedKind::Step, kDefaultDeltaS);
+    declareSpeed("ME_DeltaP", SpeedKind::Step, kDefaultDeltaP);
+    declareSpeed("ME_SpedP", SpeedKind::IntervalMs, kDoorTickMs);
     timCab = timers_.createTimer(kCabTickMs, [this] { tickCabin(); });
     timP = timers_.createTimer(kDoorTickMs, [this] { tickDoors(); });
 }
@@ -32,12 +35,24 @@ void ctr_Ascensore::publish(std::string suffix) {
     publishInputs(Ingressi_Correnti);
 }
 
-void ctr_Ascensore::setDeltaS(int twips) { Passo_Cabina = to16(twips); }
-void ctr_Ascensore::setDeltaP(int twips) { Isteresi_Piani = to16(twips); }
+void ctr_Ascensore::speedChanged(const SpeedSetting& s) {
+    const int v = to16(static_cast<int>(std::lround(std::min(s.value, kTravelMax))));
+    if (s.name == "ME_DeltaS")
+        Passo_Cabina = v;
+    else if (s.name == "ME_DeltaP")
+        Isteresi_Piani = v;
+    else
+        timP->setInterval(v);
+}
 
-void ctr_Ascensore::setSpedP(int ms) {
-    ME_SpedP = std::clamp(ms, 0, 32767);
-    timP->setInterval(ME_SpedP);
+bool ctr_Ascensore::setValue(std::string_view element, double v) {
+    if (element != "UpD1" || !(v >= 0 && v <= kMaxLoad) || v != std::floor(v)) return false;
+    setCarico(static_cast<int>(v));
+    return true;
+}
+
+std::optional<double> ctr_Ascensore::value(std::string_view element) const {
+    return element == "UpD1" ? std::optional<double>(carico_) : std::nullopt;
 }
 
 void ctr_Ascensore::setCarico(int volts) {
@@ -134,6 +149,11 @@ bool ctr_Ascensore::gesture(std::string_view element, Gesture g) {
         repaint();
         return true;
     }
+    if (element == "UpD1+" || element == "UpD1-") {
+        if (g != Gesture::Click) return false;
+        setCarico(carico_ + (element == "UpD1+" ? 1 : -1));
+        return true;
+    }
     if (g != Gesture::Press && g != Gesture::Release) return false;
     for (int j = 0; j < 4; ++j) {
         if (element != kJogNames[j]) continue;
@@ -179,42 +199,60 @@ bool ctr_Ascensore::buttonPressed(std::string_view name) const {
 }
 
 const IoTable& ctr_Ascensore::ioTable() const {
-    static const IoTable table{3500,
-                               {
-                                   {"SQ1", "I0.0", "Micro (NC) preseza cabina piano Terra"},
-                                   {"SQ2", "I0.1", "Micro (NC) preseza cabina 1^ Piano"},
-                                   {"SQ3", "I0.2", "Micro (NC) preseza cabina 2^ Piano"},
-                                   {"SQ4", "I0.3", "Micro (NC) preseza cabina 3^ Piano"},
-                                   {"SQ5", "I0.4", "Micro (NO) Porte Chiuse"},
-                                   {"SB1", "I0.5", "Pulsante (NO) Chiamata piano terra"},
-                                   {"SB2", "I0.6", "Pulsante (NO) Chiamata 1^ Piano"},
-                                   {"SB3", "I0.7", "Pulsante (NO) Chiamata 2^ Piano"},
-                                   {"SB4", "I1.0", "Pulsante (NO) Chiamata 3^ Piano"},
-                                   {"SB5", "I1.1", "Pulsante (NO) arresto cabina"},
-                                   {"SB6", "I1.2", "Pulsante (NO) Mandata 3^ Piano"},
-                                   {"SB7", "I1.3", "Pulsante (NO) Mandata 2^ Piano"},
-                                   {"SB8", "I1.4", "Pulsante (NO) Mandata 1^ Piano"},
-                                   {"SB9", "I1.5", "Pulsante (NO) Mandata Piano Terra"},
-                                   {"B1", "I1.6", "Contatto (NO) Fotocellula presenza persone"},
-                                   {"SQ6", "I1.7", "Micro (NC) apertura Porte"},
-                                   {"T_P", "AIW0", "Cella di carico cabina (0-10V)"},
-                                   {"Pos", "AIW2", "Trasduttore posizione cabina (0-10V)"},
-                                   {"KM1", "Q0.0", "Teleruttore Salita Cabina"},
-                                   {"KM2", "Q0.1", "Teleruttore Discesa Cabina"},
-                                   {"KM3", "Q0.2", "Teleruttore Chiusura Porte"},
-                                   {"KM4", "Q0.3", "Teleruttore Apertura Porte"},
-                                   {"HL1", "Q0.4", "Lampada Piano Terra"},
-                                   {"HL2", "Q0.5", "Lampada 1^ Piano"},
-                                   {"HL3", "Q0.6", "Lampada 2^ Piano"},
-                                   {"HL4", "Q0.7", "Lampada 3^ Piano"},
-                                   {"HL5", "Q1.0", "Lampada Cabina 3^ Piano"},
-                                   {"HL6", "Q1.1", "Lampada Cabina 2^ Piano"},
-                                   {"HL7", "Q1.2", "Lampada Cabina 1^ Piano"},
-                                   {"HL8", "Q1.3", "Lampada Cabina Piano Terra"},
-                                   {"HL9", "Q1.4", "Lampada Allarme sovracarico cabina"},
-                                   {"HL10", "Q1.5", "Lampada segnalazione malfunzionamento"},
-                               }};
+    static const IoTable table{
+        3500,
+        {
+            {"SQ1", "I0.0", "Micro (NC) preseza cabina piano Terra"},
+            {"SQ2", "I0.1", "Micro (NC) preseza cabina 1^ Piano"},
+            {"SQ3", "I0.2", "Micro (NC) preseza cabina 2^ Piano"},
+            {"SQ4", "I0.3", "Micro (NC) preseza cabina 3^ Piano"},
+            {"SQ5", "I0.4", "Micro (NO) Porte Chiuse"},
+            {"SB1", "I0.5", "Pulsante (NO) Chiamata piano terra"},
+            {"SB2", "I0.6", "Pulsante (NO) Chiamata 1^ Piano"},
+            {"SB3", "I0.7", "Pulsante (NO) Chiamata 2^ Piano"},
+            {"SB4", "I1.0", "Pulsante (NO) Chiamata 3^ Piano"},
+            {"SB5", "I1.1", "Pulsante (NO) arresto cabina"},
+            {"SB6", "I1.2", "Pulsante (NO) Mandata 3^ Piano"},
+            {"SB7", "I1.3", "Pulsante (NO) Mandata 2^ Piano"},
+            {"SB8", "I1.4", "Pulsante (NO) Mandata 1^ Piano"},
+            {"SB9", "I1.5", "Pulsante (NO) Mandata Piano Terra"},
+            {"B1", "I1.6", "Contatto (NO) Fotocellula presenza persone"},
+            {"SQ6", "I1.7", "Micro (NC) apertura Porte"},
+            {"T_P", "AIW0", "Cella di carico cabina (0-10V)", IoCellKind::Auto, AnalogShade::LightMagenta13},
+            {"Pos", "AIW2", "Trasduttore posizione cabina (0-10V)", IoCellKind::Auto,
+             AnalogShade::LightMagenta13},
+            {"KM1", "Q0.0", "Teleruttore Salita Cabina"},
+            {"KM2", "Q0.1", "Teleruttore Discesa Cabina"},
+            {"KM3", "Q0.2", "Teleruttore Chiusura Porte"},
+            {"KM4", "Q0.3", "Teleruttore Apertura Porte"},
+            {"HL1", "Q0.4", "Lampada Piano Terra"},
+            {"HL2", "Q0.5", "Lampada 1^ Piano"},
+            {"HL3", "Q0.6", "Lampada 2^ Piano"},
+            {"HL4", "Q0.7", "Lampada 3^ Piano"},
+            {"HL5", "Q1.0", "Lampada Cabina 3^ Piano"},
+            {"HL6", "Q1.1", "Lampada Cabina 2^ Piano"},
+            {"HL7", "Q1.2", "Lampada Cabina 1^ Piano"},
+            {"HL8", "Q1.3", "Lampada Cabina Piano Terra"},
+            {"HL9", "Q1.4", "Lampada Allarme sovracarico cabina"},
+            {"HL10", "Q1.5", "Lampada segnalazione malfunzionamento"},
+        }};
     return table;
+}
+
+ProcessoParams plant14Window() {
+    ProcessoParams params;
+    params.caption = " 14-Ascensore didattico a quattro piani.";
+    params.closedHeightTwips = 5955;
+    params.openHeightTwips = 8025;
+    params.ioCheckCaption = "Ass.  I/O";
+    params.statiLOffsetTwips = 10;
+    params.sliders = {{"Velocit\xE0 Cabina", 1, 5, 1, 2, 2, true},
+                      {"Isteresi FC Piani", 1, 20, 1, 5, 5, true}};
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& positions, int) {
+        plant.setSpeed("ME_DeltaS", positions[0] * 10);
+        plant.setSpeed("ME_DeltaP", positions[1] * 10);
+    };
+    return params;
 }
 
 } // namespace brenvik

@@ -5,7 +5,7 @@
 // door cycles and alarms are all the PLC program's.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <array>
@@ -39,24 +39,21 @@ public:
     // (NC), "SB6".."SB9" cabin buttons (third floor to ground), "B1" the photocell's click area
     // (only while the doors are open far enough): Press/Release; "SA1" the maintenance selector:
     // Click; "cmdSu", "cmdGiu" hoist and "cmdOpen" (closes), "cmdClose" (opens) door jog buttons,
-    // only in maintenance: Press/Release.
+    // only in maintenance: Press/Release; "UpD1+", "UpD1-" the load-cell spinner's arrows: Click.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 
     // AIW0 the load cell, AIW2 the position transducer, in volts.
     std::vector<float> analogInputs() const override { return {ME_AIW0, ME_AIW2}; }
 
-    // ME_DeltaS (cabin step), ME_DeltaP (floor-switch half window), ME_SpedP (door tick, ms),
-    // ME_POS (position text shown); 16-bit values.
-    void setDeltaS(int twips);
-    void setDeltaP(int twips);
-    void setSpedP(int ms);
-    void setPos(bool visible) { ME_POS = visible; }
+    // Speed settings "ME_DeltaS" (cabin step, twips per tick), "ME_DeltaP" (floor-switch half
+    // window, twips) and "ME_SpedP" (door tick, ms), kept as 16-bit integers.
     int deltaS() const { return Passo_Cabina; }
     int deltaP() const { return Isteresi_Piani; }
-    int spedP() const { return ME_SpedP; }
-    // The load-cell spinner UpD1 (0..10 V): EtCC and AIW0 follow.
-    void setCarico(int volts);
+    void setPos(bool visible) { ME_POS = visible; } // ME_POS: the position text shown
+    // Value control "UpD1", the load-cell spinner: whole volts 0..10; EtCC and AIW0 follow.
+    bool setValue(std::string_view element, double value) override;
+    std::optional<double> value(std::string_view element) const override;
     int carico() const { return carico_; }
 
     float aiw0() const { return ME_AIW0; }
@@ -88,8 +85,10 @@ public:
 protected:
     void driveOutputs(const std::string& uscite) override;
     std::string changeText() const override { return changeText_; }
+    void speedChanged(const SpeedSetting& s) override;
 
 private:
+    void setCarico(int volts);
     void hoist(bool up, bool on);
     void doorDrive(bool opening, bool on);
     void tickCabin();
@@ -104,7 +103,6 @@ private:
     bool Manutenzione = false;
     int Isteresi_Piani = kDefaultDeltaP;
     int Passo_Cabina = kDefaultDeltaS;
-    int ME_SpedP = kDoorTickMs;
     bool ME_POS = false;
     float ME_AIW0 = 0;
     float ME_AIW2 = 2;
@@ -133,5 +131,10 @@ private:
     std::unique_ptr<Timer> timCab;
     std::unique_ptr<Timer> timP;
 };
+
+// Window of frmAsc: the sliders "Velocita' Cabina" (1-5, 2 at load) and "Isteresi FC Piani"
+// (1-20, 5 at load), both applied at load, set ME_DeltaS and ME_DeltaP to ten times their positions,
+// both on every move.
+ProcessoParams plant14Window();
 
 } // namespace brenvik

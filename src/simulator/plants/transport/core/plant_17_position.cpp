@@ -36,13 +36,13 @@ ctr_Assi::ctr_Assi(TimerService& timers) : Controllo_Processo(timers, kRest), In
         repaint();
     });
     timIO = timers_.createTimer(kSampleTickMs, [this] { tickSample(); });
+    timIO->setEnabled(true);
+    writeAnalogInput(0, posVolts_);
     setSetPointSpinner(50);
     setIsteresiSpinner(5);
 }
 
 ctr_Assi::~ctr_Assi() = default;
-
-void ctr_Assi::setAnalogOutputs(float aq0, float) { valAQ0_ = aq0; }
 
 void ctr_Assi::driveOutputs(const std::string& uscite) {
     for (int k : kOrder) {
@@ -95,8 +95,9 @@ void ctr_Assi::setVC(float volts) {
 }
 
 void ctr_Assi::tickSample() {
-    setVC(valAQ0_);
-    EtVc = formatVc(valAQ0_);
+    const float aq0 = readAnalogOutput(0);
+    setVC(aq0);
+    EtVc = formatVc(aq0);
     repaint();
 }
 
@@ -104,6 +105,7 @@ void ctr_Assi::tickMove() {
     position_ = clampTravel(position_ + (Verso_Carrello == 0 ? Passo_Carrello : -Passo_Carrello));
     posVolts_ = static_cast<float>((position_ - kZero) * 10.0 / 5880.0);
     EtPos = formatPos(posVolts_);
+    writeAnalogInput(0, posVolts_);
     setCharAt(Ingressi_Correnti, kSQ1, position_ < kSq1Limit ? '0' : '1');
     setCharAt(Ingressi_Correnti, kSQ2, position_ > kSq2Limit ? '0' : '1');
     publish();
@@ -114,6 +116,7 @@ void ctr_Assi::setSetPointSpinner(int value) {
     upD1_ = std::clamp(value, 0, kSpinnerMax);
     setPoint_ = static_cast<float>(upD1_) / 10.0f;
     EtRif = shortestText(setPoint_);
+    writeAnalogInput(1, setPoint_);
     repaint();
 }
 
@@ -121,7 +124,21 @@ void ctr_Assi::setIsteresiSpinner(int value) {
     upD2_ = std::clamp(value, 0, kSpinnerMax);
     isteresi_ = static_cast<float>(upD2_) / 1000.0f;
     EtIst = shortestText(isteresi_);
+    writeAnalogInput(2, isteresi_);
     repaint();
+}
+
+bool ctr_Assi::setValue(std::string_view element, double v) {
+    if ((element != "UpD1" && element != "UpD2") || !(v >= 0 && v <= kSpinnerMax) || v != std::floor(v))
+        return false;
+    (element == "UpD1" ? setSetPointSpinner(static_cast<int>(v)) : setIsteresiSpinner(static_cast<int>(v)));
+    return true;
+}
+
+std::optional<double> ctr_Assi::value(std::string_view element) const {
+    if (element == "UpD1") return upD1_;
+    if (element == "UpD2") return upD2_;
+    return std::nullopt;
 }
 
 // A jog button moves the carriage 30 twips per tick whatever the outputs say, with the sampling
@@ -145,6 +162,15 @@ bool ctr_Assi::gesture(std::string_view element, Gesture g) {
     if (element == "cmdV1" || element == "cmdV2") {
         if (g != Gesture::Press && g != Gesture::Release) return false;
         jog(element == "cmdV1" ? 1 : 2, press);
+        return true;
+    }
+    if (element == "UpD1+" || element == "UpD1-" || element == "UpD2+" || element == "UpD2-") {
+        if (g != Gesture::Click) return false;
+        const int step = element[4] == '+' ? 1 : -1;
+        if (element[3] == '1')
+            setSetPointSpinner(upD1_ + step);
+        else
+            setIsteresiSpinner(upD2_ + step);
         return true;
     }
     if (element == "SA" || element == "SQ1" || element == "SQ2") {
@@ -183,30 +209,43 @@ bool ctr_Assi::buttonPressed(std::string_view name) const {
 }
 
 const IoTable& ctr_Assi::ioTable() const {
-    static const IoTable table{5400,
-                               {
-                                   {"Start", "I0.0", "Pulsante (NO) Start Controllo"},
-                                   {"Stop", "I0.1", "Pulsante (NC) Stop Controllo"},
-                                   {"SB1", "I0.2", "Pulsante (NO) Avanti Manuale"},
-                                   {"SB2", "I0.3", "Pulsante (NO) Indietro Manuale"},
-                                   {"SB3", "I0.4", "Selettore (NO) modo Controllo 'Automatico/Manuale'"},
-                                   {"SQ1", "I0.5", "Micro (NC) Fuori corsa Indietro"},
-                                   {"SQ2", "I0.6", "Micro (NC) Fuori corsa Avanti"},
-                                   {"TP", "AIW0", "Valore analogico di Posizione (0-10 V)"},
-                                   {"SET", "AIW2", "Valore Analogico di Riferimento (0-10 V)"},
-                                   {"IST", "AIW4", "Valore analogico Isteresi (0-1 V)"},
-                                   {"MA", "Q0.0", "Segnale di controllo del AP per marcia avanti"},
-                                   {"MI", "Q0.1", "Segnale di controllo del AP per marcia indietro"},
-                                   {"AC", "Q0.2", "Contattore Alimentazione di potenza"},
-                                   {"HL1", "Q0.3", "Lampada"},
-                                   {"HL2", "Q0.4", "Lampada Blu "},
-                                   {"HL3", "Q0.5", "Lampada Verde "},
-                                   {"HL4", "Q0.6", "Lampada Verde ()"},
-                                   {"HL5", "Q0.7", "Lampada Blu ()"},
-                                   {"HL6", "Q1.0", "Lampada Rossa ()"},
-                                   {"VC", "AQW0", "Tensione analogica di controllo uscita AP"},
-                               }};
+    static const IoTable table{
+        5400,
+        {
+            {"Start", "I0.0", "Pulsante (NO) Start Controllo"},
+            {"Stop", "I0.1", "Pulsante (NC) Stop Controllo"},
+            {"SB1", "I0.2", "Pulsante (NO) Avanti Manuale"},
+            {"SB2", "I0.3", "Pulsante (NO) Indietro Manuale"},
+            {"SB3", "I0.4", "Selettore (NO) modo Controllo 'Automatico/Manuale'"},
+            {"SQ1", "I0.5", "Micro (NC) Fuori corsa Indietro"},
+            {"SQ2", "I0.6", "Micro (NC) Fuori corsa Avanti"},
+            {"TP", "AIW0", "Valore analogico di Posizione (0-10 V)", IoCellKind::Auto,
+             AnalogShade::LightRed12},
+            {"SET", "AIW2", "Valore Analogico di Riferimento (0-10 V)", IoCellKind::Auto,
+             AnalogShade::LightRed12},
+            {"IST", "AIW4", "Valore analogico Isteresi (0-1 V)", IoCellKind::Auto, AnalogShade::LightRed12},
+            {"MA", "Q0.0", "Segnale di controllo del AP per marcia avanti"},
+            {"MI", "Q0.1", "Segnale di controllo del AP per marcia indietro"},
+            {"AC", "Q0.2", "Contattore Alimentazione di potenza"},
+            {"HL1", "Q0.3", "Lampada"},
+            {"HL2", "Q0.4", "Lampada Blu "},
+            {"HL3", "Q0.5", "Lampada Verde "},
+            {"HL4", "Q0.6", "Lampada Verde ()"},
+            {"HL5", "Q0.7", "Lampada Blu ()"},
+            {"HL6", "Q1.0", "Lampada Rossa ()"},
+            {"VC", "AQW0", "Tensione analogica di controllo uscita AP"},
+        }};
     return table;
+}
+
+ProcessoParams plant17Window() {
+    ProcessoParams params;
+    params.caption = " 17-Controllo di Posizione.";
+    params.closedHeightTwips = 4095;
+    params.openHeightTwips = 6210;
+    params.ioCheckCaption = "Assegnazione I/O";
+    params.statiLOffsetTwips = 20;
+    return params;
 }
 
 } // namespace brenvik

@@ -5,7 +5,7 @@
 // The plant regulates nothing itself.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 
 #include <array>
@@ -34,24 +34,25 @@ public:
     // Element names (the labels drawn on the plant): "SB3" start (I0.0, NO), "SB4" stop (I0.1,
     // NC), "SB1" forward (I0.2), "SB2" backward (I0.3) push buttons and "cmdV1" forward, "cmdV2"
     // backward jog buttons: Press/Release; "SA" the mode selector (I0.4), "SQ1", "SQ2" the
-    // overtravel switches' click areas: Click.
+    // overtravel switches' click areas, "UpD1+", "UpD1-" (set point) and "UpD2+", "UpD2-"
+    // (hysteresis) the spinners' arrows: Click.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 
-    // Position, set point and hysteresis volts (Val_AI 0, 1, 2).
-    std::vector<float> analogInputs() const override { return {posVolts_, setPoint_, isteresi_}; }
-    // The latest Val_AQ: the 20 ms sampling takes aq0 as the control voltage.
-    void setAnalogOutputs(float aq0, float aq1);
+    // The plant writes the position, set point and hysteresis volts into Val_AI(0..2) itself,
+    // whenever they change, and samples Val_AQ(0) itself; the window hands no analog value.
 
-    // Enabled: the control-voltage sampling timIO runs.
+    // Enabled: the control-voltage sampling timIO runs. Every window enables it as it loads, so
+    // the model starts with it running.
     void setEnabled(bool on) { timIO->setEnabled(on); }
     bool enabled() const { return timIO->enabled(); }
     // ME_VC setter: the carriage step and the screw's animation interval follow the voltage.
     void setVC(float volts);
     float vc() const { return ME_VC; }
-    // Spinners UpD1 (set point, value / 10 V) and UpD2 (hysteresis, value / 1000 V), 0..100.
-    void setSetPointSpinner(int value);
-    void setIsteresiSpinner(int value);
+    // Value controls "UpD1" (set point, value / 10 V) and "UpD2" (hysteresis, value / 1000 V):
+    // whole numbers 0..100.
+    bool setValue(std::string_view element, double value) override;
+    std::optional<double> value(std::string_view element) const override;
     int setPointSpinner() const { return upD1_; }
     int isteresiSpinner() const { return upD2_; }
 
@@ -90,6 +91,8 @@ private:
     void tickMove();
     void tickSample();
     void jog(int n, bool press);
+    void setSetPointSpinner(int value);
+    void setIsteresiSpinner(int value);
     void publish() { publishInputs(Ingressi_Correnti); }
 
     std::string Ingressi_Correnti;
@@ -100,7 +103,6 @@ private:
     bool Selettore_M = false;
     bool Intervento_SQ1 = false, Intervento_SQ2 = false;
     float ME_VC = 0;
-    float valAQ0_ = 0;
     double position_ = kZero;
     float posVolts_ = 0;
     float setPoint_ = 0;
@@ -121,6 +123,9 @@ private:
     std::unique_ptr<Timer> timG;
     std::unique_ptr<Timer> timIO;
 };
+
+// Window of frmAssi: no sliders.
+ProcessoParams plant17Window();
 
 // "0.0#": one or two decimals ("5.0", "5.01", "10.0").
 std::string formatVc(float volts);

@@ -54,7 +54,8 @@ namespace {
 // The suggested solution on each built plant's help page compiles as printed, so a student who
 // types it in gets a working program.
 TEST(PlantHelpPages, SuggestedProgramsCompile) {
-    for (const char* page : {"US-00.htm", "US-01.htm", "US-10.htm", "US-12.htm", "US-13.htm", "US-16.htm"}) {
+    for (const char* page : {"US-00.htm", "US-01.htm", "US-10.htm", "US-12.htm", "US-11.htm", "US-13.htm",
+                             "US-14.htm", "US-16.htm", "US-17.htm"}) {
         std::string html;
         ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
             << page;

@@ -23,7 +23,8 @@ template <class P> struct Linked : PlantHarness {
 
     P& loadAndLink(int number, std::string_view program) {
         load(program);
-        return linkNew<P>(number);
+        link(number); // with its window's description: sliders, analog rows
+        return static_cast<P&>(*PlantHarness::plant);
     }
 
     // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
@@ -60,8 +61,8 @@ LD I1.6
 
 TEST(MixerPrograms, Plant10FillsToTheVoltsItReadsHeatsToTheSetPointAndDrainsLitreByLitre) {
     Linked<ctr_Misc> plc(10, kPlant10);
-    ASSERT_TRUE(plc.plant.setSpeed1(100));
-    ASSERT_TRUE(plc.plant.setSpeedS(100));
+    ASSERT_TRUE(plc.plant.setSpeed("ME_Speed1", 100));
+    ASSERT_TRUE(plc.plant.setSpeed("ME_SpeedS", 100));
     plc.runFor(30);
     EXPECT_EQ(plc.aiw(2), 6400);  // 20 degrees
     EXPECT_EQ(plc.aiw(4), 16000); // set point 50
@@ -111,7 +112,7 @@ A I1.7
 
 TEST(MixerPrograms, Plant12LoadsToTheVoltsItReadsAndDrainsByGravityToEmpty) {
     Linked<ctr_Mis2> plc(12, kPlant12);
-    ASSERT_TRUE(plc.plant.setSpedP1(100));
+    ASSERT_TRUE(plc.plant.setSpeed("ME_SpedP1", 100));
     EXPECT_EQ(plc.inputRows(), ctr_Mis2::kRest);
     plc.gesture("SB2", Gesture::Press);
     plc.gesture("SB2", Gesture::Release);

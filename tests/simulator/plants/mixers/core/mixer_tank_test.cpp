@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace brenvik {
 namespace {
 
@@ -101,17 +99,6 @@ TEST(MixerTank, VoltsTextHasOneOrTwoDecimalsAndAlwaysAPoint) {
                           {204.75f, "204.75"}, {10.5f, "10.5"}};
     for (const Case& c : cases)
         EXPECT_EQ(voltsText(c.volts), c.text) << c.volts;
-}
-
-TEST(MixerTank, IntervalTextsOutsideOneTo32767AreRefused) {
-    EXPECT_EQ(intervalFromText("100"), 100);
-    EXPECT_EQ(intervalFromText("600"), 600);
-    EXPECT_EQ(intervalFromText(" 250 "), 250);
-    for (const char* bad : {"", "0", "-100", "abc", "NaN", "nan", "1.5", "1e3", "99999", "100ms", " "})
-        EXPECT_EQ(intervalFromText(bad), std::nullopt) << '"' << bad << '"';
-    EXPECT_FALSE(validInterval(0));
-    EXPECT_FALSE(validInterval(-1));
-    EXPECT_FALSE(validInterval(std::numeric_limits<long long>::max()));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "mixer_fixture.h"
 
+#include <cmath>
+
 namespace brenvik {
 namespace {
 
@@ -25,7 +27,7 @@ TEST_F(Plant10, FirstWriteDrivesEverythingOffAndReportsTheRestInputs) {
 }
 
 TEST_F(Plant10, ALineFillsOnlyWhilePumpAndValveAreOnAndCountsFromZero) {
-    ml.setSpeed1(100);
+    ml.setSpeed("ME_Speed1", 100);
     write({KM1});
     EXPECT_EQ(ml.valvePicture(0), MixerControl::ValvePicture::Closed);
     clock.advanceMs(500);
@@ -78,8 +80,8 @@ TEST_F(Plant10, BothLinesAddTwoLitresEveryTwoTicksAndFillPastTheCapacity) {
 // Mend: the change carries the analog values, so every litre drained reaches the CPU even when
 // the level code stays the same.
 TEST_F(Plant10, EveryDrainedLitreIsAnnouncedWithItsLevelVolts) {
-    ml.setSpeed1(100);
-    ml.setSpeedS(100);
+    ml.setSpeed("ME_Speed1", 100);
+    ml.setSpeed("ME_SpeedS", 100);
     write({KM1, YV1});
     clock.advanceMs(100 * 19); // 10 litres
     ASSERT_EQ(ml.tank().litres(), 10);
@@ -158,11 +160,11 @@ TEST_F(Plant10, EverySetPointChangeIsAnnouncedAtOnceAndTheThermostatFollowsAtThe
     EXPECT_FALSE(ml.setSetPoint(19));
     EXPECT_FALSE(ml.setSetPoint(81));
     EXPECT_EQ(ml.temperature().setPoint(), 30);
-    EXPECT_TRUE(ml.gesture("SP-", Gesture::Click));
-    EXPECT_EQ(ml.temperature().setPoint(), 29);
-    EXPECT_TRUE(ml.setSetPoint(20));                // equal to the temperature: BT closes at the next tick
-    EXPECT_TRUE(ml.gesture("SP-", Gesture::Click)); // the spinner stops at 20
-    EXPECT_EQ(ml.temperature().setPoint(), 20);
+    EXPECT_TRUE(ml.setValue("UpDown1", 29));
+    EXPECT_EQ(ml.value("UpDown1"), 29);
+    EXPECT_FALSE(ml.setValue("UpDown1", 19));
+    EXPECT_FALSE(ml.setValue("UpDown1", std::nan("")));
+    EXPECT_TRUE(ml.setSetPoint(20)); // equal to the temperature: BT closes at the next tick
     EXPECT_EQ(in(8), '0');
     clock.advanceMs(1000);
     EXPECT_EQ(in(8), '1');
@@ -206,15 +208,15 @@ TEST_F(Plant10, TheMixerHatchFlipsEvery200msWhileKm4IsOn) {
 }
 
 TEST_F(Plant10, SpeedsSetTheirTimersAndBadValuesAreRefused) {
-    EXPECT_EQ(ml.speedS(), 100);
+    EXPECT_EQ(ml.speed("ME_SpeedS"), 100);
     EXPECT_EQ(ml.drainInterval(), ctr_Misc::kDesignTickMs);
-    EXPECT_TRUE(ml.setSpeedS(400));
-    EXPECT_TRUE(ml.setSpeed2(600));
-    for (int bad : {0, -100, 40000}) {
-        EXPECT_FALSE(ml.setSpeed1(bad));
-        EXPECT_FALSE(ml.setSpeedS(bad));
+    EXPECT_TRUE(ml.setSpeed("ME_SpeedS", 400));
+    EXPECT_TRUE(ml.setSpeed("ME_Speed2", 600));
+    for (double bad : {0.0, -100.0, std::nan("")}) {
+        EXPECT_FALSE(ml.setSpeed("ME_Speed1", bad));
+        EXPECT_FALSE(ml.setSpeed("ME_SpeedS", bad));
     }
-    EXPECT_EQ(ml.speed1(), 300);
+    EXPECT_EQ(ml.speed("ME_Speed1"), 300);
     EXPECT_EQ(ml.fillInterval(0), 300);
     EXPECT_EQ(ml.fillInterval(1), 600);
     EXPECT_EQ(ml.drainInterval(), 400);

@@ -32,7 +32,7 @@ TEST_F(Plant12, OneLitreKeepsTheTankEmptySoTheDischargeValveDrainsNothing) {
 }
 
 TEST_F(Plant12, DrainingFromThreeLitresReadsZeroZeroOnlyAtZeroAndKeepsTicking) {
-    ml.setSpedP1(100);
+    ml.setSpeed("ME_SpedP1", 100);
     write({YV1, KM1});
     clock.advanceMs(500); // 3 litres
     ASSERT_EQ(ml.tank().litres(), 3);
@@ -58,7 +58,7 @@ TEST_F(Plant12, DrainingFromThreeLitresReadsZeroZeroOnlyAtZeroAndKeepsTicking) {
 TEST_F(Plant12, OnlyTheLevelIsAnalogAndItsTextStartsAsDesigned) {
     EXPECT_EQ(ml.analogInputs(), (std::vector<float>{0}));
     EXPECT_EQ(ml.analogText(), "0.00");
-    ml.setSpedP1(100);
+    ml.setSpeed("ME_SpedP1", 100);
     write({YV1, KM1});
     clock.advanceMs(100);
     EXPECT_EQ(ml.analogText(), "0.06");
@@ -112,14 +112,13 @@ TEST_F(Plant12, OperatorDevices) {
 TEST_F(Plant12, SpeedsSetTheirTimersAndTextsThatAreNoIntervalAreRefused) {
     EXPECT_EQ(ml.fillInterval(0), 200);
     EXPECT_EQ(ml.drainInterval(), 100);
-    EXPECT_TRUE(ml.setSpedS("600"));
+    EXPECT_TRUE(ml.setSpeedText("ME_SpedS", "600"));
     EXPECT_EQ(ml.drainInterval(), 600);
-    EXPECT_EQ(ml.spedS(), "600");
-    for (const char* bad : {"", "0", "-100", "abc", "NaN", "2.5"})
-        EXPECT_FALSE(ml.setSpedS(bad)) << bad;
-    EXPECT_FALSE(ml.setSpedP1(0));
-    EXPECT_FALSE(ml.setSpedP2(-5));
-    EXPECT_EQ(ml.spedS(), "600");
+    for (const char* bad : {"", "0", "-100", "abc", "NaN", "inf"})
+        EXPECT_FALSE(ml.setSpeedText("ME_SpedS", bad)) << bad;
+    EXPECT_FALSE(ml.setSpeed("ME_SpedP1", 0));
+    EXPECT_FALSE(ml.setSpeed("ME_SpedP2", -5));
+    EXPECT_EQ(ml.speed("ME_SpedS"), 600);
     EXPECT_EQ(ml.drainInterval(), 600);
     EXPECT_EQ(ml.fillInterval(1), 200);
 }

@@ -59,7 +59,7 @@ TEST_F(Plant13, ASharedPipePieceStaysFullWhileAnotherProductStillFlowsThroughIt)
 TEST_F(Plant13, FillingSwitchesTheLevelMicrosAtTheirLitres) {
     write({});
     EXPECT_FALSE(ml.switchesShown());
-    ml.setSpedP(100);
+    ml.setSpeed("ME_SpedP", 100);
     write({KM1});
     clock.advanceMs(500);
     EXPECT_EQ(ml.tank().litres(), 0); // no valve open
@@ -168,9 +168,9 @@ TEST_F(Plant13, OperatorDevicesChangeOnlyTheirInputs) {
 TEST_F(Plant13, SpeedsSetTheirTimersAndBadValuesAreRefused) {
     EXPECT_EQ(ml.fillInterval(), 300);
     EXPECT_EQ(ml.drainInterval(), 200);
-    EXPECT_TRUE(ml.setSpedS(400));
-    EXPECT_FALSE(ml.setSpedP(0));
-    EXPECT_FALSE(ml.setSpedS(-1));
+    EXPECT_TRUE(ml.setSpeed("ME_SpedS", 400));
+    EXPECT_FALSE(ml.setSpeed("ME_SpedP", 0));
+    EXPECT_FALSE(ml.setSpeed("ME_SpedS", -1));
     EXPECT_EQ(ml.fillInterval(), 300);
     EXPECT_EQ(ml.drainInterval(), 400);
 }

@@ -7,6 +7,7 @@
 #include "common/core/virtual_clock.h"
 
 #include <QImage>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ TEST(MixerViews, Plant10PaintsItsLiquidAndAnswersSelectorsMotorsAndSpinner) {
     EXPECT_EQ(ml.statoIngressi()[13], '1');
     QTest::mouseClick(&v, Qt::LeftButton, {}, v.elementCentre("FR2"));
     EXPECT_EQ(ml.motorPicture(1), MixerControl::MotorPicture::Tripped);
-    QTest::mouseClick(&v, Qt::LeftButton, {}, v.elementCentre("SP+"));
+    ASSERT_NE(v.valueSpinner("UpDown1"), nullptr);
+    EXPECT_EQ(v.valueSpinner("UpDown1")->value(), 50);
+    v.valueSpinner("UpDown1")->setValue(51);
     EXPECT_EQ(ml.temperature().setPoint(), 51);
     QTest::mousePress(&v, Qt::LeftButton, {}, v.elementCentre("BL"));
     EXPECT_TRUE(ml.codeTableShown());

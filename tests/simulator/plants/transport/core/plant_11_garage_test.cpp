@@ -104,10 +104,10 @@ TEST_F(GarageFixture, BothContactorsOfOneBarrierCancelOutWithBothSwitchesRelease
 TEST_F(GarageFixture, SpeedSetsTheBarrierStepAndTheCarStepPlusEightTenths) {
     EXPECT_DOUBLE_EQ(ga.passoSbarra(), 100);
     EXPECT_DOUBLE_EQ(ga.passoAuto(), 80);
-    ga.setSpeed(80);
+    ga.setSpeed("ME_Speed", 80);
     EXPECT_DOUBLE_EQ(ga.passoSbarra(), 80);
     EXPECT_DOUBLE_EQ(ga.passoAuto(), 80.8);
-    ga.setSpeed(10);
+    ga.setSpeed("ME_Speed", 10);
     ga.setStatoUscite(kKM3);
     ticks(2);
     EXPECT_DOUBLE_EQ(ga.exitBarLeft(), 2920);
@@ -142,7 +142,7 @@ TEST_F(GarageFixture, AnEnteringCarCrossesB1AndSq1AndParksInTheLowestFreeBay) {
 TEST_F(GarageFixture, ACarForTheLowerRowDrivesDownAtAFixedStepWhateverTheSpeed) {
     for (int i = 0; i < 3; ++i)
         parkOneCar();
-    ga.setSpeed(100);
+    ga.setSpeed("ME_Speed", 100);
     ga.nuovoIngresso();
     pressSB1();
     EXPECT_EQ(ga.postoIngresso(), 4);

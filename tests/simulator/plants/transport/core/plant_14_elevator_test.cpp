@@ -64,8 +64,8 @@ TEST_F(ElevatorFixture, FloorSwitchReadsZeroOnlyStrictlyInsideItsWindow) {
 
     // A fast cabin and a narrow window: the second floor passes unseen.
     ctr_Ascensore fast{clock};
-    fast.setDeltaS(50);
-    fast.setDeltaP(10);
+    fast.setSpeed("ME_DeltaS", 50);
+    fast.setSpeed("ME_DeltaP", 10);
     fast.setStatoUscite(kDown);
     bool seen = false;
     for (int i = 0; i < 40; ++i) {
@@ -192,12 +192,19 @@ TEST_F(ElevatorFixture, JogButtonsMoveOnlyInMaintenanceAndTheSelectorChangesNoIn
 
 TEST_F(ElevatorFixture, TheLoadCellSendsItsVoltsWithoutTouchingTheInputs) {
     changes.clear();
-    ms.setCarico(7);
+    ASSERT_TRUE(ms.setValue("UpD1", 7));
     EXPECT_FLOAT_EQ(ms.aiw0(), 7);
     EXPECT_EQ(changes, (std::vector<std::string>{ctr_Ascensore::kRest}));
-    ms.setCarico(7);
+    ms.setValue("UpD1", 7);
     EXPECT_EQ(changes.size(), 1u);
-    ms.setCarico(25);
+    EXPECT_FALSE(ms.setValue("UpD1", 11));
+    EXPECT_FALSE(ms.setValue("UpD1", 2.5));
+    EXPECT_EQ(ms.value("UpD1"), 7);
+    ms.setValue("UpD1", 10);
+    ms.gesture("UpD1-", Gesture::Click);
+    EXPECT_FLOAT_EQ(ms.aiw0(), 9);
+    ms.gesture("UpD1+", Gesture::Click);
+    ms.gesture("UpD1+", Gesture::Click);
     EXPECT_EQ(ms.carico(), ctr_Ascensore::kMaxLoad);
 }
 

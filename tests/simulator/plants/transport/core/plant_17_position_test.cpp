@@ -7,10 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace brenvik {
 namespace {
+
+// Val_AI and Val_AQ as the plant sees them through its analog link.
+struct FakeAnalog : AnalogPort {
+    std::array<float, 3> ai{};
+    float aq0 = 0;
+    void setAnalogInput(int index, float volts) override { ai.at(static_cast<std::size_t>(index)) = volts; }
+    float analogOutput(int index) const override { return index == 0 ? aq0 : 0.0f; }
+};
 
 constexpr const char* kOff = "0000000000000000";
 constexpr const char* kForward = "1010000000000000";  // MA and AC
@@ -19,39 +28,38 @@ constexpr const char* kBackward = "0110000000000000"; // MI and AC
 struct PositionFixture : ::testing::Test {
     VirtualClock clock;
     ctr_Assi ms{clock};
+    FakeAnalog analog;
     std::vector<std::string> changes;
     PositionFixture() {
         ms.Change = [this] { changes.push_back(ms.statoIngressi()); };
+        ms.attachAnalog(&analog);
     }
     void ticks(int n) { clock.advanceMs(static_cast<std::int64_t>(n) * ctr_Assi::kMoveTickMs); }
     char in(int k) const { return ms.statoIngressi()[static_cast<std::size_t>(k - 1)]; }
     // Sampling on, with `volts` on Val_AQ(0): taken 20 ms later, before the first carriage tick.
-    void controlVoltage(float volts) {
-        ms.setEnabled(true);
-        ms.setAnalogOutputs(volts, 0);
-    }
+    void controlVoltage(float volts) { analog.aq0 = volts; }
 };
 
 TEST_F(PositionFixture, StartsAtZeroWithTheSetPointAtFiveVoltsAndTheHysteresisAtFiveMillivolts) {
     EXPECT_EQ(ms.statoIngressi(), ctr_Assi::kRest);
-    EXPECT_EQ(ms.analogInputs(), (std::vector<float>{0.0f, 5.0f, 0.005f}));
+    EXPECT_EQ(analog.ai, (std::array<float, 3>{0.0f, 5.0f, 0.005f})); // sent when the link came
     EXPECT_EQ(ms.etRif(), "5");
     EXPECT_EQ(ms.etIst(), "0.005");
     EXPECT_EQ(ms.etVc(), "10.0");
     EXPECT_DOUBLE_EQ(ms.setPointMarkerLeft(), 4380);
     EXPECT_DOUBLE_EQ(ms.carriageLeft(), 1320);
-    EXPECT_FALSE(ms.enabled());
+    EXPECT_TRUE(ms.enabled());
 }
 
 TEST_F(PositionFixture, TheCarriageRunsOnlyWithPowerAndADirectionAndTheLastCommandedDirectionWins) {
     struct Case {
         const char* outputs;
-        double position; // after three ticks at the creation step of 15 twips
+        double position; // after three ticks at 0 V: one twip per tick
     };
     const Case cases[] = {{"0010000000000000", 1440}, // AC alone
                           {"1000000000000000", 1440}, // MA without AC
-                          {kForward, 1485},
-                          {"1110000000000000", 1395}}; // MA and MI in one write: MI is taken last
+                          {kForward, 1443},
+                          {"1110000000000000", 1437}}; // MA and MI in one write: MI is taken last
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outputs);
         VirtualClock clk;
@@ -86,21 +94,21 @@ TEST_F(PositionFixture, TheControlVoltageSetsTheStepAndTheScrewInterval) {
 }
 
 TEST_F(PositionFixture, SamplingFollowsValAqEveryTwentyMillisecondsAndMovesThePositionVolts) {
-    ms.setEnabled(true);
     ms.setStatoUscite(kForward);
-    ms.setAnalogOutputs(8, 0);
+    analog.aq0 = 8;
     clock.advanceMs(20);
     EXPECT_FLOAT_EQ(ms.vc(), 8);
     EXPECT_EQ(ms.etVc(), "8.0");
-    ms.setAnalogOutputs(5.01f, 0);
+    analog.aq0 = 5.01f;
     clock.advanceMs(19);
     EXPECT_FLOAT_EQ(ms.vc(), 8);
     clock.advanceMs(1);
     EXPECT_EQ(ms.etVc(), "5.01");
-    ms.setAnalogOutputs(8, 0);
+    analog.aq0 = 8;
     clock.advanceMs(60); // t = 100: the first carriage tick at 48 twips
     EXPECT_DOUBLE_EQ(ms.position(), 1488);
     EXPECT_FLOAT_EQ(ms.positionVolts(), static_cast<float>(48 * 10.0 / 5880));
+    EXPECT_FLOAT_EQ(analog.ai[0], ms.positionVolts());
     EXPECT_EQ(ms.etPos(), "0.08");
     // Every new interval restarted the screw's countdown: 200 ms from the last change (t = 60).
     clock.advanceMs(159);
@@ -125,8 +133,9 @@ TEST(PositionControl, OvertravelSwitchesActuateOnlyBeyondTheirLimits) {
         ctr_Assi plant{clock};
         int changes = 0;
         plant.Change = [&] { ++changes; };
-        plant.setEnabled(true);
-        plant.setAnalogOutputs(c.volts, 0);
+        FakeAnalog analog;
+        analog.aq0 = c.volts;
+        plant.attachAnalog(&analog);
         plant.setStatoUscite(c.outputs);
         clock.advanceMs(c.ticks * ctr_Assi::kMoveTickMs);
         EXPECT_DOUBLE_EQ(plant.position(), c.limit);
@@ -199,16 +208,24 @@ TEST_F(PositionFixture, JogButtonsMoveTheCarriageAndLeaveItStandingAfterTheirRel
 }
 
 TEST_F(PositionFixture, SpinnersSetTheSetPointAndTheHysteresisWithinTheirRange) {
-    ms.setSetPointSpinner(75);
+    ASSERT_TRUE(ms.setValue("UpD1", 75));
     EXPECT_EQ(ms.etRif(), "7.5");
-    EXPECT_FLOAT_EQ(ms.analogInputs()[1], 7.5f);
-    ms.setSetPointSpinner(100);
+    EXPECT_FLOAT_EQ(analog.ai[1], 7.5f);
+    ms.setValue("UpD1", 100);
     EXPECT_DOUBLE_EQ(ms.setPointMarkerLeft(), 7320);
-    ms.setSetPointSpinner(-3);
+    EXPECT_FALSE(ms.setValue("UpD1", -3));
+    EXPECT_FALSE(ms.setValue("UpD1", 101));
+    EXPECT_FALSE(ms.setValue("UpD2", 0.5));
+    EXPECT_EQ(ms.value("UpD1"), 100);
+    ms.setValue("UpD1", 0);
     EXPECT_DOUBLE_EQ(ms.setPointMarkerLeft(), 1440);
-    ms.setIsteresiSpinner(100);
-    EXPECT_FLOAT_EQ(ms.analogInputs()[2], 0.1f);
+    ms.setValue("UpD2", 100);
+    EXPECT_FLOAT_EQ(analog.ai[2], 0.1f);
     EXPECT_EQ(ms.etIst(), "0.1");
+    ms.gesture("UpD2-", Gesture::Click);
+    EXPECT_EQ(ms.etIst(), "0.099");
+    ms.gesture("UpD1+", Gesture::Click);
+    EXPECT_EQ(ms.etRif(), "0.1");
 }
 
 TEST_F(PositionFixture, AControlVoltageAboveTheTopOfTheRangeLeavesTheCarriageStandingAndTheScrewStill) {
@@ -220,10 +237,10 @@ TEST_F(PositionFixture, AControlVoltageAboveTheTopOfTheRangeLeavesTheCarriageSta
     EXPECT_FALSE(ms.screwTurning());
     EXPECT_FALSE(ms.screwHatchUp());
     EXPECT_EQ(ms.etVc(), "20.48");
-    ms.setAnalogOutputs(12.5f, 0);
+    analog.aq0 = 12.5f;
     ticks(10);
     EXPECT_DOUBLE_EQ(ms.position(), 1440);
-    ms.setAnalogOutputs(5, 0); // back in range: it runs again
+    analog.aq0 = 5; // back in range: it runs again
     ticks(1);
     EXPECT_DOUBLE_EQ(ms.position(), 1450);
 }
