@@ -1,6 +1,8 @@
 // The PLC window's auxiliary windows and their hooks.
 #include "apps/brenvik/cpu_windows_install.h"
 
+#include "common/ui/twips.h"
+
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/about_box.h"
 #include "simulator/cpu/ui/browser_window.h"
@@ -15,9 +17,7 @@
 
 namespace brenvik {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+namespace {}
 
 CpuWindows::CpuWindows(PlcWindow& plc, TimerService& timers) : QObject(&plc), plc_(plc), timers_(timers) {}
 

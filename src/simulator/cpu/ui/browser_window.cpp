@@ -1,6 +1,8 @@
 // Help viewer on QTextBrowser.
 #include "simulator/cpu/ui/browser_window.h"
 
+#include "common/ui/twips.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
@@ -14,7 +16,6 @@ namespace brenvik {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kInitialWidth = 9780 / kTwipsPerPixel;
 constexpr int kInitialHeight = 7935 / kTwipsPerPixel;
 

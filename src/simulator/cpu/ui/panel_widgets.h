@@ -9,10 +9,9 @@
 
 #include <QWidget>
 
-namespace brenvik {
+#include "common/ui/twips.h"
 
-// Twips to pixels at 96 dpi (15 twips a pixel); Qt scales further on high-dpi screens.
-constexpr int tw(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
+namespace brenvik {
 
 // Colour from an &HBBGGRR value or a system colour &H800000nn.
 QColor oleColor(std::uint32_t c);

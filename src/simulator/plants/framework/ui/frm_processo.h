@@ -4,6 +4,7 @@
 // closes (before the model dies). A view over PlantSession, which holds the window's logic.
 #pragma once
 
+#include "common/ui/twips.h"
 #include "simulator/plants/framework/core/plant_session.h"
 
 #include <QColor>
@@ -25,9 +26,6 @@ class QTableWidget;
 namespace brenvik {
 
 class PlantView;
-
-// Twips per pixel of the window geometry (the classic 96 dots per inch).
-inline constexpr int kTwipsPerPixel = 15;
 
 // What the window asks of the windows around it; an empty entry does nothing.
 struct ProcessoHooks {

@@ -2,9 +2,9 @@
 // drive them and the user's gestures come back as inputs, all on the virtual clock.
 #include "simulator/plants/plant_harness.h"
 
-#include "simulator/plants/basics/core/plant_00_km.h"
-#include "simulator/plants/basics/core/plant_01_inv.h"
-#include "simulator/plants/basics/core/plant_16_semaf1.h"
+#include "simulator/plants/motor_starters/core/plant_00_km.h"
+#include "simulator/plants/motor_starters/core/plant_01_inv.h"
+#include "simulator/plants/traffic_light/core/plant_16_semaf1.h"
 
 namespace brenvik {
 namespace {
