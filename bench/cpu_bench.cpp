@@ -1,5 +1,8 @@
-// Interpreter speed: Esegui_Riga over a ~300-line mixed program, small per-family programs and
-// the shared boolean program "PeerBool". Items per second = executed program lines per second.
+// Interpreter speed: Esegui_Riga over a ~300-line mixed program, small per-family programs, the
+// shared boolean program "PeerBool" and the ten-line "Short10" (the core loop), and the last
+// two through the run controller's slice loop with the panel's LED rows on the CPU (the loop the
+// window drives). Items per second = executed program lines per second.
+#include "bench_programs.h"
 #include "common/core/text_file.h"
 #include "simulator/cpu/core/plc_panel.h"
 #include "simulator/cpu/core/plc_simulation.h"
@@ -14,6 +17,8 @@
 namespace brenvik {
 namespace {
 
+using bench::peerInput;
+
 std::string dataFile(const char* name) {
     std::string bytes;
     if (!readFileBytes(std::string(BRENVIK_BENCH_DATA) + "/" + name, bytes))
@@ -21,34 +26,42 @@ std::string dataFile(const char* name) {
     return bytes;
 }
 
-// Loads and starts a program; the benchmark then calls Esegui_Riga directly, one time-base
-// tick per scan, no observers on the rows.
+// The PLC window's panel on a CPU (its LED rows wired as the window has them) with a plant
+// linked whose output string records every output row change.
+struct PanelRows : PlantOutputPort {
+    explicit PanelRows(PlcSimulation& sim) : panel(sim.cpu, sim.clock) {
+        panel.linkPlant(0);
+        panel.setPlantOutputs(this);
+    }
+    std::string statoUscite() const override { return outputs; }
+    void setStatoUscite(const std::string& stato) override {
+        outputs = stato;
+        ++changes;
+    }
+    PlcPanel panel;
+    std::string outputs = std::string(16, '0');
+    std::int64_t changes = 0;
+};
+
+// Loads and starts a program (with the window's LED rows on the CPU, or the simple rows).
 struct Bench {
-    explicit Bench(const std::string& awl) {
+    Bench(const std::string& awl, bool panelRows) {
+        if (panelRows) rows = std::make_unique<PanelRows>(sim);
         const CompileOutcome c = sim.load(awl);
         if (!c.ok) throw std::runtime_error("benchmark program does not compile:\n" + c.listing);
         sim.start(RunMode::Continuo);
     }
     PlcSimulation sim;
+    std::unique_ptr<PanelRows> rows;
 };
 
-// Inputs before scan s of the shared boolean benchmark.
-std::uint8_t peerInput(std::uint64_t s) {
-    return static_cast<std::uint8_t>((((s * 2654435761ull) >> 13) ^ (s >> 3)) & 0xFF);
-}
-
-// The eight characters "0"/"1" of a byte, bit 0 first.
-std::string bitsText(std::uint8_t v) {
-    std::string s(8, '0');
-    for (int i = 0; i < 8; ++i)
-        if (v & (1u << i)) s[static_cast<std::size_t>(i)] = '1';
-    return s;
-}
-
-// Runs scans of `awl`; with `onPanel` the CPU works on the panel model's LED rows.
+// The core loop: Esegui_Riga called directly, new inputs and one time-base tick per scan, no
+// observers on the rows; with `onPanel` the CPU works on the panel model's LED rows instead (inputs
+// written into the input rows, outputs reaching the plant link). countedLinesPerScan 0 counts
+// every executed line.
 void runScans(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan,
               bool onPanel = false) {
-    Bench b(awl);
+    Bench b(awl, false);
     PlcCpu& cpu = b.sim.cpu;
     std::unique_ptr<PlcPanel> panel = onPanel ? std::make_unique<PlcPanel>(cpu, b.sim.clock) : nullptr;
     std::uint64_t scan = 0;
@@ -56,8 +69,8 @@ void runScans(benchmark::State& state, const std::string& awl, std::int64_t coun
     for (auto _ : state) {
         const std::uint8_t in0 = peerInput(scan), in1 = static_cast<std::uint8_t>(scan >> 2);
         if (panel) {
-            panel->SI(0).setStato_I(bitsText(in0));
-            panel->SI(1).setStato_I(bitsText(in1));
+            panel->SI(0).setStato_I(stateText(in0));
+            panel->SI(1).setStato_I(stateText(in1));
         } else {
             b.sim.setInputByte(0, in0);
             b.sim.setInputByte(1, in1);
@@ -79,6 +92,32 @@ void runScans(benchmark::State& state, const std::string& awl, std::int64_t coun
     state.counters["lines_per_scan"] = static_cast<double>(calls) / static_cast<double>(scan ? scan : 1);
 }
 
+// The slice loop: RunController::runSlice in the runner's chunks, new inputs written into the
+// input LED rows between two chunks (as a plant writes them). Items are whole scans times the
+// counted lines of a scan.
+void runSlices(benchmark::State& state, const std::string& awl, std::int64_t countedLinesPerScan) {
+    Bench b(awl, true);
+    PanelRows& rows = *b.rows;
+    std::uint64_t slice = 0;
+    std::int64_t calls = 0;
+    const std::int64_t before = b.sim.cpu.N_Cicli;
+    for (auto _ : state) {
+        rows.panel.SI(0).setStato_I(stateText(peerInput(slice)));
+        rows.panel.SI(1).setStato_I(stateText(static_cast<std::uint8_t>(slice >> 2)));
+        const SliceResult r = b.sim.control.runSlice(bench::kChunkLines);
+        if (r.end != SliceEnd::Budget) {
+            state.SkipWithError("the loop ended");
+            return;
+        }
+        calls += r.lines;
+        ++slice;
+    }
+    const std::int64_t scans = b.sim.cpu.N_Cicli - before;
+    state.SetItemsProcessed(countedLinesPerScan * scans);
+    state.counters["lines_per_scan"] = static_cast<double>(calls) / static_cast<double>(scans ? scans : 1);
+    state.counters["row_changes"] = static_cast<double>(rows.changes);
+}
+
 void BM_Mixed(benchmark::State& state) { runScans(state, dataFile("mixed.AWL"), 0); }
 BENCHMARK(BM_Mixed);
 
@@ -91,6 +130,20 @@ BENCHMARK(BM_PeerBool);
 // change reaching the plant link.
 void BM_MixedOnPanel(benchmark::State& state) { runScans(state, dataFile("mixed.AWL"), 0, true); }
 BENCHMARK(BM_MixedOnPanel);
+
+void BM_PeerBoolSlice(benchmark::State& state) { runSlices(state, dataFile("peer_bool.AWL"), 297); }
+BENCHMARK(BM_PeerBoolSlice);
+
+// Counted as PeerBool counts: the ten instruction lines, not NETWORK and MEND.
+void BM_Short10(benchmark::State& state) {
+    runScans(state, PlcSimulation::project(bench::kShort10), bench::kShort10Lines);
+}
+BENCHMARK(BM_Short10);
+
+void BM_Short10Slice(benchmark::State& state) {
+    runSlices(state, PlcSimulation::project(bench::kShort10), bench::kShort10Lines);
+}
+BENCHMARK(BM_Short10Slice);
 
 std::string repeat(const std::string& block, int times) {
     std::string body;

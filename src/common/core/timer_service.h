@@ -27,6 +27,9 @@ public:
     virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
     // Monotonic time in microseconds, for scan-time measurement.
     virtual std::int64_t nowMicros() const = 0;
+    // The system's millisecond tick count (monotonic): cheaper than nowMicros, it may move in
+    // steps of a few milliseconds, as a system tick counter does. By default nowMicros() / 1000.
+    virtual std::int64_t tickCountMs() const { return nowMicros() / 1000; }
 };
 
 } // namespace brenvik

@@ -15,6 +15,7 @@ public:
 
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
     std::int64_t nowMicros() const override { return now_; }
+    std::int64_t tickCountMs() const override { return now_ / 1000; }
 
     // Moves time on by `micros`, firing every tick that falls due on the way (also ticks of
     // timers created or re-armed by a callback during the advance).

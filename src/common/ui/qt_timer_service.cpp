@@ -3,6 +3,8 @@
 
 #include <QTimer>
 
+#include <ctime>
+
 namespace brenvik {
 
 namespace {
@@ -52,6 +54,16 @@ std::unique_ptr<Timer> QtTimerService::createTimer(int intervalMs, std::function
 }
 
 std::int64_t QtTimerService::nowMicros() const { return elapsed_.nsecsElapsed() / 1000; }
+
+std::int64_t QtTimerService::tickCountMs() const {
+#ifdef CLOCK_MONOTONIC_COARSE
+    // The kernel's tick-driven clock: a memory read instead of a hardware clock read.
+    timespec t{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+#endif
+    return nowMicros() / 1000;
+}
 
 QtTimerService& QtTimerService::instance() {
     static QtTimerService service;

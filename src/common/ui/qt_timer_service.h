@@ -12,6 +12,7 @@ public:
     QtTimerService();
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
     std::int64_t nowMicros() const override;
+    std::int64_t tickCountMs() const override;
 
     // The one service of the running program.
     static QtTimerService& instance();

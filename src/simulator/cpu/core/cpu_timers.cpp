@@ -10,7 +10,9 @@ namespace {
 // Preset source of a box: K always, VW for all, AC for timers only. false = operand error.
 bool readPreset(const PlcMemory& m, const DecodedLine& d, bool timer, std::int16_t& out) {
     switch (d.a2) {
-    case Area::K: out = d.n2; return true;
+    case Area::K:
+        out = d.n2;
+        return true;
     case Area::VW:
         if (d.n2 < 0 || d.n2 >= kNumV) return false;
         out = m.Mem_VW[d.n2];
@@ -18,11 +20,13 @@ bool readPreset(const PlcMemory& m, const DecodedLine& d, bool timer, std::int16
     case Area::AC: {
         if (!timer || d.n2 < 0 || d.n2 > 3) return false;
         const std::int32_t v = acToInt(m.Mem_AC[d.n2]);
-        if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max()) return false;
+        if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+            return false;
         out = static_cast<std::int16_t>(v);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -66,7 +70,7 @@ bool CpuOps::timerBox(PlcCpu& cpu, DecodedLine& d, int line) {
         t.Attivo = false;
         t.Valore = 0;
     } else {
-        t.Attivo = false;  // TONR keeps value and bit
+        t.Attivo = false; // TONR keeps value and bit
     }
     return true;
 }
@@ -114,7 +118,7 @@ bool CpuOps::counterBox(PlcCpu& cpu, DecodedLine& d) {
         if (c.Valore == 0) c.Uscita = 1;
         break;
     }
-    default: {  // CTUD
+    default: { // CTUD
         const int cd = st[1] & ab;
         const int cu = st[2] & ab;
         if (topOn) {
@@ -141,6 +145,11 @@ bool CpuOps::counterBox(PlcCpu& cpu, DecodedLine& d) {
 }
 
 void PlcCpu::tickTimeBase() {
+    // Most ticks find no timer running: one look at all the flags, without a branch each.
+    std::uint8_t running = 0;
+    for (const auto& t : mem_.Mem_T)
+        running = static_cast<std::uint8_t>(running | t.Attivo);
+    if (!running) return;
     for (auto& t : mem_.Mem_T)
         if (t.Attivo) t.Valore = static_cast<std::int16_t>(t.Valore < kTimerMax ? t.Valore + 1 : kTimerMax);
 }

@@ -13,10 +13,7 @@ void LedRow::LED_Tipo(std::uint8_t color, std::uint8_t tipo) {
     display();
 }
 
-void LedRow::LED_Reset() {
-    lit_.fill(false);
-    setState("00000000");
-}
+void LedRow::LED_Reset() { setStateBits(0); }
 
 void LedRow::setCaption(const std::string& text) {
     caption_ = text;
@@ -40,33 +37,50 @@ void LedRow::setScorri(bool on) {
 }
 
 void LedRow::setState(const std::string& s) {
-    state_ = s;
-    std::uint8_t b = 0;
-    std::string t = "00000000";
-    for (int i = 0; i < 8; ++i) {
-        const bool on = i < static_cast<int>(s.size()) && s[i] == '1';
-        lit_[i] = on;
-        if (on) {
-            b = static_cast<std::uint8_t>(b | (1u << i));
-            t[7 - i] = '1';
-        }
+    std::uint8_t bits = 0;
+    if (plainState(s, bits)) {
+        setStateBits(bits);
+        return;
     }
-    byte_ = b;
-    reversed_ = t;
-    display();
-    if (intOn_) report(s);
+    stateText_ = s;
+    store(litBits(s), false);
+    if (!intOn_ || (reported_ == Reported::Text && reportedText_ == s)) return;
+    reported_ = Reported::Text;
+    reportedText_ = s;
+    if (Change) Change();
 }
 
-void LedRow::report(const std::string& s) {
-    if (lastReported_ && *lastReported_ == s) return;
-    lastReported_ = s;
+void LedRow::setStateBits(std::uint8_t bits) {
+    store(bits, true);
+    if (!intOn_ || (reported_ == Reported::Bits && reportedBits_ == bits)) return;
+    reported_ = Reported::Bits;
+    reportedBits_ = bits;
     if (Change) Change();
+}
+
+void LedRow::store(std::uint8_t bits, bool plain) {
+    statePlain_ = plain;
+    bits_ = bits;
+    byte_ = bits;
+    reversedPlain_ = true;
+    if (bits == lit_) return;
+    lit_ = bits;
+    display();
+}
+
+std::string LedRow::state() const { return statePlain_ ? stateText(bits_) : stateText_; }
+
+std::string LedRow::reversed() const { return reversedPlain_ ? reversedText(bits_) : reversedText_; }
+
+void LedRow::storeReversed(const std::string& s) {
+    reversedPlain_ = false;
+    reversedText_ = s;
 }
 
 // Fills the LEDs from bit 0 to bit 7, one per tick; the ninth tick clears them with LED_Reset.
 void LedRow::runningLightTick() {
     if (runStep_ != 8) {
-        lit_[runStep_] = true;
+        lit_ = static_cast<std::uint8_t>(lit_ | (1u << runStep_));
         ++runStep_;
         display();
     } else {

@@ -1,15 +1,15 @@
 // LED rows of the operator panel: LedI shows an input byte (IB0, IB1), LedQ an output byte
-// (QB0, QB1). GUI-free models: they keep the state strings and raise Change; the views paint.
+// (QB0, QB1). GUI-free models: they keep the state and raise Change; the views paint. A state
+// of eight "0"/"1" characters (what the CPU writes every scan) is kept as its byte, and the
+// view hears only of changes of what it shows.
 #pragma once
 
 #include "common/core/timer_service.h"
 #include "simulator/cpu/core/plc_ports.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace brenvik {
@@ -30,7 +30,7 @@ public:
     // The row's one event: raised inside the setter, only when the state string differs from
     // the last one announced and INT_ON is set. The host reads the new state at once.
     std::function<void()> Change;
-    // Called whenever what the row shows may have changed (lit LEDs, style, caption).
+    // Called when what the row shows changes (lit LEDs, style, caption).
     std::function<void()> onDisplay;
 
     // Gives all eight LEDs the style of `color` (0 green, 1 yellow, other red) and `tipo`
@@ -54,36 +54,47 @@ public:
     bool Scorri() const { return scorri_; }
     void setScorri(bool on);
 
-    bool lit(int k) const { return k >= 0 && k < 8 && lit_[k]; }
+    bool lit(int k) const { return k >= 0 && k < 8 && ((lit_ >> k) & 1); }
 
 protected:
     // Stores s, lights the LEDs for its "1" characters, derives byte and reversed string,
     // and reports s when INT_ON is set.
     void setState(const std::string& s);
-    const std::string& state() const { return state_; }
+    // setState with the eight "0"/"1" characters of `bits` (bit 0 first), without the string.
+    void setStateBits(std::uint8_t bits);
+    std::string state() const;
     std::uint8_t byteValue() const { return byte_; }
-    const std::string& reversed() const { return reversed_; }
+    std::string reversed() const;
     void storeByte(std::uint8_t b) { byte_ = b; }
-    void storeReversed(const std::string& s) { reversed_ = s; }
+    void storeReversed(const std::string& s);
+    InputRowBytes stateBytes() const { return {bits_, byte_, bits_, reversedPlain_}; }
 
 private:
-    void report(const std::string& s);
+    // What was last reported: nothing yet, eight "0"/"1" characters (as bits), or a string.
+    enum class Reported : std::uint8_t { Nothing, Bits, Text };
+    // Keeps a new state's bits and lights its LEDs (the view hears only of a change).
+    void store(std::uint8_t bits, bool plain);
     void runningLightTick();
     void display();
 
     TimerService& timers_;
     std::unique_ptr<Timer> runTimer_;
-    std::string state_ = "00000000";
+    std::uint8_t bits_ = 0;  // the LEDs the state lights
+    bool statePlain_ = true; // the state is the eight characters of bits_
+    std::string stateText_;  // the state, when it is not
     std::uint8_t byte_ = 0;
-    std::string reversed_ = "00000000";
-    std::optional<std::string> lastReported_; // empty: nothing reported yet
+    bool reversedPlain_ = true; // the reversed string is that of bits_
+    std::string reversedText_;  // the reversed string, when it is not
+    Reported reported_ = Reported::Nothing;
+    std::uint8_t reportedBits_ = 0;
+    std::string reportedText_;
     bool intOn_ = true;
     bool scorri_ = false;
     int interval_ = 80;
     int runStep_ = 0;
     std::string caption_;
     std::uint32_t foreColor_ = 0x00FFFF;
-    std::array<bool, 8> lit_{};
+    std::uint8_t lit_ = 0; // bit k: LED k lit
     LedColor color_ = LedColor::Green;
     bool rays_ = true;
 };
@@ -99,6 +110,7 @@ public:
     void setStato_IB(std::uint8_t b) { storeByte(b); } // stores only
     std::string Stato_BitI() const override { return reversed(); }
     void setStato_BitI(const std::string& s) { storeReversed(s); } // stores only
+    InputRowBytes bytes() const override { return stateBytes(); }
 };
 
 // Output LED row: receives the output image at the end of each scan.
@@ -108,6 +120,7 @@ public:
 
     std::string Stato_Q() const override { return state(); }
     void setStato_Q(const std::string& s) override { setState(s); }
+    void setStatoBits(std::uint8_t bits) override { setStateBits(bits); }
     std::uint8_t Stato_QB() const { return byteValue(); }
     void setStato_QB(std::uint8_t b) { storeByte(b); } // stores only
     std::string Stato_QBitI() const { return reversed(); }

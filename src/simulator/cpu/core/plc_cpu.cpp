@@ -24,29 +24,32 @@ struct OpInfo {
 const std::unordered_map<std::string, OpInfo>& opTable() {
     static const std::unordered_map<std::string, OpInfo> table = [] {
         std::unordered_map<std::string, OpInfo> t = {
-            {"NETW", {Op::Netw}},   {"MEND", {Op::Mend}}, {"SBR", {Op::Sbr}},   {"CRET", {Op::Cret}},
-            {"RET", {Op::Ret}},     {"CALL", {Op::Call}}, {"JMP", {Op::Jmp}},   {"LBL", {Op::Lbl}},
-            {"LSCR", {Op::Lscr}},   {"SCRE", {Op::Scre}}, {"LD", {Op::Ld}},     {"LDN", {Op::Ldn}},
-            {"LDI", {Op::Ldi}},     {"LDNI", {Op::Ldni}}, {"A", {Op::A}},       {"AN", {Op::An}},
-            {"AI", {Op::Ai}},       {"ANI", {Op::Ani}},   {"O", {Op::O}},       {"ON", {Op::On}},
-            {"OI", {Op::Oi}},       {"ONI", {Op::Oni}},   {"NOT", {Op::Not}},   {"EU", {Op::Eu}},
-            {"ED", {Op::Ed}},       {"ALD", {Op::Ald}},   {"OLD", {Op::Old}},   {"LPS", {Op::Lps}},
-            {"LRD", {Op::Lrd}},     {"LPP", {Op::Lpp}},   {"=", {Op::Out}},     {"=I", {Op::OutI}},
-            {"S", {Op::Set}},       {"SI", {Op::SetI}},   {"R", {Op::Reset}},   {"RI", {Op::ResetI}},
-            {"NOP", {Op::Nop}},     {"TON", {Op::Ton}},   {"TOF", {Op::Tof}},   {"TONR", {Op::Tonr}},
-            {"CTU", {Op::Ctu}},     {"CTD", {Op::Ctd}},   {"CTUD", {Op::Ctud}}, {"MOVB", {Op::Movb}},
-            {"MOVW", {Op::Movw}},   {"MOVD", {Op::Movd}}, {"MOVR", {Op::Movd}}, {"BIR", {Op::Bir}},
-            {"BIW", {Op::Biw}},     {"BTI", {Op::Bti}},   {"+I", {Op::AddI}},   {"-I", {Op::SubI}},
-            {"*I", {Op::MulI}},     {"/I", {Op::DivI}},   {"+D", {Op::AddD}},   {"-D", {Op::SubD}},
-            {"*D", {Op::MulD}},     {"/D", {Op::DivD}},   {"INCB", {Op::IncB}}, {"DECB", {Op::DecB}},
-            {"INCW", {Op::IncW}},   {"DECW", {Op::DecW}}, {"INCD", {Op::IncD}}, {"DECD", {Op::DecD}},
+            {"NETW", {Op::Netw}}, {"MEND", {Op::Mend}}, {"SBR", {Op::Sbr}},   {"CRET", {Op::Cret}},
+            {"RET", {Op::Ret}},   {"CALL", {Op::Call}}, {"JMP", {Op::Jmp}},   {"LBL", {Op::Lbl}},
+            {"LSCR", {Op::Lscr}}, {"SCRE", {Op::Scre}}, {"LD", {Op::Ld}},     {"LDN", {Op::Ldn}},
+            {"LDI", {Op::Ldi}},   {"LDNI", {Op::Ldni}}, {"A", {Op::A}},       {"AN", {Op::An}},
+            {"AI", {Op::Ai}},     {"ANI", {Op::Ani}},   {"O", {Op::O}},       {"ON", {Op::On}},
+            {"OI", {Op::Oi}},     {"ONI", {Op::Oni}},   {"NOT", {Op::Not}},   {"EU", {Op::Eu}},
+            {"ED", {Op::Ed}},     {"ALD", {Op::Ald}},   {"OLD", {Op::Old}},   {"LPS", {Op::Lps}},
+            {"LRD", {Op::Lrd}},   {"LPP", {Op::Lpp}},   {"=", {Op::Out}},     {"=I", {Op::OutI}},
+            {"S", {Op::Set}},     {"SI", {Op::SetI}},   {"R", {Op::Reset}},   {"RI", {Op::ResetI}},
+            {"NOP", {Op::Nop}},   {"TON", {Op::Ton}},   {"TOF", {Op::Tof}},   {"TONR", {Op::Tonr}},
+            {"CTU", {Op::Ctu}},   {"CTD", {Op::Ctd}},   {"CTUD", {Op::Ctud}}, {"MOVB", {Op::Movb}},
+            {"MOVW", {Op::Movw}}, {"MOVD", {Op::Movd}}, {"MOVR", {Op::Movd}}, {"BIR", {Op::Bir}},
+            {"BIW", {Op::Biw}},   {"BTI", {Op::Bti}},   {"+I", {Op::AddI}},   {"-I", {Op::SubI}},
+            {"*I", {Op::MulI}},   {"/I", {Op::DivI}},   {"+D", {Op::AddD}},   {"-D", {Op::SubD}},
+            {"*D", {Op::MulD}},   {"/D", {Op::DivD}},   {"INCB", {Op::IncB}}, {"DECB", {Op::DecB}},
+            {"INCW", {Op::IncW}}, {"DECW", {Op::DecW}}, {"INCD", {Op::IncD}}, {"DECD", {Op::DecD}},
         };
-        for (const char* inert : {"ITB", "BCDI", "IBCD", "DIV", "END", "STOP", "CRETI", "ENI", "DISI", "ATCH"})
+        for (const char* inert :
+             {"ITB", "BCDI", "IBCD", "DIV", "END", "STOP", "CRETI", "ENI", "DISI", "ATCH"})
             t.emplace(inert, OpInfo{Op::Inert});
-        const std::pair<const char*, CmpForm> forms[] = {{"LD", CmpForm::Ld}, {"A", CmpForm::And}, {"O", CmpForm::Or}};
+        const std::pair<const char*, CmpForm> forms[] = {
+            {"LD", CmpForm::Ld}, {"A", CmpForm::And}, {"O", CmpForm::Or}};
         const std::pair<char, Op> widths[] = {{'B', Op::CmpB}, {'W', Op::CmpW}, {'D', Op::CmpD}};
-        const std::pair<const char*, CmpRel> rels[] = {{"=", CmpRel::Eq},  {"<>", CmpRel::Ne}, {"<", CmpRel::Lt},
-                                                       {"<=", CmpRel::Le}, {">", CmpRel::Gt},  {">=", CmpRel::Ge}};
+        const std::pair<const char*, CmpRel> rels[] = {{"=", CmpRel::Eq}, {"<>", CmpRel::Ne},
+                                                       {"<", CmpRel::Lt}, {"<=", CmpRel::Le},
+                                                       {">", CmpRel::Gt}, {">=", CmpRel::Ge}};
         for (auto& f : forms)
             for (auto& w : widths)
                 for (auto& r : rels)
@@ -73,10 +76,10 @@ std::string strNumber(int n) {
 
 Area areaFromText(const std::string& a) {
     static const std::unordered_map<std::string, Area> table = {
-        {"I", Area::I},     {"Q", Area::Q},     {"M", Area::M},     {"SM", Area::SM},   {"T", Area::T},
-        {"C", Area::C},     {"S", Area::S},     {"K", Area::K},     {"IB", Area::IB},   {"QB", Area::QB},
-        {"MB", Area::MB},   {"VB", Area::VB},   {"SMB", Area::SMB}, {"AC", Area::AC},   {"IW", Area::IW},
-        {"QW", Area::QW},   {"MW", Area::MW},   {"VW", Area::VW},   {"AIW", Area::AIW}, {"AQW", Area::AQW},
+        {"I", Area::I},   {"Q", Area::Q},   {"M", Area::M},     {"SM", Area::SM},   {"T", Area::T},
+        {"C", Area::C},   {"S", Area::S},   {"K", Area::K},     {"IB", Area::IB},   {"QB", Area::QB},
+        {"MB", Area::MB}, {"VB", Area::VB}, {"SMB", Area::SMB}, {"AC", Area::AC},   {"IW", Area::IW},
+        {"QW", Area::QW}, {"MW", Area::MW}, {"VW", Area::VW},   {"AIW", Area::AIW}, {"AQW", Area::AQW},
         {"VD", Area::VD},
     };
     if (a.empty()) return Area::None;
@@ -89,8 +92,10 @@ PlcCpu::PlcCpu(CodeAWL& code, TimerService& timers) : code_(code), timers_(timer
     tim1_ = timers_.createTimer(500, [this] { tickSM05(); });
     tim2_ = timers_.createTimer(30000, [this] { tickSM04(); });
     timIO_ = timers_.createTimer(20, [this] { tickIO(); });
-    for (auto& b : mem_.IP_Ing) b.Testo_Bit = "00000000";
-    for (auto& b : mem_.IP_Out) b.Testo_Bit = "00000000";
+    for (auto& b : mem_.IP_Ing)
+        b.Testo_Bit = "00000000";
+    for (auto& b : mem_.IP_Out)
+        b.Testo_Bit = "00000000";
 }
 
 PlcCpu::~PlcCpu() = default;
@@ -154,26 +159,48 @@ void PlcCpu::decodeProgram() {
         d.scrStart = src.SCR_Inizio;
         d.scrEnd = src.SCR_Fine;
         d.timerFirst = static_cast<std::uint32_t>(timerList_.size());
-        for (std::size_t k = 1; k < src.Timer_Salto.size(); ++k) timerList_.push_back(src.Timer_Salto[k]);
+        for (std::size_t k = 1; k < src.Timer_Salto.size(); ++k)
+            timerList_.push_back(src.Timer_Salto[k]);
         d.timerCount = static_cast<std::uint32_t>(timerList_.size()) - d.timerFirst;
         d.cell = nullptr;
         switch (d.op) {
-        case Op::Ld: case Op::Ldn: case Op::A: case Op::An: case Op::O: case Op::On: {
+        case Op::Ld:
+        case Op::Ldn:
+        case Op::A:
+        case Op::An:
+        case Op::O:
+        case Op::On: {
             const int n = d.n1, b = d.bit1;
             const bool bitOk = b >= 0 && b <= 8;
             switch (d.a1) {
-            case Area::I: if (n >= 0 && n < kNumIPBytes && bitOk) d.cell = &mem_.IP_Ing[n].Bit_Immagine[b]; break;
-            case Area::Q: if (n >= 0 && n < kNumIPBytes && bitOk) d.cell = &mem_.IP_Out[n].Bit_Immagine[b]; break;
-            case Area::M: if (n >= 0 && n < kNumMarker && bitOk) d.cell = &mem_.Marker[n].Bit[b]; break;
-            case Area::SM: if (n >= 0 && n < kNumSM && bitOk) d.cell = &mem_.Mem_SM[n].Bit[b]; break;
-            case Area::S: if (n >= 0 && n < kNumSBytes && bitOk) d.cell = &mem_.Mem_S[n][b]; break;
-            case Area::T: if (n >= 0 && n < kNumTimers) d.cell = &mem_.Mem_T[n].Uscita; break;
-            case Area::C: if (n >= 0 && n < kNumCounters) d.cell = &mem_.Mem_C[n].Uscita; break;
-            default: break;
+            case Area::I:
+                if (n >= 0 && n < kNumIPBytes && bitOk) d.cell = &mem_.IP_Ing[n].Bit_Immagine[b];
+                break;
+            case Area::Q:
+                if (n >= 0 && n < kNumIPBytes && bitOk) d.cell = &mem_.IP_Out[n].Bit_Immagine[b];
+                break;
+            case Area::M:
+                if (n >= 0 && n < kNumMarker && bitOk) d.cell = &mem_.Marker[n].Bit[b];
+                break;
+            case Area::SM:
+                if (n >= 0 && n < kNumSM && bitOk) d.cell = &mem_.Mem_SM[n].Bit[b];
+                break;
+            case Area::S:
+                if (n >= 0 && n < kNumSBytes && bitOk) d.cell = &mem_.Mem_S[n][b];
+                break;
+            case Area::T:
+                if (n >= 0 && n < kNumTimers) d.cell = &mem_.Mem_T[n].Uscita;
+                break;
+            case Area::C:
+                if (n >= 0 && n < kNumCounters) d.cell = &mem_.Mem_C[n].Uscita;
+                break;
+            default:
+                break;
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -181,29 +208,40 @@ void PlcCpu::decodeProgram() {
 void PlcCpu::GestStak(int op, std::int16_t value) {
     auto& s = mem_.Stak;
     switch (op) {
-    case 0: s.fill(0); break;
+    case 0:
+        s.fill(0);
+        break;
     case 1:
-        for (int i = kStackLevels - 1; i > 0; --i) s[i] = s[i - 1];
+        for (int i = kStackLevels - 1; i > 0; --i)
+            s[i] = s[i - 1];
         s[0] = value;
         break;
     case 2:
     case 3: {
         const std::int16_t top = op == 2 ? (s[0] & s[1]) : (s[0] | s[1]);
-        for (int i = 1; i < kStackLevels - 1; ++i) s[i] = s[i + 1];
+        for (int i = 1; i < kStackLevels - 1; ++i)
+            s[i] = s[i + 1];
         s[kStackLevels - 1] = 0;
         s[0] = top;
         break;
     }
-    case 4: s[0] = value; break;
-    case 5:
-        for (int i = kStackLevels - 1; i > 0; --i) s[i] = s[i - 1];
+    case 4:
+        s[0] = value;
         break;
-    case 6: s[0] = s[1]; break;
+    case 5:
+        for (int i = kStackLevels - 1; i > 0; --i)
+            s[i] = s[i - 1];
+        break;
+    case 6:
+        s[0] = s[1];
+        break;
     case 7:
-        for (int i = 0; i < kStackLevels - 1; ++i) s[i] = s[i + 1];
+        for (int i = 0; i < kStackLevels - 1; ++i)
+            s[i] = s[i + 1];
         s[kStackLevels - 1] = 0;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -215,16 +253,19 @@ void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
         mem_.Ret_Depth = 0;
         break;
     case 1:
-        for (int i = kStackLevels - 1; i > 0; --i) s[i] = s[i - 1];
+        for (int i = kStackLevels - 1; i > 0; --i)
+            s[i] = s[i - 1];
         s[0] = value;
         if (mem_.Ret_Depth < kStackLevels) ++mem_.Ret_Depth;
         break;
     case 2:
-        for (int i = 0; i < kStackLevels - 1; ++i) s[i] = s[i + 1];
+        for (int i = 0; i < kStackLevels - 1; ++i)
+            s[i] = s[i + 1];
         s[kStackLevels - 1] = 0;
         if (mem_.Ret_Depth > 0) --mem_.Ret_Depth;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -241,11 +282,14 @@ namespace {
 inline bool validByte(int n, int count) { return n >= 0 && n < count; }
 
 // Bits first..first+n-1 must lie in cells 0..8 of one byte.
-inline bool validRange(int first, int n) { return first >= 0 && first <= 8 && (n <= 0 || first + n - 1 <= 8); }
+inline bool validRange(int first, int n) {
+    return first >= 0 && first <= 8 && (n <= 0 || first + n - 1 <= 8);
+}
 
 inline void markerValue(Byte_M& m) {
     int v = 0;
-    for (int i = 0; i < 8; ++i) v |= (m.Bit[i] & 1) << i;
+    for (int i = 0; i < 8; ++i)
+        v |= (m.Bit[i] & 1) << i;
     m.Valore = static_cast<std::int16_t>(v);
 }
 
@@ -260,7 +304,10 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
     return true;
 }
 
-bool PlcCpu::Esegui_Riga() {
+// One line as Esegui_Riga runs it. `scanFollows`: the previous line of the same run of lines
+// ended a scan, so a scan starting now starts at that scan's end (no second clock reading).
+// Kept inline so that the run loop (runLines) has no call per line.
+[[gnu::always_inline]] inline PlcCpu::LineEnd PlcCpu::executeLine(bool scanFollows) {
     PlcMemory& m = mem_;
     auto& st = m.Stak;
     const int count = static_cast<int>(lines_.size());
@@ -273,19 +320,29 @@ bool PlcCpu::Esegui_Riga() {
     for (;;) {
         const int pc = m.Riga_PC;
         if (pc < 0 || pc >= count) {
-            m.Riga_PC = static_cast<std::int16_t>(lastPc);  // the error stays on the line that led here
+            m.Riga_PC = static_cast<std::int16_t>(lastPc); // the error stays on the line that led here
             ok = false;
             break;
         }
         lastPc = pc;
         if (pc == 0) {
-            StartTimer();
+            if (scanFollows)
+                tempoInizio_ = scanEnd_;
+            else
+                StartTimer();
             Aggiorna_IP_Ing();
         }
+        scanFollows = false;
         DecodedLine& d = lines_[pc];
         bool hop = false;
         switch (d.op) {
-        case Op::Netw: case Op::Sbr: case Op::Lbl: case Op::Scre: case Op::Nop: case Op::Inert: break;
+        case Op::Netw:
+        case Op::Sbr:
+        case Op::Lbl:
+        case Op::Scre:
+        case Op::Nop:
+        case Op::Inert:
+            break;
         case Op::Mend:
             Setta_Uscite();
             Primo_Ciclo = false;
@@ -296,14 +353,20 @@ bool PlcCpu::Esegui_Riga() {
             break;
         case Op::Jmp:
             if (st[0] == 1) {
-                if (!stopListedTimers(d)) { ok = false; break; }
+                if (!stopListedTimers(d)) {
+                    ok = false;
+                    break;
+                }
                 m.Riga_PC = d.target;
                 hop = true;
             }
             break;
         case Op::Call:
             if (st[0] == 1) {
-                if (m.Ret_Depth >= kStackLevels) { ok = false; break; }
+                if (m.Ret_Depth >= kStackLevels) {
+                    ok = false;
+                    break;
+                }
                 GestStak_Ret(1, static_cast<std::int16_t>(pc + 1));
                 st[0] = 1;
                 m.Riga_PC = d.target;
@@ -321,59 +384,108 @@ bool PlcCpu::Esegui_Riga() {
             hop = true;
             break;
         case Op::Lscr: {
-            if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) { ok = false; break; }
+            if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) {
+                ok = false;
+                break;
+            }
             const int first = d.scrStart, last = d.scrEnd;
-            if (first <= last && (first < 0 || last >= count)) { ok = false; break; }
+            if (first <= last && (first < 0 || last >= count)) {
+                ok = false;
+                break;
+            }
             const std::int16_t en = m.Mem_S[d.n1][d.bit1];
-            for (int k = first; k <= last; ++k) writeAbilita(k, en);
+            for (int k = first; k <= last; ++k)
+                writeAbilita(k, en);
             break;
         }
         case Op::Ld:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             GestStak(1, *d.cell);
             break;
         case Op::Ldn:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             GestStak(1, *d.cell != 1 ? 1 : 0);
             break;
         case Op::A:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             st[0] = static_cast<std::int16_t>(st[0] & *d.cell);
             break;
         case Op::An:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             st[0] = static_cast<std::int16_t>(st[0] & (*d.cell != 1 ? 1 : 0));
             break;
         case Op::O:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             st[0] = static_cast<std::int16_t>(st[0] | *d.cell);
             break;
         case Op::On:
-            if (!d.cell) { ok = false; break; }
+            if (!d.cell) {
+                ok = false;
+                break;
+            }
             st[0] = static_cast<std::int16_t>(st[0] | (*d.cell != 1 ? 1 : 0));
             break;
-        case Op::Ldi: case Op::Ldni: case Op::Ai: case Op::Ani: case Op::Oi: case Op::Oni: {
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) { ok = false; break; }
+        case Op::Ldi:
+        case Op::Ldni:
+        case Op::Ai:
+        case Op::Ani:
+        case Op::Oi:
+        case Op::Oni: {
+            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
+                ok = false;
+                break;
+            }
             const std::int16_t t = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
             const std::int16_t nt = t != 1 ? 1 : 0;
             switch (d.op) {
-            case Op::Ldi: GestStak(1, t); break;
-            case Op::Ldni: GestStak(1, nt); break;
-            case Op::Ai: st[0] = static_cast<std::int16_t>(st[0] & t); break;
-            case Op::Ani: st[0] = static_cast<std::int16_t>(st[0] & nt); break;
-            case Op::Oi: st[0] = static_cast<std::int16_t>(st[0] | t); break;
-            default: st[0] = static_cast<std::int16_t>(st[0] | nt); break;
+            case Op::Ldi:
+                GestStak(1, t);
+                break;
+            case Op::Ldni:
+                GestStak(1, nt);
+                break;
+            case Op::Ai:
+                st[0] = static_cast<std::int16_t>(st[0] & t);
+                break;
+            case Op::Ani:
+                st[0] = static_cast<std::int16_t>(st[0] & nt);
+                break;
+            case Op::Oi:
+                st[0] = static_cast<std::int16_t>(st[0] | t);
+                break;
+            default:
+                st[0] = static_cast<std::int16_t>(st[0] | nt);
+                break;
             }
             break;
         }
-        case Op::Not: st[0] = st[0] != 1 ? 1 : 0; break;
+        case Op::Not:
+            st[0] = st[0] != 1 ? 1 : 0;
+            break;
         case Op::Eu:
             if (Primo_Ciclo) {
                 writeFronte(pc, st[0]);
                 st[0] = 0;
             } else if (st[0] == 1) {
-                if (d.fronte == 0) writeFronte(pc, 1);
-                else st[0] = 0;
+                if (d.fronte == 0)
+                    writeFronte(pc, 1);
+                else
+                    st[0] = 0;
             } else {
                 if (d.fronte != 0) writeFronte(pc, 0);
                 st[0] = 0;
@@ -391,35 +503,59 @@ bool PlcCpu::Esegui_Riga() {
                 st[0] = 0;
             }
             break;
-        case Op::Ald: GestStak(2, 0); break;
-        case Op::Old: GestStak(3, 0); break;
-        case Op::Lps: GestStak(5, 0); break;
-        case Op::Lrd: GestStak(6, 0); break;
-        case Op::Lpp: GestStak(7, 0); break;
+        case Op::Ald:
+            GestStak(2, 0);
+            break;
+        case Op::Old:
+            GestStak(3, 0);
+            break;
+        case Op::Lps:
+            GestStak(5, 0);
+            break;
+        case Op::Lrd:
+            GestStak(6, 0);
+            break;
+        case Op::Lpp:
+            GestStak(7, 0);
+            break;
         case Op::Out: {
             const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
             const int n = d.n1, b = d.bit1;
-            if (b < 0 || b > 8) { ok = false; break; }
-            if (d.a1 == Area::Q && validByte(n, kNumIPBytes)) m.IP_Out[n].Bit_Immagine[b] = v;
+            if (b < 0 || b > 8) {
+                ok = false;
+                break;
+            }
+            if (d.a1 == Area::Q && validByte(n, kNumIPBytes))
+                m.IP_Out[n].Bit_Immagine[b] = v;
             else if (d.a1 == Area::M && validByte(n, kNumMarker)) {
                 m.Marker[n].Bit[b] = v;
                 markerValue(m.Marker[n]);
-            } else if (d.a1 == Area::S && validByte(n, kNumSBytes)) m.Mem_S[n][b] = v;
-            else ok = false;
+            } else if (d.a1 == Area::S && validByte(n, kNumSBytes))
+                m.Mem_S[n][b] = v;
+            else
+                ok = false;
             break;
         }
         case Op::OutI: {
             const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) { ok = false; break; }
+            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
+                ok = false;
+                break;
+            }
             m.IP_Out[d.n1].Bit_Immagine[d.bit1] = v;
             m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
             break;
         }
-        case Op::Set: case Op::SetI: case Op::ResetI: {
+        case Op::Set:
+        case Op::SetI:
+        case Op::ResetI: {
             const bool e = (d.abilita & st[0]) == 1;
             const int n = d.n1, first = d.bit1, cnt = d.n2;
             const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
-            if (!validRange(first, cnt)) { ok = false; break; }
+            if (!validRange(first, cnt)) {
+                ok = false;
+                break;
+            }
             const Area area = d.op == Op::Set ? d.a1 : Area::Q;
             if (area == Area::Q && validByte(n, kNumIPBytes)) {
                 if (e)
@@ -429,12 +565,14 @@ bool PlcCpu::Esegui_Riga() {
                     }
             } else if (area == Area::M && validByte(n, kNumMarker)) {
                 if (e) {
-                    for (int b = first; b < first + cnt; ++b) m.Marker[n].Bit[b] = v;
+                    for (int b = first; b < first + cnt; ++b)
+                        m.Marker[n].Bit[b] = v;
                     markerValue(m.Marker[n]);
                 }
             } else if (area == Area::S && validByte(n, kNumSBytes)) {
                 if (e)
-                    for (int b = first; b < first + cnt; ++b) m.Mem_S[n][b] = v;
+                    for (int b = first; b < first + cnt; ++b)
+                        m.Mem_S[n][b] = v;
             } else
                 ok = false;
             break;
@@ -444,21 +582,35 @@ bool PlcCpu::Esegui_Riga() {
             const int n = d.n1, first = d.bit1, cnt = d.n2;
             switch (d.a1) {
             case Area::Q:
-                if (!validByte(n, kNumIPBytes) || !validRange(first, cnt)) { ok = false; break; }
+                if (!validByte(n, kNumIPBytes) || !validRange(first, cnt)) {
+                    ok = false;
+                    break;
+                }
                 if (e)
-                    for (int b = first; b < first + cnt; ++b) m.IP_Out[n].Bit_Immagine[b] = 0;
+                    for (int b = first; b < first + cnt; ++b)
+                        m.IP_Out[n].Bit_Immagine[b] = 0;
                 break;
             case Area::S:
-                if (!validByte(n, kNumSBytes) || !validRange(first, cnt)) { ok = false; break; }
+                if (!validByte(n, kNumSBytes) || !validRange(first, cnt)) {
+                    ok = false;
+                    break;
+                }
                 if (e)
-                    for (int b = first; b < first + cnt; ++b) m.Mem_S[n][b] = 0;
+                    for (int b = first; b < first + cnt; ++b)
+                        m.Mem_S[n][b] = 0;
                 break;
             case Area::M:
-                if (!validByte(n, kNumMarker) || first < 0 || first > 8) { ok = false; break; }
+                if (!validByte(n, kNumMarker) || first < 0 || first > 8) {
+                    ok = false;
+                    break;
+                }
                 for (int b = first; b < first + cnt; ++b) {
                     const int byte = b <= 7 ? n : n + 1;
                     const int bit = b <= 7 ? b : b - 8;
-                    if (byte >= kNumMarker || bit > 8) { ok = false; break; }
+                    if (byte >= kNumMarker || bit > 8) {
+                        ok = false;
+                        break;
+                    }
                     if (e) {
                         m.Marker[byte].Bit[bit] = 0;
                         markerValue(m.Marker[byte]);
@@ -466,7 +618,10 @@ bool PlcCpu::Esegui_Riga() {
                 }
                 break;
             case Area::T:
-                if (!validByte(n, kNumTimers) || (cnt > 0 && n + cnt - 1 >= kNumTimers)) { ok = false; break; }
+                if (!validByte(n, kNumTimers) || (cnt > 0 && n + cnt - 1 >= kNumTimers)) {
+                    ok = false;
+                    break;
+                }
                 if (e)
                     for (int t = n; t < n + cnt; ++t) {
                         m.Mem_T[t].Uscita = 0;
@@ -475,23 +630,38 @@ bool PlcCpu::Esegui_Riga() {
                     }
                 break;
             case Area::C:
-                if (!validByte(n, kNumCounters) || (cnt > 0 && n + cnt - 1 >= kNumCounters)) { ok = false; break; }
+                if (!validByte(n, kNumCounters) || (cnt > 0 && n + cnt - 1 >= kNumCounters)) {
+                    ok = false;
+                    break;
+                }
                 if (e)
                     for (int c = n; c < n + cnt; ++c) {
                         m.Mem_C[c].Uscita = 0;
                         m.Mem_C[c].Valore = 0;
                     }
                 break;
-            default: ok = false; break;
+            default:
+                ok = false;
+                break;
             }
             break;
         }
-        case Op::Ton: case Op::Tof: case Op::Tonr: ok = CpuOps::timerBox(*this, d, pc); break;
-        case Op::Ctu: case Op::Ctd: case Op::Ctud: ok = CpuOps::counterBox(*this, d); break;
+        case Op::Ton:
+        case Op::Tof:
+        case Op::Tonr:
+            ok = CpuOps::timerBox(*this, d, pc);
+            break;
+        case Op::Ctu:
+        case Op::Ctd:
+        case Op::Ctud:
+            ok = CpuOps::counterBox(*this, d);
+            break;
         case Op::Unknown:
             unknown = true;
             break;
-        default: ok = CpuOps::wordOp(*this, d); break;
+        default:
+            ok = CpuOps::wordOp(*this, d);
+            break;
         }
         if (!ok) break;
         if (unknown) {
@@ -508,15 +678,39 @@ bool PlcCpu::Esegui_Riga() {
 
     if (!ok) {
         pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
-        return false;
+        return LineEnd::Error;
     }
     if (endOfScan) {
         m.Riga_PC = 0;
         m.Mem_SM[0].Bit[1] = 0;
-    } else {
-        ++m.Riga_PC;
+        return LineEnd::ScanEnd;
     }
-    return true;
+    ++m.Riga_PC;
+    return unknown ? LineEnd::Unknown : LineEnd::Next;
+}
+
+bool PlcCpu::Esegui_Riga() { return executeLine(false) != LineEnd::Error; }
+
+std::int64_t PlcCpu::runLines(std::int64_t maxLines, bool& ok) {
+    ok = true;
+    std::int64_t n = 0;
+    bool scanFollows = false;
+    while (n < maxLines) {
+        const LineEnd end = executeLine(scanFollows);
+        ++n;
+        if (end == LineEnd::Next) [[likely]] {
+            scanFollows = false;
+            continue;
+        }
+        // Only an error, an unrecognised instruction and the output chain at MEND can stop the run.
+        if (end == LineEnd::Error) {
+            ok = false;
+            break;
+        }
+        if (Stop_Req) break;
+        scanFollows = end == LineEnd::ScanEnd;
+    }
+    return n;
 }
 
 } // namespace brenvik

@@ -53,13 +53,13 @@ public:
     bool Processo_Aperto = false;
     std::uint8_t Processo_Num = 0;
     bool Sim_Ing2 = false;
-    std::array<float, 3> Val_AI{};  // volts or milliamperes: AIW0, AIW2, AIW4
-    std::array<float, 2> Val_AQ{};  // AQW0, AQW2
+    std::array<float, 3> Val_AI{}; // volts or milliamperes: AIW0, AIW2, AIW4
+    std::array<float, 2> Val_AQ{}; // AQW0, AQW2
 
     // ---- Scan values of the PLC window ----
-    std::int64_t Tempo_Ciclo = 0;  // duration of the last complete scan, ms
-    std::int64_t N_Cicli = 0;      // scans completed since Run or "Riprendi"
-    bool Primo_Ciclo = false;      // first scan of a continuous or cycle-mode run
+    std::int64_t Tempo_Ciclo = 0; // duration of the last complete scan, ms
+    std::int64_t N_Cicli = 0;     // scans completed since Run or "Riprendi"
+    bool Primo_Ciclo = false;     // first scan of a continuous or cycle-mode run
 
     // Interval of T100m in ms (100, 50 or 10); a running time base takes the new period.
     void setBaseTempi(int ms);
@@ -80,6 +80,11 @@ public:
     // the error, and the unrecognised-instruction message (which returns true and sets
     // Stop_Req), are then waiting in takeError(). Never shows anything itself.
     bool Esegui_Riga();
+    // The run loop's Esegui_Riga: executes up to maxLines lines, one after the other, and
+    // returns how many ran. It ends early after a line that raised a run-time error (ok false),
+    // or that left Stop_Req set (an unrecognised instruction, or a handler of the output chain
+    // at MEND: the only places where a line can set it).
+    std::int64_t runLines(std::int64_t maxLines, bool& ok);
     // The error box the last line raised, if any (cleared by reading).
     std::optional<RunTimeError> takeError();
 
@@ -109,11 +114,11 @@ public:
     void enableTimeBases(bool on);
     bool timeBasesEnabled() const { return timeBasesOn_; }
     // One tick of each (also what the timers call).
-    void tickTimeBase();  // T100m: advances every running timer
-    void tickSM05();      // tim1
-    void tickSM04();      // tim2
-    void tickIO();        // timIO: Val_AI -> AIW0/2/4, AQW0/2 -> Val_AQ
-    std::function<void()> onIOTick;  // after each timIO conversion (displays)
+    void tickTimeBase();            // T100m: advances every running timer
+    void tickSM05();                // tim1
+    void tickSM04();                // tim2
+    void tickIO();                  // timIO: Val_AI -> AIW0/2/4, AQW0/2 -> Val_AQ
+    std::function<void()> onIOTick; // after each timIO conversion (displays)
 
     // Scan-time clock (TimerService time, 64-bit).
     void StartTimer();
@@ -122,6 +127,8 @@ public:
 private:
     friend struct CpuOps;
 
+    enum class LineEnd : std::uint8_t { Next, ScanEnd, Unknown, Error };
+    LineEnd executeLine(bool scanFollows);
     void unknownInstruction(int line, const std::string& mnemonic);
     // Stops the timers of a JMP or CALL line's Timer_Salto list; false at a number past T40.
     bool stopListedTimers(const DecodedLine& d);
@@ -133,7 +140,7 @@ private:
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
     std::vector<std::string> unknownNames_;
-    std::vector<std::int16_t> timerList_;  // Timer_Salto entries of all lines
+    std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};
     std::array<OutputRowPort*, 2> sq_{nullptr, nullptr};
     int baseTempi_ = 100;
@@ -141,6 +148,7 @@ private:
     std::uint8_t statoSM05_ = 0;
     std::uint8_t statoSM04_ = 0;
     std::int64_t tempoInizio_ = 0;
+    std::int64_t scanEnd_ = 0; // the clock at the last MEND
     std::optional<RunTimeError> pending_;
     std::unique_ptr<Timer> t100m_, tim1_, tim2_, timIO_;
 };

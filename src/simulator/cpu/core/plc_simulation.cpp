@@ -6,23 +6,32 @@
 
 namespace brenvik {
 
-std::string SimpleInputRow::Stato_I() const {
-    std::string s(8, '0');
-    for (int i = 0; i < 8; ++i)
-        if (value & (1 << i)) s[i] = '1';
-    return s;
-}
+std::string SimpleInputRow::Stato_I() const { return stateText(value); }
 
-std::string SimpleInputRow::Stato_BitI() const {
-    std::string s(8, '0');
-    for (int i = 0; i < 8; ++i)
-        if (value & (1 << i)) s[7 - i] = '1';
-    return s;
-}
+std::string SimpleInputRow::Stato_BitI() const { return reversedText(value); }
+
+std::string SimpleOutputRow::Stato_Q() const { return plain_ ? stateText(bits_) : text_; }
 
 void SimpleOutputRow::setStato_Q(const std::string& stato) {
-    if (stato == state_) return;
-    state_ = stato;
+    std::uint8_t bits = 0;
+    if (plainState(stato, bits)) {
+        setStatoBits(bits);
+        return;
+    }
+    if (!plain_ && stato == text_) return;
+    plain_ = false;
+    text_ = stato;
+    changed();
+}
+
+void SimpleOutputRow::setStatoBits(std::uint8_t bits) {
+    if (plain_ && bits == bits_) return;
+    plain_ = true;
+    bits_ = bits;
+    changed();
+}
+
+void SimpleOutputRow::changed() {
     ++changes;
     if (change) change();
 }
@@ -49,7 +58,8 @@ std::string PlcSimulation::project(std::string_view mainLines, const std::vector
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
             std::string_view line = text.substr(start, end - start);
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
             if (!line.empty()) out.append(line).append("\r\n");
             start = end + 1;
         }
@@ -114,7 +124,8 @@ void PlcSimulation::setInputByte(int k, std::uint8_t value) {
 std::int64_t PlcSimulation::read(std::string_view op) const {
     const PlcMemory& m = cpu.memory();
     std::size_t i = 0;
-    while (i < op.size() && std::isalpha(static_cast<unsigned char>(op[i]))) ++i;
+    while (i < op.size() && std::isalpha(static_cast<unsigned char>(op[i])))
+        ++i;
     const std::string area(op.substr(0, i));
     const std::string_view rest = op.substr(i);
     const std::size_t dot = rest.find('.');

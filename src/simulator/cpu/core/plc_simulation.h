@@ -20,19 +20,24 @@ public:
     std::string Stato_I() const override;
     std::uint8_t Stato_IB() const override { return value; }
     std::string Stato_BitI() const override;
+    InputRowBytes bytes() const override { return {value, value, value, true}; }
     std::uint8_t value = 0;
 };
 
 // An output row that raises change only when the state differs from the last one.
 class SimpleOutputRow : public OutputRowPort {
 public:
-    std::string Stato_Q() const override { return state_; }
+    std::string Stato_Q() const override;
     void setStato_Q(const std::string& stato) override;
+    void setStatoBits(std::uint8_t bits) override;
     std::function<void()> change;
     int changes = 0;
 
 private:
-    std::string state_ = "00000000";
+    void changed();
+    std::uint8_t bits_ = 0; // the state, when it is eight "0"/"1" characters
+    bool plain_ = true;
+    std::string text_; // the state, when it is not
 };
 
 class PlcSimulation {

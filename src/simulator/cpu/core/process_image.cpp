@@ -2,66 +2,94 @@
 // and their clocks, the scan-time clock, the potentiometers and the analog channels.
 #include "simulator/cpu/core/plc_cpu.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace brenvik {
 
+namespace {
+
+// Bit cells 0..7 of a byte as 0/1 values.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> kBitCells = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            t[b][i] = static_cast<std::uint8_t>((b >> i) & 1);
+    return t;
+}();
+
+inline void unpackBits(std::array<std::uint8_t, 9>& cells, std::uint8_t bits) {
+    std::memcpy(cells.data(), kBitCells[bits].data(), 8);
+}
+
+// The byte of bit cells 0..7: a bit is set where its cell holds 1.
+inline std::uint8_t packBits(const std::array<std::uint8_t, 9>& cells) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, cells.data(), 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        if ((x & ~0x0101010101010101ull) == 0)
+            return static_cast<std::uint8_t>((x * 0x0102040810204080ull) >> 56);
+    }
+    std::uint8_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v = static_cast<std::uint8_t>(v | ((cells[i] == 1 ? 1u : 0u) << i));
+    return v;
+}
+
+// One input row into input byte b: terminals (and the image when `image`), value, display text.
+void readInputRow(const InputRowPort& row, Byte_IP& b, bool image) {
+    const InputRowBytes in = row.bytes();
+    unpackBits(b.Bit_Fisico, in.bits);
+    if (image) unpackBits(b.Bit_Immagine, in.bits);
+    b.Valore = static_cast<std::int16_t>(in.value);
+    if (in.bitIPlain)
+        writeReversedText(b.Testo_Bit, in.bitI);
+    else
+        b.Testo_Bit = row.Stato_BitI();
+}
+
+} // namespace
+
 void PlcCpu::Aggiorna_IP_Ing() {
     for (int k = 0; k < kNumIPBytes; ++k) {
         Byte_IP& b = mem_.IP_Ing[k];
-        InputRowPort* row = si_[k];
-        if (!row) {
-            for (int i = 0; i < 8; ++i) b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
-            b.Valore = 0;
-            b.Testo_Bit = "00000000";
+        if (const InputRowPort* row = si_[k]) {
+            readInputRow(*row, b, true);
             continue;
         }
-        const std::string s = row->Stato_I();
-        for (int i = 0; i < 8; ++i) {
-            const std::uint8_t v = (i < static_cast<int>(s.size()) && s[i] == '1') ? 1 : 0;
-            b.Bit_Fisico[i] = v;
-            b.Bit_Immagine[i] = v;
-        }
-        b.Valore = static_cast<std::int16_t>(row->Stato_IB() & 0xFF);
-        b.Testo_Bit = row->Stato_BitI();
+        unpackBits(b.Bit_Fisico, 0);
+        unpackBits(b.Bit_Immagine, 0);
+        b.Valore = 0;
+        writeReversedText(b.Testo_Bit, 0);
     }
 }
 
 void PlcCpu::SI_Change(int k) {
     if (k < 0 || k >= kNumIPBytes || !si_[k]) return;
-    Byte_IP& b = mem_.IP_Ing[k];
-    const std::string s = si_[k]->Stato_I();
-    for (int i = 0; i < 8; ++i) b.Bit_Fisico[i] = (i < static_cast<int>(s.size()) && s[i] == '1') ? 1 : 0;
-    b.Valore = static_cast<std::int16_t>(si_[k]->Stato_IB() & 0xFF);
-    b.Testo_Bit = si_[k]->Stato_BitI();
+    readInputRow(*si_[k], mem_.IP_Ing[k], false);
 }
 
 void PlcCpu::Setta_Uscite() {
     for (int k = 0; k < kNumIPBytes; ++k) {
         Byte_IP& b = mem_.IP_Out[k];
-        std::string stato(8, '0');
-        int v = 0;
-        for (int i = 0; i < 8; ++i) {
-            b.Bit_Fisico[i] = b.Bit_Immagine[i];
-            if (b.Bit_Immagine[i] == 1) {
-                v += 1 << i;
-                stato[i] = '1';
-            }
-        }
+        std::memcpy(b.Bit_Fisico.data(), b.Bit_Immagine.data(), 8);
+        const std::uint8_t v = packBits(b.Bit_Immagine);
         b.Valore = static_cast<std::int16_t>(v);
-        b.Testo_Bit = bitsText(b.Bit_Immagine);
-        if (sq_[k]) sq_[k]->setStato_Q(stato);  // a linked plant reacts inside this call
+        writeReversedText(b.Testo_Bit, v);
+        if (sq_[k]) sq_[k]->setStatoBits(v); // a linked plant reacts inside this call
     }
 }
 
 void PlcCpu::Reset_IP_Out() {
     for (auto& b : mem_.IP_Out) {
-        for (int i = 0; i < 8; ++i) b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
+        for (int i = 0; i < 8; ++i)
+            b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
         b.Valore = 0;
     }
     for (auto* row : sq_)
-        if (row) row->setStato_Q("00000000");
+        if (row) row->setStatoBits(0);
 }
 
 void PlcCpu::Azzera_IP() {
@@ -77,8 +105,10 @@ void PlcCpu::Azzera_IP() {
 void PlcCpu::SM_Set() {
     auto& sm0 = mem_.Mem_SM[0].Bit;
     const std::uint8_t start[8] = {1, 1, 0, 0, 0, 0, 1, 0};
-    for (int i = 0; i < 8; ++i) sm0[i] = start[i];
-    for (int i = 0; i < 8; ++i) mem_.Mem_SM[1].Bit[i] = 0;
+    for (int i = 0; i < 8; ++i)
+        sm0[i] = start[i];
+    for (int i = 0; i < 8; ++i)
+        mem_.Mem_SM[1].Bit[i] = 0;
 }
 
 void PlcCpu::setPotenziometro(int k, int value) {
@@ -121,8 +151,12 @@ void PlcCpu::tickIO() {
     if (onIOTick) onIOTick();
 }
 
-void PlcCpu::StartTimer() { tempoInizio_ = timers_.nowMicros(); }
+// The scan time is the difference of two readings of the millisecond tick count.
+void PlcCpu::StartTimer() { tempoInizio_ = timers_.tickCountMs(); }
 
-void PlcCpu::StopTimer() { Tempo_Ciclo = (timers_.nowMicros() - tempoInizio_) / 1000; }
+void PlcCpu::StopTimer() {
+    scanEnd_ = timers_.tickCountMs();
+    Tempo_Ciclo = scanEnd_ - tempoInizio_;
+}
 
 } // namespace brenvik

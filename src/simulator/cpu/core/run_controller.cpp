@@ -7,7 +7,7 @@ RunController::RunController(PlcCpu& cpu) : cpu_(cpu) {}
 
 bool RunController::activate() {
     if (cpu_.code().Programma_Caricato != 1) return false;
-    if (cpu_.PLC_Run) return true;  // a running CPU is left alone
+    if (cpu_.PLC_Run) return true; // a running CPU is left alone
     canResume_ = false;
     listRow_ = 0;
     cpu_.decodeProgram();
@@ -21,13 +21,15 @@ bool RunController::run() {
     PlcMemory& m = cpu_.memory();
     cpu_.N_Cicli = 0;
     cpu_.PLC_Run = true;
-    for (auto& t : m.Mem_T) t = Elem_T{};
-    for (auto& line : code.Programma) line.Fronte = 0;
+    for (auto& t : m.Mem_T)
+        t = Elem_T{};
+    for (auto& line : code.Programma)
+        line.Fronte = 0;
     cpu_.decodeProgram();
     m.Riga_PC = 0;
     listRow_ = 0;
     cpu_.GestStak(0, 0);
-    cpu_.GestStak_Ret(0, 0);  // a new run starts with an empty return stack
+    cpu_.GestStak_Ret(0, 0); // a new run starts with an empty return stack
     cpu_.Aggiorna_IP_Ing();
     cpu_.Reset_IP_Out();
     cpu_.Stop_Req = false;
@@ -75,22 +77,20 @@ void RunController::setMode(RunMode m) {
         cpu_.Stop_Req = true;
         loopActive_ = false;
         break;
-    case RunMode::Ciclo: break;
+    case RunMode::Ciclo:
+        break;
     }
 }
 
-bool RunController::executeOne(bool& error) {
-    const bool cont = cpu_.Esegui_Riga();
-    error = false;
-    if (auto err = cpu_.takeError()) {
-        stop();  // the CPU is stopped before the message is shown
-        // An unrecognised instruction has already moved Riga_PC past its line: the listing
-        // still marks that line, as Stop does for a run-time error.
-        if (cont) listRow_ = cpu_.memory().Riga_PC - 1;
-        toReport_ = std::move(err);
-        error = true;
-    }
-    return cont;
+bool RunController::takeLineError(bool cont) {
+    auto err = cpu_.takeError();
+    if (!err) return false;
+    stop(); // the CPU is stopped before the message is shown
+    // An unrecognised instruction has already moved Riga_PC past its line: the listing
+    // still marks that line, as Stop does for a run-time error.
+    if (cont) listRow_ = cpu_.memory().Riga_PC - 1;
+    toReport_ = std::move(err);
+    return true;
 }
 
 SliceResult RunController::runSlice(std::int64_t maxLines) {
@@ -104,17 +104,12 @@ SliceResult RunController::runSlice(std::int64_t maxLines) {
     }
     const PlcMemory& m = cpu_.memory();
     while (loopActive_ && res.lines < maxLines) {
-        bool error = false;
-        const bool cont = executeOne(error);
-        ++res.lines;
-        if (error) {
-            loopActive_ = false;
-            res.end = SliceEnd::Error;
-            break;
-        }
+        // The continuous loop runs its lines in one go; the cycle loop looks after each line.
+        bool cont = true;
+        res.lines += cpu_.runLines(loopKind_ == RunMode::Ciclo ? 1 : maxLines - res.lines, cont);
         if (!cont || cpu_.Stop_Req) {
             loopActive_ = false;
-            res.end = SliceEnd::Stopped;
+            res.end = takeLineError(cont) ? SliceEnd::Error : SliceEnd::Stopped;
             break;
         }
         if (loopKind_ != RunMode::Ciclo) continue;
@@ -139,8 +134,7 @@ bool RunController::step() {
     if (inSlice_ || !canStep_ || !cpu_.PLC_Run || loopActive_) return false;
     listRow_ = cpu_.memory().Riga_PC;
     inSlice_ = true;
-    bool error = false;
-    executeOne(error);
+    takeLineError(cpu_.Esegui_Riga());
     inSlice_ = false;
     report();
     refresh();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/editor/core/awl_strings.h"  // leadingNumber: the number at the start of a text box
+#include "simulator/editor/core/awl_strings.h" // leadingNumber: the number at the start of a text box
 
 #include <cstdint>
 #include <functional>
@@ -17,25 +17,25 @@ enum class RunMode : std::uint8_t { Continuo, Ciclo, Step };
 
 // Why runSlice returned.
 enum class SliceEnd : std::uint8_t {
-    Budget,   // the line budget is spent; the loop goes on at the next slice
-    NoLoop,   // no run loop is active (stopped, step mode, paused)
-    Stopped,  // the loop ended on Stop_Req (Stop, step mode chosen, unrecognised instruction)
-    Paused,   // cycle mode paused ("Stop alla Riga" or "Esegui solo")
-    Error,    // a run-time error stopped the CPU (already reported through onRunTimeError)
-    Busy,     // called from inside a slice (e.g. from an error box's own event loop)
+    Budget,  // the line budget is spent; the loop goes on at the next slice
+    NoLoop,  // no run loop is active (stopped, step mode, paused)
+    Stopped, // the loop ended on Stop_Req (Stop, step mode chosen, unrecognised instruction)
+    Paused,  // cycle mode paused ("Stop alla Riga" or "Esegui solo")
+    Error,   // a run-time error stopped the CPU (already reported through onRunTimeError)
+    Busy,    // called from inside a slice (e.g. from an error box's own event loop)
 };
 
 struct SliceResult {
     SliceEnd end = SliceEnd::NoLoop;
-    std::int64_t lines = 0;  // lines executed by this slice
+    std::int64_t lines = 0; // lines executed by this slice
 };
 
 // The cycle-mode settings of the "Ciclo" tab.
 struct CycleSettings {
-    bool eseguiSolo = false;     // chkSol "Esegui solo"
-    std::int64_t cicli = 1;      // txtNC: pause when N_Cicli equals it
-    bool stopAllaRiga = false;   // chkStop "Stop alla Riga"
-    std::int64_t riga = 0;       // txtStop: pause when Riga_PC (the next line) equals it
+    bool eseguiSolo = false;   // chkSol "Esegui solo"
+    std::int64_t cicli = 1;    // txtNC: pause when N_Cicli equals it
+    bool stopAllaRiga = false; // chkStop "Stop alla Riga"
+    std::int64_t riga = 0;     // txtStop: pause when Riga_PC (the next line) equals it
 };
 
 class RunController {
@@ -86,7 +86,8 @@ public:
     const std::optional<RunTimeError>& lastError() const { return lastError_; }
 
 private:
-    bool executeOne(bool& error);
+    // After a line: a waiting error stops the CPU and is kept for report(); true if there was one.
+    bool takeLineError(bool cont);
     void report();
     void refresh();
 

@@ -58,7 +58,12 @@ LedRowView::LedRowView(LedRow& row, Layout layout, QWidget* parent)
     : QWidget(parent), row_(row), layout_(layout) {
     setFixedSize(tw(1995), tw(layout == Layout::Input ? 450 : 480));
     setAttribute(Qt::WA_TranslucentBackground);
-    row_.onDisplay = [this] { update(); };
+    // An output that changes at every scan asks for one repaint, not one per scan.
+    row_.onDisplay = [this] {
+        if (paintPending_) return;
+        paintPending_ = true;
+        update();
+    };
 }
 
 QPoint LedRowView::ledCenter(int k) const {
@@ -68,6 +73,7 @@ QPoint LedRowView::ledCenter(int k) const {
 }
 
 void LedRowView::paintEvent(QPaintEvent*) {
+    paintPending_ = false;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int r = tw(kLedSize) / 2;

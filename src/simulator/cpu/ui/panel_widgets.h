@@ -30,6 +30,7 @@ protected:
 private:
     LedRow& row_;
     Layout layout_;
+    bool paintPending_ = false; // a repaint is asked for and not done yet
 };
 
 class SwitchRowView : public QWidget {

@@ -81,6 +81,27 @@ TEST(LedRow, WithoutIntOnTheRowFollowsButStaysSilentAndComparesWithTheLastReport
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"11000000/3", "00110000/12"}));
 }
 
+TEST(LedRow, TellsItsViewOnlyOfChangesAndReportsBytesAsTheirStrings) {
+    VirtualClock clock;
+    LedQ row(clock);
+    int shown = 0;
+    std::vector<std::string> seen;
+    row.onDisplay = [&] { ++shown; };
+    row.Change = [&] { seen.push_back(row.Stato_Q()); };
+    row.setStatoBits(0x81);
+    row.setStato_Q("10000001"); // the same state as a string
+    row.setStatoBits(0x81);
+    EXPECT_EQ(shown, 1);
+    row.setStato_Q("10000001x"); // another state lighting the same LEDs
+    EXPECT_EQ(shown, 1);
+    row.setStatoBits(0x81);
+    row.setStatoBits(0x02);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(row.Stato_QB(), 2);
+    EXPECT_EQ(row.Stato_QBitI(), "00000010");
+    EXPECT_EQ(seen, (std::vector<std::string>{"10000001", "10000001x", "10000001", "01000000"}));
+}
+
 TEST(LedRow, ResetClearsAndReportsOnlyARealChange) {
     VirtualClock clock;
     LedI fresh(clock);

@@ -2,6 +2,7 @@
 // plant link's output merge inside MEND.
 #include "plc_test_support.h"
 
+#include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plant_link.h"
 
 #include <cmath>
@@ -70,6 +71,25 @@ TEST(Inputs, RowChangesReachTheLiveBitsAtOnceAndTheImageAtLineZero) {
     EXPECT_EQ(ib1.Bit_Immagine[7], 0);
     ASSERT_TRUE(s.start()); // Run reads the image
     EXPECT_EQ(ib1.Bit_Immagine[7], 1);
+}
+
+TEST(Inputs, StoredRowPropertiesReachTheByteAsTheyStand) {
+    Sim s("NOP");
+    LedI row(s.clock);
+    s.cpu.setInputRows(&row, nullptr);
+    row.setStato_I("1x1");
+    row.setStato_IB(77);
+    row.setStato_BitI("abc");
+    s.cpu.SI_Change(0);
+    const Byte_IP& ib0 = s.cpu.memory().IP_Ing[0];
+    EXPECT_EQ(ib0.Bit_Fisico[0], 1);
+    EXPECT_EQ(ib0.Bit_Fisico[1], 0);
+    EXPECT_EQ(ib0.Bit_Fisico[2], 1);
+    EXPECT_EQ(ib0.Valore, 77);
+    EXPECT_EQ(ib0.Testo_Bit, "abc");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.read("I0.2"), 1);
+    EXPECT_EQ(s.cpu.memory().IP_Ing[1].Testo_Bit, "00000000"); // no row: all off
 }
 
 TEST(Potentiometers, SetTheByteValuesOfSMB28AndSMB29) {

@@ -68,14 +68,14 @@ TEST(RunController, StopAllaRigaPausesBeforeTheLineEachTimeItComesNext) {
     EXPECT_EQ(s.Riga_PC(), 3);
     EXPECT_EQ(s.control.listRow(), 3);
     s.control.riprendi();
-    EXPECT_EQ(s.control.runSlice(1000).lines, 6);  // line 3 runs first, then a whole scan
+    EXPECT_EQ(s.control.runSlice(1000).lines, 6); // line 3 runs first, then a whole scan
     EXPECT_EQ(s.control.listRow(), 3);
 
-    s.control.cycle.riga = 0;  // pauses at the end of every scan
+    s.control.cycle.riga = 0; // pauses at the end of every scan
     s.control.riprendi();
     EXPECT_EQ(s.control.runSlice(1000).lines, 3);
     EXPECT_EQ(s.Riga_PC(), 0);
-    s.control.cycle.riga = 99;  // not a line: never pauses
+    s.control.cycle.riga = 99; // not a line: never pauses
     s.control.riprendi();
     EXPECT_EQ(s.control.runSlice(1000).end, SliceEnd::Budget);
 }
@@ -111,8 +111,8 @@ TEST(RunController, ChoosingStepEndsTheLoopAndContinuousResumesIt) {
     s.control.setMode(RunMode::Continuo);
     EXPECT_FALSE(s.control.canStep());
     EXPECT_EQ(s.control.runSlice(10).end, SliceEnd::Budget);
-    EXPECT_EQ(s.read("T1"), 3);  // nothing was reset
-    s.control.setMode(RunMode::Ciclo);  // the running loop goes on unchanged
+    EXPECT_EQ(s.read("T1"), 3);        // nothing was reset
+    s.control.setMode(RunMode::Ciclo); // the running loop goes on unchanged
     EXPECT_EQ(s.control.runSlice(10).end, SliceEnd::Budget);
 }
 
@@ -125,7 +125,7 @@ TEST(RunController, RunAndRiprendiWhileALoopIsActiveRestartTheSameRunner) {
     EXPECT_EQ(s.N_Cicli(), 0);
     EXPECT_EQ(s.control.runSlice(6).lines, 6);
     EXPECT_EQ(s.N_Cicli(), 1);
-    EXPECT_FALSE(s.control.riprendi());  // nothing paused
+    EXPECT_FALSE(s.control.riprendi()); // nothing paused
 }
 
 TEST(RunController, SlicesAreNotReentrant) {
@@ -140,6 +140,17 @@ TEST(RunController, SlicesAreNotReentrant) {
     EXPECT_FALSE(s.step());
 }
 
+TEST(RunController, AStopFromTheOutputChainEndsTheSliceRightAfterMend) {
+    Sim s(kFourLines);
+    s.sq[0].change = [&] { s.stop(); }; // Q0.1 comes on at the first MEND
+    ASSERT_TRUE(s.start());
+    const SliceResult r = s.control.runSlice(60);
+    EXPECT_EQ(r.end, SliceEnd::Stopped);
+    EXPECT_EQ(r.lines, 6);
+    EXPECT_EQ(s.N_Cicli(), 1);
+    EXPECT_FALSE(s.PLC_Run());
+}
+
 TEST(RunController, RunTimeErrorStopsTheCpuBeforeTheMessageAndKeepsTheLine) {
     Sim s("LD SM0.0\n= Q0.0\nLD SM0.0\nR M4.7 2");
     s.cpu.memory().Marker[4].Bit[7] = 1;
@@ -149,10 +160,10 @@ TEST(RunController, RunTimeErrorStopsTheCpuBeforeTheMessageAndKeepsTheLine) {
         ++reports;
         stoppedFirst = !s.PLC_Run() && !s.cpu.timeBasesEnabled() && s.sq[0].Stato_Q() == "00000000";
         EXPECT_EQ(e.title, "Run Time Error");
-        EXPECT_EQ(s.control.runSlice(10).end, SliceEnd::NoLoop);  // an error box's own event loop
+        EXPECT_EQ(s.control.runSlice(10).end, SliceEnd::NoLoop); // an error box's own event loop
     };
     ASSERT_TRUE(s.start());
-    s.scans(1);  // Q0.0 reached the row at the end of the first scan
+    s.scans(1); // Q0.0 reached the row at the end of the first scan
     s.stop();
     s.start();
     s.sq[0].setStato_Q("10000000");
@@ -160,18 +171,19 @@ TEST(RunController, RunTimeErrorStopsTheCpuBeforeTheMessageAndKeepsTheLine) {
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(stoppedFirst);
     EXPECT_EQ(s.Riga_PC(), 4);
-    EXPECT_EQ(s.read("M4.7"), 0);  // cleared before the error
+    EXPECT_EQ(s.read("M4.7"), 0); // cleared before the error
     EXPECT_FALSE(s.control.canStep());
 }
 
 TEST(RunController, ReturnStackErrorsInsteadOfLosingLinesOrHanging) {
     std::vector<std::string> procs;
-    for (int i = 0; i < 9; ++i) procs.push_back(i < 8 ? "LD SM0.0\nCALL SBR_" + std::to_string(i + 1) : "NOP");
+    for (int i = 0; i < 9; ++i)
+        procs.push_back(i < 8 ? "LD SM0.0\nCALL SBR_" + std::to_string(i + 1) : "NOP");
     Sim nine("LD SM0.0\nCALL SBR_0\nLD SM0.0\n= Q0.0", procs);
     ASSERT_TRUE(nine.start());
     EXPECT_EQ(nine.scans(1).end, SliceEnd::Error);
 
-    procs[7] = "NOP";  // eight levels are fine, every return comes home
+    procs[7] = "NOP"; // eight levels are fine, every return comes home
     Sim eight("LD SM0.0\nCALL SBR_0\nLD SM0.0\n= Q0.0", procs);
     ASSERT_TRUE(eight.start());
     eight.scans(3);
@@ -179,7 +191,7 @@ TEST(RunController, ReturnStackErrorsInsteadOfLosingLinesOrHanging) {
     EXPECT_EQ(eight.read("Q0.0"), 1);
     EXPECT_EQ(eight.cpu.memory().Ret_Depth, 0);
 
-    PlcSimulation ret;  // RET at line 0 with an empty stack would return to itself forever
+    PlcSimulation ret; // RET at line 0 with an empty stack would return to itself forever
     std::vector<Istruzione> p(2);
     p[0].Mnemonico = "RET";
     p[1].Mnemonico = "MEND";
@@ -196,7 +208,7 @@ TEST(RunController, OperandsOutsideTheirAreasAreRunTimeErrors) {
         Sim s(program);
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.scans(1).end, SliceEnd::Error) << program;
-        EXPECT_EQ(s.Riga_PC(), line) << program;  // the error stays on its line
+        EXPECT_EQ(s.Riga_PC(), line) << program; // the error stays on its line
     }
     auto line = [](const char* m, const char* a1, int n1, int b1, const char* a2 = "", int n2 = 0) {
         Istruzione l;
@@ -211,11 +223,21 @@ TEST(RunController, OperandsOutsideTheirAreasAreRunTimeErrors) {
         return l;
     };
     const Istruzione bad[] = {
-        line("LD", "I", 0, -1),          line("A", "V", 0, 0),          line("LD", "I", -1, 0),
-        line("=", "M", 5, 0),            line("=", "Q", 2, 0),          line("=", "I", 0, 0),
-        line("S", "Q", 0, 7, "K", 3),    line("R", "M", 4, 6, "K", 3),  line("LDI", "I", 2, 0),
-        line("MOVW", "VW", 101, -1, "VW", 0), line("MOVB", "K", 1, -1, "VB", -1), line("TON", "T", 37, -1, "VB", 0),
-        line("CTU", "C", 21, -1, "K", 1), line("LSCR", "S", 5, 0),     line("BIW", "K", 1, -1, "QB", 2),
+        line("LD", "I", 0, -1),
+        line("A", "V", 0, 0),
+        line("LD", "I", -1, 0),
+        line("=", "M", 5, 0),
+        line("=", "Q", 2, 0),
+        line("=", "I", 0, 0),
+        line("S", "Q", 0, 7, "K", 3),
+        line("R", "M", 4, 6, "K", 3),
+        line("LDI", "I", 2, 0),
+        line("MOVW", "VW", 101, -1, "VW", 0),
+        line("MOVB", "K", 1, -1, "VB", -1),
+        line("TON", "T", 37, -1, "VB", 0),
+        line("CTU", "C", 21, -1, "K", 1),
+        line("LSCR", "S", 5, 0),
+        line("BIW", "K", 1, -1, "QB", 2),
     };
     for (const Istruzione& b : bad) {
         PlcSimulation s;
