@@ -45,6 +45,7 @@ CompileOutcome PlcSimulation::load(std::string_view awlText) {
     CompileOutcome out = compileAwlText(code, awlText);
     if (out.ok) {
         code.Programma_Caricato = 1;
+        ++code.loadCount;
         control.activate();
     }
     return out;
@@ -81,6 +82,7 @@ void PlcSimulation::loadProgramma(std::vector<Istruzione> programma) {
     code.Programma = std::move(programma);
     code.N_Righe = static_cast<std::int16_t>(code.Programma.size()) - 1;
     code.Programma_Caricato = 1;
+    ++code.loadCount;
     control.activate();
 }
 

@@ -8,16 +8,22 @@ RunController::RunController(PlcCpu& cpu) : cpu_(cpu) {}
 bool RunController::activate() {
     if (cpu_.code().Programma_Caricato != 1) return false;
     if (cpu_.PLC_Run) return true; // a running CPU is left alone
+    takeOver();
+    return true;
+}
+
+void RunController::takeOver() {
     canResume_ = false;
     listRow_ = 0;
     cpu_.decodeProgram();
     cpu_.memory().Init_PLC();
-    return true;
+    takenLoad_ = cpu_.code().loadCount;
 }
 
 bool RunController::run() {
     CodeAWL& code = cpu_.code();
     if (code.Programma_Caricato != 1) return false;
+    if (code.loadCount != takenLoad_) takeOver();
     PlcMemory& m = cpu_.memory();
     cpu_.N_Cicli = 0;
     cpu_.PLC_Run = true;
@@ -58,6 +64,8 @@ void RunController::stop() {
     cpu_.enableTimeBases(false);
     cpu_.Reset_IP_Out();
     listRow_ = cpu_.memory().Riga_PC;
+    // A program loaded while the CPU ran: the CPU and the listing take it over now.
+    if (cpu_.code().Programma_Caricato == 1 && cpu_.code().loadCount != takenLoad_) takeOver();
     refresh();
 }
 

@@ -45,15 +45,20 @@ public:
     PlcCpu& cpu() { return cpu_; }
 
     // The PLC window became active. False when no program is loaded (run commands go off).
-    // With a program: while stopped, decodes it, calls Init_PLC and disables "Riprendi"; while
-    // running (also paused in cycle mode) it leaves the CPU and "Riprendi" alone.
+    // With a program: while stopped, takes it over (decodes it, calls Init_PLC, disables
+    // "Riprendi"); while running (also paused in cycle mode) it leaves the CPU and "Riprendi"
+    // alone: a program loaded meanwhile is taken over at the next Stop (or Run).
     bool activate();
+    // The load (CodeAWL::loadCount) whose program the CPU holds: the window lists that program.
+    std::uint32_t takenLoad() const { return takenLoad_; }
 
     // "&RUN": resets timers and edges, reads inputs, clears outputs, sets SM bits, starts the
     // time bases and starts the loop of the chosen mode (step mode: no loop). False without a
-    // loaded program. While a loop is active it restarts the run in that same runner.
+    // loaded program. A program loaded since the last take-over is taken over first. While a loop is active
+    // it restarts the run in that same runner.
     bool run();
-    // "&STOP": PLC_Run off, Stop_Req on, time bases off, outputs cleared; ends any loop.
+    // "&STOP": PLC_Run off, Stop_Req on, time bases off, outputs cleared; ends any loop. A
+    // program loaded while the CPU ran is then taken over, as by an activation.
     void stop();
     // Choosing a mode. Continuous while running (re)starts the loop from Riga_PC; step sets
     // Stop_Req (a loop ends) and enables Step while running; cycle changes nothing else.
@@ -86,6 +91,7 @@ public:
     const std::optional<RunTimeError>& lastError() const { return lastError_; }
 
 private:
+    void takeOver(); // decodes Programma, Init_PLC, "Riprendi" off, listing row 0
     // After a line: a waiting error stops the CPU and is kept for report(); true if there was one.
     bool takeLineError(bool cont);
     void report();
@@ -99,6 +105,7 @@ private:
     bool canResume_ = false;
     bool inSlice_ = false;
     int listRow_ = 0;
+    std::uint32_t takenLoad_ = 0;
     std::optional<RunTimeError> toReport_;
     std::optional<RunTimeError> lastError_;
 };

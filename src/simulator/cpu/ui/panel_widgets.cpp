@@ -107,14 +107,27 @@ void LedRowView::paintEvent(QPaintEvent*) {
         p.setBrush(g);
         p.drawEllipse(c, r - 2, r - 2);
     }
-    QFont cap("MS Serif");
-    cap.setPointSizeF(8.25);
-    cap.setBold(true);
-    p.setFont(cap);
+    p.setFont(captionFont());
     p.setPen(oleColor(row_.ForeColor()));
-    const QRect capRect = layout_ == Layout::Input ? QRect(tw(30) - 1, tw(180), tw(255), tw(255))
-                                                   : QRect(0, 0, tw(255), tw(255));
-    p.drawText(capRect, Qt::AlignLeft | Qt::AlignVCenter, fromBytes(row_.Caption()));
+    p.drawText(captionRect(), Qt::AlignHCenter | Qt::AlignVCenter, fromBytes(row_.Caption()));
+}
+
+QRect LedRowView::captionRect() const {
+    // The last LED of the row to the left reaches 10 twips into an input row.
+    const int gapLeft = tw(layout_ == Layout::Input ? 10 : 0) + 1;
+    const int gapRight = ledCenter(0).x() - tw(kLedSize) / 2 - 1;
+    return {gapLeft, layout_ == Layout::Input ? tw(180) : 0, gapRight - gapLeft, tw(255)};
+}
+
+QFont LedRowView::captionFont() const {
+    const QString caption = fromBytes(row_.Caption());
+    QFont cap("MS Serif");
+    cap.setBold(true);
+    double size = 8.25; // a smaller type where the gap is narrow
+    cap.setPointSizeF(size);
+    while (size > 5 && QFontMetrics(cap).horizontalAdvance(caption) > captionRect().width())
+        cap.setPointSizeF(size -= 0.5);
+    return cap;
 }
 
 // ---- Switch row ----

@@ -23,6 +23,10 @@ public:
     LedRowView(LedRow& row, Layout layout, QWidget* parent = nullptr);
     // Centre of LED k, in pixels (for tests and hit checks).
     QPoint ledCenter(int k) const;
+    // The caption's box, in the gap before LED 0 and clear of the last LED of the row to the
+    // left, and the type that fits it.
+    QRect captionRect() const;
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

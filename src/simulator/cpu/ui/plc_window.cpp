@@ -2,6 +2,8 @@
 // models and the CPU, and the run commands over RunController and the scan runner.
 #include "simulator/cpu/ui/plc_window.h"
 
+#include "common/ui/italian_ui.h"
+#include "common/ui/pictograms.h"
 #include "common/ui/text_qt.h"
 #include "simulator/cpu/core/plant_link.h"
 #include "simulator/cpu/core/plc_cpu.h"
@@ -59,24 +61,6 @@ void setBackground(QWidget* w, const QColor& c) {
     pal.setColor(QPalette::Window, c);
     w->setAutoFillBackground(true);
     w->setPalette(pal);
-}
-
-// A small painted toolbar picture: a coloured key with a short glyph.
-QIcon keyIcon(const QColor& colour, const QString& glyph) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour.darker(160));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont f;
-    f.setPixelSize(glyph.size() > 1 ? 8 : 11);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, glyph);
-    return QIcon(pm);
 }
 
 // The CPU body behind the LED rows, lamps and switch area.
@@ -315,41 +299,41 @@ void PlcWindow::buildToolbar() {
     u.tB1->setIconSize(QSize(16, 16));
     u.tB1->setFixedHeight(tw(360) + 2);
     u.tB1->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto key = [&](const char* name, const char* tip, const QColor& colour, const QString& glyph, auto slot) {
-        QAction* a = u.tB1->addAction(keyIcon(colour, glyph), QString::fromLatin1(name));
+    auto key = [&](const char* name, const char* tip, Pictogram picture, auto slot) {
+        QAction* a = u.tB1->addAction(pictogram(picture), QString::fromLatin1(name));
         a->setObjectName(QString::fromLatin1(name));
         a->setToolTip(QString::fromLatin1(tip));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    const QColor file(70, 110, 170), run(40, 150, 60), mode(120, 90, 160), view(90, 90, 90);
-    u.tbNew = key("New", "Nuovo Progetto", file, "N", [this] { ui_->mnuFileNew->trigger(); });
-    u.tbOpen = key("Open", "Apri Progetto", file, "A", [this] { ui_->mnuFileOpen->trigger(); });
-    u.tbSave = key("Save", "Modifica File Corrente", file, "M", [this] { ui_->mnuFileEdit->trigger(); });
+    u.tbNew = key("New", "Nuovo Progetto", Pictogram::New, [this] { ui_->mnuFileNew->trigger(); });
+    u.tbOpen = key("Open", "Apri Progetto", Pictogram::Open, [this] { ui_->mnuFileOpen->trigger(); });
+    u.tbSave =
+        key("Save", "Modifica File Corrente", Pictogram::Edit, [this] { ui_->mnuFileEdit->trigger(); });
     u.tB1->addSeparator();
-    u.tbRun = key("Run", "Run PLC", run, QString::fromUtf8("\u25B6"), [this] { mnuPlcRun_Click(); });
-    u.tbStop = key("Stop", "Stop PLC", QColor(190, 40, 40), QString::fromUtf8("\u25A0"),
-                   [this] { mnuPlcStop_Click(); });
+    u.tbRun = key("Run", "Run PLC", Pictogram::Run, [this] { mnuPlcRun_Click(); });
+    u.tbStop = key("Stop", "Stop PLC", Pictogram::Stop, [this] { mnuPlcStop_Click(); });
     u.tB1->addSeparator();
-    u.tbStep = key("Step", "Step Mode", mode, "S", [this] { mnuPlcStep_Click(); });
-    u.tbCiclo = key("Ciclo", "Esecuzione Singolo Ciclo", mode, "1", [this] { mnuPLCCiclo_Click(); });
-    u.tbCont =
-        key("Cont", "Modo Continuo", mode, QString::fromUtf8("\u221E"), [this] { mnuPlcCont_Click(); });
+    u.tbStep = key("Step", "Step Mode", Pictogram::Step, [this] { mnuPlcStep_Click(); });
+    u.tbCiclo = key("Ciclo", "Esecuzione Singolo Ciclo", Pictogram::Cycle, [this] { mnuPLCCiclo_Click(); });
+    u.tbCont = key("Cont", "Modo Continuo", Pictogram::Continuous, [this] { mnuPlcCont_Click(); });
     u.tB1->addSeparator();
-    u.tbSetPLC = key("SetPLC", "Impostazioni PLC", view, "I", [this] { ui_->mnuViewSet->trigger(); });
-    u.tbSetIst =
-        key("SetIst", "Set Istruzioni supportate", view, "?", [this] { showHelpPage("SET_IST.htm", 0); });
-    u.tbDebug = key("Debug", "Stoto Elementi", view, "E", [this] { ui_->mnuViewStati->trigger(); });
+    u.tbSetPLC =
+        key("SetPLC", "Impostazioni PLC", Pictogram::Settings, [this] { ui_->mnuViewSet->trigger(); });
+    u.tbSetIst = key("SetIst", "Set Istruzioni supportate", Pictogram::InstructionSet,
+                     [this] { showHelpPage("SET_IST.htm", 0); });
+    u.tbDebug =
+        key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
-    u.tbCentra = key("Centra", "Centra Finestra", view, "C", [this] {
+    u.tbCentra = key("Centra", "Centra Finestra", Pictogram::Centre, [this] {
         const QRect screen =
             (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
         QRect f = frameGeometry();
         f.moveCenter(screen.center());
         move(f.topLeft());
     });
-    u.tbInfo = key("Info", "Informazioni", view, "i", [this] { ui_->mnuInfAb->trigger(); });
-    u.tbTermina = key("Termina", "Termina", QColor(150, 40, 40), "X", [this] { mnuFileEnd_Click(); });
+    u.tbInfo = key("Info", "Informazioni", Pictogram::Info, [this] { ui_->mnuInfAb->trigger(); });
+    u.tbTermina = key("Termina", "Termina", Pictogram::Quit, [this] { mnuFileEnd_Click(); });
 
     auto* runGroup = new QActionGroup(this);
     auto* modeGroup = new QActionGroup(this);
@@ -596,7 +580,7 @@ void PlcWindow::buildPanel() {
     u.sqView[0] = new LedRowView(panel_->SQ(0), LedRowView::Layout::Output, front);
     u.sqView[0]->move(tw(60), tw(60));
     u.sqView[1] = new LedRowView(panel_->SQ(1), LedRowView::Layout::Output, front);
-    u.sqView[1]->move(tw(1980), tw(60));
+    u.sqView[1]->move(tw(2040), tw(60)); // beside Q0's last LED, not over it
     u.siView[0] = new LedRowView(panel_->SI(0), LedRowView::Layout::Input, front);
     u.siView[0]->move(tw(120), tw(960));
     u.siView[1] = new LedRowView(panel_->SI(1), LedRowView::Layout::Input, front);
@@ -729,6 +713,7 @@ void PlcWindow::setPlantItemsEnabled(bool on) {
 
 void PlcWindow::mnuPlcRun_Click() {
     if (!run_->run()) return;
+    listTakenProgram();
     cmds_.mode = run_->mode();
     cmds_.run();
     applyCommands();
@@ -749,6 +734,7 @@ void PlcWindow::mnuPlcStop_Click() {
 }
 
 void PlcWindow::showStoppedState() {
+    listTakenProgram(); // a program loaded during the run has just been taken over
     cmds_.stop();
     applyCommands();
     selectRow(run_->listRow());
@@ -808,15 +794,22 @@ void PlcWindow::Form_Activate() {
     if (cpu_.PLC_Run) return;
     const bool loaded = run_->activate();
     cmds_.activate(loaded);
-    if (loaded) {
-        listSrc_->clear();
-        for (int i = 0; i <= code_.N_Righe && i < kMaxRigheSorgente; ++i)
-            listSrc_->addItem(fromBytes(code_.Righe_Sorgente[i].Testo_Lista));
-        ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
-        ui_->stList->setText(fromBytes(statusListText(code_.N_Righe)));
-        selectRow(0);
-    }
+    if (loaded) fillListing();
     applyCommands();
+}
+
+void PlcWindow::fillListing() {
+    listSrc_->clear();
+    for (int i = 0; i <= code_.N_Righe && i < kMaxRigheSorgente; ++i)
+        listSrc_->addItem(fromBytes(code_.Righe_Sorgente[i].Testo_Lista));
+    ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
+    ui_->stList->setText(fromBytes(statusListText(code_.N_Righe)));
+    listedLoad_ = run_->takenLoad();
+    selectRow(0);
+}
+
+void PlcWindow::listTakenProgram() {
+    if (code_.Programma_Caricato == 1 && run_->takenLoad() != listedLoad_) fillListing();
 }
 
 // Only Run and the mode commands turn the run panel's tab; a tab the user picks stays shown
@@ -862,9 +855,8 @@ void PlcWindow::showOutputImages() {
 
 void PlcWindow::updateStatusClock() {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale loc = QLocale::system();
-    ui_->stDate->setText(loc.toString(now.date(), QLocale::ShortFormat));
-    ui_->stTime->setText(loc.toString(now.time(), QLocale::ShortFormat));
+    ui_->stDate->setText(statusDate(now));
+    ui_->stTime->setText(statusTime(now));
 }
 
 // ---------------------------------------------------------------- inputs and plants

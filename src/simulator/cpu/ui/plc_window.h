@@ -156,6 +156,8 @@ private:
     void showRunTab();
     void applyHeightRule();
     void showStoppedState();
+    void fillListing();      // the listing of the program the CPU holds
+    void listTakenProgram(); // refills the listing when the CPU took over another program
     void onPaused();
     void selectRow(int row);
     void refreshStack();
@@ -178,6 +180,7 @@ private:
     bool ending_ = false;
     bool linesSinceRun_ = false;        // the scan time is shown from the first line after Run on
     int ownBoxes_ = 0;                  // message boxes of this window are open
+    std::uint32_t listedLoad_ = 0;      // the load whose program the listing shows
     bool boxActivationPending_ = false; // a closed box's activation has not arrived yet
 
     // Widgets (owned by Qt).

@@ -80,6 +80,13 @@ QPixmap thumbwheelPicture() {
     return pm;
 }
 
+// A frame's layouts packed tight, so that the window keeps its client area.
+template <typename Layout> Layout* tight(Layout* l) {
+    l->setContentsMargins(3, 0, 3, 2);
+    l->setSpacing(1);
+    return l;
+}
+
 QRadioButton* option(QGroupBox* box, QGridLayout* grid, int row, const QString& text,
                      const QPixmap& picture) {
     auto* o = new QRadioButton(text, box);
@@ -110,16 +117,16 @@ void setPlainFont(QWidget* w) {
 QGroupBox* ledFrame(const QString& title, QWidget* parent, std::array<QRadioButton*, 3>& colors,
                     std::array<QRadioButton*, 2>& types) {
     QGroupBox* frame = boldFrame(title, parent);
-    auto* h = new QHBoxLayout(frame);
+    auto* h = tight(new QHBoxLayout(frame));
     auto* colore = new QGroupBox("Colore", frame);
     setPlainFont(colore);
-    auto* cg = new QGridLayout(colore);
+    auto* cg = tight(new QGridLayout(colore));
     const char* const letters[3] = {"V", "Y", "R"};
     for (int i = 0; i < 3; ++i)
         colors[i] = option(colore, cg, i, letters[i], swatch(kLedColors[i]));
     auto* tipo = new QGroupBox("Tipo", frame);
     setPlainFont(tipo);
-    auto* tg = new QGridLayout(tipo);
+    auto* tg = tight(new QGridLayout(tipo));
     for (int i = 0; i < 2; ++i)
         types[i] = option(tipo, tg, i, QString(), ledPicture(i == 0));
     h->addWidget(colore);
@@ -133,35 +140,38 @@ SetPlcWindow::SetPlcWindow(SettingsModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), model_(model) {
     setObjectName("frmSetPLC");
     setModal(true);
-    auto* grid = new QGridLayout(this);
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    // The frames and buttons stand where the window's layout puts them (twips / 15).
+    auto place = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(x / 15, y / 15, width / 15, height / 15);
+    };
 
-    grid->addWidget(ledFrame("Led Uscite PLC", this, outColor_, outType_), 0, 0);
-    grid->addWidget(ledFrame("Led Ingressi PLC", this, inColor_, inType_), 1, 0);
+    place(ledFrame("Led Uscite PLC", this, outColor_, outType_), 60, 0, 1995, 1335);
+    place(ledFrame("Led Ingressi PLC", this, inColor_, inType_), 60, 1380, 1995, 1335);
 
     QGroupBox* sim = boldFrame("Simulatore Ingressi I1...", this);
-    auto* sg = new QGridLayout(sim);
+    auto* sg = tight(new QGridLayout(sim));
     interuttori_ = option(sim, sg, 0, "Interuttori", switchPicture());
     contravers_ = option(sim, sg, 1, "Contravers BCD", thumbwheelPicture());
     setPlainFont(interuttori_);
     setPlainFont(contravers_);
-    grid->addWidget(sim, 0, 1);
+    place(sim, 2100, 0, 2295, 1335);
 
     auto* clock = new QGroupBox("Clock Temporizzatori", this);
-    auto* cg = new QGridLayout(clock);
+    auto* cg = tight(new QGridLayout(clock));
     const char* const bases[3] = {"100 mSec", "50   mSec", "10   mSec"};
     for (int i = 0; i < 3; ++i)
         timeBase_[i] = option(clock, cg, i, bases[i], QPixmap());
-    grid->addWidget(clock, 1, 1);
+    place(clock, 2100, 1380, 2295, 1335);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     auto* apply = new QPushButton("Applica e Esci", this);
     apply->setObjectName("cmdApplica");
     auto* cancel = new QPushButton("Annulla e Esci", this);
     cancel->setObjectName("cmdAnnulla");
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    place(apply, 1560, 2820, 1455, 375);
+    place(cancel, 3120, 2820, 1275, 375);
     connect(apply, &QPushButton::clicked, this, &SetPlcWindow::applyAndExit);
     connect(cancel, &QPushButton::clicked, this, &SetPlcWindow::cancelAndExit);
 
@@ -187,7 +197,7 @@ SetPlcWindow::SetPlcWindow(SettingsModel& model, QWidget* parent)
     }
     connect(contravers_, &QRadioButton::toggled, this, [this](bool on) { model_.draft().thumbwheel = on; });
 
-    setFixedSize(sizeHint());
+    setFixedSize(kClientWidth, kClientHeight);
 }
 
 void SetPlcWindow::load(bool simIng2, int baseTempi) {

@@ -18,6 +18,9 @@ namespace brenvik {
 class SetPlcWindow : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kClientWidth = 4410 / 15; // the client area, 4410 x 3225 twips
+    static constexpr int kClientHeight = 3225 / 15;
+
     // `model` keeps the choices for the whole program run and outlives the window.
     explicit SetPlcWindow(SettingsModel& model, QWidget* parent = nullptr);
 

@@ -37,15 +37,16 @@ QLabel* makeCell(QWidget* parent, CellKind kind, const QString& background, int 
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setMinimumWidth(minWidth);
+    l->setFixedHeight(kind == CellKind::BitString ? 19 : 16);
     l->setAutoFillBackground(true);
     QFont f = l->font();
     if (kind == CellKind::BitString) {
         f = QFont("Courier New");
         f.setStyleHint(QFont::Monospace);
-        f.setPointSize(12);
+        f.setPointSize(10);
         f.setBold(true);
     } else if (kind == CellKind::ByteValue) {
-        f.setPointSizeF(9.75);
+        f.setPointSizeF(8);
         f.setBold(true);
     }
     l->setFont(f);
@@ -77,7 +78,17 @@ QLabel* caption(const QString& text, QWidget* parent, const QColor& color = QCol
 QComboBox* selector(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
+    c->setFixedHeight(18);
     return c;
+}
+
+// A frame's grid, packed tight so that the window keeps its client area.
+QGridLayout* tightGrid(QGroupBox* frame) {
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(4, 1, 4, 3);
+    g->setHorizontalSpacing(2);
+    g->setVerticalSpacing(1);
+    return g;
 }
 
 char localeDecimalSeparator() {
@@ -98,14 +109,17 @@ StatiLWindow::StatiLWindow(const PlcMemory& memory, TimerService& timers, QWidge
 StatiLWindow::~StatiLWindow() = default;
 
 void StatiLWindow::buildUi() {
-    auto* root = new QGridLayout(this);
-    root->setContentsMargins(4, 2, 4, 4);
-    root->setSpacing(4);
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    // The frames and the button stand where the window's layout puts them (twips / 15).
+    auto place = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(x / 15, y / 15, width / 15, height / 15);
+    };
 
     // Timers and counters.
     auto* tc = new QGroupBox("Timer/Counter", this);
-    auto* tcg = new QGridLayout(tc);
-    tcg->setSpacing(2);
+    auto* tcg = tightGrid(tc);
     tcg->addWidget(new QLabel("Valore :", tc), 1, 0);
     tcg->addWidget(new QLabel("Set :", tc), 2, 0);
     tcg->addWidget(new QLabel("Bit :", tc), 3, 0);
@@ -127,59 +141,57 @@ void StatiLWindow::buildUi() {
         tcg->addWidget(head, 0, c + 1);
         for (int r = 0; r < 3; ++r) {
             const int index = isTimer ? st::timer(i, r) : st::counter(i, r);
-            cells_[index] = makeCell(tc, CellKind::Number, rowColors[r], 48);
+            cells_[index] = makeCell(tc, CellKind::Number, rowColors[r], 40);
             tcg->addWidget(cells_[index], r + 1, c + 1);
         }
     }
-    root->addWidget(tc, 0, 0, 1, 2);
+    place(tc, 0, 0, 6975, 1335);
 
     // Input and output bytes.
     auto* io = new QGroupBox("Stato I/O", this);
-    auto* iog = new QGridLayout(io);
-    iog->setSpacing(2);
+    auto* iog = tightGrid(io);
     for (int side = 0; side < 2; ++side) {
         auto* heading = new QLabel(kBitHeading, io);
         QFont hf = heading->font();
-        hf.setPointSize(7);
+        hf.setPointSize(6);
         heading->setFont(hf);
-        iog->addWidget(heading, 0, side * 3 + 1);
+        iog->addWidget(heading, 0, side * 3 + 1, 1, 2);
         for (int k = 0; k < 2; ++k) {
             const int row = side * 2 + k;
             iog->addWidget(new QLabel(QString(side == 0 ? "IB%1:" : "QB%1:").arg(k), io), k + 1, side * 3);
-            cells_[st::ioBits(row)] = makeCell(io, CellKind::BitString, QString(), 96);
+            cells_[st::ioBits(row)] = makeCell(io, CellKind::BitString, QString(), 78);
             cells_[st::ioValue(row)] =
-                makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 34);
+                makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 28);
             iog->addWidget(cells_[st::ioBits(row)], k + 1, side * 3 + 1);
             iog->addWidget(cells_[st::ioValue(row)], k + 1, side * 3 + 2);
         }
     }
-    root->addWidget(io, 1, 0);
+    place(io, 0, 1320, 4635, 975);
 
     // Markers.
     auto* mk = new QGroupBox("Merker", this);
-    auto* mkg = new QGridLayout(mk);
-    mkg->setSpacing(2);
+    auto* mkg = tightGrid(mk);
     cmbM1_ = selector(mk, "cmbM1");
-    mkg->addWidget(cmbM1_, 0, 0);
+    mkg->addWidget(cmbM1_, 0, 0, 1, 2, Qt::AlignLeft);
     auto* mheading = new QLabel(kBitHeading, mk);
     QFont mf = mheading->font();
-    mf.setPointSize(7);
+    mf.setPointSize(6);
     mheading->setFont(mf);
-    mkg->addWidget(mheading, 0, 1);
-    for (int i = 0; i < 4; ++i) {
-        cells_[st::markerName(i)] = new QLabel(mk);
-        cells_[st::markerBits(i)] = makeCell(mk, CellKind::BitString, QString(), 96);
-        cells_[st::markerValue(i)] = makeCell(mk, CellKind::ByteValue, kYellow, 34);
-        mkg->addWidget(cells_[st::markerName(i)], i + 1, 0);
-        mkg->addWidget(cells_[st::markerBits(i)], i + 1, 1);
-        mkg->addWidget(cells_[st::markerValue(i)], i + 1, 2);
+    mkg->addWidget(mheading, 1, 1, 1, 2);
+    for (int i = 1; i <= 4; ++i) {
+        const int k = i - 1;
+        cells_[st::markerName(k)] = new QLabel(mk);
+        cells_[st::markerBits(k)] = makeCell(mk, CellKind::BitString, QString(), 78);
+        cells_[st::markerValue(k)] = makeCell(mk, CellKind::ByteValue, kYellow, 26);
+        mkg->addWidget(cells_[st::markerName(k)], i + 1, 0);
+        mkg->addWidget(cells_[st::markerBits(k)], i + 1, 1);
+        mkg->addWidget(cells_[st::markerValue(k)], i + 1, 2);
     }
-    root->addWidget(mk, 1, 1, 2, 1);
+    place(mk, 4680, 1320, 2295, 1875);
 
     // V memory and accumulators.
     auto* vm = new QGroupBox("Memorie/Accumulatori", this);
-    auto* vmg = new QGridLayout(vm);
-    vmg->setSpacing(2);
+    auto* vmg = tightGrid(vm);
     const char* const names[3] = {"VB:", "VW:", "VD:"};
     QComboBox** combos[3] = {&cmbVb_, &cmbVW_, &cmbVD_};
     const char* const comboNames[3] = {"cmbVb", "cmbVW", "cmbVD"};
@@ -193,36 +205,36 @@ void StatiLWindow::buildUi() {
     }
     for (int i = 0; i < 2; ++i) {
         cells_[st::vbAddress(i)] = new QLabel(vm);
-        cells_[st::vbValue(i)] = makeCell(vm, CellKind::Plain, QString(), 48);
+        cells_[st::vbValue(i)] = makeCell(vm, CellKind::Plain, QString(), 40);
         cells_[st::vwAddress(i)] = new QLabel(vm);
-        cells_[st::vwValue(i)] = makeCell(vm, CellKind::Plain, QString(), 48);
+        cells_[st::vwValue(i)] = makeCell(vm, CellKind::Plain, QString(), 40);
         vmg->addWidget(cells_[st::vbAddress(i)], 0, 2 + i * 2);
         vmg->addWidget(cells_[st::vbValue(i)], 0, 3 + i * 2);
         vmg->addWidget(cells_[st::vwAddress(i)], 1, 2 + i * 2);
         vmg->addWidget(cells_[st::vwValue(i)], 1, 3 + i * 2);
     }
     cells_[st::vdAddress] = new QLabel(vm);
-    cells_[st::vdValue] = makeCell(vm, CellKind::Plain, QString(), 48);
+    cells_[st::vdValue] = makeCell(vm, CellKind::Plain, QString(), 40);
     vmg->addWidget(cells_[st::vdAddress], 2, 2);
     vmg->addWidget(cells_[st::vdValue], 2, 3, 1, 3);
     for (int i = 0; i < 4; ++i) {
         vmg->addWidget(new QLabel(QString("AC%1:").arg(i), vm), i, 6);
-        cells_[st::ac(i)] = makeCell(vm, CellKind::Plain, QString(), 70);
+        cells_[st::ac(i)] = makeCell(vm, CellKind::Plain, QString(), 56);
         vmg->addWidget(cells_[st::ac(i)], i, 7);
     }
-    root->addWidget(vm, 2, 0);
+    place(vm, 0, 2340, 4635, 1335);
 
     auto* close = new QPushButton("Chiudi", this);
     close->setObjectName("cmdChiudi");
     close->setToolTip("Termina");
-    root->addWidget(close, 3, 1, Qt::AlignRight);
+    place(close, 5940, 3300, 975, 375);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (QComboBox* c : {cmbM1_, cmbVb_, cmbVW_, cmbVD_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     for (int i = 0; i < stati::kCells; ++i)
         cells_[i]->setObjectName(QString("cell%1").arg(i));
-    setFixedSize(sizeHint());
+    setFixedSize(kClientWidth, kClientHeight);
 }
 
 void StatiLWindow::resetSelections() {

@@ -23,6 +23,8 @@ class StatiLWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRefreshMs = 10;
+    static constexpr int kClientWidth = 6975 / 15; // the client area, 6975 x 3690 twips
+    static constexpr int kClientHeight = 3690 / 15;
 
     // `memory` and `timers` outlive the window. `plcWindow` (may be null) is placed just below
     // this window each time it opens.

@@ -61,6 +61,7 @@ struct CodeAWL {
     std::string Path_Progetto;
     std::uint8_t Modo_Editor = Editor_Nessuno;
     std::uint8_t Programma_Caricato = 0;
+    std::uint32_t loadCount = 0; // programs handed to the CPU so far ("Carica nella CPU")
     std::string Acapo = "\r\n";
     bool Errore_Lettura = false;
     bool Salvataggio_Annullato = false;

@@ -121,6 +121,7 @@ bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Comp
         return false;
     }
     code.Programma_Caricato = 1;
+    ++code.loadCount; // a running CPU takes the new program over at its next Stop
     return true;
 }
 

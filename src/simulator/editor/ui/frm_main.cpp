@@ -3,6 +3,7 @@
 
 #include "common/core/text_file.h"
 #include "common/ui/italian_ui.h"
+#include "common/ui/pictograms.h"
 #include "common/ui/text_qt.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
@@ -283,24 +284,24 @@ void FrmMain::buildToolBar() {
     struct Button {
         const char* key;
         const char* tip;
-        QStyle::StandardPixmap icon;
+        Pictogram icon;
         std::function<void()> run;
     } buttons[] = {
-        {"New", "Nuovo Progetto", QStyle::SP_FileIcon, [this] { fileNew(); }},
-        {"Open", "Apri Progetto", QStyle::SP_DialogOpenButton, [this] { fileOpen(); }},
-        {"Save", "Salva Progetto", QStyle::SP_DialogSaveButton, [this] { fileSave(); }},
-        {"Compila", "Compila Progetto", QStyle::SP_BrowserReload, [this] { compile(); }},
-        {"Carica", "Carica nella CPU", QStyle::SP_ArrowRight, [this] { carica(); }},
-        {"Stampa", "Stampa", QStyle::SP_FileDialogDetailedView, [this] { showPrint(); }},
-        {"Centra", "Centra Finestra", QStyle::SP_TitleBarNormalButton, [this] { centraForm(); }},
-        {"Info", "Informazioni", QStyle::SP_MessageBoxInformation,
+        {"New", "Nuovo Progetto", Pictogram::New, [this] { fileNew(); }},
+        {"Open", "Apri Progetto", Pictogram::Open, [this] { fileOpen(); }},
+        {"Save", "Salva Progetto", Pictogram::Save, [this] { fileSave(); }},
+        {"Compila", "Compila Progetto", Pictogram::Compile, [this] { compile(); }},
+        {"Carica", "Carica nella CPU", Pictogram::Load, [this] { carica(); }},
+        {"Stampa", "Stampa", Pictogram::Print, [this] { showPrint(); }},
+        {"Centra", "Centra Finestra", Pictogram::Centre, [this] { centraForm(); }},
+        {"Info", "Informazioni", Pictogram::Info,
          [this] {
              if (hooks_.showAbout) hooks_.showAbout();
          }},
-        {"Termina", "Termina", QStyle::SP_DialogCloseButton, [this] { termina(); }},
+        {"Termina", "Termina", Pictogram::Quit, [this] { termina(); }},
     };
     for (const Button& b : buttons) {
-        QAction* a = tB1_->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.tip));
+        QAction* a = tB1_->addAction(pictogram(b.icon), QString::fromLatin1(b.tip));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         connect(a, &QAction::triggered, this, b.run);

@@ -250,5 +250,49 @@ TEST(RunController, OperandsOutsideTheirAreasAreRunTimeErrors) {
     }
 }
 
+// The editor hands over a new program while the CPU runs: the CPU goes on with the program it
+// runs (an activation leaves it alone, counters too), and takes the new one over at the Stop.
+TEST(RunController, AProgramLoadedWhileRunningIsTakenOverAtTheNextStop) {
+    Sim s("LD SM0.0\n= Q0.0\nLD SM0.5\nCTU C0 +100");
+    ASSERT_TRUE(s.start());
+    s.scans(2);
+    EXPECT_EQ(s.read("Q0.0"), 1);
+    const std::uint32_t first = s.control.takenLoad();
+    EXPECT_EQ(first, s.code.loadCount);
+
+    // What "Carica nella CPU" does while the CPU runs: new tables, a new load.
+    ASSERT_TRUE(compileAwlText(s.code, Sim::project("LD SM0.0\n= Q0.1")).ok);
+    s.code.Programma_Caricato = 1;
+    ++s.code.loadCount;
+    s.cpu.memory().Mem_C[0].Valore = 7;
+    EXPECT_TRUE(s.control.activate()); // back to the PLC window during the run
+    EXPECT_EQ(s.control.takenLoad(), first);
+    s.scans(2);
+    EXPECT_EQ(s.read("Q0.0"), 1); // still the old program
+    EXPECT_EQ(s.read("Q0.1"), 0);
+    EXPECT_EQ(s.read("C0"), 7);
+
+    s.stop();
+    EXPECT_EQ(s.control.takenLoad(), s.code.loadCount);
+    EXPECT_EQ(s.control.listRow(), 0);
+    EXPECT_EQ(s.read("C0"), 0); // Init_PLC with the new program
+    ASSERT_TRUE(s.start());
+    s.scans(2);
+    EXPECT_EQ(s.read("Q0.1"), 1);
+    EXPECT_EQ(s.read("Q0.0"), 0);
+}
+
+// Run never starts a program it has not taken over: the listing and the CPU stay in step.
+TEST(RunController, RunTakesOverAProgramLoadedSinceTheLastTakeOver) {
+    Sim s("LD SM0.0\n= Q0.0");
+    ASSERT_TRUE(compileAwlText(s.code, Sim::project("LD SM0.0\n= Q0.1")).ok);
+    s.code.Programma_Caricato = 1;
+    ++s.code.loadCount;
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.control.takenLoad(), s.code.loadCount);
+    s.scans(1);
+    EXPECT_EQ(s.read("Q0.1"), 1);
+}
+
 } // namespace
 } // namespace brenvik

@@ -217,7 +217,12 @@ TEST(PlcWindow, RunTabTurnsOnlyWithRunAndTheModeCommands) {
         {"step mode chosen", [&] { b.action("&Esegui in Step")->trigger(); }, 2},
         {"the user looks at Run", [&] { tabs->setCurrentIndex(0); }, 0},
         {"Run in step mode", [&] { b.action("&RUN")->trigger(); }, 2},
-        {"continuous mode chosen", [&] { b.action("&STOP")->trigger(); b.action("Esegui in &Continuo")->trigger(); }, 0},
+        {"continuous mode chosen",
+         [&] {
+             b.action("&STOP")->trigger();
+             b.action("Esegui in &Continuo")->trigger();
+         },
+         0},
     };
     for (const Step& s : steps) {
         s.act();
@@ -418,5 +423,31 @@ TEST(PlcWindow, AModalWindowHoldsTheLoopUntilItCloses) {
     EXPECT_EQ(opened, closing);
     const std::int64_t after = b.cpu.N_Cicli;
     EXPECT_TRUE(b.spin([&] { return b.cpu.N_Cicli > after; }, 50, true)); // goes on after a short look
+    b.action("&STOP")->trigger();
+}
+
+// The editor hands over a program while the CPU runs: the listing keeps the running program,
+// and from the Stop on lists, and then runs, the new one.
+TEST(PlcWindow, AProgramLoadedWhileRunningIsListedAndRunFromTheNextStop) {
+    Bench b;
+    b.load("LD SM0.0\n= Q0.0");
+    b.action("&RUN")->trigger();
+    ASSERT_TRUE(b.spin([&] { return b.win.SQ(0).Stato_Q() == "10000000"; }));
+    const int oldLines = b.win.listing()->count();
+
+    ASSERT_TRUE(compileAwlText(b.code, PlcSimulation::project("LD SM0.0\n= Q0.1\n= Q0.2")).ok);
+    b.code.Programma_Caricato = 1;
+    ++b.code.loadCount;
+    b.win.Form_Activate(); // back from the editor during the run
+    EXPECT_EQ(b.win.listing()->count(), oldLines);
+    ASSERT_TRUE(b.spin([&] { return b.cpu.N_Cicli > 3; }));
+    EXPECT_EQ(b.win.SQ(0).Stato_Q(), "10000000");
+
+    b.action("&STOP")->trigger();
+    ASSERT_EQ(b.win.listing()->count(), b.code.N_Righe + 1);
+    EXPECT_EQ(b.win.listing()->item(3)->text().toStdString(), b.code.Righe_Sorgente[3].Testo_Lista);
+    EXPECT_EQ(b.win.listing()->currentRow(), 0);
+    b.action("&RUN")->trigger();
+    EXPECT_TRUE(b.spin([&] { return b.win.SQ(0).Stato_Q() == "01100000"; }));
     b.action("&STOP")->trigger();
 }

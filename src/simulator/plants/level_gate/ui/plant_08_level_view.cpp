@@ -19,11 +19,11 @@ const QColor kMarkerOff(128, 0, 0); // switch reports "1"
 const QColor kBlueFrame(0, 0, 200);
 
 const QRectF kPump = twips(1620, 180, 600, 600);
-const QRectF kSelector[4] = {twips(5460, 1620, 360, 300), twips(2280, 2460, 360, 300),
+const QRectF kSelector[4] = {twips(5520, 1620, 360, 300), twips(2280, 2460, 360, 300),
                              twips(2880, 2460, 360, 300), twips(3480, 2460, 360, 300)};
-const QRectF kSB1 = twips(5520, 2040, 270, 270);
-const QRectF kSB2 = twips(4080, 2400, 270, 270);
-const QRectF kSB3 = twips(4440, 2400, 270, 270);
+const QRectF kSB1 = twips(5520, 2100, 270, 270);
+const QRectF kSB2 = twips(4320, 2400, 270, 270);
+const QRectF kSB3 = twips(4740, 2400, 270, 270);
 const QRectF kComandi = twips(5340, 1470, 975, 1065);
 
 void pipe(QPainter& p, QPointF a, QPointF b, bool full) {
@@ -90,10 +90,10 @@ void LevelView::paintPlant(QPainter& p) {
     p.drawLine(tp(1860, 1500), tp(1860, 2400));
     p.drawLine(tp(540, 2400), tp(1860, 2400));
     label(p, twips(600, 2430, 1260, 240), "Vasca di Carico");
-    label(p, twips(0, 1500, 360, 210), "SL1", 7);
-    addressLabel(p, twips(0, 1740, 330, 195), "I0.0", true);
-    addressLabel(p, twips(0, 1980, 330, 195), "I0.1", true);
-    label(p, twips(0, 2190, 360, 210), "SL2", 7);
+    label(p, twips(30, 1500, 330, 210), "SL1", 7);
+    addressLabel(p, twips(30, 1740, 330, 195), "I0.0", true);
+    addressLabel(p, twips(30, 1980, 330, 195), "I0.1", true);
+    label(p, twips(30, 2190, 330, 210), "SL2", 7);
     marker(p, twips(360, 1620, 150, 120), lv_.markerRed(1));
     marker(p, twips(360, 2280, 150, 120), lv_.markerRed(2));
 
@@ -106,8 +106,8 @@ void LevelView::paintPlant(QPainter& p) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(inlet ? QColor(255, 0, 0) : QColor(255, 255, 255));
     p.drawRect(twips(390, 780, 120, 150));
-    label(p, twips(0, 660, 360, 180), "YV1", 7);
-    addressLabel(p, twips(0, 870, 330, 195), "Q0.0", false);
+    label(p, twips(30, 660, 330, 180), "YV1", 7);
+    addressLabel(p, twips(30, 870, 330, 195), "Q0.0", false);
     if (inlet) {
         p.setPen(QPen(QColor(40, 160, 255), 1.5, Qt::DotLine));
         for (int dx : {-90, 0, 90})
@@ -168,7 +168,7 @@ void LevelView::paintPlant(QPainter& p) {
     p.setPen(QPen(kBlueFrame, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(twips(5280, 0, 1560, 2580));
-    p.drawRect(twips(2070, 2070, 2775, 1095));
+    p.drawRect(twips(2070, 2070, 3135, 1095));
     paint::framedPanel(p, twips(5340, 150, 975, 1185), "Segnal.");
     const QColor colours[4] = {paint::kLampGreen, paint::kLampYellow, paint::kLampRed, paint::kLampBlue};
     for (int n = 1; n <= 4; ++n) {
@@ -181,17 +181,17 @@ void LevelView::paintPlant(QPainter& p) {
     // Comandi: SA1 (M/A) and SB1.
     paint::framedPanel(p, kComandi, "Comandi");
     paint::selector(p, kSelector[0], lv_.selector(1) == 1);
-    label(p, twips(5340, 1620, 150, 180), "M", 6);
-    label(p, twips(5820, 1620, 150, 180), "A", 6);
-    label(p, twips(5400, 1920, 600, 150), "SA1", 6);
+    label(p, twips(5370, 1620, 150, 180), "M", 6);
+    label(p, twips(5910, 1620, 150, 180), "A", 6);
+    label(p, twips(5400, 1935, 600, 150), "SA1", 6);
     paint::pushButton(p, kSB1, paint::ButtonColor::Red, lv_.buttonPressed("SB1"));
-    label(p, twips(5820, 2100, 420, 180), "SB1", 6);
+    label(p, twips(5820, 2160, 420, 180), "SB1", 6);
     addressLabel(p, twips(6360, 1680, 360, 195), "I0.6", true);
     addressLabel(p, twips(6360, 2100, 360, 195), "I0.7", true);
 
     // Manual and automatic controls.
     paint::framedPanel(p, twips(2100, 2190, 1920, 945), "Comandi Manuali");
-    paint::framedPanel(p, twips(4050, 2190, 765, 945), "Automatico");
+    paint::framedPanel(p, twips(4050, 2190, 1110, 945), "Automatico");
     const char* manual[3] = {"SA2", "SA3", "SA4"};
     const char* manualIn[3] = {"I1.0", "I1.1", "I1.2"};
     for (int i = 0; i < 3; ++i) {
@@ -202,15 +202,15 @@ void LevelView::paintPlant(QPainter& p) {
         const double knobHalf = std::min(r.width(), r.height()) / 2;
         label(p, QRectF(r.center().x() - knobHalf - 7, r.top() - 3, 7, 9), "0", 6);
         label(p, QRectF(r.center().x() + knobHalf, r.top() - 3, 7, 9), "1", 6);
-        label(p, QRectF(r.left() - 6, r.bottom(), r.width() + 12, 10), manual[i], 6);
+        label(p, QRectF(r.left() - 6, r.bottom() + 2, r.width() + 12, 10), manual[i], 6);
         addressLabel(p, twips(2280 + 600 * i, 2940, 360, 180), manualIn[i], true);
     }
     paint::pushButton(p, kSB2, paint::ButtonColor::Green, lv_.buttonPressed("SB2"));
     paint::pushButton(p, kSB3, paint::ButtonColor::Red, lv_.buttonPressed("SB3"));
-    label(p, twips(4020, 2670, 360, 150), "Start", 6);
-    label(p, twips(4400, 2670, 360, 150), "Stop", 6);
-    addressLabel(p, twips(4050, 2940, 330, 180), "I1.4", true);
-    addressLabel(p, twips(4410, 2940, 330, 180), "I1.3", true);
+    label(p, twips(4275, 2670, 360, 150), "Start", 6);
+    label(p, twips(4695, 2670, 360, 150), "Stop", 6);
+    addressLabel(p, twips(4290, 2940, 330, 180), "I1.4", true);
+    addressLabel(p, twips(4710, 2940, 330, 180), "I1.3", true);
 }
 
 PlantView* makePlant08View(Controllo_Processo& model, QWidget* parent) {

@@ -73,7 +73,7 @@ void GateView::paintPlant(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
 
     // Key selector, SB1 and SB3.
-    paint::framedPanel(p, twips(0, 90, 2055, 1065), "Selet. a chiave");
+    paint::framedPanel(p, twips(30, 90, 2025, 1065), "Selet. a chiave");
     const char* keyText[3] = {"1", "0", "2"};
     for (int i = 0; i < 3; ++i)
         label(p, kKeyLabel[i], keyText[i], 8, true);
@@ -213,7 +213,7 @@ void GateView::paintPlant(QPainter& p) {
         p.setPen(QPen(ca_.beamInterrupted() ? QColor(128, 128, 128) : QColor(255, 255, 0), 2, Qt::DotLine));
         p.drawLine(QPointF(kBeam.left(), kBeam.center().y()), QPointF(kBeam.right() - 1, kBeam.center().y()));
     }
-    label(p, twips(3870, 2820, 150, 150), "B", 6, true);
+    label(p, twips(3870, 2790, 150, 150), "B", 6, true);
     addressLabel(p, twips(3870, 2970, 300, 150), "I0.1", true);
     label(p, twips(600, 2820, 420, 150), "VacB", 6);
     addressLabel(p, twips(660, 2970, 330, 150), "Q0.0", false);

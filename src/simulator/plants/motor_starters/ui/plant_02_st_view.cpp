@@ -11,8 +11,8 @@ const StarDeltaView::Placement& stPlacement() {
     using paint::ButtonColor;
     static const StarDeltaView::Placement pl{
         QSizeF(5295.0 / 15, 3735.0 / 15),
-        {{twips(4080, 150, 795, 1170), "Comandi "}, {twips(2640, 150, 915, 1200), "Segnalaz. "}},
-        {twips(2580, 0, 2715, 1395)},
+        {{twips(4080, 150, 795, 1140), "Comandi "}, {twips(2640, 150, 915, 1170), "Segnalaz. "}},
+        {twips(2580, 0, 2700, 1350)}, // inside the drawing, clear of KM2's name
         {
             {"SB1", twips(4560, 330, 300, 270), ButtonColor::Grey, twips(4110, 360, 420, 210),
              twips(4920, 360, 360, 210), "I0.0"},
@@ -62,7 +62,7 @@ void StView::paintWiring(QPainter& p) {
         p.drawLine(QPointF(x, 2040 / 15.0), QPointF(x, 2160 / 15.0));
         p.drawLine(QPointF(x, 2490 / 15.0), QPointF(x, 2600 / 15.0));
     }
-    paintStarDeltaBridge(p, {1080, 3060, 90, 2040, 3480, 480, 1560, 2040, 1400, 1470});
+    paintStarDeltaBridge(p, {1080, 3060, 90, 2040, 3480, 480, 1560, 2040, 1170, 1530});
     p.restore();
 }
 

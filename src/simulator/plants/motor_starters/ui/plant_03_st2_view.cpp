@@ -13,19 +13,19 @@ const StarDeltaView::Placement& st2Placement() {
     using paint::ButtonColor;
     static const StarDeltaView::Placement pl{
         QSizeF(6375.0 / 15, 3855.0 / 15),
-        {{twips(5100, 150, 795, 1365), "Comandi "},
+        {{twips(5100, 150, 795, 1275), "Comandi "},
          {twips(2520, 150, 795, 1005), "Segn. M1"},
          {twips(3780, 150, 795, 1005), "Segn. M2"}},
-        {twips(5040, 0, 1275, 1575), twips(2460, 0, 2595, 1215)},
+        {twips(5040, 0, 1275, 1455), twips(2460, 0, 2595, 1215)}, // both clear of KM2's name
         {
-            {"SB1", twips(5580, 300, 300, 270), ButtonColor::Grey, twips(5130, 330, 420, 210),
-             twips(5940, 330, 360, 210), "I0.0"},
-            {"SB2", twips(5580, 600, 300, 270), ButtonColor::Green, twips(5130, 630, 420, 210),
-             twips(5940, 630, 360, 210), "I0.1"},
-            {"SB3", twips(5580, 900, 300, 270), ButtonColor::Green, twips(5130, 930, 420, 210),
-             twips(5940, 930, 360, 210), "I0.3"},
-            {"SB4", twips(5580, 1200, 300, 270), ButtonColor::Red, twips(5130, 1230, 420, 210),
-             twips(5940, 1230, 360, 210), "I0.5"},
+            {"SB1", twips(5580, 285, 300, 270), ButtonColor::Grey, twips(5130, 315, 420, 210),
+             twips(5940, 315, 360, 210), "I0.0"},
+            {"SB2", twips(5580, 570, 300, 270), ButtonColor::Green, twips(5130, 600, 420, 210),
+             twips(5940, 600, 360, 210), "I0.1"},
+            {"SB3", twips(5580, 855, 300, 270), ButtonColor::Green, twips(5130, 885, 420, 210),
+             twips(5940, 885, 360, 210), "I0.3"},
+            {"SB4", twips(5580, 1140, 300, 270), ButtonColor::Red, twips(5130, 1170, 420, 210),
+             twips(5940, 1170, 360, 210), "I0.5"},
         },
         {
             {"HL1", twips(2580, 360, 225, 225), paint::kLampYellow, twips(2830, 360, 420, 225),
@@ -87,7 +87,7 @@ void St2View::paintWiring(QPainter& p) {
             p.drawLine(QPointF(x, 2610 / 15.0), QPointF(x, 2720 / 15.0));
         }
     }
-    paintStarDeltaBridge(p, {2460, 3330, 120, 3360, 4740, 1860, 1680, 2160, 1500, 1590});
+    paintStarDeltaBridge(p, {2460, 3330, 120, 3360, 4740, 1860, 1680, 2160, 1290, 1650});
     p.restore();
 }
 

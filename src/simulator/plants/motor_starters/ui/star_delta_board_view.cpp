@@ -49,7 +49,7 @@ void paintStarDeltaBridge(QPainter& p, const StarDeltaBridge& b) {
         p.drawLine(QPointF(xKm2, y), QPointF(xKm2, b.contactorBottom / 15.0));
         p.drawLine(QPointF(xKm3, b.contactorTop / 15.0), QPointF(xKm3, b.feedY / 15.0));
         const double xLine = (b.lineLeft + 150 * (i % 3 + 1)) / 15.0;
-        p.drawLine(QPointF(xKm3, b.feedY / 15.0 + i * 2), QPointF(xLine, b.feedY / 15.0 + i * 2));
+        p.drawLine(QPointF(xKm3, b.feedY / 15.0 + i * 3), QPointF(xLine, b.feedY / 15.0 + i * 3));
         p.drawLine(QPointF(xKm2, b.contactorTop / 15.0), QPointF(xKm2, b.starY / 15.0));
     }
     p.drawLine(QPointF((b.km2Left + 150) / 15.0, b.starY / 15.0),
@@ -89,8 +89,9 @@ void StarDeltaView::paintPlant(QPainter& p) {
         const auto& k = placement_.contactors[i];
         const Contactor& c = board_.contactor(static_cast<int>(i));
         paint::contactor(p, k.contactor, c.showsClosed());
-        // The name sits on the wires running into the contactor: a patch of background keeps it legible.
-        const QRectF name(k.contactor.left(), k.contactor.top() - 12, k.contactor.width(), 12);
+        // The name sits on the wires running into the contactor, between the feed above it and the
+        // star point on the contactor's top: a patch of background keeps it legible.
+        const QRectF name(k.contactor.left(), k.contactor.top() - 15, k.contactor.width(), 11);
         p.fillRect(QRectF(name.center().x() - 12, name.top() + 1, 24, name.height() - 2), background());
         paint::label(p, name, QString::fromLatin1(k.element), 7, true);
         paint::coilMarker(p, k.coil, c.coilRed());

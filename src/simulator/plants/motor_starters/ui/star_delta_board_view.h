@@ -83,8 +83,8 @@ struct StarDeltaBridge {
     double lineLeft;        // left edge of KM1, where KM3 takes its feed
     double contactorTop;    // top edge of KM3 and KM2
     double contactorBottom; // bottom edge of KM3 and KM2
-    double feedY;           // y of the feed from the line into KM3
-    double starY;           // y of the star point above KM2
+    double feedY;           // y of the feed from the line into KM3 (three lines 3 px apart)
+    double starY;           // y of the star point just above KM2, under its name
 };
 
 // Draws the bridge: three rails from the motor to KM3 and KM2, KM3's feed from the line and

@@ -237,13 +237,19 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
-    setFont(p, 8, true);
-    const QFontMetricsF fm(p.font());
-    const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2, fm.horizontalAdvance(title) + 6,
-                           fm.height());
-    p.fillRect(titleRect, p.background());
-    p.setPen(Qt::black);
-    p.drawText(titleRect, Qt::AlignCenter, title);
+    if (!title.isEmpty()) {
+        // The title stays within its frame: a smaller type where the frame is narrow.
+        int size = 8;
+        setFont(p, size, true);
+        while (size > 6 && QFontMetricsF(p.font()).horizontalAdvance(title) + 14 > r.width())
+            setFont(p, --size, true);
+        const QFontMetricsF fm(p.font());
+        const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2,
+                               std::min(fm.horizontalAdvance(title) + 6, r.width() - 8), fm.height());
+        p.fillRect(titleRect, p.background());
+        p.setPen(Qt::black);
+        p.drawText(titleRect, Qt::AlignCenter, title);
+    }
     p.restore();
 }
 
