@@ -9,6 +9,7 @@
 #include "simulator/cpu/core/plc_simulation.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/editor/core/awl_compile.h"
+#include "simulator/plants/cylinders/core/cylinder_plant.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/level_gate/core/plant_08_level.h"
 #include "simulator/plants/level_gate/core/plant_09_gate.h"
@@ -70,7 +71,7 @@ TEST(PlantMenu, OnlyBuiltPlantsAreEnabled) {
     Bench b;
     for (int n = 0; n < 18; ++n)
         EXPECT_EQ(b.win.plantItem(n)->isEnabled(), plantBuilt(n)) << n;
-    for (int n : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 16, 17})
+    for (int n = 0; n < 18; ++n)
         EXPECT_TRUE(plantBuilt(n)) << n;
 }
 
@@ -83,6 +84,9 @@ struct Case {
 };
 
 TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
+    const auto firstValveSet = [](Controllo_Processo& m) {
+        return static_cast<CylinderPlant&>(m).valveSet(0);
+    };
     const Case cases[] = {
         {0, "LD I0.1\nO I0.2\nA I0.0\n= Q0.0", "10011000", "SB2",
          [](Controllo_Processo& m) { return static_cast<KM&>(m).km().energised(); }},
@@ -92,6 +96,10 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
          [](Controllo_Processo& m) { return static_cast<StarDeltaControl&>(m).lamp("HL3")->lit(); }},
         {3, "LD I0.1\n= Q0.5", "10000100", "SB2",
          [](Controllo_Processo& m) { return static_cast<StarDeltaControl&>(m).lamp("HL3")->lit(); }},
+        {4, "LD I0.3\n= Q0.1", "01000101", "SB1", firstValveSet},
+        {5, "LD I0.2\n= Q0.1", "01001010", "SB1", firstValveSet},
+        {6, "LD I0.7\n= Q0.1", "10101000", "SB1", firstValveSet},
+        {7, "LD I1.0\n= Q0.0", "10101010", "SB1", firstValveSet},
         {8, "LD I1.4\n= Q0.6", "11111101", "SB2",
          [](Controllo_Processo& m) { return static_cast<Ctr_Level0&>(m).hl(4).lit(); }},
         {9, "LD I1.1\n= Q0.1", "10000110", "SB1",
@@ -106,6 +114,7 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
          [](Controllo_Processo& m) { return static_cast<ctr_Mis4&>(m).lampLit(2); }},
         {14, "LD I0.5\n= Q0.4", "11101000", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Ascensore&>(m).lampLit(1); }},
+        {15, "LD I0.7\n= Q0.1", "10101000", "SB1", firstValveSet},
         {16, "LD I0.1\n= Q0.1\nLDN I0.1\n= Q0.0", "00000000", "SB1",
          [](Controllo_Processo& m) { return static_cast<ctr_Semaf1&>(m).hl(5).lit(); }},
         {17, "LD I0.2\n= Q0.3", "01000110", "SB1",

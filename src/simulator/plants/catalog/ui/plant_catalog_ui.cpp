@@ -2,6 +2,11 @@
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 
 #include "simulator/plants/catalog/core/plant_catalog.h"
+#include "simulator/plants/cylinders/ui/plant_04_view.h"
+#include "simulator/plants/cylinders/ui/plant_05_view.h"
+#include "simulator/plants/cylinders/ui/plant_06_view.h"
+#include "simulator/plants/cylinders/ui/plant_07_view.h"
+#include "simulator/plants/cylinders/ui/plant_15_view.h"
 #include "simulator/plants/level_gate/ui/plant_08_level_view.h"
 #include "simulator/plants/level_gate/ui/plant_09_gate_view.h"
 #include "simulator/plants/mixers/ui/plant_10_misc_view.h"
@@ -24,10 +29,10 @@ const std::array<PlantUiRow, kNumPlants>& plantUiCatalog() {
         {1, &makePlant01View},
         {2, &makePlant02View},
         {3, &makePlant03View},
-        {4, nullptr},
-        {5, nullptr},
-        {6, nullptr},
-        {7, nullptr},
+        {4, &makePlant04View},
+        {5, &makePlant05View},
+        {6, &makePlant06View},
+        {7, &makePlant07View},
         {8, &makePlant08View},
         {9, &makePlant09View},
         {10, &makePlant10View},
@@ -35,7 +40,7 @@ const std::array<PlantUiRow, kNumPlants>& plantUiCatalog() {
         {12, &makePlant12View},
         {13, &makePlant13View},
         {14, &makePlant14View},
-        {15, nullptr},
+        {15, &makePlant15View},
         {16, &makePlant16View},
         {17, &makePlant17View},
     }};

@@ -13,6 +13,7 @@ CylinderPlant::CylinderPlant(TimerService& timers, const CylinderPlantDef& def)
       cylinders_(def.cylinders.size()), lamps_(def.lamps.size(), false),
       spinners_(2 * def.cylinders.size(), 1), Uscite_Prec(kStatoLength + 1),
       panelHeld_(def.panel.size(), false) {
+    declareSpeed(kSpeed, SpeedKind::Factor, 1);
     for (std::size_t i = 0; i < cylinders_.size(); ++i) {
         cylinders_[i].position = def.cylinders[i].min;
         cylinders_[i].timer = timers_.createTimer(def.tickMs, [this, i] { tick(static_cast<int>(i)); });
@@ -20,12 +21,6 @@ CylinderPlant::CylinderPlant(TimerService& timers, const CylinderPlantDef& def)
 }
 
 CylinderPlant::~CylinderPlant() = default;
-
-bool CylinderPlant::setSpeedFactor(float f) {
-    if (!std::isfinite(f) || !(f > 0)) return false;
-    ME_Speed = f;
-    return true;
-}
 
 bool CylinderPlant::setStrokeSpinner(int stroke, int value) {
     if (!def_.strokeSpinners || stroke < 0 || stroke >= static_cast<int>(spinners_.size())) return false;
@@ -38,7 +33,7 @@ bool CylinderPlant::setStrokeSpinner(int stroke, int value) {
 int CylinderPlant::strokeSpinner(int stroke) const { return spinners_.at(static_cast<std::size_t>(stroke)); }
 
 float CylinderPlant::strokeStep(int stroke) const {
-    return static_cast<float>(strokeSpinner(stroke) * kStepPerFactor) * ME_Speed;
+    return static_cast<float>(strokeSpinner(stroke) * kStepPerFactor) * speedFactor();
 }
 
 void CylinderPlant::driveOutputs(const std::string& uscite) {
@@ -229,6 +224,56 @@ bool CylinderPlant::manualButton(std::string_view element, Gesture g) {
     }
     repaint();
     return true;
+}
+
+int CylinderPlant::spinnerIndex(std::string_view element) const {
+    if (!def_.strokeSpinners || element.size() != 5 || element.substr(0, 4) != "UpDP") return -1;
+    const int stroke = element[4] - '0';
+    return stroke >= 0 && stroke < static_cast<int>(spinners_.size()) ? stroke : -1;
+}
+
+bool CylinderPlant::setValue(std::string_view element, double value) {
+    const int stroke = spinnerIndex(element);
+    if (stroke < 0 || !(value >= kSpinnerMin && value <= kSpinnerMax) || value != std::floor(value))
+        return false;
+    return setStrokeSpinner(stroke, static_cast<int>(value));
+}
+
+std::optional<double> CylinderPlant::value(std::string_view element) const {
+    const int stroke = spinnerIndex(element);
+    if (stroke < 0) return std::nullopt;
+    return strokeSpinner(stroke);
+}
+
+ProcessoParams cylinderWindow(std::string caption, int closedHeightTwips, int openHeightTwips,
+                              std::string ioCheckCaption, int sliderAtLoad, int largeStep,
+                              bool sliderOnSettingsTab) {
+    ProcessoParams params;
+    params.caption = std::move(caption);
+    params.closedHeightTwips = closedHeightTwips;
+    params.openHeightTwips = openHeightTwips;
+    params.ioCheckCaption = std::move(ioCheckCaption);
+    params.statiLClosing = StatiLClosing::AfterLedReset;
+    SliderFrame pressure;
+    pressure.caption = "Pressione Aria";
+    pressure.largeStep = largeStep;
+    pressure.valueAtLoad = sliderAtLoad;
+    // The model never runs on a factor the slider does not show.
+    pressure.appliesAtLoad = true;
+    pressure.onSettingsTab = sliderOnSettingsTab;
+    params.sliders = {pressure};
+    params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& positions, int moved) {
+        plant.setSpeed(CylinderPlant::kSpeed, positions.at(static_cast<std::size_t>(moved)));
+    };
+    return params;
+}
+
+IoTable coilRowsStyled(IoTable table) {
+    for (IoRow& row : table.rows) {
+        const std::string& s = row.simbolo;
+        row.symbolStyled = s.size() == 3 && s[1] == 'Y' && s[0] >= '0' && s[0] <= '9';
+    }
+    return table;
 }
 
 } // namespace brenvik

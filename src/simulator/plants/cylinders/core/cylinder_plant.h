@@ -3,7 +3,7 @@
 // panel and the manual valve buttons. Each plant (04, 05, 06, 07, 15) is this engine plus its data.
 #pragma once
 
-#include "simulator/plants/framework/core/controllo_processo.h"
+#include "simulator/plants/framework/core/plant_window.h"
 
 #include <memory>
 #include <optional>
@@ -90,13 +90,14 @@ public:
     const IoTable& ioTable() const override { return def_.io; }
     const CylinderPlantDef& def() const { return def_; }
 
-    // ME_Speed: the factor of every stroke step. A value that is not a positive finite number is
-    // refused (returns false) and the factor stays.
-    bool setSpeedFactor(float f);
-    float speedFactor() const { return ME_Speed; }
-    // Spinner of stroke k (2(i-1) extends cylinder i, 2(i-1)+1 retracts it), 1..9; a value or a
-    // stroke outside the range is refused and nothing changes.
+    // The speed setting "ME_Speed" (the slider "Pressione Aria") is the factor of every stroke step.
+    static constexpr const char* kSpeed = "ME_Speed";
+    float speedFactor() const { return static_cast<float>(speed(kSpeed)); }
+    // Spinner of stroke k (2(i-1) extends cylinder i, 2(i-1)+1 retracts it), 1..9, also as the
+    // value control "UpDPk"; a value or a stroke outside the range is refused and nothing changes.
     bool setStrokeSpinner(int stroke, int value);
+    bool setValue(std::string_view element, double value) override;
+    std::optional<double> value(std::string_view element) const override;
     int strokeSpinner(int stroke) const;
     // Velocita_Pistone of stroke k in twips per tick: spinner x 20 x factor.
     float strokeStep(int stroke) const;
@@ -148,6 +149,7 @@ private:
     void Segnala_Ingressi();
     const PanelDef* panelDevice(std::string_view name) const;
     bool manualButton(std::string_view element, Gesture g);
+    int spinnerIndex(std::string_view element) const;
 
     const CylinderPlantDef& def_;
     std::string Ingressi;
@@ -156,11 +158,19 @@ private:
     std::vector<int> spinners_;                   // UpDP, two per cylinder
     std::vector<std::optional<char>> Uscite_Prec; // by output character, changed-only dispatch
     std::vector<bool> panelHeld_;                 // by panel device
-    float ME_Speed = 1;
     bool Aria_On = false;
     bool distributorButton_ = false;
     int Emergenza_On = 1;
     int Selettore_On = 0;
 };
+
+// `table` with the symbol cells of its valve coil rows ("0Y1", "1Y1", "1Y2" ...) in their own style.
+IoTable coilRowsStyled(IoTable table);
+
+// The window of a cylinder plant: its caption, heights and I/O check box caption, and the slider
+// "Pressione Aria" (1 to 10) whose every position, the one shown at load included, sets ME_Speed.
+ProcessoParams cylinderWindow(std::string caption, int closedHeightTwips, int openHeightTwips,
+                              std::string ioCheckCaption, int sliderAtLoad, int largeStep,
+                              bool sliderOnSettingsTab);
 
 } // namespace brenvik

@@ -22,24 +22,29 @@ const CylinderPlantDef& Pist_1::definition() {
          {"SB3", 6, PanelKind::PushNC},
          {"SB4", 7, PanelKind::PushNO},
          {"SB5", 8, PanelKind::Emergency}},
-        {3200,
-         {
-             {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
-             {"a0", "I0.1", "Fine corsa (NO) A-"},
-             {"a1", "I0.2", "Fine corsa (NO) A+"},
-             {"SB1", "I0.3", "Pulsante (NO) "},
-             {"SB2", "I0.4", "Pulsante (NO) "},
-             {"SB3", "I0.5", "Pulsante (NC) "},
-             {"SB4", "I0.6", "Pulsante (NO) "},
-             {"SB5", "I0.7", "Pulsante (NC) simulatore emergenza"},
-             {"0Y1", "Q0.0", "Bobina  Valvola 0V"},
-             {"1Y1", "Q0.1", "Bobina Set Valvola 1V1"},
-             {"1Y2", "Q0.2", "Bobina Reset Valvola 1V1"},
-             {"HL1", "Q0.3", "Lampada Blu"},
-             {"HL2", "Q0.4", "Lampada Verde"},
-         }},
+        coilRowsStyled({3200,
+                        {
+                            {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
+                            {"a0", "I0.1", "Fine corsa (NO) A-"},
+                            {"a1", "I0.2", "Fine corsa (NO) A+"},
+                            {"SB1", "I0.3", "Pulsante (NO) "},
+                            {"SB2", "I0.4", "Pulsante (NO) "},
+                            {"SB3", "I0.5", "Pulsante (NC) "},
+                            {"SB4", "I0.6", "Pulsante (NO) "},
+                            {"SB5", "I0.7", "Pulsante (NC) simulatore emergenza"},
+                            {"0Y1", "Q0.0", "Bobina  Valvola 0V"},
+                            {"1Y1", "Q0.1", "Bobina Set Valvola 1V1"},
+                            {"1Y2", "Q0.2", "Bobina Reset Valvola 1V1"},
+                            {"HL1", "Q0.3", "Lampada Blu"},
+                            {"HL2", "Q0.4", "Lampada Verde"},
+                        }}),
     };
     return def;
+}
+
+ProcessoParams plant04Window() {
+    return cylinderWindow(" 04-Ciclo elettropneumatico con un cilindro.", 4575, 6645, "Assegnazione I/O", 1,
+                          5, true);
 }
 
 } // namespace brenvik

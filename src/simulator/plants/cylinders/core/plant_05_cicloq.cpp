@@ -28,28 +28,33 @@ const CylinderPlantDef& CicloQ::definition() {
          {"SB2", 4, PanelKind::PushNO},
          {"SB5", 9, PanelKind::Emergency},
          {"SB4", 10, PanelKind::PushNC}},
-        {3200,
-         {
-             {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
-             {"SB3", "I0.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
-             {"SB1", "I0.2", "Pulsante (NO) 'Start Ciclo Automatico'"},
-             {"SB2", "I0.3", "Pulsante (NO) 'Start ciclo singolo'"},
-             {"a0", "I0.4", "Micro (NO) Posizione - Pistone A"},
-             {"a1", "I0.5", "Micro (NO) Posizione + Pistone A"},
-             {"b0", "I0.6", "Micro (NO) Posizione - Pistone B"},
-             {"b1", "I0.7", "Micro (NO) Posizione + Pistone B"},
-             {"SB5", "I1.0", "Pulsante (NC) simulatore sicurezza esterna"},
-             {"SB4", "I1.1", "Pulsante (NC) "},
-             {"0Y1", "Q0.0", "Bobina eccitazione Valvola 0V"},
-             {"1Y1", "Q0.1", "Bobina Set  Valvola 1V1"},
-             {"1Y2", "Q0.2", "Bobina Reset Valvola 1V1"},
-             {"2Y1", "Q0.3", "Bobina Set  Valvola 2V1"},
-             {"2Y2", "Q0.4", "Bobina Reset Valvola 2V1"},
-             {"HL1", "Q0.5", "Lampada Blu"},
-             {"HL2", "Q0.6", "Lampada Verde "},
-         }},
+        coilRowsStyled({3200,
+                        {
+                            {"SA", "I0.0", "Selettore (NO) 'ON/OFF Aria'"},
+                            {"SB3", "I0.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
+                            {"SB1", "I0.2", "Pulsante (NO) 'Start Ciclo Automatico'"},
+                            {"SB2", "I0.3", "Pulsante (NO) 'Start ciclo singolo'"},
+                            {"a0", "I0.4", "Micro (NO) Posizione - Pistone A"},
+                            {"a1", "I0.5", "Micro (NO) Posizione + Pistone A"},
+                            {"b0", "I0.6", "Micro (NO) Posizione - Pistone B"},
+                            {"b1", "I0.7", "Micro (NO) Posizione + Pistone B"},
+                            {"SB5", "I1.0", "Pulsante (NC) simulatore sicurezza esterna"},
+                            {"SB4", "I1.1", "Pulsante (NC) "},
+                            {"0Y1", "Q0.0", "Bobina eccitazione Valvola 0V"},
+                            {"1Y1", "Q0.1", "Bobina Set  Valvola 1V1"},
+                            {"1Y2", "Q0.2", "Bobina Reset Valvola 1V1"},
+                            {"2Y1", "Q0.3", "Bobina Set  Valvola 2V1"},
+                            {"2Y2", "Q0.4", "Bobina Reset Valvola 2V1"},
+                            {"HL1", "Q0.5", "Lampada Blu"},
+                            {"HL2", "Q0.6", "Lampada Verde "},
+                        }}),
     };
     return def;
+}
+
+ProcessoParams plant05Window() {
+    return cylinderWindow(" 05-Ciclo Elettropneumatico con due cilindri.", 4575, 6645, "Assegnazione I/O", 1,
+                          5, true);
 }
 
 } // namespace brenvik

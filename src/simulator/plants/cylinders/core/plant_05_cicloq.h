@@ -16,4 +16,7 @@ public:
     static const CylinderPlantDef& definition();
 };
 
+// The window of plant 05: caption, heights and the slider "Pressione Aria".
+ProcessoParams plant05Window();
+
 } // namespace brenvik

@@ -15,4 +15,7 @@ public:
     static const CylinderPlantDef& definition();
 };
 
+// The window of plant 06: caption, heights and the slider "Pressione Aria".
+ProcessoParams plant06Window();
+
 } // namespace brenvik

@@ -15,4 +15,7 @@ public:
     static const CylinderPlantDef& definition();
 };
 
+// The window of plant 07: caption, heights and the slider "Pressione Aria".
+ProcessoParams plant07Window();
+
 } // namespace brenvik

@@ -36,33 +36,40 @@ const CylinderPlantDef& ctr_Pist_32::definition() {
          {"SB3", 10, PanelKind::PushNC},
          {"SB4", 11, PanelKind::PushNO},
          {"SB5", 12, PanelKind::Emergency}},
-        {4400,
-         {
-             {"a0", "I0.0", "Micro (NO) posizione - Pistone A"},
-             {"a1", "I0.1", "Micro (NO) posizione + Pistone A"},
-             {"b0", "I0.2", "Micro (NO) posizione - Pistone B"},
-             {"b1", "I0.3", "Micro (NO) posizione + Pistone B"},
-             {"c0", "I0.4", "Micro (NO) posizione - Pistone C"},
-             {"c1", "I0.5", "Micro (NO) posizione + Pistone C"},
-             {"SA", "I0.6", "Selettore (NO) 'ON/OFF aria compressa'"},
-             {"SB1", "I0.7", "Pulsante (NO) 'Start Ciclo Automatico'"},
-             {"SB2", "I1.0", "Pulsante (NO) 'Start Ciclo Singolo'"},
-             {"SB3", "I1.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
-             {"SB4", "I1.2", "Pulsante (NO) "},
-             {"SB5", "I1.3", "Pulsante (NC) simulazione emergenza esterna"},
-             {"0Y1", "Q0.0", "Bobina eccitazione elettrovalvola 0V"},
-             {"1Y1", "Q0.1", "Bobina eccitazione elettrovalvola 1V1"},
-             {"2Y1", "Q0.2", "Bobina eccitazione elettrovalvola 2V1"},
-             {"3Y1", "Q0.3", "Bobina eccitazione elettrovalvola 3V1"},
-             {"HL1", "Q0.4", "Lampada Blu (Segnalazione Aria)"},
-             {"HL2", "Q0.5", "Lampada Verde (Ciclo Automatico)"},
-             {"HL3", "Q0.6", "Lampada Verde ()"},
-             {"HL4", "Q0.7", "Lampada Blu ()"},
-             {"HL5", "Q1.0", "Lampada Rossa ()"},
-             {"HL6", "Q1.1", "Lampada Rossa ()"},
-         }},
+        coilRowsStyled({4400,
+                        {
+                            {"a0", "I0.0", "Micro (NO) posizione - Pistone A"},
+                            {"a1", "I0.1", "Micro (NO) posizione + Pistone A"},
+                            {"b0", "I0.2", "Micro (NO) posizione - Pistone B"},
+                            {"b1", "I0.3", "Micro (NO) posizione + Pistone B"},
+                            {"c0", "I0.4", "Micro (NO) posizione - Pistone C"},
+                            {"c1", "I0.5", "Micro (NO) posizione + Pistone C"},
+                            {"SA", "I0.6", "Selettore (NO) 'ON/OFF aria compressa'"},
+                            {"SB1", "I0.7", "Pulsante (NO) 'Start Ciclo Automatico'"},
+                            {"SB2", "I1.0", "Pulsante (NO) 'Start Ciclo Singolo'"},
+                            {"SB3", "I1.1", "Pulsante (NC) 'Stop Ciclo Automatico'"},
+                            {"SB4", "I1.2", "Pulsante (NO) "},
+                            {"SB5", "I1.3", "Pulsante (NC) simulazione emergenza esterna"},
+                            {"0Y1", "Q0.0", "Bobina eccitazione elettrovalvola 0V"},
+                            {"1Y1", "Q0.1", "Bobina eccitazione elettrovalvola 1V1"},
+                            {"2Y1", "Q0.2", "Bobina eccitazione elettrovalvola 2V1"},
+                            {"3Y1", "Q0.3", "Bobina eccitazione elettrovalvola 3V1"},
+                            {"HL1", "Q0.4", "Lampada Blu (Segnalazione Aria)"},
+                            {"HL2", "Q0.5", "Lampada Verde (Ciclo Automatico)"},
+                            {"HL3", "Q0.6", "Lampada Verde ()"},
+                            {"HL4", "Q0.7", "Lampada Blu ()"},
+                            {"HL5", "Q1.0", "Lampada Rossa ()"},
+                            {"HL6", "Q1.1", "Lampada Rossa ()"},
+                        }}),
     };
     return def;
+}
+
+ProcessoParams plant15Window() {
+    ProcessoParams params = cylinderWindow(
+        " 15-Ciclo elettropneumatico con tre cilindri e valvole monostabili.", 3600, 5685, "I/O", 5, 2, true);
+    params.statiLOffsetTwips = 10;
+    return params;
 }
 
 } // namespace brenvik

@@ -15,4 +15,7 @@ public:
     static const CylinderPlantDef& definition();
 };
 
+// The window of plant 15: caption, heights and the slider "Pressione Aria".
+ProcessoParams plant15Window();
+
 } // namespace brenvik

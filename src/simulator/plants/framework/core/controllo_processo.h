@@ -39,6 +39,7 @@ struct IoRow {
     std::string commento;
     IoCellKind kind = IoCellKind::Auto;
     AnalogShade shade = AnalogShade::LightYellow14; // analog rows only
+    bool symbolStyled = false; // the symbol cell in a style of its own (the valve coils' rows)
 };
 
 // A plant's I/O assignment, declared once by the plant and read by the window and the tests.

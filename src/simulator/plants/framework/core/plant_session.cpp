@@ -20,6 +20,7 @@ IoGrid Assegna_IO(const IoTable& table) {
     grid.text.assign(n + 1, std::vector<std::string>(4));
     grid.rowKind.assign(n + 1, IoCellKind::Plain);
     grid.shade.assign(n + 1, AnalogShade::LightYellow14);
+    grid.symbolStyled.assign(n + 1, false);
     grid.text[0][1] = "Simbolo";
     grid.text[0][2] = "Indirizzo";
     grid.text[0][3] = "Commento";
@@ -31,6 +32,7 @@ IoGrid Assegna_IO(const IoTable& table) {
         grid.text[r][3] = row.commento;
         grid.rowKind[r] = ioRowKind(row);
         grid.shade[r] = row.shade;
+        grid.symbolStyled[r] = row.symbolStyled;
     }
     return grid;
 }

@@ -49,6 +49,7 @@ struct IoGrid {
     std::vector<std::vector<std::string>> text; // [row][column]
     std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row (never Auto)
     std::vector<AnalogShade> shade;             // colour of an analog row
+    std::vector<bool> symbolStyled;             // symbol cell in its own style, per row
 };
 
 // The kind of an I/O row: its own kind, or for Auto the kind its address gives.

@@ -226,6 +226,12 @@ void FrmProcesso::Assegna_IO() {
                 item->setBackground(ioCellColour(kind, grid.shade[ur], palette()));
             }
             if (c == 3 && r > 0 && !toolTipRow) item->setForeground(buttonText);
+            if (c == 1 && grid.symbolStyled[ur]) {
+                QFont f = item->font();
+                f.setBold(true);
+                f.setItalic(true);
+                item->setFont(f);
+            }
             fgr_->setItem(r, c, item);
         }
         fgr_->setRowHeight(r, kGridRowPx);

@@ -30,9 +30,11 @@ TEST(PlantCatalog, RowsAreNumberedWithTheirHelpPagesAndCaptions) {
 
 TEST(PlantCatalog, ModelsStartAtTheirRestInputs) {
     VirtualClock clock;
-    const std::pair<int, const char*> built[] = {{0, "1001100000000000"},  {1, "0100011000000000"},
-                                                 {10, "0011001010010000"}, {12, "0000100101010101"},
-                                                 {13, "0111110011010000"}, {16, "0000000000000000"}};
+    const std::pair<int, const char*> built[] = {
+        {0, "1001100000000000"},  {1, "0100011000000000"},  {4, "0100010100000000"},
+        {5, "0100101011000000"},  {6, "1010100001110000"},  {7, "1010101000101000"},
+        {15, "1010100001010000"}, {10, "0011001010010000"}, {12, "0000100101010101"},
+        {13, "0111110011010000"}, {16, "0000000000000000"}};
     for (const auto& [n, rest] : built) {
         auto model = makePlantModel(n, clock);
         ASSERT_NE(model, nullptr) << n;

@@ -8,6 +8,7 @@
 #include "simulator/plants/cylinders/core/plant_15_pist32.h"
 
 #include "common/core/virtual_clock.h"
+#include "simulator/plants/framework/core/plant_session.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,27 @@ const PlantCase kPlants[] = {
     {"06", &make<Pist_3>, 1, 2, 3, 1, 2},      {"07", &make<Pist_4>, 9, 1, 2, 1, 2},
     {"15", &make<ctr_Pist_32>, 1, 2, 0, 1, 2},
 };
+
+TEST(CylinderPlant, TheCoilRowsOfEachIoTableHaveTheirSymbolCellInAStyleOfItsOwn) {
+    const std::pair<Factory, int> coils[] = {{&make<Pist_1>, 3},
+                                             {&make<CicloQ>, 5},
+                                             {&make<Pist_3>, 7},
+                                             {&make<Pist_4>, 9},
+                                             {&make<ctr_Pist_32>, 4}};
+    VirtualClock clock;
+    for (const auto& [factory, count] : coils) {
+        const std::unique_ptr<CylinderPlant> p = factory(clock);
+        const IoGrid grid = Assegna_IO(p->ioTable());
+        int styled = 0;
+        for (std::size_t r = 1; r < grid.text.size(); ++r) {
+            const bool coil = grid.text[r][1].find('Y') == 1;
+            EXPECT_EQ(grid.symbolStyled[r], coil) << grid.text[r][1];
+            EXPECT_EQ(grid.rowKind[r], coil ? IoCellKind::Output : grid.rowKind[r]);
+            styled += coil;
+        }
+        EXPECT_EQ(styled, count) << p->def().rest;
+    }
+}
 
 struct Rig {
     VirtualClock clock;
@@ -400,7 +422,7 @@ TEST(CylinderPlant, ChangeIsRaisedOnlyForANewInputString) {
 
 TEST(CylinderPlant, TheSpeedFactorScalesEveryStrokeAndRefusesValuesThatAreNotPositive) {
     Rig r(&make<Pist_3>);
-    ASSERT_TRUE(r.p->setSpeedFactor(10));
+    ASSERT_TRUE(r.p->setSpeed(CylinderPlant::kSpeed, 10));
     r.p->setStatoUscite(outs({1, 2}));
     r.ticks(3);
     EXPECT_EQ(r.in(2), '0');
@@ -410,15 +432,15 @@ TEST(CylinderPlant, TheSpeedFactorScalesEveryStrokeAndRefusesValuesThatAreNotPos
     for (float bad :
          {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(r.p->setSpeedFactor(bad));
+        EXPECT_FALSE(r.p->setSpeed(CylinderPlant::kSpeed, bad));
         EXPECT_EQ(r.p->speedFactor(), 10.0f);
     }
     // A change during a stroke applies from the next tick.
-    ASSERT_TRUE(r.p->setSpeedFactor(1));
+    ASSERT_TRUE(r.p->setSpeed(CylinderPlant::kSpeed, 1));
     r.p->setStatoUscite(outs({1, 3}));
     r.ticks(1);
     EXPECT_EQ(r.p->pistonPosition(0), 1010.0f);
-    ASSERT_TRUE(r.p->setSpeedFactor(2.5f));
+    ASSERT_TRUE(r.p->setSpeed(CylinderPlant::kSpeed, 2.5f));
     r.ticks(1);
     EXPECT_EQ(r.p->pistonPosition(0), 960.0f);
 }
@@ -426,7 +448,7 @@ TEST(CylinderPlant, TheSpeedFactorScalesEveryStrokeAndRefusesValuesThatAreNotPos
 TEST(CylinderPlant, EachStrokeHasItsOwnSpinnerInThePlantsThatShowThem) {
     Rig r(&make<CicloQ>);
     ASSERT_TRUE(r.p->setStrokeSpinner(0, 9));
-    ASSERT_TRUE(r.p->setSpeedFactor(10));
+    ASSERT_TRUE(r.p->setSpeed(CylinderPlant::kSpeed, 10));
     EXPECT_EQ(r.p->strokeStep(0), 1800.0f);
     EXPECT_EQ(r.p->strokeStep(1), 200.0f);
     r.p->setStatoUscite(outs({1, 2, 4}));
@@ -441,7 +463,7 @@ TEST(CylinderPlant, EachStrokeHasItsOwnSpinnerInThePlantsThatShowThem) {
     EXPECT_EQ(r.p->strokeSpinner(1), 1);
     // The plants with one step for every stroke have no spinners.
     Rig p06(&make<Pist_3>);
-    EXPECT_FALSE(p06.p->setStrokeSpinner(0, 5));
+    EXPECT_FALSE(p06.p->setValue("UpDP0", 5));
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+// Cylinder plant views: every plant paints offscreen while it moves, and the mouse on the manual
+// coil buttons, the panel and the stroke spinners reaches the model.
+#include "simulator/plants/cylinders/core/plant_04_pist1.h"
+#include "simulator/plants/cylinders/core/plant_05_cicloq.h"
+#include "simulator/plants/cylinders/core/plant_06_pist3.h"
+#include "simulator/plants/cylinders/core/plant_07_pist4.h"
+#include "simulator/plants/cylinders/core/plant_15_pist32.h"
+#include "simulator/plants/cylinders/ui/plant_04_view.h"
+#include "simulator/plants/cylinders/ui/plant_05_view.h"
+#include "simulator/plants/cylinders/ui/plant_06_view.h"
+#include "simulator/plants/cylinders/ui/plant_07_view.h"
+#include "simulator/plants/cylinders/ui/plant_15_view.h"
+
+#include "common/core/virtual_clock.h"
+#include "simulator/plants/framework/ui/plant_view.h"
+
+#include <QImage>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brenvik {
+namespace {
+
+struct ViewCase {
+    const char* name;
+    std::unique_ptr<CylinderPlant> (*make)(TimerService&);
+    PlantView* (*makeView)(Controllo_Processo&, QWidget*);
+    const char* outputs; // air on, first valve set
+};
+
+template <class P> std::unique_ptr<CylinderPlant> make(TimerService& t) { return std::make_unique<P>(t); }
+
+const ViewCase kViews[] = {
+    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000"},
+    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000"},
+    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000"},
+    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000"},
+    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000"},
+};
+
+TEST(CylinderView, EveryPlantPaintsWhileItsPistonsMoveAndAnswersTheMouse) {
+    for (const ViewCase& c : kViews) {
+        SCOPED_TRACE(c.name);
+        VirtualClock clock;
+        std::unique_ptr<CylinderPlant> plant = c.make(clock);
+        std::unique_ptr<PlantView> v(c.makeView(*plant, nullptr));
+        v->resize(v->sizeHint());
+        plant->setStatoUscite(c.outputs);
+        clock.advanceMs(400);
+        QImage img(v->size(), QImage::Format_ARGB32);
+        v->render(&img);
+        if (const char* dir = std::getenv("BRENVIK_SHOTS")) {
+            v->resize(v->sizeHint() * 2);
+            QImage big(v->size(), QImage::Format_ARGB32);
+            v->render(&big);
+            big.save(QString::fromLocal8Bit(dir) + "/plant_" + c.name + ".png");
+            v->resize(v->sizeHint());
+        }
+
+        const int cyl = plant->cylinderCount() - 1;
+        const std::string set = std::to_string(cyl + 1) + "Y1";
+        QTest::mousePress(v.get(), Qt::LeftButton, {}, v->elementCentre(set));
+        EXPECT_TRUE(plant->valveSet(cyl));
+        EXPECT_TRUE(plant->setButtonLit(cyl));
+        QTest::mouseRelease(v.get(), Qt::LeftButton, {}, v->elementCentre(set));
+        EXPECT_FALSE(plant->setButtonLit(cyl));
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, v->elementCentre("SA"));
+        EXPECT_TRUE(plant->selectorOn());
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, v->elementCentre("SB5"));
+        EXPECT_TRUE(plant->emergencyLatched());
+        QTest::mousePress(v.get(), Qt::LeftButton, {}, v->elementCentre("SB1"));
+        EXPECT_TRUE(plant->held("SB1"));
+        QTest::mouseRelease(v.get(), Qt::LeftButton, {}, v->elementCentre("SB1"));
+        QTest::mousePress(v.get(), Qt::LeftButton, {}, v->elementCentre("0Y1"));
+        EXPECT_TRUE(plant->airOn());
+        QTest::mouseRelease(v.get(), Qt::LeftButton, {}, v->elementCentre("0Y1"));
+        EXPECT_FALSE(plant->airOn());
+        if (plant->def().strokeSpinners) {
+            QSpinBox* spinner = v->valueSpinner("UpDP1");
+            ASSERT_NE(spinner, nullptr);
+            spinner->setValue(4);
+            EXPECT_EQ(plant->strokeSpinner(1), 4);
+        }
+        v->render(&img);
+    }
+}
+
+} // namespace
+} // namespace brenvik
