@@ -143,12 +143,18 @@ template <class P> struct LinkedPlant : PlantHarness {
         scans(2);
     }
 
-    // Plant time and PLC scans interleaved: 10 ms of time, then a scan, for `ms` milliseconds.
+    std::int64_t now = 0; // ms of plant time since the link
+
+    // Plant time and PLC scans interleaved: 10 ms of time, then a scan.
+    void step() {
+        clock.advanceMs(10);
+        now += 10;
+        scans(1);
+    }
+    // step() for `ms` milliseconds.
     void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10) {
-            clock.advanceMs(10);
-            scans(1);
-        }
+        for (int t = 0; t < ms; t += 10)
+            step();
     }
     // A gesture between two program lines, followed by two scans.
     void gesture(std::string_view element, Gesture g) {

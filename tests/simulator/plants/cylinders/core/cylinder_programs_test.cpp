@@ -224,49 +224,12 @@ LDN I1.3
 = Q1.0
 )";
 
-// A CPU with its four LED rows and a plant of type P linked, with its window's description, as
-// the plant menu and window link it; the program runs.
-template <class P> struct Linked : PlantHarness {
-    P& plant;
-    std::int64_t now = 0; // ms since the link
-
-    Linked(int number, std::string_view program) : plant(loadAndLink(number, program)) {
-        EXPECT_TRUE(run());
-        scans(2);
-    }
-    P& loadAndLink(int number, std::string_view program) {
-        load(program);
-        return linkNew<P>(number, plantWindow(number));
-    }
-
-    // Plant time and PLC scans interleaved: 10 ms of time, then a scan.
-    void step() {
-        clock.advanceMs(10);
-        now += 10;
-        scans(1);
-    }
-    void runFor(int ms) {
-        for (int t = 0; t < ms; t += 10)
-            step();
-    }
-    void tap(std::string_view element) {
-        gesture(element, Gesture::Press);
-        scans(2);
-        gesture(element, Gesture::Release);
-        scans(2);
-    }
-    void click(std::string_view element) {
-        gesture(element, Gesture::Click);
-        scans(2);
-    }
-};
-
 // Runs the plant's cycle from its start button and checks that the limit switches close phase by
 // phase (the characters of one phase together), each phase one stroke after the one before, and
 // that the plant is back at rest, with the air selector ON, at the end.
 template <class P>
 void expectCycle(int number, const char* program, const std::vector<std::vector<int>>& phases, int strokeMs) {
-    Linked<P> plc(number, program);
+    LinkedPlant<P> plc(number, program);
     plc.click("SA");
     EXPECT_TRUE(plc.plant.airOn());
     plc.tap("SB2");
@@ -304,7 +267,7 @@ void expectCycle(int number, const char* program, const std::vector<std::vector<
 }
 
 TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
-    Linked<Pist_1> plc(4, kProgram04);
+    LinkedPlant<Pist_1> plc(4, kProgram04);
     plc.click("SA");
     EXPECT_EQ(plc.outputRows(), "1001000000000000"); // air and HL1
     plc.tap("SB1");
@@ -321,7 +284,7 @@ TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
 }
 
 TEST(CylinderPrograms, Plant04StrokeSpeedFollowsSpinnerAndFactor) {
-    Linked<Pist_1> plc(4, kProgram04);
+    LinkedPlant<Pist_1> plc(4, kProgram04);
     ASSERT_TRUE(plc.plant.setStrokeSpinner(0, 9));
     ASSERT_TRUE(plc.session->moveSlider(0, 10)); // "Pressione Aria"
     plc.click("SA");
@@ -353,7 +316,7 @@ TEST(CylinderPrograms, Plant15HoldsEachMonostableCoilWhileItsCylinderStaysOut) {
 }
 
 TEST(CylinderPrograms, Plant06EmergencyClosesTheAirAndFreezesThePistonsBetweenTheirEnds) {
-    Linked<Pist_3> plc(6, kProgram06);
+    LinkedPlant<Pist_3> plc(6, kProgram06);
     plc.click("SA");
     plc.tap("SB2");
     plc.runFor(600);
