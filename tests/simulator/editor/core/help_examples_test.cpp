@@ -6,6 +6,7 @@
 
 #include "common/core/text_file.h"
 #include "fake_editor_dialogs.h"
+#include "help_pages.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/project_file.h"
 
@@ -13,28 +14,6 @@ namespace brenvik {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kHelp = fs::path(BRENVIK_TEST_DATA) / ".." / ".." / "help" / "HTML";
-
-// The text between <pre> and </pre>, entities decoded, one entry per block.
-std::vector<std::string> preBlocks(const fs::path& page) {
-    std::string html;
-    EXPECT_TRUE(readFileBytes(page.string(), html)) << page;
-    std::vector<std::string> blocks;
-    for (std::size_t from = html.find("<pre>"); from != std::string::npos; from = html.find("<pre>", from)) {
-        from += 5;
-        if (html.compare(from, 2, "\r\n") == 0) from += 2;
-        const std::size_t to = html.find("</pre>", from);
-        std::string block = html.substr(from, to - from);
-        for (const auto& [entity, c] :
-             {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
-            for (std::size_t p = block.find(entity); p != std::string::npos; p = block.find(entity, p))
-                block.replace(p, entity.size(), c);
-        blocks.push_back(block);
-        from = to;
-    }
-    return blocks;
-}
 
 // Reads `file`, compiles it and checks that the writer gives back the same lines, in order.
 void checkExample(const std::string& name, const std::string& file) {
@@ -55,9 +34,9 @@ void checkExample(const std::string& name, const std::string& file) {
 
 TEST(HelpExamples, PlantPageProgramsReadBackAsWrittenAndCompile) {
     int pages = 0;
-    for (const auto& entry : fs::directory_iterator(kHelp / "Panel")) {
+    for (const auto& entry : fs::directory_iterator(kHelpFolder / "Panel")) {
         if (entry.path().extension() != ".htm") continue;
-        for (const std::string& block : preBlocks(entry.path())) {
+        for (const std::string& block : helpPreBlocks(entry.path())) {
             ++pages;
             checkExample(entry.path().filename().string(),
                          "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + block +
@@ -68,7 +47,7 @@ TEST(HelpExamples, PlantPageProgramsReadBackAsWrittenAndCompile) {
 }
 
 TEST(HelpExamples, InstructionListPageShowsTheFileAndTheEditorFormsAsTheyAre) {
-    const std::vector<std::string> blocks = preBlocks(kHelp / "Index-AWL.htm");
+    const std::vector<std::string> blocks = helpPreBlocks(kHelpFolder / "Index-AWL.htm");
     ASSERT_GE(blocks.size(), 2u);
     // The project file example, as the editor writes it.
     const auto file = std::find_if(blocks.begin(), blocks.end(),

@@ -1,12 +1,11 @@
 // The plant catalog: eighteen rows in order, help pages, and models for the plants built here.
-#include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
+#include "help_pages.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <utility>
 
 namespace brenvik {
@@ -56,18 +55,9 @@ namespace {
 TEST(PlantHelpPages, SuggestedProgramsCompile) {
     for (const char* page : {"US-00.htm", "US-01.htm", "US-10.htm", "US-12.htm", "US-11.htm", "US-13.htm",
                              "US-14.htm", "US-16.htm", "US-17.htm"}) {
-        std::string html;
-        ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
-            << page;
-        const std::size_t from = html.find("<pre>\r\n");
-        const std::size_t to = html.find("</pre>");
-        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << page;
-        std::string body = html.substr(from + 7, to - from - 7);
         // As printed: the word comparisons are written with entities.
-        for (const auto& [entity, c] :
-             {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
-            for (std::size_t at; (at = body.find(entity)) != std::string::npos;)
-                body.replace(at, std::strlen(entity), c);
+        const std::string body = panelHelpProgram(page);
+        ASSERT_FALSE(body.empty()) << page;
         CodeAWL code;
         const CompileOutcome out =
             compileAwlText(code, "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Main Program\r\nBEGIN\r\n" + body +

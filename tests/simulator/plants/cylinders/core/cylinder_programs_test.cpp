@@ -7,6 +7,7 @@
 #include "simulator/plants/cylinders/core/plant_07_pist4.h"
 #include "simulator/plants/cylinders/core/plant_15_pist32.h"
 
+#include "help_pages.h"
 #include "simulator/plants/plant_harness.h"
 
 #include <map>
@@ -16,219 +17,12 @@
 namespace brenvik {
 namespace {
 
-constexpr const char* kProgram04 = R"(
-LD I0.0
-A I0.7
-= Q0.0
-= Q0.3
-LD I0.3
-A I0.1
-= Q0.1
-LD I0.2
-= Q0.2
-LDN I0.1
-= Q0.4
-)";
-
-constexpr const char* kProgram05 = R"(
-LD I0.0
-A I1.0
-= Q0.0
-= Q0.5
-LD I0.2
-O M0.2
-A I0.1
-= M0.2
-LD I0.3
-O M0.2
-A I0.4
-A I0.6
-S M0.0 1
-LD M0.0
-AN M0.1
-A I0.4
-A I0.6
-= Q0.1
-LD M0.0
-AN M0.1
-A I0.5
-A I0.6
-= Q0.3
-LD M0.0
-A I0.5
-A I0.7
-S M0.1 1
-LD M0.1
-A I0.5
-= Q0.2
-LD M0.1
-A I0.4
-A I0.7
-= Q0.4
-LD M0.1
-A I0.4
-A I0.6
-R M0.0 2
-LD M0.2
-= Q0.6
-)";
-
-constexpr const char* kProgram06 = R"(
-LD I0.6
-A I1.3
-= Q0.0
-= Q0.7
-LD I0.7
-O M0.2
-A I1.1
-= M0.2
-LD I1.0
-O M0.2
-A I0.0
-A I0.2
-A I0.4
-S M0.0 1
-LD M0.0
-AN M0.1
-A I0.0
-A I0.2
-= Q0.1
-LD M0.0
-AN M0.1
-A I0.1
-A I0.2
-= Q0.3
-LD M0.0
-AN M0.1
-A I0.3
-A I0.4
-= Q0.5
-LD M0.0
-A I0.5
-S M0.1 1
-LD M0.1
-A I0.1
-= Q0.2
-LD M0.1
-A I0.0
-A I0.3
-= Q0.4
-LD M0.1
-A I0.2
-A I0.5
-= Q0.6
-LD M0.1
-A I0.0
-A I0.2
-A I0.4
-R M0.0 2
-LD M0.2
-= Q1.0
-LD M0.0
-= Q1.1
-LDN I1.3
-= Q1.4
-)";
-
-constexpr const char* kProgram07 = R"(
-LD I1.5
-A I1.4
-= Q1.0
-= Q1.1
-LD I1.0
-O M0.2
-A I1.2
-= M0.2
-LD I1.1
-O M0.2
-A I0.0
-A I0.2
-A I0.4
-A I0.6
-S M0.0 1
-LD M0.0
-AN M0.1
-A I0.0
-A I0.2
-= Q0.0
-= Q0.2
-LD M0.0
-AN M0.1
-A I0.1
-A I0.3
-= Q0.4
-= Q0.6
-LD M0.0
-A I0.5
-A I0.7
-S M0.1 1
-LD M0.1
-A I0.5
-A I0.7
-= Q0.1
-= Q0.3
-LD M0.1
-A I0.0
-A I0.2
-= Q0.5
-= Q0.7
-LD M0.1
-A I0.0
-A I0.2
-A I0.4
-A I0.6
-R M0.0 2
-LD M0.2
-= Q1.2
-)";
-
-constexpr const char* kProgram15 = R"(
-LD I0.6
-A I1.3
-= Q0.0
-= Q0.4
-LD I0.7
-O M0.2
-A I1.1
-= M0.2
-LD I1.0
-O M0.2
-A I0.0
-A I0.2
-A I0.4
-S M0.0 1
-LD M0.0
-A I0.5
-S M0.1 1
-LD M0.0
-LDN M0.1
-ON I0.2
-ALD
-= Q0.1
-LD M0.0
-A I0.1
-LDN M0.1
-ON I0.4
-ALD
-= Q0.2
-LD M0.0
-AN M0.1
-A I0.3
-= Q0.3
-LD M0.1
-A I0.0
-R M0.0 2
-LD M0.2
-= Q0.5
-LDN I1.3
-= Q1.0
-)";
-
 // Runs the plant's cycle from its start button and checks that the limit switches close phase by
 // phase (the characters of one phase together), each phase one stroke after the one before, and
 // that the plant is back at rest, with the air selector ON, at the end.
 template <class P>
-void expectCycle(int number, const char* program, const std::vector<std::vector<int>>& phases, int strokeMs) {
+void expectCycle(int number, const std::string& program, const std::vector<std::vector<int>>& phases,
+                 int strokeMs) {
     LinkedPlant<P> plc(number, program);
     plc.click("SA");
     EXPECT_TRUE(plc.plant.airOn());
@@ -267,7 +61,7 @@ void expectCycle(int number, const char* program, const std::vector<std::vector<
 }
 
 TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
-    LinkedPlant<Pist_1> plc(4, kProgram04);
+    LinkedPlant<Pist_1> plc(4, panelHelpProgram("US-04.htm"));
     plc.click("SA");
     EXPECT_EQ(plc.outputRows(), "1001000000000000"); // air and HL1
     plc.tap("SB1");
@@ -284,7 +78,7 @@ TEST(CylinderPrograms, Plant04ExtendsOnSb1AndReturnsAtA1) {
 }
 
 TEST(CylinderPrograms, Plant04StrokeSpeedFollowsSpinnerAndFactor) {
-    LinkedPlant<Pist_1> plc(4, kProgram04);
+    LinkedPlant<Pist_1> plc(4, panelHelpProgram("US-04.htm"));
     ASSERT_TRUE(plc.plant.setStrokeSpinner(0, 9));
     ASSERT_TRUE(plc.session->moveSlider(0, 10)); // "Pressione Aria"
     plc.click("SA");
@@ -299,24 +93,24 @@ TEST(CylinderPrograms, Plant04StrokeSpeedFollowsSpinnerAndFactor) {
 }
 
 TEST(CylinderPrograms, Plant05RunsAPlusBPlusAMinusBMinus) {
-    expectCycle<CicloQ>(5, kProgram05, {{6}, {8}, {5}, {7}}, 1360);
+    expectCycle<CicloQ>(5, panelHelpProgram("US-05.htm"), {{6}, {8}, {5}, {7}}, 1360);
 }
 
 TEST(CylinderPrograms, Plant06RunsItsThreeCylinderCycle) {
-    expectCycle<Pist_3>(6, kProgram06, {{2}, {4}, {6}, {1}, {3}, {5}}, 1360);
+    expectCycle<Pist_3>(6, panelHelpProgram("US-06.htm"), {{2}, {4}, {6}, {1}, {3}, {5}}, 1360);
 }
 
 TEST(CylinderPrograms, Plant07MovesItsCylindersInPairsAt80MsATick) {
-    expectCycle<Pist_4>(7, kProgram07, {{2, 4}, {6, 8}, {1, 3}, {5, 7}}, 2720);
+    expectCycle<Pist_4>(7, panelHelpProgram("US-07.htm"), {{2, 4}, {6, 8}, {1, 3}, {5, 7}}, 2720);
 }
 
 TEST(CylinderPrograms, Plant15HoldsEachMonostableCoilWhileItsCylinderStaysOut) {
     // The slider shows 5 when the window opens, and the plant runs at that factor: 7 ticks a stroke.
-    expectCycle<ctr_Pist_32>(15, kProgram15, {{2}, {4}, {6}, {5}, {3}, {1}}, 7 * 40);
+    expectCycle<ctr_Pist_32>(15, panelHelpProgram("US-15.htm"), {{2}, {4}, {6}, {5}, {3}, {1}}, 7 * 40);
 }
 
 TEST(CylinderPrograms, Plant06EmergencyClosesTheAirAndFreezesThePistonsBetweenTheirEnds) {
-    LinkedPlant<Pist_3> plc(6, kProgram06);
+    LinkedPlant<Pist_3> plc(6, panelHelpProgram("US-06.htm"));
     plc.click("SA");
     plc.tap("SB2");
     plc.runFor(600);

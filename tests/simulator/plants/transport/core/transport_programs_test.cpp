@@ -4,29 +4,14 @@
 #include "simulator/plants/transport/core/plant_14_elevator.h"
 #include "simulator/plants/transport/core/plant_17_position.h"
 
-#include "common/core/text_file.h"
+#include "help_pages.h"
 #include "simulator/plants/plant_harness.h"
 
 namespace brenvik {
 namespace {
 
-// The program printed on a plant's help page, entities decoded.
-std::string helpProgram(const char* page) {
-    std::string html;
-    EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/../../help/HTML/Panel/" + page, html))
-        << page;
-    const std::size_t from = html.find("<pre>");
-    const std::size_t to = html.find("</pre>");
-    if (from == std::string::npos || to == std::string::npos) return {};
-    std::string body = html.substr(from + 5, to - from - 5);
-    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
-        for (std::size_t at; (at = body.find(entity)) != std::string::npos;)
-            body.replace(at, std::string_view(entity).size(), c);
-    return body;
-}
-
 TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt) {
-    LinkedPlant<ctr_Garage> plc(11, helpProgram("US-11.htm"));
+    LinkedPlant<ctr_Garage> plc(11, panelHelpProgram("US-11.htm"));
     EXPECT_DOUBLE_EQ(plc.plant.passoAuto(), 80.8); // the speed slider at 8
     EXPECT_EQ(plc.inputRows(), ctr_Garage::kRest);
     EXPECT_EQ(plc.outputRows(), "0001010000000000"); // both traffic lights red
@@ -54,7 +39,7 @@ TEST(TransportPrograms, TheCarParkLetsACarInAndOutAndClosesBothBarriersBehindIt)
 }
 
 TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) {
-    LinkedPlant<ctr_Ascensore> plc(14, helpProgram("US-14.htm"));
+    LinkedPlant<ctr_Ascensore> plc(14, panelHelpProgram("US-14.htm"));
     EXPECT_EQ(plc.out(9), '1'); // cabin lamp of the third floor
     plc.gesture("SB1", Gesture::Press);
     plc.gesture("SB1", Gesture::Release);
@@ -86,7 +71,7 @@ TEST(TransportPrograms, TheElevatorAnswersACallOpensItsDoorsAndClosesThemAgain) 
 }
 
 TEST(TransportPrograms, ThePositionControlFollowsAqw0ToTheSetPointAndStopsInsideTheHysteresis) {
-    LinkedPlant<ctr_Assi> plc(17, helpProgram("US-17.htm"));
+    LinkedPlant<ctr_Assi> plc(17, panelHelpProgram("US-17.htm"));
     plc.gesture("SB3", Gesture::Press); // start: AC in self-holding
     plc.gesture("SB3", Gesture::Release);
     EXPECT_EQ(plc.out(3), '1');
