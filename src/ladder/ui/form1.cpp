@@ -3,6 +3,9 @@
 #include "ladder/ui/form1.h"
 
 #include "common/core/text_file.h"
+#include "common/ui/about_box.h"
+#include "common/ui/browser_window.h"
+#include "common/ui/help_paths.h"
 #include "common/ui/text_qt.h"
 #include "ladder/core/export_listing.h"
 #include "ladder/core/ladder_file.h"
@@ -13,8 +16,6 @@
 #include "ladder/ui/listato_window.h"
 #include "ladder/ui/operand_pickers.h"
 #include "ladder/ui/scalerno_about.h"
-#include "simulator/cpu/ui/about_box.h"
-#include "simulator/cpu/ui/browser_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,7 +76,7 @@ Form1::Form1(CONTROLLI& model, TimerService& timers, ScalernoDialogs& dialogs, c
     setObjectName("Form1");
     // Start-up: the help folder, the sprites (drawn on first use), the state, the first view,
     // the pickers with their lists.
-    pathHelp_ = QDir(appDir).filePath("HTML") + "/";
+    pathHelp_ = helpFolder(appDir);
     buildLayout();
     buildMenus();
     listato_ = new ListatoWindow(this);

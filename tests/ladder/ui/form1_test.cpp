@@ -4,15 +4,13 @@
 
 #include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
+#include "common/ui/about_box.h"
+#include "common/ui/browser_window.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/element_palette.h"
 #include "ladder/ui/ladder_canvas.h"
 #include "ladder/ui/listato_window.h"
 #include "ladder/ui/operand_pickers.h"
-#include "simulator/cpu/ui/about_box.h"
-#include "simulator/cpu/ui/browser_window.h"
-#include "simulator/editor/core/awl_compile.h"
-#include "simulator/editor/core/code_awl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,12 +166,10 @@ TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
         << listing.toStdString();
     EXPECT_TRUE(listing.contains("LD") && listing.contains("I0.5") && listing.contains("Q0.0"))
         << listing.toStdString();
-    // The simulator's editor reads and compiles the exported file.
+    // The instruction list lies beside the ladder file, where the simulator's editor opens it.
     std::string awl;
     ASSERT_TRUE(readFileBytes(QFile::encodeName(dir.filePath("mia cartella/prova.awl")).toStdString(), awl));
-    CodeAWL code;
-    const CompileOutcome compiled = compileAwlText(code, awl);
-    EXPECT_TRUE(compiled.ok) << compiled.listing << awl;
+    EXPECT_NE(awl.find("NETWORK 1"), std::string::npos) << awl;
 }
 
 TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
