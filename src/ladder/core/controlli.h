@@ -156,8 +156,10 @@ public:
 
     // --- Files -------------------------------------------------------------------------------
     // Writes the grid to nome_file whole or not at all (asking for a name first when the
-    // diagram has none). A failed write is reported and leaves modificato set.
+    // diagram has none). A failed write is reported and leaves modificato set and the name as
+    // it was: a name is taken only with the file written under it.
     bool salva_file();
+    // Asks for a name and saves under it; true when the user confirmed a name.
     bool salva_con_nome();
     bool dialogo_apri();
     // Reads nome_file into a new grid and takes it only when the whole file was read.
@@ -168,6 +170,8 @@ private:
     Cella_KOP leggi(int riga, int colonna) const { return griglia.leggi(riga, colonna); }
     void mostra(Picker picker);
     void imposta_nomi_derivati();
+    // Writes the grid to `nome`, and on success makes it the diagram's file.
+    bool scrivi_file(const std::string& nome);
     void rimuovi_pezzo(int codice, int riga, int colonna);
     void colloca_istruzione_riga(int codice, int riga);
     // A timer or counter box may go on the row: a head, a contact mark, dropped right of the

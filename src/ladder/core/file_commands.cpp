@@ -17,33 +17,39 @@ void CONTROLLI::imposta_nomi_derivati() {
 
 bool CONTROLLI::salva_file() {
     if (griglia.n_righe <= 1 && !modificato) return false;
+    std::string nome = nome_file;
     if (senza_nome) {
-        const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
-        if (!nome) return false;
-        nome_file = *nome;
-        senza_nome = false;
+        const std::optional<std::string> scelto = vista_->dialogo_salva(nome_file);
+        if (!scelto) return false;
+        nome = *scelto;
     }
-    imposta_nomi_derivati();
-    vista_->cursore_attesa(true);
-    const bool scritto = writeFileAtomic(nome_file, writeLadderFile(griglia));
-    vista_->cursore_attesa(false);
-    if (!scritto) {
-        // The diagram on disk is not this one: it stays marked as changed.
-        vista_->messaggio(kErroreSalvataggio);
-        return false;
-    }
-    modificato = false;
-    vista_->imposta_titolo("Ladder " + nome_file);
-    return true;
+    return scrivi_file(nome);
 }
 
 bool CONTROLLI::salva_con_nome() {
     if (griglia.n_righe == 0) return false;
     const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
     if (!nome) return false;
-    nome_file = *nome;
+    // An unchanged diagram of one row is not written, and then keeps the name it had.
+    if (griglia.n_righe > 1 || modificato) scrivi_file(*nome);
+    return true;
+}
+
+bool CONTROLLI::scrivi_file(const std::string& nome) {
+    vista_->cursore_attesa(true);
+    const bool scritto = writeFileAtomic(nome, writeLadderFile(griglia));
+    vista_->cursore_attesa(false);
+    if (!scritto) {
+        // The diagram on disk is not this one: it stays marked as changed, and the name stays the
+        // one of the last file written, so saving again and the export never use a missing file.
+        vista_->messaggio(kErroreSalvataggio);
+        return false;
+    }
+    nome_file = nome;
     senza_nome = false;
-    salva_file();
+    imposta_nomi_derivati();
+    modificato = false;
+    vista_->imposta_titolo("Ladder " + nome_file);
     return true;
 }
 

@@ -60,6 +60,35 @@ TEST_F(LadderFiles, AFailedSaveIsReportedAndTheDiagramStaysChanged) {
     EXPECT_EQ(t.vista.messaggi.size(), 1u) << "cancelling shows nothing";
 }
 
+TEST_F(LadderFiles, AFailedSaveUnderANewNameKeepsTheNameOfTheLastFileWritten) {
+    const std::string vecchio = (dir_ / "A.KOP").string();
+    const std::string irraggiungibile = (dir_ / "manca" / "B.KOP").string();
+    for (const bool conNome : {true, false}) {
+        SCOPED_TRACE(conNome ? "Salva con nome" : "first save of a diagram without a name");
+        Schema t;
+        t.contatto(1, 3, "I0.0");
+        if (conNome) {
+            t.vista.nome_salva = vecchio;
+            ASSERT_TRUE(t.s.salva_file());
+            t.contatto(2, 3, "I0.1");
+        }
+        const std::string nome = t.s.nome_file;
+        const std::string awl = t.s.nome_awl;
+        const bool senzaNome = t.s.senza_nome;
+        t.vista.nome_salva = irraggiungibile;
+        if (conNome)
+            EXPECT_TRUE(t.s.salva_con_nome()) << "a name was confirmed";
+        else
+            EXPECT_FALSE(t.s.salva_file());
+        EXPECT_EQ(t.vista.messaggi.back(), "Errore nel salvataggio file");
+        EXPECT_EQ(t.s.nome_file, nome);
+        EXPECT_EQ(t.s.nome_awl, awl);
+        EXPECT_EQ(t.s.senza_nome, senzaNome);
+        EXPECT_TRUE(t.s.modificato);
+        EXPECT_FALSE(fs::exists(irraggiungibile));
+    }
+}
+
 TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
     Schema fonte;
     fonte.contatto(1, 2, "I0.0");
