@@ -30,17 +30,18 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
         code.Salvataggio_Annullato = true;
         return false;
     }
-    state.Percorso_Salvato = *path;
-    code.Nome_Progetto = fileNameOf(*path);
     code.Testo_Main = std::string(mainText) + code.Acapo;
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
-    if (!SalvaFile(state.Percorso_Salvato, lines)) {
-        // A file that was not written is no save: the caller treats it like a cancelled dialog.
+    if (!SalvaFile(*path, lines)) {
+        // A file that was not written is no save: the caller treats it like a cancelled dialog,
+        // and the project keeps the name and path of the last file written.
         dialogs.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
         code.Salvataggio_Annullato = true;
         return false;
     }
+    state.Percorso_Salvato = *path;
+    code.Nome_Progetto = fileNameOf(*path);
     code.Salvataggio_Annullato = false;
     return true;
 }

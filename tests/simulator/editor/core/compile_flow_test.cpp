@@ -253,5 +253,14 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+TEST_F(CompileFlow, AFailedSaveUnderANewNameKeepsTheNameAndPathOfTheLastFileWritten) {
+    ASSERT_TRUE(saveProjectFile(code, state, dialogs, "LD I0.0"));
+    dialogs.savePath = (dir / "manca" / "altro.AWL").string();
+    EXPECT_FALSE(saveProjectFile(code, state, dialogs, "LD I0.1"));
+    EXPECT_EQ(state.Percorso_Salvato, (dir / "prova.AWL").string());
+    EXPECT_EQ(code.Nome_Progetto, "prova.AWL");
+    EXPECT_TRUE(code.Salvataggio_Annullato);
+}
+
 } // namespace
 } // namespace brenvik
