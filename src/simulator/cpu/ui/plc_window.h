@@ -150,6 +150,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildPanel();
+    void wirePanel();
     void wireModels();
     void showPanel();
     void applyCommands();
