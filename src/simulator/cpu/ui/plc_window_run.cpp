@@ -1,6 +1,8 @@
 // The PLC window's run control and the displays that follow the CPU: Run, Stop, the run modes,
 // step and resume over RunController and the scan runner; the listing, the scan time, the
 // program counter, the logic stack, the process images and the analog words.
+#include "simulator/cpu/ui/plc_window.h"
+
 #include "common/ui/italian_ui.h"
 #include "common/ui/text_qt.h"
 #include "simulator/cpu/core/plc_cpu.h"
