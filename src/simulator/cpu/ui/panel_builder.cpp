@@ -194,23 +194,23 @@ private:
     }
 
     void dress(QWidget* w, const PanelItem& item) const {
-        if (item.look & Sunken) {
+        if (item.look & Look::Sunken) {
             auto* frame = qobject_cast<QFrame*>(w);
             frame->setFrameShape(QFrame::Panel);
             frame->setFrameShadow(QFrame::Sunken);
         }
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (item.look & AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (item.look & AlignCenter) label->setAlignment(Qt::AlignCenter);
+            if (item.look & Look::AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (item.look & Look::AlignCenter) label->setAlignment(Qt::AlignCenter);
         }
-        if (item.look & TitleFont) {
+        if (item.look & Look::TitleFont) {
             QFont bold = panelFont_;
             bold.setBold(true);
             w->setFont(bold);
         }
-        if (item.look & ImageFont) w->setFont(courier(8.25, true));
-        if (item.look & StackFont) w->setFont(courier(14.25, true));
-        if (item.look & Checked) qobject_cast<QAbstractButton*>(w)->setChecked(true);
+        if (item.look & Look::ImageFont) w->setFont(courier(8.25, true));
+        if (item.look & Look::StackFont) w->setFont(courier(14.25, true));
+        if (item.look & Look::Checked) qobject_cast<QAbstractButton*>(w)->setChecked(true);
         if (item.shade != PanelShade::None) setPanelBackground(w, panelShade(item.shade));
     }
 

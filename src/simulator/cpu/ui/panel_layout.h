@@ -21,18 +21,18 @@ constexpr PanelLength px(int pixels) { return {pixels, false}; }
 constexpr PanelLength twp(int twips) { return {twips, true}; }
 
 enum class PanelKind {
-    Surface,       // the panel itself: fixed size, the panel font; no parent
-    Listing,       // the program listing; the caption is its tooltip
-    Tabs,          // a tab control
-    Page,          // a tab of its parent tab control; the caption is the tab's
-    Area,          // a plain container
-    Frame,         // a raised panel frame
-    Group,         // a captioned group frame
-    Label,         //
-    CheckBox,      //
-    RadioButton,   //
-    LineEdit,      //
-    Button,        //
+    Surface, // the panel itself: fixed size, the panel font; no parent
+    Listing, // the program listing; the caption is its tooltip
+    Tabs,    // a tab control
+    Page,    // a tab of its parent tab control; the caption is the tab's
+    Area,    // a plain container
+    Frame,   // a raised panel frame
+    Group,   // a captioned group frame
+    Label,
+    CheckBox,
+    RadioButton,
+    LineEdit,
+    Button,
     Potentiometer, // a horizontal slider over 0..255
     CpuBody,       // the painted CPU body behind the LED rows, lamps and switch area
     OutputLeds,    // LED row SQ(index), sized by itself
@@ -44,15 +44,17 @@ enum class PanelKind {
 };
 
 // How a control looks beyond its kind (flags).
-enum PanelLook : unsigned {
-    Plain = 0,
-    Sunken = 1u << 0,      // a sunken panel frame
-    AlignRight = 1u << 1,  // right-aligned, vertically centred
-    AlignCenter = 1u << 2, // centred
-    TitleFont = 1u << 3,   // the panel font in bold
-    ImageFont = 1u << 4,   // Courier New 8.25, bold (process images)
-    StackFont = 1u << 5,   // Courier New 14.25, bold (logic stack)
-    Checked = 1u << 6,     // a check box or radio button that starts ticked
+struct Look {
+    enum : unsigned {
+        Plain = 0,
+        Sunken = 1u << 0,      // a sunken panel frame
+        AlignRight = 1u << 1,  // right-aligned, vertically centred
+        AlignCenter = 1u << 2, // centred
+        TitleFont = 1u << 3,   // the panel font in bold
+        ImageFont = 1u << 4,   // Courier New 8.25, bold (process images)
+        StackFont = 1u << 5,   // Courier New 14.25, bold (logic stack)
+        Checked = 1u << 6,     // a check box or radio button that starts ticked
+    };
 };
 
 // Background colours of the panel (palette colours where the window uses them).
@@ -60,13 +62,13 @@ enum class PanelShade { None, Yellow, LightGreen, Grey, LightCyan, SwitchArea };
 QColor panelShade(PanelShade shade);
 
 struct PanelItem {
-    const char* name;                     // the control's name (of the window's member); copies share it
-    int index;                            // the first copy's index in that member (or the LED/switch row)
-    PanelKind kind;                       //
+    const char* name; // the control's name (of the window's member); copies share it
+    int index;        // the first copy's index in that member (or the LED/switch row)
+    PanelKind kind;
     const char* parent;                   // the containing control's name; nullptr for the surface
     PanelLength left, top, width, height; // width and height 0: the control sizes itself
     const char* caption;                  // text; with copies, one caption per copy separated by '|'
-    unsigned look = Plain;
+    unsigned look = Look::Plain;
     PanelShade shade = PanelShade::None;
     int count = 1;      // copies, a row (dx) or a column (dy) of them
     int dx = 0, dy = 0; // step between copies in pixels
