@@ -16,19 +16,8 @@
 #include <string>
 
 class QAction;
-class QActionGroup;
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
-class QTimer;
 
 namespace brenvik {
 
@@ -36,11 +25,6 @@ class PlcCpu;
 class RunController;
 struct CodeAWL;
 class ScanRunner;
-class LedRowView;
-class SwitchRowView;
-class ThumbwheelView;
-class FrontFlapView;
-class RunLampView;
 
 // Entry points into windows of other areas. A command whose hook is empty is disabled.
 struct PlcWindowHooks {
@@ -150,6 +134,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildPanel();
+    void wirePanel();
     void wireModels();
     void showPanel();
     void applyCommands();

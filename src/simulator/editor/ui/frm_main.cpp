@@ -1,14 +1,13 @@
-// Editor window: layout, text handling, procedure tabs, enabling rules and the commands.
+// The editor window: its tabs, menus, toolbar and status bar, opening and closing, the
+// enabling rules, the bars and the height that fits them. Text handling is in
+// frm_main_text.cpp, the file, compile and load commands in frm_main_files.cpp.
 #include "simulator/editor/ui/frm_main.h"
 
-#include "common/core/text_file.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/pictograms.h"
 #include "common/ui/text_qt.h"
-#include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
 #include "simulator/editor/core/project_file.h"
-#include "simulator/editor/ui/editor_text.h"
 #include "simulator/editor/ui/frm_debug.h"
 #include "simulator/editor/ui/frm_stampe.h"
 #include "simulator/editor/ui/window_dialogs.h"
@@ -18,8 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,8 +30,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -62,26 +57,6 @@ QPlainTextEdit* textWindow(const QString& name, bool readOnly = false) {
     e->setReadOnly(readOnly);
     e->setTabChangesFocus(false); // the Tab key types a TAB into the text
     return e;
-}
-
-// Text as the core keeps it: CR LF line ends.
-std::string toCoreText(const QString& text) {
-    QString s = text;
-    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    return toBytes(s);
-}
-
-// The file name of a path from the dialogs (file system bytes), as the windows show it.
-std::string displayName(const std::string& path) {
-    return toBytes(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
-}
-
-QString toWindowText(const std::string& bytes) {
-    QString s = fromBytes(bytes);
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
 }
 
 } // namespace
@@ -455,118 +430,6 @@ void FrmMain::termina() {
     close();
 }
 
-// ---- texts --------------------------------------------------------------------------------
-
-std::string FrmMain::mainText() const { return toCoreText(txtList_->toPlainText()); }
-std::string FrmMain::procedureText() const { return toCoreText(txtP_->toPlainText()); }
-
-void FrmMain::setWindowText(QPlainTextEdit* edit, const std::string& text) {
-    ++updating_;
-    edit->setPlainText(toWindowText(text));
-    --updating_;
-}
-
-void FrmMain::markChanged() {
-    state_.Modificato = true;
-    unsaved_ = true;
-}
-
-void FrmMain::onMainChanged() {
-    if (updating_) return;
-    code_.Testo_Main = mainText();
-    markChanged();
-    if (!txtList_->toPlainText().isEmpty()) {
-        actions_["mnuFileSave"]->setEnabled(true);
-        toolButtons_["Save"]->setEnabled(true);
-    }
-}
-
-void FrmMain::onProcedureChanged() {
-    if (updating_) return;
-    const int entry = tabSP_->currentIndex() + 1;
-    if (code_.N_SBR > 0 && entry >= 1 && entry <= code_.N_SBR) {
-        code_.Tab_SBR[entry].Testo = procedureText();
-        markChanged();
-    }
-}
-
-// ---- procedures --------------------------------------------------------------------------
-
-void FrmMain::refreshProcedureTabs(int select) {
-    ++updating_;
-    QSignalBlocker block(tabSP_);
-    while (tabSP_->count() > 0)
-        tabSP_->removeTab(0);
-    txtP_->setReadOnly(code_.N_SBR == 0); // without a procedure, typed text would be kept nowhere
-    for (int k = 1; k <= code_.N_SBR; ++k)
-        tabSP_->addTab(fromBytes(code_.Tab_SBR[k].Nome));
-    if (code_.N_SBR == 0) tabSP_->addTab(QString());
-    if (select >= 1 && select <= code_.N_SBR) tabSP_->setCurrentIndex(select - 1);
-    --updating_;
-}
-
-void FrmMain::showProcedure(int entry) {
-    if (entry >= 1 && entry <= code_.N_SBR) {
-        QSignalBlocker block(tabSP_);
-        tabSP_->setCurrentIndex(entry - 1);
-        setWindowText(txtP_, code_.Tab_SBR[entry].Testo);
-    } else {
-        setWindowText(txtP_, std::string());
-    }
-}
-
-void FrmMain::newSub() { addProcedure(newProcedureTemplate); }
-
-void FrmMain::newSubTxt(const std::string& text) {
-    addProcedure([&](const std::string& nome) { return importedProcedureHeader(nome) + text; });
-}
-
-void FrmMain::addProcedure(const std::function<std::string(const std::string&)>& makeText) {
-    const int p = insertProcedure(code_, makeText);
-    if (p == 0) {
-        dialogs_.message("Impossibile inserire altre procedure: il progetto ne contiene gi\xE0 64!",
-                         t::kTitleAttenzione, MessageIcon::Critical);
-        return;
-    }
-    refreshProcedureTabs(p);
-    showProcedure(p);
-    cmdDelP_->setEnabled(true);
-    cmdNet_[1]->setEnabled(true);
-    markChanged();
-}
-
-void FrmMain::removeSub() {
-    if (code_.N_SBR == 0) {
-        dialogs_.message("Nessuna procedura inserita!", t::kTitleAttenzione, MessageIcon::Critical);
-        return;
-    }
-    const int s = tabSP_->currentIndex() + 1;
-    const int next = removeProcedure(code_, s);
-    refreshProcedureTabs(next);
-    showProcedure(next);
-    if (code_.N_SBR == 0) {
-        cmdDelP_->setEnabled(false);
-        cmdNet_[1]->setEnabled(false);
-    }
-    markChanged();
-}
-
-void FrmMain::insertNetwork(int window) {
-    QPlainTextEdit* edit = window == 0 ? txtList_ : txtP_;
-    if (window != 0) {
-        const int entry = tabSP_->currentIndex() + 1;
-        if (code_.N_SBR == 0 || entry < 1 || entry > code_.N_SBR) return;
-    }
-    const std::string text = window == 0 ? mainText() : procedureText();
-    // Typed in like the user's own text: the change handlers keep the tables, Modificato and
-    // the Save command in step, and the block stays in the undo history.
-    QTextCursor cursor(edit->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toWindowText(appendNetwork(text).substr(text.size())));
-    edit->setTextCursor(cursor);
-    edit->ensureCursorVisible();
-}
-
 // ---- enabling rules, tabs, bars -------------------------------------------------------
 
 void FrmMain::gestioneVoci(int mode) {
@@ -634,194 +497,6 @@ void FrmMain::showTestWindow() {
 void FrmMain::showPrint() {
     FrmStampe stampe(code_, dialogs_, this);
     stampe.exec();
-}
-
-} // namespace brenvik
-
-namespace brenvik {
-
-// ---- project files ------------------------------------------------------------------------
-
-ParserOptions FrmMain::parserOptions() const { return {chkCom_[0]->isChecked(), chkCom_[1]->isChecked()}; }
-
-bool FrmMain::readProject() {
-    lastRead_ = readProjectFile(code_, parserOptions(), dialogs_);
-    if (!lastRead_.ok) {
-        refreshProcedureTabs(0);
-        setWindowText(txtList_, std::string());
-        setWindowText(txtP_, std::string());
-        panels_[1]->setText(QStringLiteral("List: 0   SBR: 0"));
-        panels_[0]->setText(QStringLiteral("File:"));
-        panels_[2]->setText(QStringLiteral("Read Error"));
-        gestioneVoci(0);
-        cmdNet_[1]->setEnabled(false);
-        state_.Modificato = false;
-        unsaved_ = false;
-        state_.Compilato = false; // the tables no longer hold what was compiled
-        etNR_[2]->setText(QStringLiteral("0"));
-        unsetCursor();
-        return false;
-    }
-    showProjectRead(lastRead_);
-    return true;
-}
-
-void FrmMain::showProjectRead(const ReadOutcome& outcome) {
-    etNR_[2]->setText(QString::number(outcome.linesRead - 1));
-    setWindowText(txtList_, code_.Testo_Main);
-    refreshProcedureTabs(code_.N_SBR > 0 ? 1 : 0);
-    showProcedure(code_.N_SBR > 0 ? 1 : 0);
-    cmdNet_[1]->setEnabled(code_.N_SBR > 0);
-    panels_[1]->setText(
-        fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
-    state_.Modificato = false;
-    unsaved_ = false;
-}
-
-void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
-    unsetCursor();
-    panels_[2]->setText(QStringLiteral("Read Error"));
-    setWindowText(txtLst_, readErrorListing(outcome));
-    sstb2_->setCurrentIndex(2);
-}
-
-bool FrmMain::saveProject() {
-    int lastLine = 0;
-    if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
-    code_.Nome_Progetto = displayName(state_.Percorso_Salvato);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    etNR_[2]->setText(QString::number(lastLine));
-    // A later "&Modifica Progetto" reopens the file just written, not an older one.
-    code_.Path_Progetto = state_.Percorso_Salvato;
-    unsaved_ = false; // Modificato stays: the tables still hold the last reading
-    return true;
-}
-
-void FrmMain::fileNew() {
-    if (!confirmDiscard()) return;
-    code_.Testo_Main = newProjectTemplate();
-    setWindowText(txtList_, code_.Testo_Main);
-    code_.N_SBR = 0;
-    refreshProcedureTabs(0);
-    showProcedure(0);
-    cmdNet_[1]->setEnabled(false);
-    gestioneVoci(1);
-    code_.Nome_Progetto = t::kNoName;
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    state_.Modificato = false;
-    unsaved_ = false;
-    state_.Formattato = false;
-    state_.Compilato = false;
-}
-
-void FrmMain::fileOpen() {
-    if (!confirmDiscard()) return;
-    FileDialogRequest request;
-    request.filter = t::kFilterAwl;
-    request.flags = t::kFlagsOpen;
-    const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
-    if (!path) return;
-    setCursor(Qt::WaitCursor);
-    code_.Path_Progetto = *path;
-    code_.Nome_Progetto = displayName(*path);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    const bool ok = readProject();
-    unsetCursor();
-    if (!ok) {
-        dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
-        return;
-    }
-    gestioneVoci(1);
-    state_.Formattato = true;
-    state_.Compilato = false;
-}
-
-void FrmMain::fileSave() { saveProject(); }
-
-std::optional<std::string> FrmMain::chooseTxtExportPath() {
-    FileDialogRequest request;
-    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
-                                                   : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
-    request.filter = t::kFilterTxtSave;
-    request.flags = t::kFlagsSave;
-    std::optional<std::string> path = dialogs_.chooseSavePath(request);
-    if (path) state_.Percorso_Salvato = *path;
-    return path;
-}
-
-void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
-    if (!writeFileAtomic(path, text))
-        dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
-}
-
-void FrmMain::exportWindowTxt() {
-    const std::optional<std::string> path = chooseTxtExportPath();
-    if (!path) return;
-    const int tab = sstb2_->currentIndex();
-    if (tab == 0 || tab == 1) writeTxtExport(*path, tab == 0 ? mainText() : procedureText());
-}
-
-void FrmMain::exportProjectTxt() {
-    const std::optional<std::string> path = chooseTxtExportPath();
-    if (path) writeTxtExport(*path, projectExportText(code_));
-}
-
-void FrmMain::importTxt() {
-    // Into the main window the file's text replaces the main program: ask first, as New does.
-    if (sstb2_->currentIndex() == 0 && !confirmDiscard()) return;
-    FileDialogRequest request;
-    request.filter = t::kFilterTxtOpen;
-    request.flags = t::kFlagsOpen;
-    const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
-    if (!path) return;
-    std::string bytes;
-    if (!readFileBytes(*path, bytes)) {
-        dialogs_.message("Impossibile leggere il file!", t::kTitleErrore, MessageIcon::Critical);
-        return;
-    }
-    code_.Path_Progetto = *path;
-    code_.Nome_Progetto = displayName(*path);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
-    const std::string text = toCoreText(toWindowText(bytes));
-    const int tab = sstb2_->currentIndex();
-    if (tab == 0) {
-        code_.Testo_Main = text;
-        setWindowText(txtList_, text);
-        markChanged();
-    } else if (tab == 1) {
-        newSubTxt(text);
-    }
-    state_.Formattato = false;
-    gestioneVoci(1);
-    state_.Compilato = false;
-}
-
-} // namespace brenvik
-
-namespace brenvik {
-
-// ---- compile and load ------------------------------------------------------------------
-
-void FrmMain::showCompileResult(const CompileReport& report) {
-    panels_[2]->setText(fromBytes(report.statusErrors));
-    // Each listing line ends with CR CR LF: one line on screen.
-    std::string listing = report.listing;
-    for (std::size_t at = listing.find("\r\r\n"); at != std::string::npos;
-         at = listing.find("\r\r\n", at + 2))
-        listing.erase(at, 1);
-    setWindowText(txtLst_, listing);
-    etNR_[0]->setText(fromBytes(report.compiledLines));
-    etNR_[1]->setText(fromBytes(report.errorCount));
-    if (report.showListTab) sstb2_->setCurrentIndex(2);
-}
-
-void FrmMain::compile() { compileProject(code_, state_, dialogs_, *this); }
-
-void FrmMain::carica() {
-    if (!loadIntoCpu(code_, state_, dialogs_, *this)) return;
-    if (hooks_.showPlcWindow) hooks_.showPlcWindow();
-    closingByLoad_ = true;
-    close();
 }
 
 } // namespace brenvik

@@ -1,0 +1,17 @@
+// The editor windows' text and the program data's: line ends and single-byte text.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace brenvik {
+
+// A window's text as the program data keeps it: Windows-1252, CR LF line ends.
+std::string toCoreText(const QString& text);
+// Single-byte text with CR LF (or CR, or LF) line ends as a window shows it.
+QString toWindowText(const std::string& bytes);
+// The file name of a path from the dialogs (file system bytes), as the windows show it.
+std::string displayName(const std::string& path);
+
+} // namespace brenvik

@@ -1,0 +1,204 @@
+// The editor window's commands on projects and files: New, Open, Save, the TXT export and
+// import, compile and "Carica nella CPU". The steps run in the editor core; this file shows
+// their outcome in the window.
+#include "simulator/editor/ui/frm_main.h"
+
+#include "common/core/text_file.h"
+#include "common/ui/text_qt.h"
+#include "simulator/editor/core/awl_texts.h"
+#include "simulator/editor/core/project_file.h"
+#include "simulator/editor/ui/editor_text.h"
+#include "simulator/editor/ui/editor_window_text.h"
+#include "simulator/editor/ui/window_dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace brenvik {
+
+namespace t = awl_texts;
+
+// ---- project files ------------------------------------------------------------------------
+
+ParserOptions FrmMain::parserOptions() const { return {chkCom_[0]->isChecked(), chkCom_[1]->isChecked()}; }
+
+bool FrmMain::readProject() {
+    lastRead_ = readProjectFile(code_, parserOptions(), dialogs_);
+    if (!lastRead_.ok) {
+        refreshProcedureTabs(0);
+        setWindowText(txtList_, std::string());
+        setWindowText(txtP_, std::string());
+        panels_[1]->setText(QStringLiteral("List: 0   SBR: 0"));
+        panels_[0]->setText(QStringLiteral("File:"));
+        panels_[2]->setText(QStringLiteral("Read Error"));
+        gestioneVoci(0);
+        cmdNet_[1]->setEnabled(false);
+        state_.Modificato = false;
+        unsaved_ = false;
+        state_.Compilato = false; // the tables no longer hold what was compiled
+        etNR_[2]->setText(QStringLiteral("0"));
+        unsetCursor();
+        return false;
+    }
+    showProjectRead(lastRead_);
+    return true;
+}
+
+void FrmMain::showProjectRead(const ReadOutcome& outcome) {
+    etNR_[2]->setText(QString::number(outcome.linesRead - 1));
+    setWindowText(txtList_, code_.Testo_Main);
+    refreshProcedureTabs(code_.N_SBR > 0 ? 1 : 0);
+    showProcedure(code_.N_SBR > 0 ? 1 : 0);
+    cmdNet_[1]->setEnabled(code_.N_SBR > 0);
+    panels_[1]->setText(
+        fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
+    state_.Modificato = false;
+    unsaved_ = false;
+}
+
+void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
+    unsetCursor();
+    panels_[2]->setText(QStringLiteral("Read Error"));
+    setWindowText(txtLst_, readErrorListing(outcome));
+    sstb2_->setCurrentIndex(2);
+}
+
+bool FrmMain::saveProject() {
+    int lastLine = 0;
+    if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
+    code_.Nome_Progetto = displayName(state_.Percorso_Salvato);
+    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    etNR_[2]->setText(QString::number(lastLine));
+    // A later "&Modifica Progetto" reopens the file just written, not an older one.
+    code_.Path_Progetto = state_.Percorso_Salvato;
+    unsaved_ = false; // Modificato stays: the tables still hold the last reading
+    return true;
+}
+
+void FrmMain::fileNew() {
+    if (!confirmDiscard()) return;
+    code_.Testo_Main = newProjectTemplate();
+    setWindowText(txtList_, code_.Testo_Main);
+    code_.N_SBR = 0;
+    refreshProcedureTabs(0);
+    showProcedure(0);
+    cmdNet_[1]->setEnabled(false);
+    gestioneVoci(1);
+    code_.Nome_Progetto = t::kNoName;
+    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    state_.Modificato = false;
+    unsaved_ = false;
+    state_.Formattato = false;
+    state_.Compilato = false;
+}
+
+void FrmMain::fileOpen() {
+    if (!confirmDiscard()) return;
+    FileDialogRequest request;
+    request.filter = t::kFilterAwl;
+    request.flags = t::kFlagsOpen;
+    const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
+    if (!path) return;
+    setCursor(Qt::WaitCursor);
+    code_.Path_Progetto = *path;
+    code_.Nome_Progetto = displayName(*path);
+    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    const bool ok = readProject();
+    unsetCursor();
+    if (!ok) {
+        dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
+        return;
+    }
+    gestioneVoci(1);
+    state_.Formattato = true;
+    state_.Compilato = false;
+}
+
+void FrmMain::fileSave() { saveProject(); }
+
+std::optional<std::string> FrmMain::chooseTxtExportPath() {
+    FileDialogRequest request;
+    request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
+                                                   : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
+    request.filter = t::kFilterTxtSave;
+    request.flags = t::kFlagsSave;
+    std::optional<std::string> path = dialogs_.chooseSavePath(request);
+    if (path) state_.Percorso_Salvato = *path;
+    return path;
+}
+
+void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
+    if (!writeFileAtomic(path, text))
+        dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
+}
+
+void FrmMain::exportWindowTxt() {
+    const std::optional<std::string> path = chooseTxtExportPath();
+    if (!path) return;
+    const int tab = sstb2_->currentIndex();
+    if (tab == 0 || tab == 1) writeTxtExport(*path, tab == 0 ? mainText() : procedureText());
+}
+
+void FrmMain::exportProjectTxt() {
+    const std::optional<std::string> path = chooseTxtExportPath();
+    if (path) writeTxtExport(*path, projectExportText(code_));
+}
+
+void FrmMain::importTxt() {
+    // Into the main window the file's text replaces the main program: ask first, as New does.
+    if (sstb2_->currentIndex() == 0 && !confirmDiscard()) return;
+    FileDialogRequest request;
+    request.filter = t::kFilterTxtOpen;
+    request.flags = t::kFlagsOpen;
+    const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
+    if (!path) return;
+    std::string bytes;
+    if (!readFileBytes(*path, bytes)) {
+        dialogs_.message("Impossibile leggere il file!", t::kTitleErrore, MessageIcon::Critical);
+        return;
+    }
+    code_.Path_Progetto = *path;
+    code_.Nome_Progetto = displayName(*path);
+    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    const std::string text = toCoreText(toWindowText(bytes));
+    const int tab = sstb2_->currentIndex();
+    if (tab == 0) {
+        code_.Testo_Main = text;
+        setWindowText(txtList_, text);
+        markChanged();
+    } else if (tab == 1) {
+        newSubTxt(text);
+    }
+    state_.Formattato = false;
+    gestioneVoci(1);
+    state_.Compilato = false;
+}
+
+// ---- compile and load ------------------------------------------------------------------
+
+void FrmMain::showCompileResult(const CompileReport& report) {
+    panels_[2]->setText(fromBytes(report.statusErrors));
+    // Each listing line ends with CR CR LF: one line on screen.
+    std::string listing = report.listing;
+    for (std::size_t at = listing.find("\r\r\n"); at != std::string::npos;
+         at = listing.find("\r\r\n", at + 2))
+        listing.erase(at, 1);
+    setWindowText(txtLst_, listing);
+    etNR_[0]->setText(fromBytes(report.compiledLines));
+    etNR_[1]->setText(fromBytes(report.errorCount));
+    if (report.showListTab) sstb2_->setCurrentIndex(2);
+}
+
+void FrmMain::compile() { compileProject(code_, state_, dialogs_, *this); }
+
+void FrmMain::carica() {
+    if (!loadIntoCpu(code_, state_, dialogs_, *this)) return;
+    if (hooks_.showPlcWindow) hooks_.showPlcWindow();
+    closingByLoad_ = true;
+    close();
+}
+
+} // namespace brenvik
