@@ -465,7 +465,7 @@ CylinderGroupLayout monostableGroup() {
     CylinderGroupLayout g = bistableGroup();
     g.frame = {2235, 1995};
     g.pistonTop = 380;
-    g.limitTag = {QPointF(1320, 720), QPointF(1860, 720)};
+    g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
     g.coilCaption = {QPointF(540, 1575), QPointF()};
     g.coilTag = {QPointF(540, 1755), QPointF()};
     g.coilButton = {QPointF(60, 1620), QPointF()};
@@ -480,7 +480,7 @@ CylinderGroupLayout spinnerGroup() {
     g.pistonLeft = 360;
     g.limitLamp = {QPointF(1320, 240), QPointF(1980, 240)};
     g.limitCaption = {QPointF(1260, 45), QPointF(1920, 45)};
-    g.limitTag = {QPointF(1320, 720), QPointF(1860, 720)};
+    g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
     g.regulator = {QRectF(120, 1020, 360, 360), QRectF(1020, 1020, 360, 360)};
     g.spinner = {QRectF(510, 1050, 480, 285), QRectF(1410, 1050, 480, 285)};
     g.valveTop = 1860;

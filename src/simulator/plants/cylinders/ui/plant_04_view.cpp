@@ -34,11 +34,11 @@ PlantView* makePlant04View(Controllo_Processo& model, QWidget* parent) {
     }
 
     // SB1 and SB3 in the first row, SB2 and SB4 in the second: caption, address under it, button.
-    l.commandsPanel = {2700, 840, 1590, 1200};
+    l.commandsPanel = {2700, 900, 1590, 1170};
     auto cell = [](double x, double y) {
         return DevicePlace{{x, y}, {x + 420, y + 45, 300, 300}, QPointF(x, y + 195)};
     };
-    l.commands = {cell(2760, 1095), cell(2760, 1530), cell(3510, 1095), cell(3510, 1530)};
+    l.commands = {cell(2760, 1140), cell(2760, 1560), cell(3510, 1140), cell(3510, 1560)};
 
     l.emergencyPanel = {2700, 2130, 1590, 660};
     l.emergency = {{2760, 2220}, {3510, 2205, 360, 360}, QPointF(2760, 2430)};

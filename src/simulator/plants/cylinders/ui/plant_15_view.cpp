@@ -35,16 +35,16 @@ PlantView* makePlant15View(Controllo_Processo& model, QWidget* parent) {
     l.off = {1905, 2145};
     l.on = {2220, 2145};
     l.selectorCaption = {2340, 2400};
-    l.emergency = {{2340, 2820}, {2040, 2820, 270, 270}, std::nullopt};
-    l.contact = {1905, 2760, 150, 360};
+    l.emergency = {{2355, 2820}, {2070, 2820, 270, 270}, std::nullopt};
+    l.contact = {1890, 2760, 150, 360};
 
-    l.commandsPanel = {2760, 2100, 1395, 1095};
+    l.commandsPanel = {2760, 2175, 1395, 1020};
     l.commands = {DevicePlace{{2820, 2415}, {3165, 2400, 300, 300}, std::nullopt},
                   DevicePlace{{2820, 2775}, {3165, 2760, 300, 300}, std::nullopt},
                   DevicePlace{{3480, 2415}, {3825, 2400, 300, 300}, std::nullopt},
                   DevicePlace{{3480, 2775}, {3825, 2760, 300, 300}, std::nullopt}};
 
-    l.lampsPanel = {4200, 2100, 1515, 1095};
+    l.lampsPanel = {4200, 2175, 1515, 1020};
     for (int j = 0; j < 6; ++j) {
         const double x = j < 3 ? 4260 : 4980;
         const double y = 2400 + 240 * (j % 3);
