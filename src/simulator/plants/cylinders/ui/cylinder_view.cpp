@@ -474,7 +474,7 @@ CylinderGroupLayout monostableGroup() {
 
 CylinderGroupLayout spinnerGroup() {
     CylinderGroupLayout g;
-    g.title = {60, 420};
+    g.title = {60, 510};
     g.body = {240, 360, 1035, 465};
     g.pistonTop = 375;
     g.pistonLeft = 360;

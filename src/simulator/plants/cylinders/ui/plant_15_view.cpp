@@ -31,7 +31,7 @@ PlantView* makePlant15View(Controllo_Processo& model, QWidget* parent) {
 
     // The selector panel holds the emergency button and its contact too.
     l.selectorPanel = {1860, 2100, 855, 1095};
-    l.knob = {1920, 2280, 390, 390};
+    l.knob = {1920, 2310, 390, 390};
     l.off = {1905, 2145};
     l.on = {2220, 2145};
     l.selectorCaption = {2340, 2400};
