@@ -439,7 +439,9 @@ TEST(CylinderPlant, EveryPushButtonAndEveryLampWorksAsItsOwnIoRowSays) {
                 for (std::size_t j = 0; j < defs.size(); ++j) {
                     const bool own = row.simbolo == defs[j].name;
                     EXPECT_EQ(r.p->lampLit(static_cast<int>(j)), own) << defs[j].name;
-                    if (own) EXPECT_EQ(defs[j].colour, colourOf(row.commento));
+                    if (own) {
+                        EXPECT_EQ(defs[j].colour, colourOf(row.commento));
+                    }
                 }
             }
         }

@@ -35,16 +35,18 @@ struct ViewCase {
     std::unique_ptr<CylinderPlant> (*make)(TimerService&);
     PlantView* (*makeView)(Controllo_Processo&, QWidget*);
     const char* outputs; // air on, first valve set
+    ProcessoParams (*window)();
+    const CylinderWindowPlaces& places;
 };
 
 template <class P> std::unique_ptr<CylinderPlant> make(TimerService& t) { return std::make_unique<P>(t); }
 
 const ViewCase kViews[] = {
-    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000"},
-    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000"},
-    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000"},
-    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000"},
-    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000"},
+    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000", &plant04Window, kPlant04WindowPlaces},
+    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000", &plant05Window, kPlant05WindowPlaces},
+    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000", &plant06Window, kPlant06WindowPlaces},
+    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000", &plant07Window, kPlant07WindowPlaces},
+    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000", &plant15Window, kPlant15WindowPlaces},
 };
 
 // A plant with its view at the view's own size.
@@ -101,6 +103,32 @@ TEST(CylinderView, EveryPlantPaintsWhileItsPistonsMoveAndAnswersTheMouse) {
             EXPECT_EQ(plant->strokeSpinner(1), 4);
         }
         v->render(&img);
+    }
+}
+
+TEST(CylinderView, EachDrawingFillsItsWindowsClientAreaAndLeavesTheControlsPlacesEmpty) {
+    for (const ViewCase& c : kViews) {
+        SCOPED_TRACE(c.name);
+        Shown shown(c);
+        auto& [clock, plant, v] = shown;
+        // The closed window's height holds its caption and border besides the client area.
+        const int clientHeight = c.window().closedHeightTwips - 375;
+        EXPECT_EQ(v->sizeHint(), QSize(tw(c.places.clientWidth), tw(clientHeight)));
+        // Everything that moves or lights stands where it is widest: pistons out, valves set, lamps lit.
+        plant->setStatoUscite(std::string(kStatoLength, '1'));
+        for (int i = 0; i < plant->cylinderCount(); ++i)
+            plant->gesture(std::to_string(i + 1) + "Y1", Gesture::Press);
+        clock.advanceMs(5000);
+        QImage img(v->size(), QImage::Format_ARGB32);
+        v->render(&img);
+        const QColor background(212, 208, 200);
+        for (const TwipsPlace& place :
+             {c.places.info, c.places.close, c.places.ioCheck, c.places.sliderFrame}) {
+            const QRect r = twips(place.left, place.top, place.width, place.height).toAlignedRect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ASSERT_EQ(img.pixelColor(x, y), background) << x << "," << y;
+        }
     }
 }
 
