@@ -1,13 +1,17 @@
-// The cylinder plant view: groups, supply, distributor and panels drawn from the model's state.
+// The cylinder plant view: groups, supply, distributor and panels drawn from the model's state at
+// the places the plant's layout gives.
 #include "simulator/plants/cylinders/ui/cylinder_view.h"
 
+#include "common/ui/twips.h"
 #include "simulator/plants/parts/core/control_blocks.h"
 #include "simulator/plants/parts/ui/part_painters.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QSpinBox>
 
 #include <algorithm>
-#include <set>
+#include <cmath>
 
 namespace brenvik {
 
@@ -25,10 +29,24 @@ const QColor kResetLit{255, 140, 60};
 const QColor kButtonFace{212, 208, 200};
 constexpr qreal kPipeWidth = 2;
 
-// Valve symbol: two boxes between two ends; it slides by one box, the ports stay.
-constexpr qreal kEnd = 12;
-constexpr qreal kBox = 26;
-constexpr qreal kValveH = 22;
+// Sizes of the pictures, in twips.
+const QSizeF kPiston{1110, 435};
+constexpr double kPistonHead = 120;
+constexpr double kValveWidth = 1305;
+constexpr double kValveHeight = 435;
+constexpr double kDistributorHeight = 465;
+constexpr double kLimitLamp = 240;
+const QSizeF kCoilButton{435, 315};
+const QSizeF kTag{375, 195};
+// Where the three ports meet a valve box, as parts of its width: the + chamber, the supply, the -
+// chamber.
+constexpr double kPortPlus = 0.17;
+constexpr double kPortSupply = 0.48;
+constexpr double kPortMinus = 0.79;
+
+QPointF px(const QPointF& t) { return t / kTwipsPerPixel; }
+QRectF px(const QRectF& t) { return twips(t.x(), t.y(), t.width(), t.height()); }
+QRectF px(const QPointF& at, const QSizeF& size) { return px(QRectF(at, size)); }
 
 QString address(char area, int k) {
     return QStringLiteral("%1%2.%3").arg(QChar(area)).arg(k <= 8 ? 0 : 1).arg(k <= 8 ? k - 1 : k - 9);
@@ -48,19 +66,32 @@ QColor lampColour(LampColour c) {
     return paint::kLampRed;
 }
 
-void pipe(QPainter& p, std::initializer_list<QPointF> points, bool pressurised) {
-    p.setPen(
-        QPen(pressurised ? kPressure : kExhaust, kPipeWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+// A caption whose box is exactly as large as its text, top left at `at`.
+void caption(QPainter& p, const QPointF& at, const QString& s, qreal pointSize, bool bold,
+             const QColor& colour = Qt::black) {
+    p.save();
+    QFont f = p.font();
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    p.setFont(f);
+    const QFontMetricsF fm(f, p.device());
+    p.setPen(colour);
+    p.drawText(QRectF(px(at), QSizeF(std::ceil(fm.horizontalAdvance(s)) + 1, std::ceil(fm.height()))),
+               Qt::AlignCenter, s);
+    p.restore();
+}
+
+void tag(QPainter& p, const QPointF& at, const QString& s, bool input) {
+    paint::addressLabel(p, px(at, kTag), s, input);
+}
+
+void polyline(QPainter& p, const QPointF& origin, const TwipsPolyline& points, const QColor& colour) {
+    if (points.size() < 2) return;
+    p.setPen(QPen(colour, kPipeWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
+    QPainterPath path(px(origin + points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path.lineTo(px(origin + points[i]));
     p.drawPath(path);
 }
 
@@ -84,14 +115,15 @@ void coil(QPainter& p, const QRectF& r, bool lit) {
     p.drawLine(r.bottomLeft() + QPointF(2, -2), r.topRight() + QPointF(-2, 2));
 }
 
-// The return spring of a monostable valve.
+// The return spring of a monostable valve or of the distributor.
 void spring(QPainter& p, const QRectF& r) {
     p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
     QPainterPath z;
     const qreal y = r.center().y();
     z.moveTo(r.left(), y);
     for (int i = 0; i < 4; ++i)
-        z.lineTo(r.left() + (i + 0.5) * r.width() / 4, y + (i % 2 ? 5 : -5));
+        z.lineTo(r.left() + (i + 0.5) * r.width() / 4, y + (i % 2 ? 4 : -4));
     z.lineTo(r.right(), y);
     p.drawPath(z);
 }
@@ -102,231 +134,216 @@ void coilButton(QPainter& p, const QRectF& r, const QColor& lit, bool on) {
     p.setBrush(on ? lit : kButtonFace);
     p.drawRoundedRect(r, 3, 3);
     p.setPen(QPen(on ? Qt::black : QColor(110, 110, 110), 1));
-    p.drawRect(r.adjusted(6, 6, -6, -6));
+    p.drawRect(r.adjusted(6, 5, -6, -5));
 }
 
-void title(QPainter& p, const QRectF& r, const QString& text) {
+// A flow regulator: a throttle with an adjusting arrow across it.
+void regulator(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    const QPointF c = r.center();
+    const qreal d = std::min(r.width(), r.height()) / 2 - 3;
+    p.drawEllipse(c, d * 0.6, d);
+    arrow(p, c + QPointF(-d, d), c + QPointF(d, -d));
+}
+
+// The two boxes of a 5/2 valve, each with its two flows: the first sends the supply to the +
+// chamber, the second to the - chamber; the other chamber goes to exhaust.
+void valveBoxes(QPainter& p, const QRectF& first, const QRectF& second) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(first);
+    p.drawRect(second);
+    auto at = [](const QRectF& b, double part, bool top) {
+        return QPointF(b.left() + part * b.width(), top ? b.top() : b.bottom());
+    };
+    arrow(p, at(first, kPortSupply, false), at(first, kPortPlus, true));
+    arrow(p, at(first, kPortMinus, true), at(first, kPortMinus + 0.1, false));
+    arrow(p, at(second, kPortSupply, false), at(second, kPortMinus, true));
+    arrow(p, at(second, kPortPlus, true), at(second, kPortPlus - 0.1, false));
+}
+
+void frame(QPainter& p, const FramePlace& f) {
     p.save();
-    p.setPen(kTitleBlue);
-    paint::label(p, r, text, 9, true);
+    p.setBrush(Qt::NoBrush);
+    switch (f.style) {
+    case FrameStyle::Plain:
+        p.setPen(QPen(kFrame, 1));
+        break;
+    case FrameStyle::Dotted:
+        p.setPen(QPen(kFrame, 1, Qt::DotLine));
+        break;
+    case FrameStyle::Blue:
+        p.setPen(QPen(kTitleBlue, 2));
+        break;
+    }
+    p.drawRect(px(f.rect));
     p.restore();
 }
 
 } // namespace
 
 CylinderView::CylinderView(CylinderPlant& plant, CylinderLayout layout, QWidget* parent)
-    : PlantView(plant, layout.size, parent), plant_(plant), layout_(std::move(layout)) {
+    : PlantView(plant, layout.size / kTwipsPerPixel, parent), plant_(plant), layout_(std::move(layout)) {
+    const CylinderGroupLayout& g = layout_.group;
     const bool mono = plant_.def().valves == ValveKind::Monostable;
-    const qreal e = plant_.def().strokeSpinners ? kSpinnerStrip : 0;
+    const QString tip = QString::fromUtf8(layout_.distributorTip);
+    // The elements the mouse works first, then the places that only explain themselves.
     for (int i = 0; i < plant_.cylinderCount(); ++i) {
         const QPointF o = layout_.groups.at(static_cast<std::size_t>(i));
-        const QString n = QString::number(i + 1);
-        const qreal yb = o.y() + 116 + e;
-        spot(QRectF(o.x() + 8, yb, 29, 20), (n + "Y1").toStdString(), layout_.setTip);
-        if (!mono) spot(QRectF(o.x() + 112, yb, 29, 20), (n + "Y2").toStdString(), layout_.resetTip);
-        if (e > 0) {
-            // The speed spinner of each stroke beside its flow regulator.
-            for (int s = 0; s < 2; ++s)
-                addValueSpinner(QRectF(o.x() + (s == 0 ? 24 : 84), o.y() + 65, 36, 18),
-                                "UpDP" + std::to_string(2 * i + s), CylinderPlant::kSpinnerMin,
-                                CylinderPlant::kSpinnerMax);
+        const std::string n = std::to_string(i + 1);
+        addHotSpot(px(o + g.coilButton[0], kCoilButton), n + "Y1", QString::fromUtf8(layout_.setTip));
+        if (!mono)
+            addHotSpot(px(o + g.coilButton[1], kCoilButton), n + "Y2", QString::fromUtf8(layout_.resetTip));
+        if (plant_.def().strokeSpinners) {
+            for (int s = 0; s < 2; ++s) {
+                QSpinBox* box =
+                    addValueSpinner(px(g.spinner[s].translated(o)), "UpDP" + std::to_string(2 * i + s),
+                                    CylinderPlant::kSpinnerMin, CylinderPlant::kSpinnerMax);
+                box->setToolTip(QString::fromUtf8(layout_.spinnerTip));
+            }
         }
     }
-    const QPointF d = layout_.distributor;
-    spot(QRectF(d.x() + 8, d.y() + 50, 29, 20), "0Y1", layout_.distributorTip);
-    for (int j = 0; j < 4; ++j) {
-        const std::string name = "SB" + std::to_string(j + 1);
-        const QPointF c = layout_.commands + QPointF(8 + (j / 2) * 52, 18 + (j % 2) * 30);
-        spot(QRectF(c.x() + 24, c.y(), 22, 22), name);
+    addHotSpot(px(layout_.distributorButton, kCoilButton), "0Y1", tip);
+    for (int j = 0; j < 4; ++j)
+        addHotSpot(px(layout_.commands[static_cast<std::size_t>(j)].device), "SB" + std::to_string(j + 1));
+    addHotSpot(px(layout_.emergency.device), "SB5", QStringLiteral("Emergenza Esterna"));
+    addHotSpot(px(layout_.knob), "SA", QString::fromUtf8(layout_.selectorTip));
+
+    const CylinderDef& first = plant_.def().cylinders.front();
+    const double travel = first.max - first.min;
+    for (const QPointF& o : layout_.groups) {
+        const QRectF piston(o.x() + g.pistonLeft, o.y() + g.pistonTop, kPiston.width() + travel,
+                            kPiston.height());
+        addHotSpot(px(g.body.translated(o).united(piston)), "", QStringLiteral("Cilindro Doppio Effetto"));
+        const QRectF valve(o.x() + g.valveResetLeft, o.y() + g.valveTop,
+                           g.valveSetLeft - g.valveResetLeft + kValveWidth, kValveHeight);
+        addHotSpot(px(valve), "", QStringLiteral("Valvola Distributrice 5/2"));
+        if (plant_.def().strokeSpinners)
+            for (const QRectF& r : g.regulator)
+                addHotSpot(px(r.translated(o)), "", QString::fromUtf8(layout_.regulatorTip));
     }
-    spot(QRectF(layout_.emergency.x() + 44, layout_.emergency.y() + 10, 26, 26), "SB5", "Emergenza Esterna");
-    spot(QRectF(layout_.selector.x() + 26, layout_.selector.y() + 14, 28, 28), "SA", "Distributore Aria");
-}
-
-void CylinderView::spot(const QRectF& r, std::string element, const char* tip) {
-    addHotSpot(r, element, tip ? QString::fromLatin1(tip) : QString());
-    spots_.push_back({r, std::move(element)});
-}
-
-QRectF CylinderView::hotSpotRect(std::string_view element) const {
-    for (const Spot& s : spots_)
-        if (s.element == element) return s.rect;
-    return {};
-}
-
-qreal CylinderView::groupHeight() const {
-    return kGroupHeight + (plant_.def().strokeSpinners ? kSpinnerStrip : 0);
+    if (!layout_.emergencyPanel.isEmpty())
+        addHotSpot(px(layout_.emergencyPanel), "", QStringLiteral("Emergenza Esterna"));
+    addHotSpot(px(layout_.selectorPanel), "", QStringLiteral("Distributore Aria"));
 }
 
 void CylinderView::paintPlant(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
+    for (const FramePlace& f : layout_.frames)
+        frame(p, f);
+    const bool air = plant_.supplyPressurised();
+    for (const TwipsPolyline& line : layout_.supply)
+        polyline(p, {}, line, air ? kPressure : kExhaust);
     for (int i = 0; i < plant_.cylinderCount(); ++i)
         paintGroup(p, i);
-    paintSupply(p);
     paintDistributor(p);
-    paintPanels(p);
+    paintCommands(p);
+    paintLamps(p);
+    paintEmergency(p);
+    paintSelector(p);
 }
 
 void CylinderView::paintGroup(QPainter& p, int i) {
     const CylinderDef& def = plant_.def().cylinders.at(static_cast<std::size_t>(i));
+    const CylinderGroupLayout& g = layout_.group;
     const QPointF o = layout_.groups.at(static_cast<std::size_t>(i));
-    const qreal e = plant_.def().strokeSpinners ? kSpinnerStrip : 0;
-    const QString lower = QString::fromLatin1(def.name).toLower();
     const std::string in = plant_.statoIngressi();
-    auto at = [&o](qreal x, qreal y, qreal w, qreal h) { return QRectF(o.x() + x, o.y() + y, w, h); };
-    auto pt = [&o](qreal x, qreal y) { return QPointF(o.x() + x, o.y() + y); };
 
-    p.setPen(QPen(kFrame, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(at(0, 0, kGroupWidth, groupHeight()));
-    title(p, at(4, 3, 16, 14), QString::fromLatin1(def.name));
+    if (!g.frame.isEmpty()) frame(p, {QRectF(o, g.frame)});
+    caption(p, o + g.title, QString::fromLatin1(def.name), 9, true, kTitleBlue);
 
     // Limit indicators with their names and addresses.
-    const struct {
-        int k;
-        qreal x;
-        const char* end;
-    } limits[] = {{def.minusChar, 70, "0"}, {def.plusChar, 106, "1"}};
-    for (const auto& l : limits) {
-        paint::label(p, at(l.x, 3, 16, 12), lower + l.end, 7, true);
-        paint::lamp(p, at(l.x + 18, 3, 12, 12), paint::kLampYellow, charAt(in, l.k) == '1');
-        paint::addressLabel(p, at(l.x + 10, 18, 26, 11), address('I', l.k), true);
+    const QString lower = QString::fromLatin1(def.name).toLower();
+    const int limitChar[2] = {def.minusChar, def.plusChar};
+    for (int e = 0; e < 2; ++e) {
+        caption(p, o + g.limitCaption[e], lower + QString::number(e), 7, true);
+        paint::lamp(p, px(o + g.limitLamp[e], QSizeF(kLimitLamp, kLimitLamp)), paint::kLampYellow,
+                    charAt(in, limitChar[e]) == '1');
+        tag(p, o + g.limitTag[e], address('I', limitChar[e]), true);
     }
 
-    // Cylinder body, piston and rod; the piston's place follows the model's position.
-    const float span = def.max - def.min;
-    const qreal t = span > 0 ? std::clamp((plant_.pistonPosition(i) - def.min) / span, 0.0f, 1.0f) : 0.0;
-    const QRectF body = at(10, 34, 70, 26);
-    const qreal headX = body.left() + 2 + t * 44;
+    // Pipes from the valve's ports to the two chambers, with their flow regulators.
+    polyline(p, o, g.plusPipe, plant_.plusChamberPressurised(i) ? kPressure : kExhaust);
+    polyline(p, o, g.minusPipe, plant_.minusChamberPressurised(i) ? kPressure : kExhaust);
+    if (plant_.def().strokeSpinners)
+        for (const QRectF& r : g.regulator)
+            regulator(p, px(r.translated(o)));
+
+    // Barrel, piston and rod; the piston's place follows the model's position.
+    const QRectF body = px(g.body.translated(o));
+    const double left = o.x() + g.pistonLeft + (plant_.pistonPosition(i) - def.min);
+    const QRectF piston = px(QRectF(left, o.y() + g.pistonTop, kPiston.width(), kPiston.height()));
+    const QRectF head(piston.left(), body.top() + 2, kPistonHead / kTwipsPerPixel, body.height() - 4);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kSteel);
-    p.drawRect(QRectF(headX + 8, body.top() + 10, 70, 6)); // rod
     p.setBrush(kBody);
     p.drawRoundedRect(body, 3, 3);
-    p.setBrush(kSteel);
-    p.drawRect(QRectF(headX, body.top() + 2, 8, body.height() - 4));
-    p.drawRect(QRectF(headX + 8, body.top() + 10, body.right() - headX - 8, 6));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(body.left(), body.top(), 3, body.height()));
     p.drawRect(QRectF(body.right() - 3, body.top(), 3, body.height()));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(head.right(), piston.center().y() - 3, piston.right() - head.right(), 6));
+    p.drawRect(head);
 
-    // Pipes from the valve's ports to the two chambers.
-    const qreal yh = 68 + e, yv = 78 + e;
-    pipe(p, {pt(60, yv), pt(60, yh), pt(16, yh), pt(16, 60)}, plant_.plusChamberPressurised(i));
-    pipe(p, {pt(74, yv), pt(74, 60)}, plant_.minusChamberPressurised(i));
-
-    // Flow regulators with the spinners of the two strokes.
-    if (e > 0) {
-        for (int s = 0; s < 2; ++s) {
-            const qreal px = s == 0 ? 16 : 74;
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::white);
-            p.drawEllipse(pt(px, 75), 5, 5);
-            arrow(p, pt(px - 5, 80), pt(px + 5, 70));
-        }
-    }
-
-    // The 5/2 valve: left box when set (air to the + chamber), right box when reset.
+    // The 5/2 valve: the set box over the ports when set, the reset box otherwise.
     const bool set = plant_.valveSet(i);
     const bool mono = plant_.def().valves == ValveKind::Monostable;
-    const qreal left = o.x() + (set ? 42 : 16);
-    const qreal top = o.y() + yv;
-    coil(p, QRectF(left, top + 4, kEnd, kValveH - 8), plant_.setButtonLit(i));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    const QRectF box1(left + kEnd, top, kBox, kValveH), box2(left + kEnd + kBox, top, kBox, kValveH);
-    p.drawRect(box1);
-    p.drawRect(box2);
-    auto port = [&](const QRectF& b, qreal dx, bool topSide) {
-        return QPointF(b.left() + dx, topSide ? b.top() : b.bottom());
-    };
-    arrow(p, port(box1, 13, false), port(box1, 6, true));
-    arrow(p, port(box1, 20, true), port(box1, 22, false));
-    arrow(p, port(box2, 13, false), port(box2, 20, true));
-    arrow(p, port(box2, 6, true), port(box2, 4, false));
-    const QRectF rightEnd(left + kEnd + 2 * kBox, top + 4, kEnd, kValveH - 8);
+    const double box = g.valveSetLeft - g.valveResetLeft;
+    const double end = (kValveWidth - 2 * box) / 2;
+    const double vl = o.x() + (set ? g.valveSetLeft : g.valveResetLeft);
+    const double vt = o.y() + g.valveTop;
+    const QRectF leftEnd = px(QRectF(vl, vt + 75, end, kValveHeight - 150));
+    const QRectF rightEnd = px(QRectF(vl + end + 2 * box, vt + 75, end, kValveHeight - 150));
+    coil(p, leftEnd, plant_.setButtonLit(i));
+    valveBoxes(p, px(QRectF(vl + end, vt, box, kValveHeight)),
+               px(QRectF(vl + end + box, vt, box, kValveHeight)));
     if (mono)
         spring(p, rightEnd);
     else
         coil(p, rightEnd, plant_.resetButtonLit(i));
+    caption(p, o + g.valveCaption, QString::number(i + 1) + "V1", 8, true, kTitleBlue);
 
     // Coil names, addresses and the manual buttons.
-    const QString n = QString::number(i + 1);
-    const qreal yl = 102 + e, yb = 116 + e;
     auto coilAddress = [this](CylinderRoutine r, int index) {
         for (const OutputRoute& route : plant_.def().routes)
             if (route.routine == r && route.index == index) return address('Q', route.k);
         return QString();
     };
-    paint::label(p, at(4, yl, 26, 12), n + "Y1", 7, true);
-    paint::addressLabel(p, at(32, yl, 26, 11), coilAddress(CylinderRoutine::SetCoil, i), false);
-    coilButton(p, at(8, yb, 29, 20), kSetLit, plant_.setButtonLit(i));
-    if (!mono) {
-        paint::label(p, at(90, yl, 26, 12), n + "Y2", 7, true);
-        paint::addressLabel(p, at(118, yl, 26, 11), coilAddress(CylinderRoutine::ResetCoil, i), false);
-        coilButton(p, at(112, yb, 29, 20), kResetLit, plant_.resetButtonLit(i));
+    const QString n = QString::number(i + 1);
+    for (int c = 0; c < (mono ? 1 : 2); ++c) {
+        const bool setCoil = c == 0;
+        caption(p, o + g.coilCaption[c], n + (setCoil ? "Y1" : "Y2"), 7, true);
+        tag(p, o + g.coilTag[c],
+            coilAddress(setCoil ? CylinderRoutine::SetCoil : CylinderRoutine::ResetCoil, i), false);
+        coilButton(p, px(o + g.coilButton[c], kCoilButton), setCoil ? kSetLit : kResetLit,
+                   setCoil ? plant_.setButtonLit(i) : plant_.resetButtonLit(i));
     }
-    p.save();
-    p.setPen(kTitleBlue);
-    paint::label(p, at(112, yh - 6, 36, 12), n + "V1", 8, true);
-    p.restore();
-}
-
-void CylinderView::paintSupply(QPainter& p) {
-    // One bus under each row of groups, fed by 0V under the last row; a spine at the left edge
-    // joins the rows.
-    const bool air = plant_.supplyPressurised();
-    std::set<qreal> rows;
-    for (const QPointF& g : layout_.groups)
-        rows.insert(g.y());
-    const qreal e = plant_.def().strokeSpinners ? kSpinnerStrip : 0;
-    const qreal spineX = 3;
-    const QPointF out(layout_.distributor.x() + 87, layout_.distributor.y() + 20);
-    auto busY = [this](qreal rowTop) { return rowTop + groupHeight() + 4; };
-    for (qreal rowTop : rows) {
-        std::vector<qreal> xs;
-        for (const QPointF& g : layout_.groups) {
-            if (g.y() != rowTop) continue;
-            const QPointF port(g.x() + 67, g.y() + 100 + e);
-            pipe(p, {port, QPointF(port.x(), busY(rowTop))}, air);
-            xs.push_back(port.x());
-        }
-        if (rowTop == *rows.rbegin()) xs.push_back(out.x());
-        if (rows.size() > 1) xs.push_back(spineX);
-        const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
-        pipe(p, {QPointF(*lo, busY(rowTop)), QPointF(*hi, busY(rowTop))}, air);
-    }
-    if (rows.size() > 1)
-        pipe(p, {QPointF(spineX, busY(*rows.begin())), QPointF(spineX, busY(*rows.rbegin()))}, air);
-    pipe(p, {out, QPointF(out.x(), busY(*rows.rbegin()))}, air);
 }
 
 void CylinderView::paintDistributor(QPainter& p) {
-    const QPointF d = layout_.distributor;
-    auto at = [&d](qreal x, qreal y, qreal w, qreal h) { return QRectF(d.x() + x, d.y() + y, w, h); };
-    p.setPen(QPen(kFrame, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(at(0, 0, kGroupWidth, kDistributorHeight));
-    title(p, at(40, 2, 24, 14), QStringLiteral("0V"));
+    const CylinderLayout& l = layout_;
+    frame(p, {l.distributorFrame});
+    caption(p, l.distributorCaption, QStringLiteral("0V"), 9, true, kTitleBlue);
 
     // The air source feeds the distributor at all times.
-    p.setPen(QPen(kPressure, kPipeWidth));
-    p.drawLine(QPointF(d.x() + 87, d.y() + 42), QPointF(d.x() + 87, d.y() + 58));
-    p.drawLine(QPointF(d.x() + 87, d.y() + 58), QPointF(d.x() + 116, d.y() + 58));
+    polyline(p, {}, l.feed, kPressure);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(d.x() + 122, d.y() + 58), 6, 6);
+    p.drawEllipse(px(l.source), 5, 5);
     p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(d.x() + 122, d.y() + 58), 2, 2);
+    p.drawEllipse(px(l.source), 1.5, 1.5);
 
-    // Two boxes: open (air through) when on, closed with the outlet to exhaust when off.
+    // Two boxes: air through to the valves when on, the valves' supply to exhaust when off.
     const bool on = plant_.airOn();
-    const qreal left = d.x() + (on ? 62 : 36);
-    const qreal top = d.y() + 20;
-    coil(p, QRectF(left, top + 4, kEnd, kValveH - 8), plant_.distributorButtonLit());
+    const double box = l.distributorOnLeft - l.distributorOffLeft;
+    const double end = (l.distributorWidth - 2 * box) / 2;
+    const double left = on ? l.distributorOnLeft : l.distributorOffLeft;
+    const double top = l.distributorTop;
+    coil(p, px(QRectF(left, top + 90, end, kDistributorHeight - 180)), plant_.distributorButtonLit());
+    const QRectF open = px(QRectF(left + end, top, box, kDistributorHeight));
+    const QRectF closed = px(QRectF(left + end + box, top, box, kDistributorHeight));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    const QRectF open(left + kEnd, top, kBox, kValveH), closed(left + kEnd + kBox, top, kBox, kValveH);
     p.drawRect(open);
     p.drawRect(closed);
     arrow(p, QPointF(open.center().x(), open.bottom()), QPointF(open.center().x(), open.top()));
@@ -334,102 +351,149 @@ void CylinderView::paintDistributor(QPainter& p) {
                QPointF(closed.center().x() + 4, closed.bottom() - 6));
     p.drawLine(QPointF(closed.center().x(), closed.bottom()),
                QPointF(closed.center().x(), closed.bottom() - 6));
-    arrow(p, QPointF(closed.center().x(), closed.top()), QPointF(closed.center().x() + 8, closed.bottom()));
-    spring(p, QRectF(left + kEnd + 2 * kBox, top + 4, kEnd, kValveH - 8));
+    arrow(p, QPointF(closed.center().x(), closed.top()), QPointF(closed.right() - 4, closed.bottom() - 2));
+    spring(p, px(QRectF(left + end + 2 * box, top + 90, end, kDistributorHeight - 180)));
 
-    paint::label(p, at(4, 22, 26, 12), QStringLiteral("0Y1"), 7, true);
+    caption(p, l.coilCaption, QStringLiteral("0Y1"), 7, true);
     for (const OutputRoute& r : plant_.def().routes)
-        if (r.routine == CylinderRoutine::Air)
-            paint::addressLabel(p, at(4, 36, 26, 11), address('Q', r.k), false);
-    coilButton(p, at(8, 50, 29, 20), kSetLit, plant_.distributorButtonLit());
+        if (r.routine == CylinderRoutine::Air) tag(p, l.coilTag, address('Q', r.k), false);
+    coilButton(p, px(l.distributorButton, kCoilButton), kSetLit, plant_.distributorButtonLit());
 }
 
-void CylinderView::paintPanels(QPainter& p) {
-    const CylinderPlantDef& def = plant_.def();
-    auto device = [&def](const char* name) -> const PanelDef* {
-        for (const PanelDef& d : def.panel)
-            if (std::string_view(d.name) == name) return &d;
-        return nullptr;
-    };
-
-    // Push buttons SB1..SB4 in two columns.
-    const QPointF cp = layout_.commands;
-    paint::framedPanel(p, QRectF(cp, QSizeF(112, 80)), QStringLiteral("Comandi "));
+void CylinderView::paintCommands(QPainter& p) {
+    paint::framedPanel(p, px(layout_.commandsPanel), QStringLiteral("Comandi "));
     for (int j = 0; j < 4; ++j) {
         const std::string name = "SB" + std::to_string(j + 1);
-        const PanelDef* d = device(name.c_str());
+        const DevicePlace& place = layout_.commands[static_cast<std::size_t>(j)];
+        const PanelDef* d = nullptr;
+        for (const PanelDef& e : plant_.def().panel)
+            if (name == e.name) d = &e;
         if (!d) continue;
-        const QPointF c = cp + QPointF(8 + (j / 2) * 52, 18 + (j % 2) * 30);
-        paint::label(p, QRectF(c.x(), c.y(), 22, 12), QString::fromStdString(name), 7, true);
-        paint::addressLabel(p, QRectF(c.x() - 2, c.y() + 12, 25, 11), address('I', d->k), true);
-        paint::pushButton(p, QRectF(c.x() + 24, c.y(), 22, 22),
+        caption(p, place.caption, QString::fromStdString(name), 7, true);
+        if (place.tag) tag(p, *place.tag, address('I', d->k), true);
+        paint::pushButton(p, px(place.device),
                           d->kind == PanelKind::PushNC ? paint::ButtonColor::Red : paint::ButtonColor::Green,
                           plant_.held(name));
     }
+}
 
-    // Lamps, three to a column.
-    const int n = static_cast<int>(def.lamps.size());
-    const int cols = (n + 2) / 3;
-    const QPointF lp = layout_.lamps;
-    paint::framedPanel(p, QRectF(lp, QSizeF(12 + cols * 58, 80)), QString::fromLatin1(layout_.lampsTitle));
-    for (int j = 0; j < n; ++j) {
-        const QPointF c = lp + QPointF(8 + (j / 3) * 58, 16 + (j % 3) * 20);
-        paint::lamp(p, QRectF(c.x(), c.y(), 14, 14),
-                    lampColour(def.lamps[static_cast<std::size_t>(j)].colour), plant_.lampLit(j));
-        paint::label(p, QRectF(c.x() + 15, c.y() + 1, 20, 12),
-                     QString::fromLatin1(def.lamps[static_cast<std::size_t>(j)].name), 6, true);
+void CylinderView::paintLamps(QPainter& p) {
+    const CylinderPlantDef& def = plant_.def();
+    paint::framedPanel(p, px(layout_.lampsPanel), QString::fromLatin1(layout_.lampsTitle));
+    for (std::size_t j = 0; j < def.lamps.size() && j < layout_.lamps.size(); ++j) {
+        const DevicePlace& place = layout_.lamps[j];
+        paint::lamp(p, px(place.device), lampColour(def.lamps[j].colour),
+                    plant_.lampLit(static_cast<int>(j)));
+        caption(p, place.caption, QString::fromLatin1(def.lamps[j].name), 7, true);
+        if (!place.tag) continue;
         for (const OutputRoute& r : def.routes)
-            if (r.routine == CylinderRoutine::Lamp && r.index == j)
-                paint::addressLabel(p, QRectF(c.x() + 35, c.y() + 2, 20, 10), address('Q', r.k), false);
-    }
-
-    // Emergency mushroom SB5 with its normally closed contact.
-    if (const PanelDef* d = device("SB5")) {
-        const QPointF ep = layout_.emergency;
-        paint::framedPanel(p, QRectF(ep, QSizeF(80, 46)), QString());
-        paint::label(p, QRectF(ep.x() + 4, ep.y() + 6, 24, 12), QStringLiteral("SB5"), 7, true);
-        paint::addressLabel(p, QRectF(ep.x() + 4, ep.y() + 30, 25, 11), address('I', d->k), true);
-        // Contact: closed while released, open while latched.
-        const QPointF a(ep.x() + 30, ep.y() + 28), b(ep.x() + 40, ep.y() + 28);
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawLine(a - QPointF(4, 0), a);
-        p.drawLine(b, b + QPointF(2, 0));
-        p.drawLine(a, plant_.emergencyLatched() ? b + QPointF(0, -7) : b);
-        paint::pushButton(p, QRectF(ep.x() + 44, ep.y() + 10, 26, 26), paint::ButtonColor::Red,
-                          plant_.held("SB5") || plant_.emergencyLatched());
-    }
-
-    // Air selector SA: the pointer to "OFF" or "ON".
-    if (const PanelDef* d = device("SA")) {
-        const QPointF sp = layout_.selector;
-        paint::framedPanel(p, QRectF(sp, QSizeF(80, 60)), QString());
-        paint::label(p, QRectF(sp.x() + 2, sp.y() + 2, 24, 10), QStringLiteral("OFF"), 6);
-        paint::label(p, QRectF(sp.x() + 54, sp.y() + 2, 24, 10), QStringLiteral("ON"), 6);
-        paint::label(p, QRectF(sp.x() + 2, sp.y() + 22, 22, 12), QStringLiteral("SA"), 7, true);
-        paint::addressLabel(p, QRectF(sp.x() + 2, sp.y() + 44, 25, 11), address('I', d->k), true);
-        const QRectF knob(sp.x() + 26, sp.y() + 14, 28, 28);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(60, 60, 60));
-        p.drawEllipse(knob);
-        p.save();
-        p.translate(knob.center());
-        p.rotate(plant_.selectorOn() ? 45 : -45);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(-3, -13, 6, 20), 2, 2);
-        p.restore();
+            if (r.routine == CylinderRoutine::Lamp && r.index == static_cast<int>(j))
+                tag(p, *place.tag, address('Q', r.k), false);
     }
 }
 
-CylinderLayout threeCylinderLayout() {
-    CylinderLayout layout;
-    layout.size = {494, 272};
-    layout.groups = {{6, 4}, {160, 4}, {314, 4}};
-    layout.distributor = {6, 156};
-    layout.selector = {160, 158};
-    layout.emergency = {160, 222};
-    layout.commands = {246, 158};
-    layout.lamps = {362, 158};
-    return layout;
+void CylinderView::paintEmergency(QPainter& p) {
+    const PanelDef* d = nullptr;
+    for (const PanelDef& e : plant_.def().panel)
+        if (e.kind == PanelKind::Emergency) d = &e;
+    if (!d) return;
+    if (!layout_.emergencyPanel.isEmpty()) paint::framedPanel(p, px(layout_.emergencyPanel), QString());
+    const DevicePlace& place = layout_.emergency;
+    caption(p, place.caption, QStringLiteral("SB5"), 7, true);
+    if (place.tag) tag(p, *place.tag, address('I', d->k), true);
+    // The normally closed contact shows the latch; the mushroom sinks only while it is held.
+    const QRectF c = px(layout_.contact);
+    const double x = c.center().x();
+    const QPointF pivot(x, c.bottom() - c.height() * 0.3);
+    p.save();
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(QPointF(x, c.top()), QPointF(x, c.top() + c.height() * 0.3));
+    p.drawLine(pivot, QPointF(x, c.bottom()));
+    p.drawLine(pivot, plant_.emergencyLatched() ? QPointF(x - c.width() * 0.45, c.top() + c.height() * 0.35)
+                                                : QPointF(x, c.top() + c.height() * 0.3));
+    p.restore();
+    paint::pushButton(p, px(place.device), paint::ButtonColor::Red, plant_.held(d->name));
+}
+
+void CylinderView::paintSelector(QPainter& p) {
+    const PanelDef* d = nullptr;
+    for (const PanelDef& e : plant_.def().panel)
+        if (e.kind == PanelKind::Selector) d = &e;
+    if (!d) return;
+    paint::framedPanel(p, px(layout_.selectorPanel), QString());
+    caption(p, layout_.off, QStringLiteral("OFF"), 6, false, kTitleBlue);
+    caption(p, layout_.on, QStringLiteral("ON"), 6, false, kTitleBlue);
+    caption(p, layout_.selectorCaption, QStringLiteral("SA"), 7, true);
+    if (layout_.selectorTag) tag(p, *layout_.selectorTag, address('I', d->k), true);
+    const QRectF knob = px(layout_.knob);
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(60, 60, 60));
+    p.drawEllipse(knob);
+    p.translate(knob.center());
+    p.rotate(plant_.selectorOn() ? 45 : -45);
+    p.setBrush(Qt::white);
+    const qreal r = knob.width() / 2;
+    p.drawRoundedRect(QRectF(-2.5, -r + 2, 5, r * 1.4), 2, 2);
+    p.restore();
+}
+
+CylinderGroupLayout bistableGroup() {
+    CylinderGroupLayout g;
+    g.frame = {2235, 2115};
+    g.title = {420, 120};
+    g.body = {240, 360, 1035, 465};
+    g.pistonTop = 375;
+    g.pistonLeft = 360;
+    g.limitLamp = {QPointF(1320, 240), QPointF(1980, 240)};
+    g.limitCaption = {QPointF(1260, 45), QPointF(1920, 45)};
+    g.limitTag = {QPointF(1320, 780), QPointF(1800, 780)};
+    g.valveTop = 1140;
+    g.valveResetLeft = 240;
+    g.valveSetLeft = 630;
+    g.valveCaption = {60, 1005};
+    g.coilCaption = {QPointF(540, 1620), QPointF(1320, 1620)};
+    g.coilTag = {QPointF(540, 1860), QPointF(1320, 1860)};
+    g.coilButton = {QPointF(60, 1740), QPointF(1740, 1740)};
+    g.supplyPort = 1080;
+    g.plusPipe = {{960, 1140}, {960, 960}, {300, 960}, {300, 825}};
+    g.minusPipe = {{1200, 1140}, {1200, 825}};
+    return g;
+}
+
+CylinderGroupLayout monostableGroup() {
+    CylinderGroupLayout g = bistableGroup();
+    g.frame = {2235, 1995};
+    g.pistonTop = 380;
+    g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
+    g.coilCaption = {QPointF(540, 1575), QPointF()};
+    g.coilTag = {QPointF(540, 1755), QPointF()};
+    g.coilButton = {QPointF(60, 1620), QPointF()};
+    return g;
+}
+
+CylinderGroupLayout spinnerGroup() {
+    CylinderGroupLayout g;
+    g.title = {60, 510};
+    g.body = {240, 360, 1035, 465};
+    g.pistonTop = 375;
+    g.pistonLeft = 360;
+    g.limitLamp = {QPointF(1320, 240), QPointF(1980, 240)};
+    g.limitCaption = {QPointF(1260, 45), QPointF(1920, 45)};
+    g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
+    g.regulator = {QRectF(120, 1020, 360, 360), QRectF(1020, 1020, 360, 360)};
+    g.spinner = {QRectF(510, 1050, 480, 285), QRectF(1410, 1050, 480, 285)};
+    g.valveTop = 1860;
+    g.valveResetLeft = 240;
+    g.valveSetLeft = 630;
+    g.valveCaption = {60, 1650};
+    g.coilCaption = {QPointF(540, 2400), QPointF(1620, 2400)};
+    g.coilTag = {QPointF(540, 2595), QPointF(1620, 2595)};
+    g.coilButton = {QPointF(60, 2400), QPointF(1140, 2400)};
+    g.supplyPort = 1080;
+    g.plusPipe = {{960, 1860}, {960, 1500}, {300, 1500}, {300, 825}};
+    g.minusPipe = {{1200, 1860}, {1200, 825}};
+    return g;
 }
 
 } // namespace brenvik

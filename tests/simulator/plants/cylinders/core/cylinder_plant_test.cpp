@@ -391,6 +391,65 @@ TEST(CylinderPlant, PanelDevicesChangeOnlyTheirOwnCharacter) {
     }
 }
 
+// Character k (1..16) of the address "I0.3", "Q1.2" ...
+int characterOf(const std::string& address) { return (address[1] - '0') * 8 + (address[3] - '0') + 1; }
+
+LampColour colourOf(const std::string& comment) {
+    if (comment.find("Blu") != std::string::npos) return LampColour::Blue;
+    if (comment.find("Verde") != std::string::npos) return LampColour::Green;
+    return LampColour::Red;
+}
+
+TEST(CylinderPlant, EveryPushButtonAndEveryLampWorksAsItsOwnIoRowSays) {
+    for (const PlantCase& c : kPlants) {
+        VirtualClock clock;
+        const IoTable& table = c.factory(clock)->ioTable();
+        int buttons = 0;
+        int lamps = 0;
+        for (const IoRow& row : table.rows) {
+            SCOPED_TRACE(std::string(c.name) + " " + row.simbolo);
+            const int k = characterOf(row.indirizzo);
+            Rig r(c.factory);
+            if (row.commento.rfind("Pulsante (N", 0) == 0) {
+                // Normally open rests at "0" and closes while pressed; normally closed the other way.
+                ++buttons;
+                const bool nc = row.commento.rfind("Pulsante (NC)", 0) == 0;
+                const char rest = nc ? '1' : '0';
+                const char operated = nc ? '0' : '1';
+                std::string expected = r.p->def().rest;
+                EXPECT_EQ(r.in(k), rest);
+                if (row.simbolo == "SB5") {
+                    // The emergency mushroom latches on the click that follows its release.
+                    r.p->gesture(row.simbolo, Gesture::Press);
+                    r.p->gesture(row.simbolo, Gesture::Release);
+                    EXPECT_EQ(r.in(k), rest);
+                    ASSERT_TRUE(r.p->gesture(row.simbolo, Gesture::Click));
+                } else {
+                    ASSERT_TRUE(r.p->gesture(row.simbolo, Gesture::Press));
+                }
+                expected[static_cast<std::size_t>(k - 1)] = operated;
+                EXPECT_EQ(r.p->statoIngressi(), expected);
+            } else if (row.indirizzo[0] == 'Q' && row.simbolo.rfind("HL", 0) == 0) {
+                // The lamp of the row, and no other, lights, in the colour its comment names.
+                ++lamps;
+                std::string uscite(kStatoLength, '0');
+                uscite[static_cast<std::size_t>(k - 1)] = '1';
+                r.p->setStatoUscite(uscite);
+                const std::vector<LampDef>& defs = r.p->def().lamps;
+                for (std::size_t j = 0; j < defs.size(); ++j) {
+                    const bool own = row.simbolo == defs[j].name;
+                    EXPECT_EQ(r.p->lampLit(static_cast<int>(j)), own) << defs[j].name;
+                    if (own) {
+                        EXPECT_EQ(defs[j].colour, colourOf(row.commento));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(buttons, 5) << c.name;
+        EXPECT_EQ(lamps, static_cast<int>(c.factory(clock)->def().lamps.size())) << c.name;
+    }
+}
+
 TEST(CylinderPlant, TheEmergencyAndTheSelectorStopOrStartNothing) {
     Rig r(&make<Pist_3>);
     r.p->setStatoUscite(outs({1, 2}));
