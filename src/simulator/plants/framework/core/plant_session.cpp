@@ -73,6 +73,11 @@ bool PlantSession::moveSlider(int index, int position) {
     return true;
 }
 
+void PlantSession::touchSlider(int index) {
+    if (index < 0 || index >= sliderCount() || !params_.onSliders) return;
+    params_.onSliders(plant_, positions_, index);
+}
+
 void PlantSession::Invia_Ingressi() {
     if (usaSimulatore_) return;
     const std::string s = plant_.statoIngressi();

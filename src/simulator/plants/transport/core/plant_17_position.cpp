@@ -244,7 +244,14 @@ ProcessoParams plant17Window() {
     params.closedHeightTwips = 4095;
     params.openHeightTwips = 6210;
     params.ioCheckCaption = "Assegnazione I/O";
+    params.layout = {7770,
+                     {0, 0, 7995, 3735},
+                     {4980, 3420, 1635, 195},
+                     {6960, 2880, 735, 375},
+                     {6960, 3300, 735, 375},
+                     {0, 3840, 7755, 1995}};
     params.statiLOffsetTwips = 20;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
     return params;
 }
 
