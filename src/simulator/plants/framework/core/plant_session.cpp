@@ -21,6 +21,7 @@ IoGrid Assegna_IO(const IoTable& table) {
     grid.rowKind.assign(n + 1, IoCellKind::Plain);
     grid.shade.assign(n + 1, AnalogShade::LightYellow14);
     grid.symbolStyled.assign(n + 1, false);
+    grid.symbolBottomLeft.assign(n + 1, false);
     grid.text[0][1] = "Simbolo";
     grid.text[0][2] = "Indirizzo";
     grid.text[0][3] = "Commento";
@@ -33,6 +34,7 @@ IoGrid Assegna_IO(const IoTable& table) {
         grid.rowKind[r] = ioRowKind(row);
         grid.shade[r] = row.shade;
         grid.symbolStyled[r] = row.symbolStyled;
+        grid.symbolBottomLeft[r] = row.symbolBottomLeft;
     }
     return grid;
 }

@@ -50,6 +50,7 @@ struct IoGrid {
     std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row (never Auto)
     std::vector<AnalogShade> shade;             // colour of an analog row
     std::vector<bool> symbolStyled;             // symbol cell in its own style, per row
+    std::vector<bool> symbolBottomLeft;         // symbol cell aligned to its lower left, per row
 };
 
 // The kind of an I/O row: its own kind, or for Auto the kind its address gives.

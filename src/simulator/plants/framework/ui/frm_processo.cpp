@@ -246,6 +246,7 @@ void FrmProcesso::Assegna_IO() {
                 item->setBackground(ioCellColour(kind, grid.shade[ur], palette()));
             }
             if (c == 3 && r > 0 && !toolTipRow) item->setForeground(buttonText);
+            if (c == 1 && grid.symbolBottomLeft[ur]) item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
             if (c == 1 && grid.symbolStyled[ur]) {
                 QFont f = item->font();
                 f.setBold(true);

@@ -146,10 +146,13 @@ void ctr_Misc::showLevelCode(std::string& ingressi) {
 }
 
 void ctr_Misc::temperatureTick() {
+    const float before = temp_.shown();
     const bool closed = temp_.tick(Valvola_Aperta[3], lineFull(0), lineFull(1));
     Aggiorna_AI();
     std::string s = statoIngressi();
     setCharAt(s, kBT, closed ? '1' : '0');
+    // A tick that changes neither the temperature shown nor the thermostat redraws nothing.
+    if (temp_.shown() == before && s == statoIngressi()) return;
     report(s);
 }
 
