@@ -3,8 +3,8 @@
 // check box at their places, the grid inside the window, and the drawing's texts, recorded by a
 // paint device that keeps the rectangle of every text drawn: none cut by the window, by its own
 // clip or by a control lying over the drawing, and no two overlapping.
-// With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png and
-// plant-NN-open.png.
+// With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
+// plant-NN-open.png and plant-NN-settings.png.
 #include "common/ui/twips.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
@@ -19,6 +19,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextItem>
 #include <gtest/gtest.h>
@@ -202,6 +203,9 @@ TEST(PlantWindowLayout, ClientSizeControlsAndGridAsStated) {
             after.push_back(c->geometry());
         EXPECT_EQ(before, after);
         saveShot(w, s.plant, "open");
+        w->SSTab1()->setCurrentIndex(1);
+        saveShot(w, s.plant, "settings");
+        w->SSTab1()->setCurrentIndex(0);
 
         const QRect grid(w->FGr()->mapTo(w, QPoint(0, 0)), w->FGr()->size());
         EXPECT_TRUE(QRect(0, 0, w->width(), openPx).contains(grid)) << grid.x() << "," << grid.y();
