@@ -120,6 +120,7 @@ void StatiLWindow::buildUi() {
     // Timers and counters.
     auto* tc = new QGroupBox("Timer/Counter", this);
     auto* tcg = tightGrid(tc);
+    tcg->setHorizontalSpacing(6); // a visible gap between one heading's colon and the next heading
     tcg->addWidget(new QLabel("Valore :", tc), 1, 0);
     tcg->addWidget(new QLabel("Set :", tc), 2, 0);
     tcg->addWidget(new QLabel("Bit :", tc), 3, 0);
@@ -131,12 +132,21 @@ void StatiLWindow::buildUi() {
         auto* hl = new QHBoxLayout(head);
         hl->setContentsMargins(0, 0, 0, 0);
         hl->setSpacing(1);
-        hl->addWidget(caption(isTimer ? "T" : "C", head, isTimer ? Qt::red : Qt::blue));
+        // "Txx :" as one heading centred over its column: the colon hugs its own selector, so it
+        // never reads as the lead of the next heading nor as a stray mark at the row's end.
+        hl->addStretch();
+        QLabel* letter = caption(isTimer ? "T" : "C", head, isTimer ? Qt::red : Qt::blue);
+        QLabel* colon = caption(":", head, isTimer ? Qt::red : Qt::blue);
+        letter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        colon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        hl->addWidget(letter);
         QComboBox* cmb = selector(head, QString(isTimer ? "cmbIndT_%1" : "cmbIndC_%1").arg(i));
+        cmb->setFixedWidth(40);
         for (int n = 0; n <= (isTimer ? kNumTimers - 1 : kNumCounters - 1); ++n)
             cmb->addItem(QString::number(n));
         hl->addWidget(cmb);
-        hl->addWidget(caption(":", head, isTimer ? Qt::red : Qt::blue));
+        hl->addWidget(colon);
+        hl->addStretch();
         (isTimer ? cmbIndT_[i] : cmbIndC_[i]) = cmb;
         tcg->addWidget(head, 0, c + 1);
         for (int r = 0; r < 3; ++r) {

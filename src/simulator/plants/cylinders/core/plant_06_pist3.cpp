@@ -72,8 +72,16 @@ const CylinderPlantDef& Pist_3::definition() {
 }
 
 ProcessoParams plant06Window() {
-    return cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820,
-                          "Ass. I/O", 1, 5, true);
+    ProcessoParams params =
+        cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820,
+                       "Ass. I/O", 1, 5, true);
+    params.layout = {7770,
+                     {0, 0, 7815, 3435},
+                     {6780, 1860, 975, 255},
+                     {6900, 960, 735, 375},
+                     {6900, 1380, 735, 375},
+                     {0, 3480, 7755, 1995}};
+    return params;
 }
 
 } // namespace brenvik

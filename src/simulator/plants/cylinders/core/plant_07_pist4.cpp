@@ -70,6 +70,13 @@ ProcessoParams plant07Window() {
     ProcessoParams params = cylinderWindow(" 07-Ciclo Elettropneumatico con quattro cilindri.", 5955, 8010,
                                            "Assegnazione I/O", 1, 2, false);
     params.statiLOffsetTwips = 10;
+    params.layout = {6165,
+                     {0, 0, 6195, 5535},
+                     {2340, 5280, 1875, 255},
+                     {4260, 5100, 855, 375},
+                     {5160, 5100, 855, 375},
+                     {0, 5640, 6135, 1995}};
+    params.sliders[0].frame = {2280, 4440, 1695, 735};
     return params;
 }
 

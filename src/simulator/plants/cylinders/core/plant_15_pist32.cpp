@@ -69,6 +69,12 @@ ProcessoParams plant15Window() {
     ProcessoParams params = cylinderWindow(
         " 15-Ciclo elettropneumatico con tre cilindri e valvole monostabili.", 3600, 5685, "I/O", 5, 2, true);
     params.statiLOffsetTwips = 10;
+    params.layout = {6675,
+                     {0, 0, 6735, 3195},
+                     {5940, 2040, 675, 195},
+                     {5880, 2340, 735, 375},
+                     {5880, 2760, 735, 375},
+                     {0, 3300, 6675, 1995}};
     return params;
 }
 

@@ -39,7 +39,8 @@ struct IoRow {
     std::string commento;
     IoCellKind kind = IoCellKind::Auto;
     AnalogShade shade = AnalogShade::LightYellow14; // analog rows only
-    bool symbolStyled = false; // the symbol cell in a style of its own (the valve coils' rows)
+    bool symbolStyled = false;     // the symbol cell in a style of its own (the valve coils' rows)
+    bool symbolBottomLeft = false; // the symbol cell's text at its lower left corner
 };
 
 // A plant's I/O assignment, declared once by the plant and read by the window and the tests.

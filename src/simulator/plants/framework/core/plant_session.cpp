@@ -21,6 +21,7 @@ IoGrid Assegna_IO(const IoTable& table) {
     grid.rowKind.assign(n + 1, IoCellKind::Plain);
     grid.shade.assign(n + 1, AnalogShade::LightYellow14);
     grid.symbolStyled.assign(n + 1, false);
+    grid.symbolBottomLeft.assign(n + 1, false);
     grid.text[0][1] = "Simbolo";
     grid.text[0][2] = "Indirizzo";
     grid.text[0][3] = "Commento";
@@ -33,6 +34,7 @@ IoGrid Assegna_IO(const IoTable& table) {
         grid.rowKind[r] = ioRowKind(row);
         grid.shade[r] = row.shade;
         grid.symbolStyled[r] = row.symbolStyled;
+        grid.symbolBottomLeft[r] = row.symbolBottomLeft;
     }
     return grid;
 }
@@ -71,6 +73,11 @@ bool PlantSession::moveSlider(int index, int position) {
     positions_[static_cast<std::size_t>(index)] = position;
     if (params_.onSliders) params_.onSliders(plant_, positions_, index);
     return true;
+}
+
+void PlantSession::touchSlider(int index) {
+    if (index < 0 || index >= sliderCount() || !params_.onSliders) return;
+    params_.onSliders(plant_, positions_, index);
 }
 
 void PlantSession::Invia_Ingressi() {

@@ -50,6 +50,7 @@ struct IoGrid {
     std::vector<IoCellKind> rowKind;            // colour of columns 1 and 2 per row (never Auto)
     std::vector<AnalogShade> shade;             // colour of an analog row
     std::vector<bool> symbolStyled;             // symbol cell in its own style, per row
+    std::vector<bool> symbolBottomLeft;         // symbol cell aligned to its lower left, per row
 };
 
 // The kind of an I/O row: its own kind, or for Auto the kind its address gives.
@@ -85,6 +86,9 @@ public:
     // The user moves slider `index` to `position`: stored and handed to the model by the plant's
     // rule. false, changing nothing, for an unknown slider or a position outside its range.
     bool moveSlider(int index, int position);
+    // The user clicks slider `index`: the plant's rule hands every shown position to the model,
+    // whether or not the thumb moves.
+    void touchSlider(int index);
     const ProcessoParams& params() const { return params_; }
     bool usaSimulatore() const { return usaSimulatore_; }
     // Form_Unload, while the plant is still alive: the host's unlink (its LED reset still drives

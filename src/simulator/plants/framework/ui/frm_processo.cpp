@@ -11,24 +11,23 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSlider>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace brenvik {
 
 namespace {
-constexpr int kButtonRowPx = 34;
 // The I/O grid's columns are given in twips; a slightly larger scale keeps their headers whole.
 constexpr int kGridTwipsPerPixel = 12;
 constexpr int kGridRowPx = 18;
-constexpr int kGridRowsShown = 9;
+constexpr int kGridMarginPx = 4;
 const QColor kInputCell{0, 255, 0};    // palette colour 10
 const QColor kOutputCell{0, 255, 255}; // palette colour 11
 constexpr int kSliderFramePx = 48;
+
+QRect pixels(const TwipsRect& r) { return {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}; }
 } // namespace
 
 QColor ioCellColour(IoCellKind kind, AnalogShade shade, const QPalette& system) {
@@ -72,11 +71,15 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     cmdEnd_->setToolTip(QStringLiteral("Termina"));
 
     tabs_ = new QTabWidget(this);
-    fgr_ = new QTableWidget(tabs_);
+    auto* ioPage = new QWidget(tabs_);
+    fgr_ = new QTableWidget(ioPage);
     fgr_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgr_->horizontalHeader()->hide();
     fgr_->verticalHeader()->hide();
-    tabs_->addTab(fgr_, QStringLiteral(" Assegnazioni I/0"));
+    auto* ioLayout = new QVBoxLayout(ioPage);
+    ioLayout->setContentsMargins(kGridMarginPx, kGridMarginPx, kGridMarginPx, kGridMarginPx);
+    ioLayout->addWidget(fgr_);
+    tabs_->addTab(ioPage, QStringLiteral(" Assegnazioni I/0"));
     auto* settings = new QWidget(tabs_);
     chkSim_ = new QCheckBox(QStringLiteral("Usa Simulatore PLC per gli Ingressi"), settings);
     auto* settingsLayout = new QVBoxLayout(settings);
@@ -85,30 +88,29 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     settingsLayout->addStretch();
     tabs_->addTab(settings, fromBytes(params_.settingsTabTitle));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkIO_);
-    buttons->addStretch();
-    buttons->addWidget(cmdSch_);
-    buttons->addWidget(cmdEnd_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(view_, 0, Qt::AlignHCenter);
-    QWidget* windowFrames = buildSliders(false);
-    if (windowFrames) layout->addWidget(windowFrames);
-    layout->addLayout(buttons);
-    layout->addWidget(tabs_);
-
-    const QSize viewSize = view_ ? view_->sizeHint() : QSize(300, 150);
-    closedPx_ = viewSize.height() + kButtonRowPx + 8 + (windowFrames ? kSliderFramePx + 4 : 0);
-    // The open height adds at least room for the grid's header and up to nine item rows, so a
-    // short table is seen whole and a long one scrolls.
-    const int shownRows = std::min(static_cast<int>(model_->ioTable().rows.size()), kGridRowsShown) + 1;
-    const int gridPx = tabs_->tabBar()->sizeHint().height() + shownRows * kGridRowPx + 12;
-    openPx_ = closedPx_ +
-              std::max((params_.openHeightTwips - params_.closedHeightTwips) / kTwipsPerPixel + 20, gridPx);
-    const int gridWidth = (400 + 700 + 700 + model_->ioTable().commentWidthTwips) / kGridTwipsPerPixel + 30;
-    setFixedWidth(std::max(viewSize.width() + 8, gridWidth));
+    // Every part at its place in the client area; the check box and the buttons lie over the
+    // plant's drawing, the tab control below it.
+    const WindowLayout& at = params_.layout;
+    if (view_) view_->setGeometry(pixels(at.plant));
+    buildSliders(false);
+    chkIO_->setGeometry(pixels(at.chkIO));
+    cmdSch_->setGeometry(pixels(at.cmdSch));
+    cmdEnd_->setGeometry(pixels(at.cmdEnd));
+    tabs_->setGeometry(pixels(at.tabs));
+    // The small sans-serif face of the plant windows keeps each caption whole in its stated box.
+    QFont small = font();
+    small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    small.setPointSize(8);
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkIO_), static_cast<QWidget*>(cmdSch_), static_cast<QWidget*>(cmdEnd_)}) {
+        w->setFont(small);
+        w->raise();
+    }
+    setFixedWidth(tw(at.clientWidthTwips));
+    closedPx_ = tw(params_.closedHeightTwips - kWindowFrameTwips);
+    openPx_ = tw(params_.openHeightTwips - kWindowFrameTwips);
 
     connect(chkIO_, &QCheckBox::toggled, this, [this] { chkIO_Click(); });
     connect(chkSim_, &QCheckBox::toggled, this, [this](bool on) { session_->setUsaSimulatore(on); });
@@ -121,12 +123,14 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
     setWindowTitle(fromBytes(params_.caption));
     move(0, 0);
     applyHeight();
-    const QRect frame(QPoint(0, 0), QSize(width(), closedPx_));
+    // The window's Width and Height include the frame the window system draws round it.
+    const QRect frame(0, 0, tw(params_.layout.clientWidthTwips + kWindowBordersTwips),
+                      tw(params_.closedHeightTwips));
     if (params_.plcPlacement != PlcPlacement::None && hooks_.placePlc)
         hooks_.placePlc(params_.plcPlacement, frame);
     if (hooks_.showStatiL) {
-        const int offsetPx = params_.statiLOffsetTwips / kTwipsPerPixel;
-        const int left = (params_.statiLAfterLeft ? frame.left() : 0) + frame.width() + offsetPx;
+        const int left =
+            (params_.statiLAfterLeft ? frame.left() : 0) + frame.width() + tw(params_.statiLOffsetTwips);
         hooks_.showStatiL(QPoint(left, 0));
     }
     Assegna_IO();
@@ -152,13 +156,24 @@ QWidget* FrmProcesso::buildSliders(bool onSettingsTab) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const SliderFrame& f = frames[i];
         if (f.onSettingsTab != onSettingsTab) continue;
-        if (!row) {
-            row = new QWidget(this);
-            auto* l = new QHBoxLayout(row);
-            l->setContentsMargins(0, 0, 0, 0);
+        QGroupBox* frame = nullptr;
+        if (onSettingsTab) {
+            if (!row) {
+                row = new QWidget(this);
+                auto* l = new QHBoxLayout(row);
+                l->setContentsMargins(0, 0, 0, 0);
+            }
+            frame = new QGroupBox(fromBytes(f.caption), row);
+            frame->setFixedHeight(kSliderFramePx);
+            static_cast<QHBoxLayout*>(row->layout())->addWidget(frame);
+        } else {
+            // On the window itself, over the drawing: at its own place, else above the check box.
+            frame = new QGroupBox(fromBytes(f.caption), this);
+            const TwipsRect& chk = params_.layout.chkIO;
+            frame->setGeometry(f.frame.empty() ? pixels({chk.left, chk.top - 735, 1695, 735})
+                                               : pixels(f.frame));
+            frame->raise();
         }
-        auto* frame = new QGroupBox(fromBytes(f.caption), row);
-        frame->setFixedHeight(kSliderFramePx);
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setRange(f.minimum, f.maximum);
         slider->setSingleStep(f.smallStep);
@@ -167,9 +182,13 @@ QWidget* FrmProcesso::buildSliders(bool onSettingsTab) {
         auto* fl = new QVBoxLayout(frame);
         fl->setContentsMargins(6, 2, 6, 2);
         fl->addWidget(slider);
-        static_cast<QHBoxLayout*>(row->layout())->addWidget(frame);
         connect(slider, &QSlider::valueChanged, this,
                 [this, i](int v) { session_->moveSlider(static_cast<int>(i), v); });
+        // A click on the slider hands the shown positions to the model, moved or not.
+        connect(slider, &QSlider::sliderPressed, this,
+                [this, i] { session_->touchSlider(static_cast<int>(i)); });
+        connect(slider, &QSlider::actionTriggered, this,
+                [this, i] { session_->touchSlider(static_cast<int>(i)); });
         sliders_[i] = slider;
         sliderFrames_[i] = frame;
     }
@@ -198,9 +217,8 @@ int FrmProcesso::heightTwips() const {
 }
 
 void FrmProcesso::applyHeight() {
-    const bool open = chkIO_->isChecked();
-    tabs_->setVisible(open);
-    setFixedHeight(open ? openPx_ : closedPx_);
+    // Only the height changes: the tab control below the drawing comes into view.
+    setFixedHeight(chkIO_->isChecked() ? openPx_ : closedPx_);
 }
 
 void FrmProcesso::chkIO_Click() { applyHeight(); }
@@ -226,6 +244,7 @@ void FrmProcesso::Assegna_IO() {
                 item->setBackground(ioCellColour(kind, grid.shade[ur], palette()));
             }
             if (c == 3 && r > 0 && !toolTipRow) item->setForeground(buttonText);
+            if (c == 1 && grid.symbolBottomLeft[ur]) item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
             if (c == 1 && grid.symbolStyled[ur]) {
                 QFont f = item->font();
                 f.setBold(true);

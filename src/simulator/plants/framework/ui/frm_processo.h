@@ -97,7 +97,7 @@ private:
     QTableWidget* fgr_ = nullptr;
     std::vector<QSlider*> sliders_;
     std::vector<QGroupBox*> sliderFrames_;
-    int closedPx_ = 0;
+    int closedPx_ = 0; // client heights: the stated heights less the window frame
     int openPx_ = 0;
     bool unlinked_ = false;
 };

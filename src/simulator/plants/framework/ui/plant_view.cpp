@@ -24,12 +24,12 @@ PlantView::~PlantView() { model_.Repaint = nullptr; }
 QSize PlantView::sizeHint() const { return designSize_.toSize(); }
 
 QTransform PlantView::toWidget() const {
+    // The drawing keeps its proportions and stands at the top left, where the window places the
+    // plant; a view wider than its drawing (a plant reaching past the window's edge) shows it whole.
     const qreal sx = width() / designSize_.width();
     const qreal sy = height() / designSize_.height();
     const qreal s = std::min(sx, sy);
-    const qreal dx = (width() - designSize_.width() * s) / 2;
-    const qreal dy = (height() - designSize_.height() * s) / 2;
-    return QTransform(s, 0, 0, s, dx, dy);
+    return QTransform(s, 0, 0, s, 0, 0);
 }
 
 void PlantView::addHotSpot(const QRectF& designRect, std::string element, QString toolTip) {

@@ -205,6 +205,12 @@ ProcessoParams plant08Window() {
     params.closedHeightTwips = 3765;
     params.openHeightTwips = 5775;
     params.ioCheckCaption = "Assegnazione  I/O";
+    params.layout = {6825,
+                     {0, 0, 6855, 3375},
+                     {120, 3060, 1635, 255},
+                     {5100, 2940, 735, 375},
+                     {6000, 2940, 735, 375},
+                     {0, 3420, 6795, 1995}};
     params.plcPlacement = PlcPlacement::BelowPlant;
     return params;
 }

@@ -164,6 +164,12 @@ ProcessoParams plant09Window() {
     params.closedHeightTwips = 3555;
     params.openHeightTwips = 5565;
     params.ioCheckCaption = " Assegn. I/O";
+    params.layout = {6030,
+                     {0, 0, 6075, 3135},
+                     {4800, 2820, 1215, 255},
+                     {5100, 60, 855, 375},
+                     {5100, 540, 855, 375},
+                     {0, 3180, 6015, 1995}};
     params.plcPlacement = PlcPlacement::BelowPlant;
     return params;
 }

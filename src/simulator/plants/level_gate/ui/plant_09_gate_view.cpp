@@ -148,7 +148,7 @@ void GateView::paintPlant(QPainter& p) {
         const double y = 1620 + 480 * i;
         paint::coilMarker(p, twips(4140, y, 210, 120), kms[i]->coilRed());
         label(p, twips(4110, y + 120, 300, 165), kmNames[i], 6);
-        addressLabel(p, twips(4110, y + 285, 300, 165), kmOut[i], false);
+        addressLabel(p, twips(4080, y + 285, 360, 180), kmOut[i], false);
         paint::auxContact(p, twips(4500, y, 240, 330), kms[i]->auxClosed());
         addressLabel(p, twips(4470, y + 330, 300, 150), kmIn[i], true);
     }

@@ -146,10 +146,13 @@ void ctr_Misc::showLevelCode(std::string& ingressi) {
 }
 
 void ctr_Misc::temperatureTick() {
+    const float before = temp_.shown();
     const bool closed = temp_.tick(Valvola_Aperta[3], lineFull(0), lineFull(1));
     Aggiorna_AI();
     std::string s = statoIngressi();
     setCharAt(s, kBT, closed ? '1' : '0');
+    // A tick that changes neither the temperature shown nor the thermostat redraws nothing.
+    if (temp_.shown() == before && s == statoIngressi()) return;
     report(s);
 }
 
@@ -248,6 +251,12 @@ ProcessoParams plant10Window() {
     params.closedHeightTwips = 5400;
     params.openHeightTwips = 7425;
     params.ioCheckCaption = "Assegnazione  I/O";
+    params.layout = {6150,
+                     {0, 0, 6915, 4995},
+                     {4500, 4140, 1635, 255},
+                     {4500, 4560, 675, 375},
+                     {5220, 4560, 855, 375},
+                     {0, 5040, 6135, 1995}};
     params.statiLOffsetTwips = 0;
     params.statiLClosing = StatiLClosing::AfterLedReset;
     // Slider positions 1..6 stand for 600..100 ms; the positions set at load reach the plant, so

@@ -203,6 +203,12 @@ ProcessoParams plant12Window() {
     params.closedHeightTwips = 3795;
     params.openHeightTwips = 5865;
     params.ioCheckCaption = "Ass. I/O";
+    params.layout = {6180,
+                     {0, 0, 6135, 3375},
+                     {60, 3180, 915, 195},
+                     {4620, 3000, 615, 375},
+                     {5280, 3000, 855, 375},
+                     {0, 3480, 6195, 1995}};
     params.statiLOffsetTwips = 20;
     params.statiLClosing = StatiLClosing::AfterLedReset;
     params.sliders = {{"Portata Pompa P1", 1, 6, 1, 2, 5, true},

@@ -219,12 +219,18 @@ ProcessoParams plant13Window() {
     params.closedHeightTwips = 4305;
     params.openHeightTwips = 6375;
     params.ioCheckCaption = "Assegn. I/O";
+    params.layout = {5145,
+                     {-60, 0, 5235, 3915},
+                     {2220, 3660, 1155, 195},
+                     {3600, 3540, 615, 375},
+                     {4260, 3540, 855, 375},
+                     {0, 4020, 5115, 1995}};
     params.statiLOffsetTwips = 20;
     params.statiLClosing = StatiLClosing::AfterLedReset;
-    // Positions 10..50 stand for 500..100 ms. The positions set at load do not reach the plant:
-    // it fills at 300 ms and drains at 200 ms until the user first moves a slider.
-    params.sliders = {{"Velocit\xE0 Carico", 10, 50, 1, 10, 30, false},
-                      {"Velocit\xE0 Scarico", 10, 50, 1, 10, 20, false}};
+    // Positions 10..50 stand for 500..100 ms. The positions set at load reach the plant, so it
+    // fills at 300 ms and drains at 400 ms, as the sliders show, from the start.
+    params.sliders = {{"Velocit\xE0 Carico", 10, 50, 1, 10, 30, true},
+                      {"Velocit\xE0 Scarico", 10, 50, 1, 10, 20, true}};
     params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& p, int) {
         plant.setSpeed("ME_SpedP", (60 - p[0]) * 10);
         plant.setSpeed("ME_SpedS", (60 - p[1]) * 10);

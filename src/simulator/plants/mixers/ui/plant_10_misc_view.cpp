@@ -14,10 +14,15 @@ namespace {
 
 const QRectF kMotor[4] = {tw(1200, 360, 480, 420), tw(3120, 360, 480, 420), tw(3780, 2280, 480, 420),
                           tw(2160, 3120, 420, 480)};
-const QRectF kSelector[5] = {tw(4920, 300, 420, 360), tw(4980, 1620, 420, 360), tw(4980, 2220, 420, 360),
-                             tw(4980, 2820, 420, 360), tw(4980, 3420, 420, 360)};
+// SA1 at the top of the command column, then the four manual selectors, 600 twips apart from 1440.
+constexpr double kManualTop = 1440;
+constexpr double kManualStep = 600;
+const QRectF kSelector[5] = {tw(4920, 120, 420, 360), tw(4980, kManualTop + 120, 420, 300),
+                             tw(4980, kManualTop + kManualStep + 120, 420, 300),
+                             tw(4980, kManualTop + 2 * kManualStep + 120, 420, 300),
+                             tw(4980, kManualTop + 3 * kManualStep + 120, 420, 300)};
 const QRectF kSB1 = tw(5820, 360, 300, 300);
-const QRectF kSB2 = tw(5820, 840, 300, 300);
+const QRectF kSB2 = tw(5820, 780, 300, 300);
 const QRectF kTransducer = tw(1800, 0, 1215, 735);
 const QColor kHlColour[8] = {paint::kLampGreen,  paint::kLampGreen,  paint::kLampBlue,   paint::kLampRed,
                              paint::kLampYellow, paint::kLampYellow, paint::kLampYellow, paint::kLampYellow};
@@ -61,9 +66,12 @@ void MiscelaView::paintPlant(QPainter& p) {
         motor(p, kMotor[line], ml_.motorPicture(line));
         if (full) jet(p, tp(xt, 1260), 40);
         const QString n = QString::number(line + 1);
-        const double side = left ? xp - 420 : xp + 540; // relay and contactor labels beside the pump
-        label(p, tw(xv, 1560, 480, 180), "YV" + n, 6);
-        addressLabel(p, tw(xv, 1740, 330, 180), left ? "Q0.5" : "Q0.6", false);
+        const double side = left ? xp - 420 : xp + 600; // relay and contactor labels beside the pump
+        // YV1 beside its mark, clear of the thermostat below; YV2 under its mark.
+        const double yvX = left ? xv + 390 : xv;
+        const double yvY = left ? 1320 : 1560;
+        label(p, tw(yvX, yvY, 480, 150), "YV" + n, 6);
+        addressLabel(p, tw(yvX, yvY + 165, 330, 165), left ? "Q0.5" : "Q0.6", false);
         label(p, tw(xp - 120, 120, 720, 180), "KM" + n + " M" + n + " P" + n, 6);
         addressLabel(p, tw(side, 60, 330, 180), left ? "Q0.0" : "Q0.1", false);
         label(p, tw(side, 300, 360, 180), "FR" + n, 6);
@@ -92,7 +100,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     label(p, tw(4320, 2580, 300, 150), "FR3", 6);
     addressLabel(p, tw(4260, 2760, 330, 150), "I0.6", true);
     label(p, tw(3090, 2100, 270, 150), "YV3", 6);
-    addressLabel(p, tw(3080, 2250, 280, 150), "Q0.7", false);
+    addressLabel(p, tw(3060, 2250, 330, 150), "Q0.7", false);
 
     // Steam: YV4 into the tank bottom.
     const bool steam = ml_.steamOn();
@@ -125,7 +133,7 @@ void MiscelaView::paintPlant(QPainter& p) {
 
     // Thermostat.
     paint::framedPanel(p, tw(420, 1800, 1035, 1275), "Termostato ");
-    label(p, tw(600, 2100, 540, 150), "Set Point:", 6);
+    label(p, tw(480, 2070, 900, 150), "Set Point:", 6);
     valueBox(p, tw(740, 2700, 435, 255), QString::fromStdString(plainNumber(ml_.temperature().shown())),
              true);
     label(p, tw(1180, 2700, 240, 255), QString::fromUtf8("°C"), 6);
@@ -157,26 +165,26 @@ void MiscelaView::paintPlant(QPainter& p) {
     // Commands: SA1 with the automatic start and stop, then the manual selectors.
     paint::framedPanel(p, tw(4860, 60, 1260, 1080), "");
     paint::selector(p, kSelector[0], ml_.selectorOn(0));
-    label(p, tw(4860, 660, 240, 150), "M", 6);
-    label(p, tw(5160, 660, 240, 150), "A", 6);
-    label(p, tw(4920, 840, 420, 150), "SA1", 6);
-    addressLabel(p, tw(4950, 960, 330, 150), "I1.1", true);
+    label(p, tw(4860, 480, 240, 150), "M", 6);
+    label(p, tw(5160, 480, 240, 150), "A", 6);
+    label(p, tw(4860, 660, 540, 150), "SA1", 6);
+    addressLabel(p, tw(4950, 840, 330, 150), "I1.1", true);
     paint::pushButton(p, kSB1, paint::ButtonColor::Green, ml_.buttonPressed(0));
     paint::pushButton(p, kSB2, paint::ButtonColor::Red, ml_.buttonPressed(1));
     label(p, tw(5400, 360, 420, 150), "SB1", 6);
-    label(p, tw(5400, 840, 420, 150), "SB2", 6);
+    label(p, tw(5400, 780, 420, 150), "SB2", 6);
     addressLabel(p, tw(5460, 540, 330, 150), "I1.2", true);
-    addressLabel(p, tw(5460, 1020, 330, 150), "I1.3", true);
-    paint::framedPanel(p, tw(4860, 1200, 1260, 2640), "Comandi Man.");
+    addressLabel(p, tw(5460, 960, 330, 150), "I1.3", true);
+    paint::framedPanel(p, tw(4860, kManualTop - 120, 1260, 4 * kManualStep + 120), "Comandi Man.");
     const char* manual[4] = {"Carico P1", "Carico P2", "Scarico", "Agit.-Vapore"};
     for (int i = 1; i < 5; ++i) {
-        const QRectF& r = kSelector[i];
-        paint::selector(p, r, ml_.selectorOn(i));
-        label(p, tw(4920, r.top() * 15 - 180, 300, 150), "OFF", 5);
-        label(p, tw(5160, r.top() * 15 - 180, 300, 150), "ON", 5);
-        label(p, tw(5460, r.top() * 15, 600, 150), QStringLiteral("SA%1").arg(i + 1), 6);
-        addressLabel(p, tw(5460, r.top() * 15 + 180, 330, 150), QStringLiteral("I1.%1").arg(i + 3), true);
-        label(p, tw(4860, r.bottom() * 15 + 10, 1260, 150), manual[i - 1], 5);
+        const double base = kManualTop + kManualStep * (i - 1);
+        paint::selector(p, kSelector[i], ml_.selectorOn(i));
+        label(p, tw(4920, base, 300, 120), "OFF", 5);
+        label(p, tw(5160, base, 300, 120), "ON", 5);
+        label(p, tw(5400, base + 130, 660, 150), QStringLiteral("SA%1").arg(i + 1), 6);
+        addressLabel(p, tw(5430, base + 285, 330, 150), QStringLiteral("I1.%1").arg(i + 3), true);
+        label(p, tw(4860, base + 450, 1260, 120), manual[i - 1], 5);
     }
 
     // The transducer's code table on top of everything while the mouse is held on it.

@@ -90,7 +90,7 @@ void Misc2View::paintPlant(QPainter& p) {
     valve(p, tw(1020, 2820, 360, 240), steam ? Picture::Flowing : Picture::Closed, true);
     valveMark(p, tw(1140, 2520, 255, 255), steam);
     if (steam) jet(p, tp(1680, 2700), -25, QColor(150, 150, 150));
-    label(p, tw(300, 3060, 720, 150), "YV4 Vapore", 6);
+    label(p, tw(180, 2700, 720, 150), "YV4 Vapore", 6);
 
     // Level code panel and the analog level.
     paint::framedPanel(p, kLevelPanel, "");
@@ -109,10 +109,10 @@ void Misc2View::paintPlant(QPainter& p) {
     label(p, tw(930, 2100, 360, 255), "Volt", 6);
 
     // Lamps.
-    paint::framedPanel(p, tw(4620, 60, 1515, 1335), "Segnalazioni");
+    paint::framedPanel(p, tw(4620, 150, 1515, 1245), "Segnalazioni");
     for (int i = 0; i < 8; ++i) {
         const double x = i < 4 ? 4680 : 5400;
-        const double y = 300 + 255 * (i % 4);
+        const double y = 330 + 255 * (i % 4);
         paint::lamp(p, tw(x, y, 210, 210), kHlColour[i], ml_.lampLit(i));
         label(p, tw(x + 240, y, 420, 210), QStringLiteral("HL%1").arg(i + 1), 6);
     }

@@ -29,10 +29,10 @@ struct LampPlace {
 };
 const LampPlace kLamps[9] = {
     {"HL0", paint::kLampRed, 4260, 1560},    {"HL1", paint::kLampRed, 4260, 1800},
-    {"HL2", paint::kLampGreen, 3720, 2250},  {"HL6", paint::kLampBlue, 4440, 2250},
-    {"HL3", paint::kLampGreen, 3720, 2460},  {"HL4", paint::kLampGreen, 3720, 2670},
-    {"HL5", paint::kLampGreen, 4440, 2460},  {"HL7", paint::kLampYellow, 4440, 2670},
-    {"HL8", paint::kLampYellow, 3720, 2880},
+    {"HL2", paint::kLampGreen, 3720, 2280},  {"HL6", paint::kLampBlue, 4440, 2280},
+    {"HL3", paint::kLampGreen, 3720, 2475},  {"HL4", paint::kLampGreen, 3720, 2670},
+    {"HL5", paint::kLampGreen, 4440, 2475},  {"HL7", paint::kLampYellow, 4440, 2670},
+    {"HL8", paint::kLampYellow, 3720, 2865},
 };
 
 } // namespace
@@ -117,7 +117,7 @@ void Misc4View::paintPlant(QPainter& p) {
     pipe(p, {tp(1620, 3060), tp(300, 3060)}, drain);
     valve(p, tw(1680, 2940, 360, 240), ms_.drainPicture());
     valveMark(p, tw(1740, 3420, 200, 200), ms_.valveOpen(4));
-    label(p, tw(1980, 3300, 600, 150), "Scarico YV5", 5);
+    label(p, tw(1980, 3300, 780, 150), "Scarico YV5", 5);
 
     // Analog level.
     paint::framedPanel(p, tw(3660, 3120, 1515, 420), "");
@@ -126,7 +126,7 @@ void Misc4View::paintPlant(QPainter& p) {
     label(p, tw(4620, 3180, 480, 255), "Volt", 6);
 
     // Commands, maintenance and lamps.
-    paint::framedPanel(p, tw(3660, 60, 1515, 1260), "Comandi");
+    paint::framedPanel(p, tw(3660, 150, 1515, 1170), "Comandi");
     paint::pushButton(p, kSB1, paint::ButtonColor::Green, ms_.buttonPressed(0));
     paint::pushButton(p, kSB2, paint::ButtonColor::Red, ms_.buttonPressed(1));
     label(p, tw(3720, 660, 420, 150), "SB1", 5);
@@ -138,10 +138,10 @@ void Misc4View::paintPlant(QPainter& p) {
     mushroom(p, kMushroom, ms_.mushroomHeld());
     contactSymbol(p, tw(4980, 900, 120, 300), !ms_.emergencyLatched());
     label(p, tw(4560, 1200, 420, 120), "SB4", 5);
-    paint::framedPanel(p, tw(3660, 1380, 1515, 660), "Manutenzione");
+    paint::framedPanel(p, tw(3660, 1440, 1515, 600), "Manutenzione");
     paint::pushButton(p, kSB3, paint::ButtonColor::Grey, ms_.buttonPressed(2));
     label(p, tw(3720, 1890, 360, 120), "SB3", 5);
-    paint::framedPanel(p, tw(3660, 2040, 1515, 1050), "Segnalazioni");
+    paint::framedPanel(p, tw(3660, 2160, 1515, 930), "Segnalazioni");
     for (int i = 0; i < 9; ++i) {
         const LampPlace& l = kLamps[i];
         paint::lamp(p, tw(l.x, l.y, 180, 180), l.colour, ms_.lampLit(i));

@@ -54,6 +54,12 @@ ProcessoParams plant00Window() {
     params.openHeightTwips = 5445;
     params.ioCheckCaption = "Assegn. I/O";
     params.settingsTabTitle = "Ipostazioni";
+    params.layout = {6600,
+                     {0, 0, 6600, 3120},
+                     {60, 2820, 1215, 255},
+                     {2160, 1800, 795, 375},
+                     {2160, 2220, 795, 375},
+                     {0, 3120, 6585, 1950}};
     return params;
 }
 

@@ -82,6 +82,12 @@ ProcessoParams plant01Window() {
     params.closedHeightTwips = 4350;
     params.openHeightTwips = 6405;
     params.ioCheckCaption = "Assegnazione I/O";
+    params.layout = {7800,
+                     {0, 0, 7800, 3600},
+                     {60, 3630, 1635, 255},
+                     {6060, 3600, 795, 375},
+                     {6900, 3600, 795, 375},
+                     {0, 3975, 7785, 2055}};
     return params;
 }
 

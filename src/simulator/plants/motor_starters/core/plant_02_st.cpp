@@ -51,6 +51,12 @@ ProcessoParams plant02Window() {
     params.closedHeightTwips = 4110;
     params.openHeightTwips = 6210;
     params.ioCheckCaption = "I/O";
+    params.layout = {5370,
+                     {0, 0, 5295, 3735},
+                     {4380, 2460, 555, 315},
+                     {4380, 2880, 855, 375},
+                     {4380, 3300, 855, 375},
+                     {0, 3780, 5355, 2055}};
     params.plcPlacement = PlcPlacement::BesidePlant;
     return params;
 }

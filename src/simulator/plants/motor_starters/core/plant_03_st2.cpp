@@ -63,6 +63,12 @@ ProcessoParams plant03Window() {
     params.closedHeightTwips = 4230;
     params.openHeightTwips = 6345;
     params.ioCheckCaption = "Assegnazione I/O";
+    params.layout = {6390,
+                     {0, 0, 6375, 3855},
+                     {60, 3540, 1635, 315},
+                     {5460, 3000, 855, 375},
+                     {5460, 3420, 855, 375},
+                     {0, 3960, 6375, 1995}};
     params.plcPlacement = PlcPlacement::None;
     return params;
 }

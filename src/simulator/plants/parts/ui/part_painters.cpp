@@ -178,14 +178,25 @@ void motor(QPainter& p, const QRectF& r, bool running) {
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(g);
     p.drawEllipse(r);
-    setFont(p, 9, true);
+    // "M" over "3~", the two lines centred as one block; a smaller type in a small motor.
     p.setPen(Qt::black);
-    const qreal h = r.height();
-    p.drawText(QRectF(r.left(), r.top() + h * 0.12, r.width(), h * 0.45), Qt::AlignHCenter | Qt::AlignBottom,
-               "M");
-    setFont(p, 7, false);
-    p.drawText(QRectF(r.left(), r.top() + h * 0.55, r.width(), h * 0.3), Qt::AlignHCenter | Qt::AlignTop,
-               "3~");
+    int big = 9;
+    int small = 7;
+    setFont(p, big, true);
+    qreal hM = QFontMetricsF(p.font()).height();
+    setFont(p, small, false);
+    qreal h3 = QFontMetricsF(p.font()).height();
+    while (big > 5 && hM + h3 > r.height() * 0.85) {
+        setFont(p, --big, true);
+        hM = QFontMetricsF(p.font()).height();
+        setFont(p, small = std::max(5, small - 1), false);
+        h3 = QFontMetricsF(p.font()).height();
+    }
+    const qreal top = r.center().y() - (hM + h3) / 2 + 1;
+    setFont(p, big, true);
+    p.drawText(QRectF(r.left(), top, r.width(), hM), Qt::AlignCenter, "M");
+    setFont(p, small, false);
+    p.drawText(QRectF(r.left(), top + hM, r.width(), h3), Qt::AlignCenter, "3~");
     if (running) {
         // Rotation arrows around the rim.
         p.setPen(QPen(QColor(0, 90, 0), 2));

@@ -51,6 +51,12 @@ ProcessoParams plant16Window() {
     params.closedHeightTwips = 2865;
     params.openHeightTwips = 4725;
     params.ioCheckCaption = "Assegnazione  I/O";
+    params.layout = {6600,
+                     {0, 0, 6600, 2490},
+                     {60, 2130, 1635, 255},
+                     {4560, 2040, 795, 375},
+                     {5400, 2040, 795, 375},
+                     {0, 2490, 6585, 1860}};
     params.statiLOffsetTwips = 20;
     params.statiLAfterLeft = true;
     return params;

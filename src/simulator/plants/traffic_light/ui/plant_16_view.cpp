@@ -13,13 +13,15 @@ namespace brenvik {
 
 namespace {
 
-const QRectF kRoad{0, 78, 290, 64};
-const QRectF kCrossing{120, 78, 60, 64};
-const QRectF kVehicleHousing{70, 6, 28, 66};
-const QRectF kPedestrianHousing{196, 146, 28, 52};
-const QRectF kPanel{302, 40, 130, 110};
-const QRectF kSb2{318, 70, 34, 34};
-const QRectF kSb1{382, 70, 34, 34};
+// Laid out to the window's closed client area (440 x 166): the strip below the road holds the
+// window's check box and buttons.
+const QRectF kRoad{0, 70, 290, 56};
+const QRectF kCrossing{120, 70, 60, 56};
+const QRectF kVehicleHousing{70, 2, 28, 64};
+const QRectF kPedestrianHousing{204, 12, 28, 52};
+const QRectF kPanel{302, 16, 130, 110};
+const QRectF kSb2{318, 44, 34, 34};
+const QRectF kSb1{382, 44, 34, 34};
 const QColor kRoadGrey{110, 110, 115};
 const QColor kHousing{70, 70, 70};
 const QColor kPedRed{240, 30, 30};
@@ -66,7 +68,7 @@ void cornerMark(QPainter& p, const QPointF& centre, const QColor& colour, const 
 
 class Plant16View : public PlantView {
 public:
-    Plant16View(ctr_Semaf1& s, QWidget* parent) : PlantView(s, QSizeF(440, 205), parent), s_(s) {
+    Plant16View(ctr_Semaf1& s, QWidget* parent) : PlantView(s, QSizeF(440, 166), parent), s_(s) {
         addHotSpot(kSb2, "SB2");
         addHotSpot(kSb1, "SB1");
     }
@@ -98,7 +100,7 @@ private:
                    kHousing);
         const QColor vehicle[3] = {paint::kLampRed, paint::kLampYellow, paint::kLampGreen};
         for (int i = 0; i < 3; ++i) {
-            const QRectF lamp(kVehicleHousing.left() + 5, kVehicleHousing.top() + 4 + i * 20.5, 18, 18);
+            const QRectF lamp(kVehicleHousing.left() + 5, kVehicleHousing.top() + 3 + i * 20, 18, 18);
             paint::lamp(p, lamp, vehicle[i], s_.hl(i + 1).lit());
             paint::label(p, QRectF(kVehicleHousing.left() - 34, lamp.top() + 1, 30, 16),
                          QStringLiteral("HL%1").arg(i + 1), 7, true);

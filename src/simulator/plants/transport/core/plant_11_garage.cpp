@@ -356,7 +356,14 @@ ProcessoParams plant11Window() {
     params.closedHeightTwips = 6210;
     params.openHeightTwips = 8310;
     params.ioCheckCaption = "Assegnaz. I/O";
+    params.layout = {5370,
+                     {0, 0, 5415, 5775},
+                     {60, 5580, 1395, 255},
+                     {3660, 5400, 795, 375},
+                     {4500, 5400, 795, 375},
+                     {0, 5880, 5355, 2055}};
     params.statiLOffsetTwips = 20;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
     params.sliders = {{"Velocit\xE0 Azioni", 1, 10, 1, 2, 8, true}};
     params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& positions, int) {
         plant.setSpeed("ME_Speed", positions[0] * 10);

@@ -245,7 +245,15 @@ ProcessoParams plant14Window() {
     params.closedHeightTwips = 5955;
     params.openHeightTwips = 8025;
     params.ioCheckCaption = "Ass.  I/O";
+    params.layout = {5775,
+                     {0, 0, 5835, 5535},
+                     {4740, 4860, 975, 195},
+                     {4080, 5220, 615, 315},
+                     {4860, 5220, 855, 315},
+                     {0, 5640, 5775, 1995}};
     params.statiLOffsetTwips = 10;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
+    params.inputOrder = InputOrder::SecondRowFirst; // SI(1) before SI(0)
     params.sliders = {{"Velocit\xE0 Cabina", 1, 5, 1, 2, 2, true},
                       {"Isteresi FC Piani", 1, 20, 1, 5, 5, true}};
     params.onSliders = [](Controllo_Processo& plant, const std::vector<int>& positions, int) {

@@ -97,7 +97,10 @@ void ctr_Assi::setVC(float volts) {
 void ctr_Assi::tickSample() {
     const float aq0 = readAnalogOutput(0);
     setVC(aq0);
-    EtVc = formatVc(aq0);
+    // The sample shows only as the VC text: an unchanged voltage repaints nothing.
+    std::string vc = formatVc(aq0);
+    if (vc == EtVc) return;
+    EtVc = std::move(vc);
     repaint();
 }
 
@@ -208,6 +211,7 @@ bool ctr_Assi::buttonPressed(std::string_view name) const {
     return false;
 }
 
+// The symbol cells of rows 11 to 14 (MA, MI, AC, HL1) stand at their cells' lower left corner.
 const IoTable& ctr_Assi::ioTable() const {
     static const IoTable table{
         5400,
@@ -224,10 +228,13 @@ const IoTable& ctr_Assi::ioTable() const {
             {"SET", "AIW2", "Valore Analogico di Riferimento (0-10 V)", IoCellKind::Auto,
              AnalogShade::LightRed12},
             {"IST", "AIW4", "Valore analogico Isteresi (0-1 V)", IoCellKind::Auto, AnalogShade::LightRed12},
-            {"MA", "Q0.0", "Segnale di controllo del AP per marcia avanti"},
-            {"MI", "Q0.1", "Segnale di controllo del AP per marcia indietro"},
-            {"AC", "Q0.2", "Contattore Alimentazione di potenza"},
-            {"HL1", "Q0.3", "Lampada"},
+            {"MA", "Q0.0", "Segnale di controllo del AP per marcia avanti", IoCellKind::Auto,
+             AnalogShade::LightYellow14, false, true},
+            {"MI", "Q0.1", "Segnale di controllo del AP per marcia indietro", IoCellKind::Auto,
+             AnalogShade::LightYellow14, false, true},
+            {"AC", "Q0.2", "Contattore Alimentazione di potenza", IoCellKind::Auto,
+             AnalogShade::LightYellow14, false, true},
+            {"HL1", "Q0.3", "Lampada", IoCellKind::Auto, AnalogShade::LightYellow14, false, true},
             {"HL2", "Q0.4", "Lampada Blu "},
             {"HL3", "Q0.5", "Lampada Verde "},
             {"HL4", "Q0.6", "Lampada Verde ()"},
@@ -244,7 +251,14 @@ ProcessoParams plant17Window() {
     params.closedHeightTwips = 4095;
     params.openHeightTwips = 6210;
     params.ioCheckCaption = "Assegnazione I/O";
+    params.layout = {7770,
+                     {0, 0, 7995, 3735},
+                     {4980, 3420, 1635, 195},
+                     {6960, 2880, 735, 375},
+                     {6960, 3300, 735, 375},
+                     {0, 3840, 7755, 1995}};
     params.statiLOffsetTwips = 20;
+    params.statiLClosing = StatiLClosing::AfterLedReset;
     return params;
 }
 

@@ -31,6 +31,7 @@ const QRectF kMotorM1 = tw(2160, 4500, 480, 480);
 const QRectF kMotorM2 = tw(2820, 240, 480, 480);
 const QRectF kSB1 = tw(660, 4560, 255, 255);
 const QRectF kSB2 = tw(3300, 1680, 255, 255);
+const QRectF kCashDesk = tw(2820, 1620, 795, 675);
 const QRectF kCmdIng = tw(1500, 5400, 1395, 375);
 const QRectF kCmdReset = tw(2940, 5400, 675, 375);
 
@@ -114,8 +115,6 @@ void GarageView::paintPlant(QPainter& p) {
 
     // Floor, walls and bays.
     p.fillRect(tw(135, 1095, 5085, 3045), QColor(225, 225, 220));
-    for (const QRectF& w : kWalls)
-        transport::hatched(p, w, kGrey, Qt::DiagCrossPattern);
     for (int b = 0; b < 6; ++b) {
         p.setPen(QPen(Qt::black, 0.8, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
@@ -147,6 +146,10 @@ void GarageView::paintPlant(QPainter& p) {
     if (ga_.leavingCarVisible())
         transport::car(p, carRect(ga_.leavingCarLeft(), ga_.leavingCarTop()),
                        kCarBodies[ga_.postoUscita() % 7]);
+    // The walls and the cash desk stand over a car that passes them.
+    for (const QRectF& w : kWalls)
+        transport::hatched(p, w, kGrey, Qt::DiagCrossPattern);
+    p.fillRect(kCashDesk, background());
 
     // Barriers with their limit switches, photocells, traffic lights and yellow lamps.
     transport::hatched(p, tw(ga_.entryBarLeft(), 4260, 1875, 75), kBar, Qt::BDiagPattern);
@@ -201,7 +204,7 @@ void GarageView::paintPlant(QPainter& p) {
                        transport::vbColour(full ? 12 : 10), false, 5);
     label(p, tw(60, 5220, 480, 255), "Posti:", 6);
     transport::display(p, tw(540, 5220, 375, 255), QString::number(ga_.postiLiberi()), Qt::white, true);
-    paint::framedPanel(p, tw(2820, 1620, 795, 675), "Cassa ");
+    paint::framedPanel(p, kCashDesk, "Cassa ");
     paint::pushButton(p, kSB2, paint::ButtonColor::Green, ga_.buttonPressed(2));
     label(p, tw(2880, 1980, 360, 240), "SB2", 6);
 
@@ -211,27 +214,27 @@ void GarageView::paintPlant(QPainter& p) {
     addressLabel(p, tw(0, 4000, 300, 150), "I0.2", true);
     addressLabel(p, tw(4060, 4260, 300, 150), "I0.3", true);
     addressLabel(p, tw(2280, 3180, 300, 150), "I0.4", true);
-    addressLabel(p, tw(3240, 4860, 300, 150), "I0.5", true);
+    addressLabel(p, tw(3180, 5010, 300, 150), "I0.5", true);
     addressLabel(p, tw(4020, 4860, 300, 150), "I0.6", true);
     addressLabel(p, tw(4860, 4620, 300, 150), "I0.7", true);
     addressLabel(p, tw(3300, 2100, 300, 150), "I1.0", true);
     addressLabel(p, tw(4900, 1560, 300, 150), "I1.1", true);
-    addressLabel(p, tw(4860, 1080, 300, 150), "I1.2", true);
+    addressLabel(p, tw(4860, 1200, 300, 150), "I1.2", true);
     addressLabel(p, tw(1720, 840, 300, 150), "I1.3", true);
     addressLabel(p, tw(4920, 560, 300, 150), "I1.4", true);
     addressLabel(p, tw(2640, 380, 300, 150), "I1.5", true);
     addressLabel(p, tw(1800, 380, 300, 150), "I1.6", true);
     addressLabel(p, tw(960, 120, 300, 150), "I1.7", true);
-    addressLabel(p, tw(2700, 4900, 300, 150), "Q0.0", false);
-    addressLabel(p, tw(3480, 4900, 300, 150), "Q0.1", false);
-    addressLabel(p, tw(2200, 3660, 300, 150), "Q0.2", false);
-    addressLabel(p, tw(2200, 3960, 300, 150), "Q0.3", false);
-    addressLabel(p, tw(2920, 1040, 300, 150), "Q0.4", false);
-    addressLabel(p, tw(2920, 1360, 300, 150), "Q0.5", false);
-    addressLabel(p, tw(2100, 460, 300, 150), "Q0.6", false);
-    addressLabel(p, tw(1260, 460, 300, 150), "Q0.7", false);
-    addressLabel(p, tw(180, 3600, 300, 150), "Q1.0", false);
-    addressLabel(p, tw(4500, 1360, 300, 150), "Q1.1", false);
+    addressLabel(p, tw(2700, 4900, 330, 150), "Q0.0", false);
+    addressLabel(p, tw(3480, 4900, 330, 150), "Q0.1", false);
+    addressLabel(p, tw(2200, 3660, 330, 150), "Q0.2", false);
+    addressLabel(p, tw(2200, 3960, 330, 150), "Q0.3", false);
+    addressLabel(p, tw(2900, 1040, 330, 150), "Q0.4", false);
+    addressLabel(p, tw(2900, 1360, 330, 150), "Q0.5", false);
+    addressLabel(p, tw(2145, 460, 330, 150), "Q0.6", false);
+    addressLabel(p, tw(1260, 460, 330, 150), "Q0.7", false);
+    addressLabel(p, tw(180, 3600, 330, 150), "Q1.0", false);
+    addressLabel(p, tw(4500, 1360, 330, 150), "Q1.1", false);
 
     // The plant's own buttons.
     transport::commandButton(p, kCmdIng, "Nuovo Ingresso", ga_.nuovoIngressoEnabled());

@@ -38,6 +38,11 @@ TEST(FrmProcessoSettings, SlidersAnalogRowsAndValueSpinner) {
     EXPECT_EQ(tank.speed("ME_SpedS"), 200); // 5 is shown, not applied
     w->slider(1)->setValue(3);
     EXPECT_EQ(tank.speed("ME_SpedS"), 400);
+    // Pressing a slider's thumb hands the shown positions over, though nothing moves.
+    tank.setSpeed("ME_Speed", 1);
+    w->slider(0)->setSliderDown(true);
+    w->slider(0)->setSliderDown(false);
+    EXPECT_EQ(tank.speed("ME_Speed"), 8);
     EXPECT_EQ(w->slider(2), nullptr);
 
     EXPECT_EQ(w->FGr()->item(3, 2)->background().color(), QColor(255, 255, 0));

@@ -50,19 +50,23 @@ TEST(MixerWindows, Plants10And12TakeTheirSliderPositionsAtLoadAndEveryMoveRewrit
     EXPECT_EQ(m2.fillInterval(1), 200);
 }
 
-TEST(MixerWindows, Plant13KeepsItsOwnIntervalsUntilTheFirstSliderMove) {
+TEST(MixerWindows, Plant13RunsOnItsShownPositionsFromLoadAndAClickRewritesBothIntervals) {
     PlantHarness h;
     h.link(13);
     auto& ms = static_cast<ctr_Mis4&>(*h.plant);
     EXPECT_EQ(h.session->sliderPosition(0), 30);
     EXPECT_EQ(h.session->sliderPosition(1), 20);
     EXPECT_EQ(ms.fillInterval(), 300);
-    EXPECT_EQ(ms.drainInterval(), 200);
-    ASSERT_TRUE(h.session->moveSlider(0, 30));
+    EXPECT_EQ(ms.drainInterval(), 400); // "Velocità Scarico" shows 20
+    // A click that leaves the thumb where it is still hands both shown positions to the plant.
+    ms.setSpeed("ME_SpedP", 150);
+    ms.setSpeed("ME_SpedS", 150);
+    h.session->touchSlider(1);
     EXPECT_EQ(ms.fillInterval(), 300);
     EXPECT_EQ(ms.drainInterval(), 400);
     ASSERT_TRUE(h.session->moveSlider(1, 50));
     EXPECT_EQ(ms.drainInterval(), 100);
+    EXPECT_EQ(ms.fillInterval(), 300);
 }
 
 TEST(MixerWindows, GridsEndWithTheirAnalogRows) {
