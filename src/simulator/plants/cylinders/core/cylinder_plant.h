@@ -164,24 +164,6 @@ private:
     int Selettore_On = 0;
 };
 
-// A place in the window's client area, in twips.
-struct TwipsPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The client width of a cylinder plant's window and the places of its controls over the drawing:
-// "Info", "Chiudi", the I/O check box and, where it stands on the window, the slider frame.
-struct CylinderWindowPlaces {
-    int clientWidth;
-    TwipsPlace info;
-    TwipsPlace close;
-    TwipsPlace ioCheck;
-    TwipsPlace sliderFrame;
-};
-
 // `table` with the symbol cells of its valve coil rows ("0Y1", "1Y1", "1Y2" ...) in their own style.
 IoTable coilRowsStyled(IoTable table);
 

@@ -46,10 +46,10 @@ ProcessoParams plant04Window() {
     ProcessoParams params = cylinderWindow(" 04-Ciclo elettropneumatico con un cilindro.", 4575, 6645,
                                            "Assegnazione I/O", 1, 5, true);
     params.layout = {4410,
-                     {120, 0, 4575, 3915},
-                     {60, 3930, 1635, 255},
-                     {2700, 3825, 795, 375},
-                     {3540, 3825, 795, 375},
+                     {0, 0, 4410, 4200},
+                     {120, 3840, 1875, 255},
+                     {2760, 3780, 735, 375},
+                     {3555, 3780, 735, 375},
                      {0, 4200, 4395, 2055}};
     return params;
 }

@@ -19,7 +19,4 @@ public:
 // The window of plant 04: caption, heights and the slider "Pressione Aria".
 ProcessoParams plant04Window();
 
-inline constexpr CylinderWindowPlaces kPlant04WindowPlaces{
-    4410, {2760, 3780, 735, 375}, {3555, 3780, 735, 375}, {120, 3840, 1875, 255}, {}};
-
 } // namespace brenvik

@@ -56,10 +56,10 @@ ProcessoParams plant05Window() {
     ProcessoParams params = cylinderWindow(" 05-Ciclo Elettropneumatico con due cilindri.", 4575, 6645,
                                            "Assegnazione I/O", 1, 5, true);
     params.layout = {5550,
-                     {-60, 0, 5595, 3975},
-                     {60, 3930, 1635, 255},
-                     {3840, 3825, 795, 375},
-                     {4680, 3825, 795, 375},
+                     {0, 0, 5550, 4200},
+                     {120, 3840, 1875, 255},
+                     {3900, 3780, 735, 375},
+                     {4695, 3780, 735, 375},
                      {0, 4200, 5535, 2055}};
     return params;
 }

@@ -19,7 +19,4 @@ public:
 // The window of plant 05: caption, heights and the slider "Pressione Aria".
 ProcessoParams plant05Window();
 
-inline constexpr CylinderWindowPlaces kPlant05WindowPlaces{
-    5550, {3900, 3780, 735, 375}, {4695, 3780, 735, 375}, {120, 3840, 1875, 255}, {}};
-
 } // namespace brenvik

@@ -76,7 +76,7 @@ ProcessoParams plant06Window() {
         cylinderWindow(" 06-Ciclo Elettropneumatico con tre cilindri e valvole bistabili.", 3780, 5820,
                        "Ass. I/O", 1, 5, true);
     params.layout = {7770,
-                     {0, 0, 7815, 3435},
+                     {0, 0, 7770, 3405},
                      {6780, 1860, 975, 255},
                      {6900, 960, 735, 375},
                      {6900, 1380, 735, 375},

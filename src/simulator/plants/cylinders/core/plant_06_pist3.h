@@ -18,7 +18,4 @@ public:
 // The window of plant 06: caption, heights and the slider "Pressione Aria".
 ProcessoParams plant06Window();
 
-inline constexpr CylinderWindowPlaces kPlant06WindowPlaces{
-    7770, {6900, 960, 735, 375}, {6900, 1380, 735, 375}, {6780, 1860, 975, 255}, {}};
-
 } // namespace brenvik

@@ -71,7 +71,7 @@ ProcessoParams plant07Window() {
                                            "Assegnazione I/O", 1, 2, false);
     params.statiLOffsetTwips = 10;
     params.layout = {6165,
-                     {0, 0, 6195, 5535},
+                     {0, 0, 6165, 5580},
                      {2340, 5280, 1875, 255},
                      {4260, 5100, 855, 375},
                      {5160, 5100, 855, 375},

@@ -18,7 +18,4 @@ public:
 // The window of plant 07: caption, heights and the slider "Pressione Aria".
 ProcessoParams plant07Window();
 
-inline constexpr CylinderWindowPlaces kPlant07WindowPlaces{
-    6165, {4260, 5100, 855, 375}, {5160, 5100, 855, 375}, {2340, 5280, 1875, 255}, {2280, 4440, 1695, 735}};
-
 } // namespace brenvik

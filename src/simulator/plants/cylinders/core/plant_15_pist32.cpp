@@ -70,7 +70,7 @@ ProcessoParams plant15Window() {
         " 15-Ciclo elettropneumatico con tre cilindri e valvole monostabili.", 3600, 5685, "I/O", 5, 2, true);
     params.statiLOffsetTwips = 10;
     params.layout = {6675,
-                     {0, 0, 6735, 3195},
+                     {0, 0, 6675, 3225},
                      {5940, 2040, 675, 195},
                      {5880, 2340, 735, 375},
                      {5880, 2760, 735, 375},

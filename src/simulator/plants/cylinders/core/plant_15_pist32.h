@@ -18,7 +18,4 @@ public:
 // The window of plant 15: caption, heights and the slider "Pressione Aria".
 ProcessoParams plant15Window();
 
-inline constexpr CylinderWindowPlaces kPlant15WindowPlaces{
-    6675, {5880, 2340, 735, 375}, {5880, 2760, 735, 375}, {5940, 2040, 675, 195}, {}};
-
 } // namespace brenvik

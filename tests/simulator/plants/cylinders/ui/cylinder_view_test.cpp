@@ -36,17 +36,16 @@ struct ViewCase {
     PlantView* (*makeView)(Controllo_Processo&, QWidget*);
     const char* outputs; // air on, first valve set
     ProcessoParams (*window)();
-    const CylinderWindowPlaces& places;
 };
 
 template <class P> std::unique_ptr<CylinderPlant> make(TimerService& t) { return std::make_unique<P>(t); }
 
 const ViewCase kViews[] = {
-    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000", &plant04Window, kPlant04WindowPlaces},
-    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000", &plant05Window, kPlant05WindowPlaces},
-    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000", &plant06Window, kPlant06WindowPlaces},
-    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000", &plant07Window, kPlant07WindowPlaces},
-    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000", &plant15Window, kPlant15WindowPlaces},
+    {"04", &make<Pist_1>, &makePlant04View, "1100000000000000", &plant04Window},
+    {"05", &make<CicloQ>, &makePlant05View, "1101000000000000", &plant05Window},
+    {"06", &make<Pist_3>, &makePlant06View, "1100010000000000", &plant06Window},
+    {"07", &make<Pist_4>, &makePlant07View, "1000001010000000", &plant07Window},
+    {"15", &make<ctr_Pist_32>, &makePlant15View, "1101000000000000", &plant15Window},
 };
 
 // A plant with its view at the view's own size.
@@ -113,7 +112,8 @@ TEST(CylinderView, EachDrawingFillsItsWindowsClientAreaAndLeavesTheControlsPlace
         auto& [clock, plant, v] = shown;
         // The closed window's height holds its caption and border besides the client area.
         const int clientHeight = c.window().closedHeightTwips - 375;
-        EXPECT_EQ(v->sizeHint(), QSize(tw(c.places.clientWidth), tw(clientHeight)));
+        const ProcessoParams params = c.window();
+        EXPECT_EQ(v->sizeHint(), QSize(tw(params.layout.clientWidthTwips), tw(clientHeight)));
         // Everything that moves or lights stands where it is widest: pistons out, valves set, lamps lit.
         plant->setStatoUscite(std::string(kStatoLength, '1'));
         for (int i = 0; i < plant->cylinderCount(); ++i)
@@ -122,8 +122,8 @@ TEST(CylinderView, EachDrawingFillsItsWindowsClientAreaAndLeavesTheControlsPlace
         QImage img(v->size(), QImage::Format_ARGB32);
         v->render(&img);
         const QColor background(212, 208, 200);
-        for (const TwipsPlace& place :
-             {c.places.info, c.places.close, c.places.ioCheck, c.places.sliderFrame}) {
+        for (const TwipsRect& place :
+             {params.layout.cmdSch, params.layout.cmdEnd, params.layout.chkIO, params.sliders[0].frame}) {
             const QRect r = twips(place.left, place.top, place.width, place.height).toAlignedRect();
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
