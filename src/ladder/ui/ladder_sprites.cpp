@@ -310,6 +310,19 @@ QImage drawSprite(Sprite s) {
             vline(img, k, 2, 13, kGreen);
         }
         break;
+    case Sprite::Ins_net_DRAG:
+        // A new network coming in under the one above: the rail, the upper rung, the new head's
+        // rung with its start dot, and the green cross of the palette picture.
+        vline(img, 2, 1, 30);
+        hline(img, 3, 16, 7);
+        hline(img, 3, 31, kWireRow, kGreen);
+        for (int y = kWireRow - 2; y <= kWireRow + 2; ++y)
+            hline(img, 1, 4, y, kRed);
+        for (int k = 4; k <= 5; ++k) {
+            hline(img, 20, 29, k + 1, kGreen);
+            vline(img, k + 20, 1, 10, kGreen);
+        }
+        break;
     case Sprite::COAB_Image:
         hline(img, 0, 31, 10);
         vline(img, 4, 10, 24);

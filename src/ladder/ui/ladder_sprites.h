@@ -51,6 +51,7 @@ enum class Sprite {
     TIM_IMG_ICO,
     CU_IMG,
     CUD_IMG,
+    Ins_net_DRAG, // the drag icon of "Inserisci Segmento"
     Count
 };
 
