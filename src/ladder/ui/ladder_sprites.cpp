@@ -57,6 +57,19 @@ const std::map<char, Glyph>& bigFont() {
     return f;
 }
 
+// The timer type inside the box, 5 x 6: one row shorter than the operand glyphs, so that the
+// box's IN/PT line fits between the type and the preset.
+const std::map<char, Glyph>& typeFont() {
+    static const std::map<char, Glyph> f = {
+        {'F', {"#####", "#....", "####.", "#....", "#....", "#...."}},
+        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'R', {"####.", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    };
+    return f;
+}
+
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -235,10 +248,13 @@ QImage drawSprite(Sprite s) {
         rowBox(img, "LBL");
         break;
     case Sprite::TIM_IMG:
-        hline(img, 0, 7, kWireRow);
-        rect(img, 8, 12, 30, 31);
-        text(img, "IN", 10, 21);
-        text(img, "PT", 10, 26);
+        // Inside the box, from the top: the timer type (rows 11-16), "IN" at the wire and "PT"
+        // over the preset (rows 18-22), the preset's digits (rows 24-30, up to four of them
+        // from column 4 on).
+        hline(img, 0, 2, kWireRow);
+        rect(img, 3, 10, 30, 31);
+        text(img, "IN", 5, 18);
+        text(img, "PT", 22, 18);
         break;
     case Sprite::CU_IMGa:
     case Sprite::CUD_IMGa:
@@ -386,6 +402,20 @@ const QImage& redDigit(int d) {
         return v;
     }();
     return all.at(static_cast<size_t>(d));
+}
+
+const QImage* timerTypeLetter(char letter) {
+    static const std::map<char, QImage> all = [] {
+        std::map<char, QImage> m;
+        for (const auto& [ch, g] : typeFont()) {
+            QImage img = blankImage();
+            glyph(img, g, 13, 0, kRed);
+            m[ch] = img;
+        }
+        return m;
+    }();
+    const auto it = all.find(letter);
+    return it == all.end() ? nullptr : &it->second;
 }
 
 const QImage* redLetter(char letter) {

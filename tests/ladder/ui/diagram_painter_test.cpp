@@ -73,6 +73,35 @@ TEST(DiagramPainter, TimerLetterStandsFurtherRightForOneDigitNumbers) {
     }
 }
 
+// The timer box's "IN" and "PT" stay readable whatever preset and type are drawn into the box.
+TEST(DiagramPainter, TimerPresetAndTypeLeaveTheBoxLabelsClear) {
+    // Label pixels: the black pixels inside the bare box's border (column 20 of row 1 is at
+    // pixel (600, 19)).
+    const QImage box = spriteImage(Sprite::TIM_IMG);
+    std::vector<QPoint> label;
+    for (int y = 11; y <= 30; ++y)
+        for (int x = 4; x <= 29; ++x)
+            if (box.pixelColor(x, y) == QColor(0, 0, 0)) label.push_back(QPoint(600 + x, 19 + y));
+    ASSERT_GE(label.size(), 20u) << "IN and PT";
+    for (int code : {191, 192, 193})
+        for (int preset : {8888, 1000, 7}) {
+            FakeGrid grid;
+            CellPicture timer;
+            timer.codice = code;
+            timer.valore = preset;
+            grid.cells[{1, 20}] = timer;
+            QImage img = newCanvasImage();
+            DiagramPainter painter(img, grid.source(), 16);
+            painter.disegna_valore(1, 20);
+            painter.disegna_tipo_timer(code, 1, 20);
+            for (const QPoint& p : label)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        ASSERT_EQ(img.pixelColor(p + QPoint(dx, dy)), QColor(Qt::white))
+                            << code << " " << preset << " near label pixel " << p.x() << "," << p.y();
+        }
+}
+
 TEST(DiagramPainter, RailReachesTheViewportBottomOrBelowTheLastRow) {
     FakeGrid grid;
     QImage img = newCanvasImage();
