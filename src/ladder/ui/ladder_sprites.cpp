@@ -256,36 +256,31 @@ QImage drawSprite(Sprite s) {
         text(img, "IN", 5, 18);
         text(img, "PT", 22, 18);
         break;
+    // The counter boxes span two or three cells with their left border on column 3. The preset
+    // stands in the upper half of the reset cell (rows 9-15, up to four digits from column 4
+    // on): "PV" over it, "R" at the reset input's wire below it.
     case Sprite::CU_IMGa:
     case Sprite::CUD_IMGa:
-        hline(img, 0, 6, kWireRow);
-        hline(img, 7, 30, 14);
-        vline(img, 7, 14, 31);
+        hline(img, 0, 2, kWireRow);
+        hline(img, 3, 30, 14);
+        vline(img, 3, 14, 31);
         vline(img, 30, 14, 31);
-        text(img, "CU", 9, 19);
-        break;
-    case Sprite::CU_IMGb:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
-        vline(img, 30, 0, 31);
-        hline(img, 7, 30, 31);
-        text(img, "R", 9, 15);
-        text(img, "PV", 9, 24);
+        text(img, "CU", 5, 19);
         break;
     case Sprite::CUD_IMGb:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
+        hline(img, 0, 2, kWireRow);
+        vline(img, 3, 0, 31);
         vline(img, 30, 0, 31);
-        text(img, "CD", 9, 19);
+        text(img, "CD", 5, 19);
         break;
+    case Sprite::CU_IMGb:
     case Sprite::CUD_IMGc:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
+        hline(img, 0, 2, kWireRow);
+        vline(img, 3, 0, 31);
         vline(img, 30, 0, 31);
-        hline(img, 7, 30, 31);
-        rect(img, 20, 5, 29, 16, kGreen);
-        text(img, "P", 2, 8);
-        text(img, "R", 9, 23);
+        hline(img, 3, 30, 31);
+        text(img, "PV", 22, 2);
+        text(img, "R", 5, 19);
         break;
     case Sprite::ico_ab_a:
         vline(img, 0, kWireRow, 31);
