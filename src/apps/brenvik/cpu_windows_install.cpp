@@ -1,12 +1,11 @@
 // The PLC window's auxiliary windows and their hooks.
 #include "apps/brenvik/cpu_windows_install.h"
 
+#include "common/ui/about_box.h"
+#include "common/ui/browser_window.h"
+#include "common/ui/help_paths.h"
 #include "common/ui/twips.h"
-
 #include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/cpu/ui/about_box.h"
-#include "simulator/cpu/ui/browser_window.h"
-#include "simulator/cpu/ui/help_paths.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/cpu/ui/set_plc_window.h"
 #include "simulator/cpu/ui/sim_ai_window.h"

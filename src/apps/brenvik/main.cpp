@@ -2,11 +2,12 @@
 // without blocking; the program lives on in its windows until the PLC window ends it.
 #include "apps/brenvik/cpu_windows_install.h"
 #include "apps/brenvik/editor_install.h"
+#include "apps/brenvik/help_folders.h"
 #include "apps/brenvik/plants_install.h"
-#include "common/ui/italian_ui.h"
+#include "common/ui/app_startup.h"
+#include "common/ui/pictograms.h"
 #include "common/ui/qt_timer_service.h"
 #include "simulator/cpu/core/plc_cpu.h"
-#include "simulator/cpu/ui/help_paths.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/cpu/ui/stati_l_window.h"
 #include "simulator/editor/core/code_awl.h"
@@ -17,7 +18,7 @@ using namespace brenvik;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    installItalianTranslations(app);
+    startApplication(app, QStringLiteral("Brenvik"), pictogram(Pictogram::Simulator));
 
     CodeAWL code;
     code.Acapo = "\r\n";

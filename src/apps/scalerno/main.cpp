@@ -1,5 +1,7 @@
 // scalerno: the ladder editor. Starts with its main window, reads no command line, file or
 // setting, and ends when its main window closes.
+#include "common/ui/app_startup.h"
+#include "common/ui/pictograms.h"
 #include "common/ui/qt_timer_service.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/form1.h"
@@ -13,8 +15,7 @@ using namespace brenvik;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Scalerno");
-    QApplication::setApplicationDisplayName("Scalerno");
+    startApplication(app, QStringLiteral("Scalerno"), pictogram(Pictogram::LadderEditor));
 
     ladder::CONTROLLI model;
     ladder::QtScalernoDialogs dialogs;

@@ -220,6 +220,32 @@ void paintPictogram(QPainter& p, Pictogram kind) {
         outlined(p, kGrey);
         p.drawRect(QRectF(5.5, 12.5, 5, 2));
         break;
+    case Pictogram::Simulator:
+        outlined(p, QColor(214, 216, 220));
+        p.drawRoundedRect(QRectF(0.5, 2.5, 15, 11), 1, 1);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(kGreen);
+            p.drawEllipse(QPointF(3.5 + 3 * i, 5.5), 1.1, 1.1);
+            p.setBrush(kRed);
+            p.drawEllipse(QPointF(3.5 + 3 * i, 10.5), 1.1, 1.1);
+        }
+        break;
+    case Pictogram::LadderEditor:
+        p.setPen(QPen(kOutline, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(1, 1), QPointF(1, 15));
+        p.drawLine(QPointF(15, 1), QPointF(15, 15));
+        p.setPen(QPen(kOutline, 1.1));
+        p.drawLine(QPointF(1, 8), QPointF(4.5, 8));
+        p.drawLine(QPointF(6.5, 8), QPointF(9.5, 8));
+        p.drawLine(QPointF(13.5, 8), QPointF(15, 8));
+        p.setPen(QPen(kBlue, 1.6));
+        p.drawLine(QPointF(4.5, 4.5), QPointF(4.5, 11.5));
+        p.drawLine(QPointF(6.5, 4.5), QPointF(6.5, 11.5));
+        arc(p, QRectF(9.5, 5, 4, 6), 120, 120, kGreen, 1.6);
+        arc(p, QRectF(9.5, 5, 4, 6), -60, 120, kGreen, 1.6);
+        break;
     }
 }
 

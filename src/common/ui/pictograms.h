@@ -1,5 +1,6 @@
-// The toolbar pictograms of the simulator's windows, painted in one style: a dark outline, flat
-// fills from one small palette, drawn on a 16-unit grid at every size asked for.
+// The toolbar pictograms of the simulator's windows and the programs' icons, painted in one
+// style: a dark outline, flat fills from one small palette, drawn on a 16-unit grid at every
+// size asked for.
 #pragma once
 
 #include <QIcon>
@@ -25,6 +26,8 @@ enum class Pictogram {
     Settings,       // a gear
     InstructionSet, // a book with a question mark
     ElementState,   // a display with bars
+    Simulator,      // the micro PLC: a case with a green and a red row of LEDs (the simulator's icon)
+    LadderEditor,   // a rung between two rails: a contact and a coil (the ladder editor's icon)
 };
 
 // The pictogram at 16 and 32 pixels.

@@ -1,13 +1,8 @@
-// CONTROLLI: what the operand pickers write into the current cell, and the ladder file commands.
+// CONTROLLI: what the operand pickers write into the current cell: the pick a picker starts
+// with, the position rule of a list click, and each picker's commit.
 #include "ladder/core/controlli.h"
 
-#include "common/core/text_file.h"
-#include "ladder/core/ladder_file.h"
-
 namespace brenvik::ladder {
-
-// ---------------------------------------------------------------------------------------------
-// Pickers
 
 void CONTROLLI::predefinito(Picker picker) {
     const char* area = nullptr;
@@ -138,75 +133,6 @@ void CONTROLLI::setta_dati(const std::string& testo) {
     }
     vista_->nascondi_picker(Picker::Valore_Numerico);
     vista_->abilita_palette(true);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Ladder files
-
-void CONTROLLI::imposta_nomi_derivati() {
-    nome_awl = awlPathFor(nome_file);
-    nome_esito = "conver.err";
-}
-
-bool CONTROLLI::salva_file() {
-    if (griglia.n_righe <= 1 && !modificato) return false;
-    if (senza_nome) {
-        const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
-        if (!nome) return false;
-        nome_file = *nome;
-        senza_nome = false;
-    }
-    imposta_nomi_derivati();
-    vista_->cursore_attesa(true);
-    const bool scritto = writeFileAtomic(nome_file, writeLadderFile(griglia));
-    vista_->cursore_attesa(false);
-    if (!scritto) {
-        // The diagram on disk is not this one: it stays marked as changed.
-        vista_->messaggio(kErroreSalvataggio);
-        return false;
-    }
-    modificato = false;
-    vista_->imposta_titolo("Ladder " + nome_file);
-    return true;
-}
-
-bool CONTROLLI::salva_con_nome() {
-    if (griglia.n_righe == 0) return false;
-    const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
-    if (!nome) return false;
-    nome_file = *nome;
-    senza_nome = false;
-    salva_file();
-    return true;
-}
-
-bool CONTROLLI::dialogo_apri() {
-    const std::optional<std::string> nome = vista_->dialogo_apri();
-    if (!nome) return false;
-    nome_file = *nome;
-    return true;
-}
-
-bool CONTROLLI::carica_file() {
-    imposta_nomi_derivati();
-    vista_->cursore_attesa(true);
-    std::string bytes;
-    std::optional<Griglia> letta;
-    if (readFileBytes(nome_file, bytes)) letta = readLadderFile(bytes);
-    if (!letta) {
-        // Read into a new grid: the diagram on screen stays whole.
-        vista_->cursore_attesa(false);
-        vista_->messaggio(kErroreApertura);
-        return false;
-    }
-    griglia = std::move(*letta);
-    ++generazione_griglia_;
-    modificato = false;
-    vista_->imposta_titolo("Ladder " + nome_file);
-    for (int r = 1; r <= griglia.n_righe; ++r)
-        vista_->disegna_riga(r);
-    vista_->cursore_attesa(false);
-    return true;
 }
 
 } // namespace brenvik::ladder

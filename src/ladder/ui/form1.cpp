@@ -1,30 +1,26 @@
-// Main window of the ladder editor: layout in twips at 15 twips per pixel, menu commands, the
-// model's view (drawing, pickers, questions), printing and the export.
+// Main window of the ladder editor: layout in twips at 15 twips per pixel, the menus, the
+// pickers' wiring, the drop, and the model's view (drawing, pickers, questions, file dialogs).
+// Its commands live beside it: form1_commands, form1_printing, form1_export.
 #include "ladder/ui/form1.h"
 
-#include "common/core/text_file.h"
+#include "common/ui/help_paths.h"
 #include "common/ui/text_qt.h"
-#include "ladder/core/export_listing.h"
-#include "ladder/core/ladder_file.h"
+#include "ladder/ui/contact_picker.h"
+#include "ladder/ui/counter_picker.h"
 #include "ladder/ui/diagram_painter.h"
 #include "ladder/ui/element_palette.h"
+#include "ladder/ui/form1_support.h"
 #include "ladder/ui/ladder_canvas.h"
 #include "ladder/ui/ladder_sprites.h"
 #include "ladder/ui/listato_window.h"
-#include "ladder/ui/operand_pickers.h"
-#include "ladder/ui/scalerno_about.h"
-#include "simulator/cpu/ui/about_box.h"
-#include "simulator/cpu/ui/browser_window.h"
+#include "ladder/ui/number_picker.h"
+#include "ladder/ui/output_picker.h"
+#include "ladder/ui/scr_picker.h"
+#include "ladder/ui/timer_picker.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 
 namespace brenvik::ladder {
@@ -37,36 +33,6 @@ QRect twips(int left, int top, int width, int height) {
     return QRect(left / kT, top / kT, width / kT, height / kT);
 }
 
-constexpr const char* kDomandaSalva = "Salvare le ultime modifiche?";
-
-CellPicture pictureOf(const Cella_KOP& c) {
-    CellPicture p;
-    p.codice = c.codice;
-    p.area = c.area;
-    p.area.resize(3, ' ');
-    p.byte = c.byte;
-    p.bit = c.bit;
-    p.valore = c.valore;
-    p.apre_sotto = c.apre_sotto != 0;
-    p.unisce_sotto = c.unisce_sotto != 0;
-    p.fine_ramo_sotto = c.fine_ramo_sotto != 0;
-    p.fine_ramo_sopra = c.fine_ramo_sopra != 0;
-    return p;
-}
-
-// The model's grid as the painter reads it; `first` and `rows` cut out the rows of one printed
-// page (renumbered from 1).
-GridSource gridOf(const CONTROLLI& m, int first = 1, int rows = -1) {
-    GridSource g;
-    g.rows = [&m, rows] { return rows < 0 ? m.n_righe() : rows; };
-    g.columns = [&m] { return m.n_colonne(); };
-    g.cell = [&m, first](int r, int c) { return pictureOf(m.griglia.leggi(first + r - 1, c)); };
-    return g;
-}
-
-std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString pathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
 } // namespace
 
 Form1::Form1(CONTROLLI& model, TimerService& timers, ScalernoDialogs& dialogs, const QString& appDir,
@@ -75,7 +41,7 @@ Form1::Form1(CONTROLLI& model, TimerService& timers, ScalernoDialogs& dialogs, c
     setObjectName("Form1");
     // Start-up: the help folder, the sprites (drawn on first use), the state, the first view,
     // the pickers with their lists.
-    pathHelp_ = QDir(appDir).filePath("HTML") + "/";
+    pathHelp_ = helpFolder(appDir);
     buildLayout();
     buildMenus();
     listato_ = new ListatoWindow(this);
@@ -240,190 +206,9 @@ void Form1::onDrop(int code, int xTwips, int yTwips) {
     }
 }
 
-// ---- Commands
-
-bool Form1::settleChanges(bool* discarded) {
-    if (!m_.modificato) return true;
-    switch (dialogs_.askYesNoCancel(kDomandaSalva)) {
-    case Risposta::Si:
-        return m_.salva_file();
-    case Risposta::No:
-        if (discarded) *discarded = true;
-        return true;
-    case Risposta::Annulla:
-        break;
-    }
-    return false;
-}
-
-void Form1::New_Click() {
-    if (!settleChanges()) return;
-    m_.svuota_schema();
-    vscroll1_->setValue(0);
-    vscroll2_->setValue(0);
-}
-
-void Form1::load_Click() {
-    if (!settleChanges()) return;
-    if (!m_.dialogo_apri()) return;
-    const std::string chosen = m_.nome_file;
-    m_.svuota_schema();
-    vscroll1_->setValue(0);
-    vscroll2_->setValue(0);
-    m_.nome_file = chosen;
-    if (m_.carica_file()) m_.senza_nome = false;
-}
-
-void Form1::Save_Click() { m_.salva_file(); }
-
-void Form1::rinomina_Click() { m_.salva_con_nome(); }
-
-void Form1::stampa_Click() {
-    // No keeps the edits and prints the diagram as it stands.
-    if (!settleChanges()) return;
-    if (m_.n_righe() <= 1) return;
-    QPrinter printer;
-    if (!dialogs_.choosePrinter(printer)) return;
-    stampa_schema(printer);
-}
-
-void Form1::stampa_schema(QPrinter& printer) {
-    const auto pages = diagramPages(m_.n_righe(), CONTROLLI::righe_pagina);
-    if (pages.empty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPainter p(&printer);
-    if (p.isActive()) {
-        const double dpi = printer.resolution();
-        auto dev = [dpi](double twipsValue) { return twipsValue * dpi / 1440.0; };
-        QFont arial("Arial");
-        arial.setPointSize(12);
-        p.setFont(QFont(arial, &printer));
-        const int line = QFontMetrics(p.font(), &printer).lineSpacing();
-        for (size_t k = 0; k < pages.size(); ++k) {
-            if (k > 0) printer.newPage();
-            if (k == 0) p.drawText(0, 5 * line, QString(24, ' ') + pathText(m_.nome_file));
-            const int first = pages[k].first;
-            const int rows = pages[k].second - first + 1;
-            const int bottom = std::max(m_.righe_visibili, rows + 1) * kCellTwips;
-            QImage page = newCanvasImage(bottom + kCellTwips);
-            DiagramPainter painter(page, gridOf(m_, first, rows), m_.righe_visibili);
-            for (int r = 1; r <= rows; ++r)
-                painter.disegna_riga(r);
-            p.drawImage(QRectF(dev(1000), dev(1500), dev(page.width() * kT), dev(page.height() * kT)), page);
-        }
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-void Form1::genera_awl_Click() {
-    if (converter_.running()) return;
-    if (m_.n_righe() <= 1) return;
-    if (m_.modificato) {
-        switch (dialogs_.askYesNoCancel(kDomandaSalva)) {
-        case Risposta::Si:
-            if (!m_.salva_file()) return;
-            break;
-        case Risposta::No:
-            // The last saved file is converted; the edits on the canvas stay.
-            if (m_.nome_file.empty() || m_.senza_nome) return;
-            break;
-        case Risposta::Annulla:
-            return;
-        }
-    }
-    avvia_conversione();
-}
-
-void Form1::avvia_conversione() {
-    exportPath_ = m_.nome_file;
-    exportAwl_ = awlPathFor(m_.nome_file);
-    const QString ladder = pathText(exportPath_);
-    const QString workDir = QFileInfo(ladder).absolutePath();
-    const QString program = converterProgram_.isEmpty() ? ConverterRun::findConverter() : converterProgram_;
-    action("genera_awl")->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    converter_.start(program, ladder, workDir);
-}
-
-void Form1::onConverterDone(const ConverterOutcome& outcome) {
-    QApplication::restoreOverrideCursor();
-    action("genera_awl")->setEnabled(true);
-    switch (outcome.kind) {
-    case ConverterOutcome::Kind::CannotStart:
-        dialogs_.message("Impossibile avviare il convertitore travessa: esportazione non eseguita.");
-        return;
-    case ConverterOutcome::Kind::TimedOut:
-        dialogs_.message(
-            "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta.");
-        return;
-    case ConverterOutcome::Kind::Finished:
-        break;
-    }
-    if (outcome.result.isEmpty()) {
-        dialogs_.message("Il convertitore travessa non ha lasciato alcun risultato (conver.err).");
-        return;
-    }
-    if (outcome.result.at(0) != '0') {
-        showListing(QString::fromStdString(errorListing(exportPath_, outcome.result.toStdString())));
-        return;
-    }
-    QString text = QString::fromStdString(awlListingHeading(exportPath_));
-    std::string awl;
-    if (!readFileBytes(exportAwl_, awl)) {
-        showListing(text);
-        dialogs_.message("Errori nel file AWL");
-        return;
-    }
-    showListing(text + fromBytes(awl));
-}
-
-void Form1::showListing(const QString& text) {
-    QString shown = text;
-    shown.replace("\r\n", "\n");
-    listato_->setListing(shown);
-    listato_->setEnabled(true);
-    listato_->show();
-    listato_->raise();
-}
+// ---- View of the model
 
 bool Form1::chiedi_conferma(const std::string& domanda) { return dialogs_.askYesNo(fromBytes(domanda)); }
-
-void Form1::Esci_Click() { close(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-    // A changed diagram: Sì saves and stays open if the save fails, Annulla stays open.
-    if (m_.modificato) {
-        const Risposta r = dialogs_.askYesNoCancel(kDomandaSalva);
-        if (r == Risposta::Annulla || (r == Risposta::Si && !m_.salva_file())) {
-            event->ignore();
-            return;
-        }
-    }
-    for (PickerDialog* p : {picker(Picker::Ingressi_f), picker(Picker::Uscite), picker(Picker::Timers),
-                            picker(Picker::Contatori), picker(Picker::Scr), picker(Picker::Valore_Numerico)})
-        p->dismiss();
-    listato_->close();
-    if (browser_) browser_->close();
-    if (about_) about_->close();
-    event->accept();
-}
-
-void Form1::mnuInfo_Click() {
-    if (!browser_) browser_ = new BrowserWindow(this);
-    browser_->showPage(pathHelp_ + "Index-KOP.htm");
-    browser_->resize(12000 / kT, browser_->height());
-}
-
-void Form1::infos_Click() {
-    if (!about_) {
-        about_ = new AboutBox(scalernoAboutContent(), timers_, this);
-        about_->setModal(false);
-    }
-    about_->show();
-    about_->raise();
-}
-
-// ---- View of the model
 
 void Form1::disegna_vuoto(int riga, int colonna) { canvas_->painter().disegna_vuoto(riga, colonna); }
 void Form1::disegna_riga_vuota(int riga) { canvas_->painter().disegna_riga_vuota(riga); }

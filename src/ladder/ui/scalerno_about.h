@@ -1,7 +1,7 @@
 // The ladder editor's own about content: its name, description and logo for the shared about box.
 #pragma once
 
-#include "simulator/cpu/ui/about_box.h"
+#include "common/ui/about_box.h"
 
 namespace brenvik::ladder {
 

@@ -1,6 +1,6 @@
 // The help pages shipped beside the program: they open in the viewer, their links lead to pages
 // and anchors that exist, and the instruction-set page lists exactly what the compiler accepts.
-#include "simulator/cpu/ui/browser_window.h"
+#include "common/ui/browser_window.h"
 #include "simulator/editor/core/operand_validator.h"
 
 #include <QDir>

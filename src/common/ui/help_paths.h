@@ -1,5 +1,5 @@
-// Help folders beside the program ("HTML/" and "HTML/Panel/") and the conversion of a help
-// page path kept in the program-wide data into the viewer's address.
+// The help folder beside a program ("HTML/") and the conversion of a help page path kept as
+// bytes into the viewer's address.
 #pragma once
 
 #include <QString>
@@ -8,10 +8,8 @@
 
 namespace brenvik {
 
-struct CodeAWL;
-
-// Sets Path_Help to `appDir` + "/HTML/" and Path_Panel to `appDir` + "/HTML/Panel/".
-void setHelpPaths(CodeAWL& code, const QString& appDir);
+// `appDir` + "/HTML/", whatever separators or trailing slashes `appDir` ends with.
+QString helpFolder(const QString& appDir);
 
 // A page path held as bytes: UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 QString helpPathText(const std::string& bytes);

@@ -1,4 +1,4 @@
-#include "simulator/cpu/core/about_model.h"
+#include "common/core/about_model.h"
 
 #include "common/core/virtual_clock.h"
 

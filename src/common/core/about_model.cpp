@@ -1,5 +1,5 @@
 // About box data and the timed scroll of its information picture.
-#include "simulator/cpu/core/about_model.h"
+#include "common/core/about_model.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Address list of the help viewer.
-#include "simulator/cpu/core/help_history.h"
+#include "common/core/help_history.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "simulator/cpu/ui/browser_window.h"
+#include "common/ui/browser_window.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // About box with its scrolling information picture. Geometry is kept in twips as laid out and
 // drawn at 15 twips per pixel.
-#include "simulator/cpu/ui/about_box.h"
+#include "common/ui/about_box.h"
 
 #include "common/core/timer_service.h"
 

@@ -1,4 +1,4 @@
-#include "simulator/cpu/ui/about_box.h"
+#include "common/ui/about_box.h"
 
 #include "common/core/virtual_clock.h"
 

@@ -1,4 +1,4 @@
-#include "simulator/cpu/core/help_history.h"
+#include "common/core/help_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Help viewer on QTextBrowser.
-#include "simulator/cpu/ui/browser_window.h"
+#include "common/ui/browser_window.h"
 
 #include "common/ui/twips.h"
 

@@ -3,7 +3,7 @@
 // passing its own texts and picture.
 #pragma once
 
-#include "simulator/cpu/core/about_model.h"
+#include "common/core/about_model.h"
 
 #include <QDialog>
 #include <QImage>

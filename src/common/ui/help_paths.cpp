@@ -1,20 +1,18 @@
-// Help folders and page paths.
-#include "simulator/cpu/ui/help_paths.h"
+// Help folder and page paths.
+#include "common/ui/help_paths.h"
 
 #include "common/ui/text_qt.h"
-#include "simulator/editor/core/code_awl.h"
 
 #include <QDir>
 #include <QStringDecoder>
 
 namespace brenvik {
 
-void setHelpPaths(CodeAWL& code, const QString& appDir) {
+QString helpFolder(const QString& appDir) {
     QString dir = QDir::fromNativeSeparators(appDir);
     while (dir.endsWith('/') && dir.size() > 1)
         dir.chop(1);
-    code.Path_Help = helpPathBytes(dir + "/HTML/");
-    code.Path_Panel = helpPathBytes(dir + "/HTML/Panel/");
+    return dir + "/HTML/";
 }
 
 QString helpPathText(const std::string& bytes) {

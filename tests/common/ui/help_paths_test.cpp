@@ -1,19 +1,8 @@
-#include "simulator/cpu/ui/help_paths.h"
-
-#include "simulator/editor/core/code_awl.h"
+#include "common/ui/help_paths.h"
 
 #include <gtest/gtest.h>
 
 using namespace brenvik;
-
-TEST(HelpPaths, FoldersLieBesideTheProgramWhateverItsFolderEndsWith) {
-    for (const char* dir : {"/opt/brenvik", "/opt/brenvik/", "/opt/brenvik//"}) {
-        CodeAWL code;
-        setHelpPaths(code, dir);
-        EXPECT_EQ(code.Path_Help, "/opt/brenvik/HTML/") << dir;
-        EXPECT_EQ(code.Path_Panel, "/opt/brenvik/HTML/Panel/") << dir;
-    }
-}
 
 TEST(HelpPaths, PagePathsReadAsUtf8OrElseAsWindows1252) {
     EXPECT_EQ(helpPathText("/home/t\xC3\xA0/HTML/Index.htm"),

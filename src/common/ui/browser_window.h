@@ -3,7 +3,7 @@
 // program; a page that cannot be read shows an Italian "pagina non trovata" text instead.
 #pragma once
 
-#include "simulator/cpu/core/help_history.h"
+#include "common/core/help_history.h"
 
 #include <QTextBrowser>
 #include <QWidget>

@@ -1,0 +1,89 @@
+// The ladder editor's "E&sporta": the question about unsaved edits, the converter run through
+// `ConverterRun`, and its result (the AWL text or the error listing) in the listing window.
+#include "ladder/ui/form1.h"
+
+#include "common/core/text_file.h"
+#include "common/ui/text_qt.h"
+#include "ladder/core/export_listing.h"
+#include "ladder/core/ladder_file.h"
+#include "ladder/ui/form1_support.h"
+#include "ladder/ui/listato_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+
+namespace brenvik::ladder {
+
+void Form1::genera_awl_Click() {
+    if (converter_.running()) return;
+    if (m_.n_righe() <= 1) return;
+    if (m_.modificato) {
+        switch (dialogs_.askYesNoCancel(kDomandaSalva)) {
+        case Risposta::Si:
+            if (!m_.salva_file()) return;
+            break;
+        case Risposta::No:
+            // The last saved file is converted; the edits on the canvas stay.
+            if (m_.nome_file.empty() || m_.senza_nome) return;
+            break;
+        case Risposta::Annulla:
+            return;
+        }
+    }
+    avvia_conversione();
+}
+
+void Form1::avvia_conversione() {
+    exportPath_ = m_.nome_file;
+    exportAwl_ = awlPathFor(m_.nome_file);
+    const QString ladder = pathText(exportPath_);
+    const QString workDir = QFileInfo(ladder).absolutePath();
+    const QString program = converterProgram_.isEmpty() ? ConverterRun::findConverter() : converterProgram_;
+    action("genera_awl")->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    converter_.start(program, ladder, workDir);
+}
+
+void Form1::onConverterDone(const ConverterOutcome& outcome) {
+    QApplication::restoreOverrideCursor();
+    action("genera_awl")->setEnabled(true);
+    switch (outcome.kind) {
+    case ConverterOutcome::Kind::CannotStart:
+        dialogs_.message("Impossibile avviare il convertitore travessa: esportazione non eseguita.");
+        return;
+    case ConverterOutcome::Kind::TimedOut:
+        dialogs_.message(
+            "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta.");
+        return;
+    case ConverterOutcome::Kind::Finished:
+        break;
+    }
+    if (outcome.result.isEmpty()) {
+        dialogs_.message("Il convertitore travessa non ha lasciato alcun risultato (conver.err).");
+        return;
+    }
+    if (outcome.result.at(0) != '0') {
+        showListing(QString::fromStdString(errorListing(exportPath_, outcome.result.toStdString())));
+        return;
+    }
+    QString text = QString::fromStdString(awlListingHeading(exportPath_));
+    std::string awl;
+    if (!readFileBytes(exportAwl_, awl)) {
+        showListing(text);
+        dialogs_.message("Errori nel file AWL");
+        return;
+    }
+    showListing(text + fromBytes(awl));
+}
+
+void Form1::showListing(const QString& text) {
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    listato_->setListing(shown);
+    listato_->setEnabled(true);
+    listato_->show();
+    listato_->raise();
+}
+
+} // namespace brenvik::ladder

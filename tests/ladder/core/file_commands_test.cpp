@@ -1,0 +1,83 @@
+// The file commands of the editor state: saving whole or not at all, a failed save or read
+// leaving the diagram as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "common/core/text_file.h"
+#include "ladder/core/ladder_file.h"
+#include "ladder/core/ladder_fixture.h"
+
+using namespace brenvik;
+using namespace brenvik::ladder;
+using brenvik::ladder::test::Schema;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LadderFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brenvik_ladder_files_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(LadderFiles, AnUnchangedOneRowDiagramIsNotWritten) {
+    Schema t;
+    t.vista.nome_salva = (dir_ / "A.KOP").string();
+    EXPECT_FALSE(t.s.salva_file());
+    EXPECT_FALSE(fs::exists(dir_ / "A.KOP"));
+    t.drop(CONTATTO_APERTO, 1, 3);
+    EXPECT_TRUE(t.s.salva_file()) << "asks for a name: the diagram has none";
+    EXPECT_TRUE(fs::exists(dir_ / "A.KOP"));
+    EXPECT_FALSE(t.s.modificato);
+    EXPECT_FALSE(t.s.senza_nome);
+    EXPECT_EQ(t.vista.titolo, "Ladder " + (dir_ / "A.KOP").string());
+    EXPECT_EQ(t.s.nome_awl, (dir_ / "A.awl").string());
+    EXPECT_EQ(t.s.nome_esito, "conver.err");
+}
+
+TEST_F(LadderFiles, AFailedSaveIsReportedAndTheDiagramStaysChanged) {
+    Schema t;
+    t.contatto(1, 3, "I0.0");
+    t.s.nome_file = (dir_ / "manca" / "A.KOP").string();
+    t.s.senza_nome = false;
+    EXPECT_FALSE(t.s.salva_file());
+    EXPECT_TRUE(t.s.modificato);
+    EXPECT_EQ(t.vista.messaggi, std::vector<std::string>{"Errore nel salvataggio file"});
+    EXPECT_EQ(t.vista.titolo, "Ladder Editor");
+
+    t.vista.nome_salva.reset();
+    t.s.senza_nome = true;
+    EXPECT_FALSE(t.s.salva_file()) << "a cancelled dialog";
+    EXPECT_EQ(t.vista.messaggi.size(), 1u) << "cancelling shows nothing";
+}
+
+TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
+    Schema fonte;
+    fonte.contatto(1, 2, "I0.0");
+    fonte.uscita(1, 20, "Q0.0");
+    std::string bytes = writeLadderFile(fonte.s.griglia);
+    ASSERT_TRUE(writeFileAtomic((dir_ / "TRONCO.KOP").string(), bytes.substr(0, bytes.size() / 2)));
+
+    Schema t;
+    t.contatto(1, 4, "M0.1");
+    const Griglia prima = t.s.griglia;
+    t.s.nome_file = (dir_ / "TRONCO.KOP").string();
+    EXPECT_FALSE(t.s.carica_file());
+    EXPECT_EQ(t.s.griglia, prima);
+    EXPECT_TRUE(t.s.modificato);
+    EXPECT_EQ(t.vista.messaggi, std::vector<std::string>{"Errore nell'apertura file"});
+    t.s.nome_file = (dir_ / "NESSUNO.KOP").string();
+    EXPECT_FALSE(t.s.carica_file());
+    EXPECT_EQ(t.s.griglia, prima);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The ladder editor's window over a real model, with scripted dialogs and a drop helper, for the
+// window's tests.
+#pragma once
+
+#include "common/core/virtual_clock.h"
+#include "ladder/core/controlli.h"
+#include "ladder/ui/contact_picker.h"
+#include "ladder/ui/element_palette.h"
+#include "ladder/ui/form1.h"
+#include "ladder/ui/ladder_canvas.h"
+#include "ladder/ui/output_picker.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace brenvik::ladder::test {
+
+// Scripted answers; every question and message is recorded.
+struct FakeDialogs : ScalernoDialogs {
+    std::deque<Risposta> answers;
+    std::optional<QString> savePath;
+    std::function<bool(QPrinter&)> printer;
+    QStringList questions;
+    QStringList messages;
+
+    Risposta askYesNoCancel(const QString& q) override {
+        questions << q;
+        if (answers.empty()) return Risposta::Annulla;
+        const Risposta r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    bool askYesNo(const QString& q) override {
+        questions << q;
+        return false;
+    }
+    void message(const QString& text) override { messages << text; }
+    std::optional<QString> chooseSavePath(const QString&) override { return savePath; }
+    std::optional<QString> chooseOpenPath() override { return std::nullopt; }
+    bool choosePrinter(QPrinter& p) override { return printer && printer(p); }
+};
+
+struct Editor : ::testing::Test {
+    VirtualClock clock;
+    CONTROLLI model;
+    FakeDialogs dialogs;
+    Form1 form{model, clock, dialogs, QCoreApplication::applicationDirPath()};
+
+    // What a palette picture does when the mouse is pressed on it, then the drop on the
+    // middle of the cell's square.
+    void drop(int code, int row, int column) {
+        form.palette()->onDragStart();
+        QMimeData mime;
+        mime.setData(kElementMime, QByteArray::number(code));
+        const QPointF at((CONTROLLI::xCentro(column)) / 15.0, (CONTROLLI::yCentro(row)) / 15.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.canvas(), &enter); // makes the canvas the drop target
+        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.canvas(), &event);
+    }
+
+    // Contact I0.5 and coil Q0.0 on the first network.
+    void drawRung() {
+        drop(CONTATTO_APERTO, 1, 2);
+        form.contactPicker()->list("Inputs")->setCurrentRow(5);
+        form.contactPicker()->okButton()->click();
+        drop(BOBINA, 1, 20);
+        form.outputPicker()->okButton()->click();
+    }
+};
+
+} // namespace brenvik::ladder::test
