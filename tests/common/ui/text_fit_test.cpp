@@ -1,5 +1,5 @@
 // Fitting texts into the place the layout gives them.
-#include "ladder/ui/text_fit.h"
+#include "common/ui/text_fit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenvik::ladder;
+using namespace brenvik;
 
 TEST(TextFit, ANarrowLabelShrinksItsFontUntilTheTextFitsAndAWideOneKeepsIt) {
     QWidget parent;

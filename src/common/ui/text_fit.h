@@ -5,7 +5,7 @@
 class QGroupBox;
 class QLabel;
 
-namespace brenvik::ladder {
+namespace brenvik {
 
 // Whether a label's text fits its contents rectangle on one line, and a group box's title its
 // frame.
@@ -17,4 +17,4 @@ bool titleFits(const QGroupBox* box);
 void fitLabel(QLabel* label);
 void fitTitle(QGroupBox* box);
 
-} // namespace brenvik::ladder
+} // namespace brenvik

@@ -1,5 +1,5 @@
 // Fitting label texts and group-box titles by shrinking their font.
-#include "ladder/ui/text_fit.h"
+#include "common/ui/text_fit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace brenvik::ladder {
+namespace brenvik {
 
 namespace {
 
@@ -68,4 +68,4 @@ void fitTitle(QGroupBox* box) {
     shrinkUntil(box, [box] { return titleFits(box); });
 }
 
-} // namespace brenvik::ladder
+} // namespace brenvik
