@@ -36,8 +36,8 @@ OutputPicker::OutputPicker(QWidget* parent) : PickerDialog(parent) {
     connect(down_, &QPushButton::clicked, this, [this] { step(-1); });
     ok_ = makeOkButton(this, "OK_uscite", "OK", twips(5700, 1980, 975, 375));
     connect(ok_, &QPushButton::clicked, this, &OutputPicker::confirm);
-    setTabChain({ok_, list("Merkers"), list("Timers"), list("Counters"), list("Outputs"), list("Scr"), count_, up_,
-                 down_});
+    setTabChain({ok_, list("Merkers"), list("Timers"), list("Counters"), list("Outputs"), list("Scr"), count_,
+                 up_, down_});
     setMode(Mode::Coil);
 }
 
