@@ -57,15 +57,15 @@ const std::map<char, Glyph>& bigFont() {
     return f;
 }
 
-// The timer type inside the box, 5 x 6: one row shorter than the operand glyphs, so that the
-// box's IN/PT line fits between the type and the preset.
+// The timer type inside the box, 5 x 5: shorter than the operand glyphs, so that the type, the
+// box's IN/PT line and the preset stand one above the other with a free row between them.
 const std::map<char, Glyph>& typeFont() {
     static const std::map<char, Glyph> f = {
-        {'F', {"#####", "#....", "####.", "#....", "#....", "#...."}},
-        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
-        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
-        {'R', {"####.", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+        {'F', {"#####", "#....", "####.", "#....", "#...."}},
+        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", ".###."}},
+        {'R', {"####.", "#...#", "####.", "#..#.", "#...#"}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#.."}},
     };
     return f;
 }
@@ -248,7 +248,7 @@ QImage drawSprite(Sprite s) {
         rowBox(img, "LBL");
         break;
     case Sprite::TIM_IMG:
-        // Inside the box, from the top: the timer type (rows 11-16), "IN" at the wire and "PT"
+        // Inside the box, from the top: the timer type (rows 12-16), "IN" at the wire and "PT"
         // over the preset (rows 18-22), the preset's digits (rows 24-30, up to four of them
         // from column 4 on).
         hline(img, 0, 2, kWireRow);
@@ -404,7 +404,7 @@ const QImage* timerTypeLetter(char letter) {
         std::map<char, QImage> m;
         for (const auto& [ch, g] : typeFont()) {
             QImage img = blankImage();
-            glyph(img, g, 13, 0, kRed);
+            glyph(img, g, 13, 1, kRed);
             m[ch] = img;
         }
         return m;
