@@ -3,6 +3,7 @@
 #include "common/ui/about_box.h"
 
 #include "common/core/timer_service.h"
+#include "common/ui/text_fit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -133,13 +134,13 @@ AboutBox::AboutBox(const AboutContent& content, TimerService& timers, QWidget* p
         title->hide();
         auto* logo = new QLabel(this);
         logo->setObjectName("imgLogo");
-        logo->setGeometry(twips(0, 60, 2850, 645));
+        logo->setGeometry(twips(0, 60, kAboutLogoWidthTwips, kAboutLogoHeightTwips));
         logo->setPixmap(QPixmap::fromImage(content.logo));
     }
 
     version_ = new QLabel(this);
     version_->setObjectName("EtV2");
-    version_->setGeometry(twips(2220, 360, 2355, 255));
+    version_->setGeometry(twips(kAboutVersionLeftTwips, 360, 2355, 255));
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     name_ = new QLabel(this);
@@ -200,6 +201,8 @@ AboutBox::AboutBox(const AboutContent& content, TimerService& timers, QWidget* p
     description_->setText(content.description);
     name_->setText(QString::fromStdString(content.version.productName));
     version_->setText(QString::fromStdString(versionLine(content.version)));
+    for (QLabel* line : {description_, name_, version_})
+        fitLabel(line);
 }
 
 AboutBox::~AboutBox() = default;

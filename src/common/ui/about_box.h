@@ -26,6 +26,12 @@ struct AboutContent {
     QImage logo;         // when given, shown at the top left in place of the drawn title
 };
 
+// The logo's place at the top left of the box, and where the version line begins beside it: a
+// logo keeps what it draws left of that line (twips).
+constexpr int kAboutLogoWidthTwips = 2850;
+constexpr int kAboutLogoHeightTwips = 645;
+constexpr int kAboutVersionLeftTwips = 2220;
+
 // A picture of information text: the name, the version line and the given lines, word-wrapped,
 // at the information frame's width.
 QImage drawInfoPicture(const QString& name, const QString& versionText, const QStringList& lines);

@@ -6,7 +6,7 @@
 namespace brenvik::converter {
 
 std::optional<LadderGrid> readLadderFile(std::string_view bytes) {
-    std::optional<ladder::Griglia> letta = ladder::readLadderFile(bytes);
+    std::optional<ladder::Griglia> letta = ladder::readLadderFile(bytes, ladder::FieldReading::Lenient);
     if (!letta) return {};
     letta->ridimensiona(letta->n_righe, kGridColumns);
     LadderGrid griglia;

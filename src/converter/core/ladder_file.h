@@ -26,9 +26,10 @@ struct LadderGrid {
     std::vector<Cella_KOP> celle;
 };
 
-// Reads a whole ladder file (see ladder::readLadderFile) into rows of 20 cells: a row the editor
-// wrote narrower (no output placed yet) is padded with empty cells. Gives nothing when the file
-// cannot be read as a ladder file.
+// Reads a whole ladder file leniently (see ladder::readLadderFile) into rows of 20 cells: a row the
+// editor wrote narrower (no output placed yet) is padded with empty cells. Gives nothing when the
+// file cannot be read safely: too short for its dimensions, no rows, more than 20 columns, a
+// value outside the 16-bit range or an area of more than two letters.
 std::optional<LadderGrid> readLadderFile(std::string_view bytes);
 
 } // namespace brenvik::converter

@@ -23,6 +23,10 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+bool inInt16(std::int64_t v) {
+    return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+}
+
 // A whole number of the 16-bit range: optional sign and decimal digits, nothing else but
 // surrounding blanks.
 bool readNumber(std::string_view line, std::int32_t& out) {
@@ -33,8 +37,7 @@ bool readNumber(std::string_view line, std::int32_t& out) {
     }
     if (s.empty()) return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() &&
-           out >= std::numeric_limits<std::int16_t>::min() && out <= std::numeric_limits<std::int16_t>::max();
+    return ec == std::errc() && end == s.data() + s.size() && inInt16(out);
 }
 
 // A quoted area: at most two letters up to the first blank, then only blanks. The field is three
@@ -66,6 +69,42 @@ bool readFlag(std::string_view line, std::int32_t& out) {
     return false;
 }
 
+// The line's leading decimal number: blanks, an optional sign, then digits up to the first other
+// character; a line with no digits there gives 0. Refused only outside the 16-bit range.
+bool readLeadingNumber(std::string_view line, std::int32_t& out) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    std::int64_t v = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        v = v * 10 + (line[i] - '0');
+        if (v > std::int64_t(std::numeric_limits<std::int16_t>::max()) + 1) return false;
+    }
+    if (negative) v = -v;
+    if (!inInt16(v)) return false;
+    out = std::int32_t(v);
+    return true;
+}
+
+// The area from the second character of the line (the first is the opening quote) up to the first
+// blank or quote. More than two letters do not fit the file's field and are refused.
+bool readLeadingArea(std::string_view line, std::string& out) {
+    const std::string_view rest = line.size() > 1 ? line.substr(1) : std::string_view{};
+    const std::string_view letters = rest.substr(0, rest.find_first_of(" \""));
+    if (letters.size() >= kAreaWidth) return false;
+    out.assign(letters);
+    return true;
+}
+
+// The line cut after the first "#" that follows its first character: 0 for "#FALSE#", else 1.
+std::int32_t readLeadingFlag(std::string_view line) {
+    const std::size_t hash = line.size() > 1 ? line.find('#', 1) : std::string_view::npos;
+    const std::string_view cut = hash == std::string_view::npos ? line : line.substr(0, hash + 1);
+    return cut == "#FALSE#" ? 0 : 1;
+}
+
 // Lines of the file one by one, ending at CR LF, a lone CR or a lone LF, without copying.
 class LineCursor {
 public:
@@ -90,24 +129,40 @@ private:
     std::size_t pos_ = 0;
 };
 
+struct FieldReader {
+    FieldReading reading;
+
+    bool number(std::string_view line, std::int32_t& out) const {
+        return reading == FieldReading::Strict ? readNumber(line, out) : readLeadingNumber(line, out);
+    }
+    bool area(std::string_view line, std::string& out) const {
+        return reading == FieldReading::Strict ? readArea(line, out) : readLeadingArea(line, out);
+    }
+    bool flag(std::string_view line, std::int32_t& out) const {
+        if (reading == FieldReading::Strict) return readFlag(line, out);
+        out = readLeadingFlag(line);
+        return true;
+    }
+};
+
 // Reads the 14 lines of one cell.
-bool leggi_cella(LineCursor& lines, Cella_KOP& cella) {
+bool leggi_cella(LineCursor& lines, const FieldReader& read, Cella_KOP& cella) {
     std::string_view l[kLinesPerCell];
     for (std::string_view& line : l)
         if (!lines.next(line)) return false;
-    return readNumber(l[0], cella.codice) && readArea(l[1], cella.area) && readNumber(l[2], cella.byte) &&
-           readNumber(l[3], cella.bit) && readNumber(l[4], cella.fine_contatti) &&
-           readNumber(l[5], cella.valore) && readFlag(l[6], cella.apre_sotto) &&
-           readFlag(l[7], cella.unisce_sotto) && readFlag(l[8], cella.fine_ramo_sotto) &&
-           readFlag(l[9], cella.fine_ramo_sopra) && readFlag(l[10], cella.segmento_verticale) &&
-           readNumber(l[11], cella.riservato) && readNumber(l[12], cella.segno_contatti) &&
-           readNumber(l[13], cella.estensione_riga);
+    return read.number(l[0], cella.codice) && read.area(l[1], cella.area) && read.number(l[2], cella.byte) &&
+           read.number(l[3], cella.bit) && read.number(l[4], cella.fine_contatti) &&
+           read.number(l[5], cella.valore) && read.flag(l[6], cella.apre_sotto) &&
+           read.flag(l[7], cella.unisce_sotto) && read.flag(l[8], cella.fine_ramo_sotto) &&
+           read.flag(l[9], cella.fine_ramo_sopra) && read.flag(l[10], cella.segmento_verticale) &&
+           read.number(l[11], cella.riservato) && read.number(l[12], cella.segno_contatti) &&
+           read.number(l[13], cella.estensione_riga);
 }
 
 // Reads n_righe x n_colonne cells, row by row.
-bool leggi_griglia(LineCursor& lines, Griglia& griglia) {
+bool leggi_griglia(LineCursor& lines, const FieldReader& read, Griglia& griglia) {
     for (Cella_KOP& cella : griglia.celle)
-        if (!leggi_cella(lines, cella)) return false;
+        if (!leggi_cella(lines, read, cella)) return false;
     return true;
 }
 
@@ -148,23 +203,25 @@ std::string writeLadderFile(const Griglia& griglia) {
     return out;
 }
 
-std::optional<Griglia> readLadderFile(std::string_view bytes) {
+std::optional<Griglia> readLadderFile(std::string_view bytes, FieldReading reading) {
     std::size_t lineCount = 0;
     std::string_view line;
     for (LineCursor counter(bytes); counter.next(line);)
         ++lineCount;
 
+    const FieldReader read{reading};
     LineCursor lines(bytes);
     std::string_view l0, l1;
     std::int32_t rows = 0;
     std::int32_t columns = 0;
-    if (!lines.next(l0) || !lines.next(l1) || !readNumber(l0, rows) || !readNumber(l1, columns)) return {};
+    if (!lines.next(l0) || !lines.next(l1) || !read.number(l0, rows) || !read.number(l1, columns)) return {};
     if (rows < 1 || rows > kMaxRigheFile || columns < 1 || columns > kMaxColonneFile) return {};
     // Known to be short before any cell is allocated.
     if (lineCount < 2 + std::size_t(rows) * std::size_t(columns) * kLinesPerCell) return {};
     Griglia griglia;
     griglia.ridimensiona(rows, columns);
-    if (!leggi_griglia(lines, griglia)) return {};
+    if (!leggi_griglia(lines, read, griglia)) return {};
+    if (reading == FieldReading::Lenient) return griglia;
     while (lines.next(line))
         if (!trimBlanks(line).empty()) return {};
     return griglia;

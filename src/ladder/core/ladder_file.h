@@ -19,11 +19,19 @@ constexpr int kMaxRigheFile = 32767;
 // characters, flags as #TRUE# / #FALSE#.
 std::string writeLadderFile(const Griglia& griglia);
 
+// How the fields of a cell are read.
+// Strict (the editor): every value in the notation the editor writes, nothing after the cells.
+// Lenient (the converter): a number is the line's leading decimal number (none gives 0), a flag is
+// 0 only for "#FALSE#", the area runs from the second character to the first blank or quote, and
+// lines after the announced cells are not read.
+enum class FieldReading { Strict, Lenient };
+
 // Reads a whole ladder file (CR LF or LF lines). Gives nothing when the file is truncated, holds a
-// value in the wrong notation or outside the 16-bit range, announces no rows, no columns or more
-// than 20 columns, has an area of more than two letters or more than three characters before the
-// closing padding, or carries further non-blank lines after the announced cells.
-std::optional<Griglia> readLadderFile(std::string_view bytes);
+// value outside the 16-bit range, announces no rows, no columns or more than 20 columns, or has an
+// area of more than two letters; read strictly, also when a value is in the wrong notation, an
+// area has more than three characters before the closing padding, or further non-blank lines
+// follow the announced cells.
+std::optional<Griglia> readLadderFile(std::string_view bytes, FieldReading reading = FieldReading::Strict);
 
 // The instruction-list file the converter writes for a ladder file: its extension replaced by
 // "awl" (PROVA.KOP gives PROVA.awl), ".awl" appended when it has none.

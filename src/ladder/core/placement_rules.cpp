@@ -336,11 +336,9 @@ void CONTROLLI::colloca_gomma(int riga, int colonna, double x, double y) {
     const int c = colonna;
     if (c == 2 && leggi(r, 1).codice == TESTA_NETWORK && r < griglia.n_righe) {
         // Only on the user's word: a drop meant for the element in column 2 must not cost a
-        // whole network. On No the drop erases as anywhere else.
-        if (vista_->chiedi_conferma(kDomandaCancellaNetwork)) {
-            elimina_network(r);
-            return;
-        }
+        // whole network. No leaves the diagram as it was.
+        if (vista_->chiedi_conferma(kDomandaCancellaNetwork)) elimina_network(r);
+        return;
     }
     vista_->cursore_attesa(true);
 

@@ -2,6 +2,7 @@
 // I0.0 stored by the close box.
 #include "ladder/ui/contact_picker.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 namespace brenvik::ladder {
@@ -22,6 +23,8 @@ ContactPicker::ContactPicker(QWidget* parent) : PickerDialog(parent) {
                  {60, 1140, 2220, 3300, 4380, 5460, 6540});
     ok_ = makeOkButton(this, "OK_ingressi", "Ok", twips(3420, 2520, 1215, 375));
     connect(ok_, &QPushButton::clicked, this, &ContactPicker::confirm);
+    setTabChain({list("Inputs"), list("Outputs"), list("Merkers"), list("SpecialMerkers"), list("Timers"),
+                 list("Counters"), list("Scr"), ok_});
 }
 
 void ContactPicker::applyDefaults() { lists_.selectFirst(); }

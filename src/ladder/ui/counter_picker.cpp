@@ -2,6 +2,8 @@
 // by the close box alike.
 #include "ladder/ui/counter_picker.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +25,7 @@ CounterPicker::CounterPicker(QWidget* parent) : PickerDialog(parent) {
     auto* frame = new QGroupBox("Valore Impostazione", this);
     frame->setObjectName("Frame1");
     frame->setGeometry(twips(1020, 180, 1755, 1095));
+    fitTitle(frame);
     preset_ = presetField(frame, twips(240, 420, 735, 375), twips(1080, 420, 375, 375));
     ok_ = makeOkButton(this, "OK_CU", "OK", twips(1200, 1740, 1215, 375));
     connect(ok_, &QPushButton::clicked, this, &CounterPicker::confirm);

@@ -161,7 +161,7 @@ void DiagramPainter::disegna_tipo_timer(int codice, int riga, int colonna) {
     const double top = kOriginYTwips + (riga - 1) * kH - (kH / 32) * 5;
     const double x = cellLeftTwips(colonna) - (kW / 32) * 2;
     for (int i = 0; i < 3; ++i)
-        paint(*redLetter(letters[i]), x + i * (kW / 32) * 6, top);
+        paint(*timerTypeLetter(letters[i]), x + i * (kW / 32) * 6, top);
 }
 
 void DiagramPainter::disegna_cella(int riga, int colonna) {

@@ -17,7 +17,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {"gomma", 50, "Gomma", 120, 120, 480, Sprite::gomma},
         {"Del_net_IMG", 51, "Cancella Segmento", 840, 300, 240, Sprite::Del_net_IMG},
         {"LO_IMG", 4, "Linea", 720, 600, 480, Sprite::LO_IMG},
-        {"Ins_net_IMG", 61, "Inserisci Segmento", 240, 780, 240, Sprite::Ins_net_IMG},
+        {"Ins_net_IMG", 61, "Inserisci Segmento", 240, 780, 240, Sprite::Ins_net_IMG, Sprite::Ins_net_DRAG},
         {"COAB_Image", 300, "Start Parallelo", 240, 1080, 480, Sprite::COAB_Image},
         {"COBA_Image", 319, "Chiudi Parallelo", 600, 1200, 480, Sprite::COBA_Image},
         {"CNA_IMG", 21, "Contatto aperto", 120, 1680, 480, Sprite::CNA_IMG},
@@ -48,6 +48,7 @@ PaletteImage::PaletteImage(const PaletteEntry& entry, QWidget* parent) : QLabel(
     const int px = entry.size / kTwipsPerPixel;
     setGeometry(entry.left / kTwipsPerPixel, entry.top / kTwipsPerPixel, px, px);
     setPixmap(QPixmap::fromImage(spriteImage(entry.sprite)));
+    dragIcon_ = entry.dragIcon ? QPixmap::fromImage(spriteImage(*entry.dragIcon)) : pixmap();
     setAcceptDrops(true);
 }
 
@@ -58,8 +59,8 @@ void PaletteImage::mousePressEvent(QMouseEvent* event) {
     mime->setData(kElementMime, QByteArray::number(code_));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(pixmap());
-    drag->setHotSpot(QPoint(pixmap().width() / 2, pixmap().height() / 2));
+    drag->setPixmap(dragIcon_);
+    drag->setHotSpot(QPoint(dragIcon_.width() / 2, dragIcon_.height() / 2));
     drag->exec(Qt::CopyAction);
 }
 

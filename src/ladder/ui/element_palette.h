@@ -6,8 +6,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace brenvik::ladder {
@@ -18,6 +20,7 @@ struct PaletteEntry {
     const char* tooltip;
     int left, top, size; // twips inside the frame
     Sprite sprite;
+    std::optional<Sprite> dragIcon = std::nullopt; // a drag icon of its own, else the picture
 };
 
 // The 24 palette pictures in their order on the frame.
@@ -28,6 +31,8 @@ class PaletteImage : public QLabel {
 public:
     PaletteImage(const PaletteEntry& entry, QWidget* parent);
     int code() const { return code_; }
+    // The picture a drag from here shows under the pointer.
+    const QPixmap& dragIcon() const { return dragIcon_; }
 
     std::function<void()> onDragStart; // a drag leaves this picture
     std::function<void()> onDroppedOn; // a palette element was dropped back on this picture
@@ -39,6 +44,7 @@ protected:
 
 private:
     int code_;
+    QPixmap dragIcon_;
 };
 
 class PaletteFrame : public QFrame {

@@ -4,6 +4,7 @@
 #include "ladder/ui/form1.h"
 
 #include "common/ui/help_paths.h"
+#include "common/ui/text_fit.h"
 #include "common/ui/text_qt.h"
 #include "ladder/ui/contact_picker.h"
 #include "ladder/ui/counter_picker.h"
@@ -83,7 +84,7 @@ void Form1::buildLayout() {
     auto* label = new QLabel("COMPONENTI", client);
     label->setObjectName("Label1");
     label->setGeometry(twips(180, 7500, 1155, 255));
-    label->adjustSize(); // the whole caption, whatever the system font
+    fitLabel(label); // the whole caption, whatever the system font
 
     picture3_ = new QWidget(client);
     picture3_->setObjectName("Picture3");

@@ -57,6 +57,19 @@ const std::map<char, Glyph>& bigFont() {
     return f;
 }
 
+// The timer type inside the box, 5 x 5: shorter than the operand glyphs, so that the type, the
+// box's IN/PT line and the preset stand one above the other with a free row between them.
+const std::map<char, Glyph>& typeFont() {
+    static const std::map<char, Glyph> f = {
+        {'F', {"#####", "#....", "####.", "#....", "#...."}},
+        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", ".###."}},
+        {'R', {"####.", "#...#", "####.", "#..#.", "#...#"}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#.."}},
+    };
+    return f;
+}
+
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -235,41 +248,39 @@ QImage drawSprite(Sprite s) {
         rowBox(img, "LBL");
         break;
     case Sprite::TIM_IMG:
-        hline(img, 0, 7, kWireRow);
-        rect(img, 8, 12, 30, 31);
-        text(img, "IN", 10, 21);
-        text(img, "PT", 10, 26);
+        // Inside the box, from the top: the timer type (rows 12-16), "IN" at the wire and "PT"
+        // over the preset (rows 18-22), the preset's digits (rows 24-30, up to four of them
+        // from column 4 on).
+        hline(img, 0, 2, kWireRow);
+        rect(img, 3, 10, 30, 31);
+        text(img, "IN", 5, 18);
+        text(img, "PT", 22, 18);
         break;
+    // The counter boxes span two or three cells with their left border on column 3. The preset
+    // stands in the upper half of the reset cell (rows 9-15, up to four digits from column 4
+    // on): "PV" over it, "R" at the reset input's wire below it.
     case Sprite::CU_IMGa:
     case Sprite::CUD_IMGa:
-        hline(img, 0, 6, kWireRow);
-        hline(img, 7, 30, 14);
-        vline(img, 7, 14, 31);
+        hline(img, 0, 2, kWireRow);
+        hline(img, 3, 30, 14);
+        vline(img, 3, 14, 31);
         vline(img, 30, 14, 31);
-        text(img, "CU", 9, 19);
-        break;
-    case Sprite::CU_IMGb:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
-        vline(img, 30, 0, 31);
-        hline(img, 7, 30, 31);
-        text(img, "R", 9, 15);
-        text(img, "PV", 9, 24);
+        text(img, "CU", 5, 19);
         break;
     case Sprite::CUD_IMGb:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
+        hline(img, 0, 2, kWireRow);
+        vline(img, 3, 0, 31);
         vline(img, 30, 0, 31);
-        text(img, "CD", 9, 19);
+        text(img, "CD", 5, 19);
         break;
+    case Sprite::CU_IMGb:
     case Sprite::CUD_IMGc:
-        hline(img, 0, 6, kWireRow);
-        vline(img, 7, 0, 31);
+        hline(img, 0, 2, kWireRow);
+        vline(img, 3, 0, 31);
         vline(img, 30, 0, 31);
-        hline(img, 7, 30, 31);
-        rect(img, 20, 5, 29, 16, kGreen);
-        text(img, "P", 2, 8);
-        text(img, "R", 9, 23);
+        hline(img, 3, 30, 31);
+        text(img, "PV", 22, 2);
+        text(img, "R", 5, 19);
         break;
     case Sprite::ico_ab_a:
         vline(img, 0, kWireRow, 31);
@@ -308,6 +319,19 @@ QImage drawSprite(Sprite s) {
         for (int k = 6; k <= 9; ++k) {
             hline(img, 2, 13, k, kGreen);
             vline(img, k, 2, 13, kGreen);
+        }
+        break;
+    case Sprite::Ins_net_DRAG:
+        // A new network coming in under the one above: the rail, the upper rung, the new head's
+        // rung with its start dot, and the green cross of the palette picture.
+        vline(img, 2, 1, 30);
+        hline(img, 3, 16, 7);
+        hline(img, 3, 31, kWireRow, kGreen);
+        for (int y = kWireRow - 2; y <= kWireRow + 2; ++y)
+            hline(img, 1, 4, y, kRed);
+        for (int k = 4; k <= 5; ++k) {
+            hline(img, 20, 29, k + 1, kGreen);
+            vline(img, k + 20, 1, 10, kGreen);
         }
         break;
     case Sprite::COAB_Image:
@@ -373,6 +397,20 @@ const QImage& redDigit(int d) {
         return v;
     }();
     return all.at(static_cast<size_t>(d));
+}
+
+const QImage* timerTypeLetter(char letter) {
+    static const std::map<char, QImage> all = [] {
+        std::map<char, QImage> m;
+        for (const auto& [ch, g] : typeFont()) {
+            QImage img = blankImage();
+            glyph(img, g, 13, 1, kRed);
+            m[ch] = img;
+        }
+        return m;
+    }();
+    const auto it = all.find(letter);
+    return it == all.end() ? nullptr : &it->second;
 }
 
 const QImage* redLetter(char letter) {

@@ -28,8 +28,10 @@ ListatoWindow::ListatoWindow(QWidget* parent)
     layout->setMenuBar(menu);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("Text1");
-    text_->setReadOnly(true);
+    // An ordinary text box: the student may edit the listing before printing it.
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont courier("Courier New");
     courier.setStyleHint(QFont::Monospace);
     courier.setPointSizeF(9.75);

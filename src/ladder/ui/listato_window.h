@@ -1,5 +1,5 @@
-// The listing window `Listato` ("Listato AWL"): the export's result in a read-only text box,
-// and its "Stampa" command.
+// The listing window `Listato` ("Listato AWL"): the export's result in an editable text box with
+// both scroll bars, and its "Stampa" command, which prints the box's text as it stands.
 #pragma once
 
 #include <QWidget>

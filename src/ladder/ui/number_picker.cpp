@@ -1,6 +1,8 @@
 // The number picker `Valore_Numerico`: the number of an LBL or a JMP, -32768..32767.
 #include "ladder/ui/number_picker.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@ void NumberPicker::applyDefaults() {
     resetPreset(number_);
     if (tipoNumero_ == 410) title_->setText("VALORE LABEL");
     if (tipoNumero_ == 45) title_->setText("VALORE JMP");
+    fitLabel(title_);
 }
 
 void NumberPicker::confirm() {

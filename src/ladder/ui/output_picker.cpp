@@ -2,6 +2,8 @@
 // up and down buttons.
 #include "ladder/ui/output_picker.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@ OutputPicker::OutputPicker(QWidget* parent) : PickerDialog(parent) {
     auto* frame = new QGroupBox("Index SET/RES", this);
     frame->setObjectName("Frame1");
     frame->setGeometry(twips(5460, 660, 1455, 1095));
+    fitTitle(frame);
     count_ = new QLineEdit("0", frame);
     count_->setObjectName("SET_VAL");
     count_->setGeometry(twips(240, 360, 495, 495));
@@ -33,6 +36,8 @@ OutputPicker::OutputPicker(QWidget* parent) : PickerDialog(parent) {
     connect(down_, &QPushButton::clicked, this, [this] { step(-1); });
     ok_ = makeOkButton(this, "OK_uscite", "OK", twips(5700, 1980, 975, 375));
     connect(ok_, &QPushButton::clicked, this, &OutputPicker::confirm);
+    setTabChain({ok_, list("Merkers"), list("Timers"), list("Counters"), list("Outputs"), list("Scr"), count_,
+                 up_, down_});
     setMode(Mode::Coil);
 }
 

@@ -2,6 +2,8 @@
 // the shared heading, OK button and preset box, and the number check.
 #include "ladder/ui/picker_dialog.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
@@ -34,6 +36,12 @@ PickerDialog::PickerDialog(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
 }
 
+void PickerDialog::setTabChain(const std::vector<QWidget*>& chain) {
+    for (size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+    firstInChain_ = chain.empty() ? nullptr : chain.front();
+}
+
 void PickerDialog::openFor(int row, int column) {
     if (open_) {
         raise();
@@ -45,6 +53,7 @@ void PickerDialog::openFor(int row, int column) {
     applyDefaults();
     show();
     activateWindow();
+    if (firstInChain_) firstInChain_->setFocus();
 }
 
 void PickerDialog::retarget(int row, int column) {
@@ -90,8 +99,10 @@ void PickerDialog::closeEvent(QCloseEvent* event) {
 
 QListWidget* PickerDialog::makeList(QWidget* parent, const OperandList& list, int left, int top, int width,
                                     int height) {
+    // The label may reach a little past its list, never into the neighbour's label.
     auto* label = new QLabel(list.label, parent);
-    label->setGeometry(twips(left, top - 240, width + 120, 240));
+    label->setGeometry(twips(left, top - 240, width + kLabelOverhang, 240));
+    fitLabel(label);
     auto* w = new QListWidget(parent);
     w->setObjectName(list.name);
     w->setGeometry(twips(left, top, width, height));
@@ -127,6 +138,7 @@ QLabel* PickerDialog::titleLabel(QWidget* parent, int width) {
     t->setStyleSheet("color:#0000ff");
     t->setAlignment(Qt::AlignHCenter);
     t->setGeometry(0, 60 / kT, width, 330 / kT);
+    fitLabel(t);
     auto* dark = new QFrame(parent);
     dark->setGeometry(0, 410 / kT, width, 1);
     dark->setStyleSheet("background:#808080");

@@ -97,6 +97,9 @@ protected:
 
     // Twips per pixel, and a rectangle given in twips.
     static constexpr int kT = 15;
+    // How far a list's label may reach past the list's right edge (the closest neighbour stands
+    // 75 twips away).
+    static constexpr int kLabelOverhang = 60;
     static QRect twips(int left, int top, int width, int height);
 
     static QListWidget* makeList(QWidget* parent, const OperandList& list, int left, int top, int width,
@@ -109,8 +112,11 @@ protected:
     static PresetField presetField(QWidget* parent, const QRect& text, const QRect& bar);
     // Defaults of a preset box: "0" and the spinner at its start.
     static void resetPreset(const PresetField& f);
+    // Tab moves through `chain` in this order; the first takes the focus whenever the picker opens.
+    void setTabChain(const std::vector<QWidget*>& chain);
 
 private:
+    QWidget* firstInChain_ = nullptr;
     bool open_ = false;
     int row_ = 0;
     int column_ = 0;

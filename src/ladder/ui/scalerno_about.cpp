@@ -9,9 +9,13 @@ namespace brenvik::ladder {
 
 namespace {
 
-// The logo: a short rung (contact and coil) beside the program's name.
+const QString kName = QStringLiteral("Scalerno");
+
+// The logo: a short rung (contact and coil) beside the program's name, the name as large as it
+// fits before the version line.
 QImage drawLogo() {
-    QImage img(2850 / kTwipsPerPixel, 645 / kTwipsPerPixel, QImage::Format_ARGB32_Premultiplied);
+    QImage img(kAboutLogoWidthTwips / kTwipsPerPixel, kAboutLogoHeightTwips / kTwipsPerPixel,
+               QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.drawImage(QPoint(2, 6), spriteImage(Sprite::CNA_IMG));
@@ -20,12 +24,17 @@ QImage drawLogo() {
     p.drawLine(1, 4, 1, 40);
     QFont f("Times New Roman");
     f.setStyleHint(QFont::Serif);
-    f.setPixelSize(30);
     f.setBold(true);
     f.setUnderline(true);
+    const QRect room(72, 0, kAboutVersionLeftTwips / kTwipsPerPixel - 2 - 72, img.height());
+    for (int px = 30; px >= 8; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        if (fm.horizontalAdvance(kName) <= room.width() && fm.height() <= room.height()) break;
+    }
     p.setFont(f);
     p.setPen(QColor(0, 0, 255));
-    p.drawText(QRect(72, 0, img.width() - 72, img.height()), Qt::AlignVCenter | Qt::AlignLeft, "Scalerno");
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, kName);
     return img;
 }
 

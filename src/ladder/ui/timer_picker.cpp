@@ -1,6 +1,8 @@
 // The timer picker `Timers`: the timer number, its type (TON, TONR, TOF) and its preset 0..9999.
 #include "ladder/ui/timer_picker.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +29,7 @@ TimerPicker::TimerPicker(QWidget* parent) : PickerDialog(parent) {
     auto* typeFrame = new QGroupBox("Tipo Timer", this);
     typeFrame->setObjectName("Frame3");
     typeFrame->setGeometry(twips(840, 180, 1815, 1035));
+    fitTitle(typeFrame);
     const char* names[3] = {"TON_S", "TONR_S", "TOF_S"};
     const char* captions[3] = {"TON", "TONR", "TOF"};
     auto* group = new QButtonGroup(this);
@@ -38,10 +41,12 @@ TimerPicker::TimerPicker(QWidget* parent) : PickerDialog(parent) {
         auto* caption = new QLabel(captions[k], typeFrame);
         caption->setAlignment(Qt::AlignHCenter);
         caption->setGeometry(twips(30 + k * 540, 660, 600, 255));
+        fitLabel(caption);
     }
     auto* presetFrame = new QGroupBox("Valore Impostazione", this);
     presetFrame->setObjectName("Frame4");
     presetFrame->setGeometry(twips(840, 1260, 1815, 795));
+    fitTitle(presetFrame);
     preset_ = presetField(presetFrame, twips(240, 300, 735, 375), twips(1080, 300, 375, 375));
     ok_ = makeOkButton(this, "Command1", "OK", twips(600, 2220, 1455, 375));
     connect(ok_, &QPushButton::clicked, this, &TimerPicker::confirm);

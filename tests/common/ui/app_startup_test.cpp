@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,11 @@ TEST(AppStartup, NamesTheProgramGivesItsWindowsTheIconAndSpeaksItalian) {
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey());
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+    // No display name of its own: the window system would append it to every caption
+    // ("Ingressi — Scalerno").
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName("Scalerno");
 
     QFileDialog open(nullptr, "Apri");
     open.setOption(QFileDialog::DontUseNativeDialog);
@@ -28,4 +35,17 @@ TEST(AppStartup, NamesTheProgramGivesItsWindowsTheIconAndSpeaksItalian) {
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), "&Apri");
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Annulla");
+
+    QFileDialog save(nullptr, "Salva con nome");
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(save.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text(), "&Salva");
+
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    QStringList texts;
+    for (const QPushButton* b : print.findChildren<QPushButton*>())
+        texts << b->text();
+    EXPECT_TRUE(texts.contains("Stam&pa")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Annulla")) << texts.join('|').toStdString();
 }

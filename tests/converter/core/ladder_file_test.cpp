@@ -97,7 +97,54 @@ TEST(LadderFile, PadsNarrowRowsWithEmptyCells) {
     EXPECT_EQ(grid->celle[21], Cella_KOP{});
 }
 
-TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
+// A hand-edited file: every number is its line's leading decimal number, every flag is 0 only for
+// "#FALSE#", the area ends at its first blank, and nothing after the cells is read.
+TEST(LadderFile, ReadsHandEditedFieldsByTheirLeadingText) {
+    struct Case {
+        const char* name;
+        int field;
+        std::string text;
+        std::int32_t number; // the field's value, or the flag read
+        std::string area;
+    };
+    const Case cases[] = {
+        {"code with trailing text", 0, "21x", 21, "I"},
+        {"code with a comment", 0, "21 ' contatto", 21, "I"},
+        {"code not a number", 0, "abc", 0, "I"},
+        {"empty number line", 2, "", 0, "I"},
+        {"sign then text", 5, "+-5", 0, "I"},
+        {"negative leading digits", 5, "-12.5", -12, "I"},
+        {"blanks before the number", 3, "  7", 7, "I"},
+        {"area not closed", 1, "\"SM ", 0, "SM"},
+        {"area with letters after the blank", 1, "\"S M\"", 0, "S"},
+        {"area without quotes", 1, "I  ", 0, ""},
+        {"empty area line", 1, "", 0, ""},
+        {"flag without its end", 6, "#TRUE", 1, "I"},
+        {"flag as a word", 6, "FALSE", 1, "I"},
+        {"flag as a number", 6, "0", 1, "I"},
+        {"flag empty", 6, "", 1, "I"},
+        {"false flag with text after it", 6, "#FALSE# vecchio", 0, "I"},
+        {"false flag in small letters", 6, "#false#", 1, "I"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = splitLines(kValid);
+        lines[lineOf(1, c.field)] = c.text;
+        const auto grid = readLadderFile(join(lines));
+        ASSERT_TRUE(grid) << c.name;
+        const Cella_KOP& cella = grid->celle[1];
+        const std::int32_t read = c.field == 0   ? cella.codice
+                                  : c.field == 2 ? cella.byte
+                                  : c.field == 3 ? cella.bit
+                                  : c.field == 5 ? cella.valore
+                                  : c.field == 6 ? cella.apre_sotto
+                                                 : 0;
+        EXPECT_EQ(read, c.number) << c.name;
+        EXPECT_EQ(cella.area, c.area) << c.name;
+    }
+    EXPECT_TRUE(readLadderFile(kValid + "0\r\nriga aggiunta a mano\r\n")) << "lines after the cells";
+}
+
+TEST(LadderFile, RefusesWhatCannotBeReadSafely) {
     struct Case {
         const char* name;
         std::size_t line;
@@ -111,21 +158,12 @@ TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
         {"rows beyond any file", 0, "2000000000"},
         {"no columns", 1, "0"},
         {"more columns", 1, "21"},
-        {"code not a number", lineOf(1, 0), "abc"},
-        {"code with trailing text", lineOf(1, 0), "21x"},
-        {"empty number line", lineOf(5, 3), ""},
         {"number beyond 32 bits", lineOf(1, 5), "4294967296"},
         {"number beyond 16 bits", lineOf(1, 5), "32768"},
+        {"number below 16 bits", lineOf(1, 12), "-32769x"},
+        {"leading digits without end", lineOf(1, 0), std::string(300, '9')},
         {"area of three letters", lineOf(1, 1), "\"AIW\""},
         {"area longer than its field", lineOf(1, 1), "\"ABCD \""},
-        {"sign after plus", lineOf(1, 5), "+-5"},
-        {"area without quotes", lineOf(1, 1), "I  "},
-        {"area not closed", lineOf(1, 1), "\"I  "},
-        {"area with letters after the blank", lineOf(1, 1), "\"S M\""},
-        {"flag without its end", lineOf(3, 6), "#TRUE"},
-        {"flag as a word", lineOf(3, 7), "TRUE"},
-        {"flag as a number", lineOf(3, 8), "1"},
-        {"shifted cell: area where a number belongs", lineOf(2, 2), "\"   \""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = splitLines(kValid);
@@ -137,11 +175,6 @@ TEST(LadderFile, RefusesTruncatedOrMalformedFiles) {
     EXPECT_FALSE(readLadderFile("")) << "empty file";
     EXPECT_FALSE(readLadderFile("2\r\n")) << "rows only";
     EXPECT_FALSE(readLadderFile(join({all.begin(), all.end() - 1}))) << "last line missing";
-    std::vector<std::string> dropped = all;
-    dropped.erase(dropped.begin() + long(lineOf(7, 4)));
-    dropped.push_back("0");
-    EXPECT_FALSE(readLadderFile(join(dropped))) << "a line missing inside, count made up at the end";
-    EXPECT_FALSE(readLadderFile(kValid + "0\r\n")) << "further values after the cells";
 }
 
 } // namespace

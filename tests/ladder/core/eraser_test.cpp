@@ -69,11 +69,17 @@ TEST(LadderEraser, ColumnTwoOfAHeadRowDeletesTheNetworkOnlyOnYes) {
     t.uscita(1, 20, "Q0.0");
     t.contatto(2, 2, "I0.1");
     t.uscita(2, 20, "Q0.1");
+    t.s.modificato = false;
+    const std::vector<std::string> prima = t.righe();
+    const Griglia griglia = t.s.griglia;
+    const int disegni = t.vista.disegni;
     t.vista.risposta = false;
     t.drop(GOMMA, 1, 2);
     EXPECT_EQ(t.vista.domande, std::vector<std::string>{"Cancellare il network?"});
-    EXPECT_EQ(t.s.n_righe(), 3);
-    EXPECT_EQ(t.s.griglia.cella(1, 2).codice, VUOTO) << "on No the drop erases the element under it";
+    EXPECT_EQ(t.righe(), prima) << "No leaves the diagram as it was";
+    EXPECT_EQ(t.s.griglia, griglia) << "contact, extension and contact mark untouched";
+    EXPECT_FALSE(t.s.modificato);
+    EXPECT_EQ(t.vista.disegni, disegni) << "nothing redrawn";
 
     t.vista.risposta = true;
     t.drop(GOMMA, 1, 2);

@@ -77,6 +77,10 @@ TEST(LadderFileFormat, ReadsNarrowGridsAndRefusesWhatTheEditorCannotHold) {
         {"value below 16 bits", 7, "-32769"},
         {"area of three letters", 3, "\"ABC\""},
         {"area longer than its field", 3, "\"SMXY\""},
+        {"code with trailing text", 2, "21x"},
+        {"empty number line", 4, ""},
+        {"flag as a word", 8, "TRUE"},
+        {"area not closed", 3, "\"M  "},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = splitLines(bytes);
@@ -86,6 +90,7 @@ TEST(LadderFileFormat, ReadsNarrowGridsAndRefusesWhatTheEditorCannotHold) {
             text += l + "\r\n";
         EXPECT_FALSE(readLadderFile(text)) << c.name;
     }
+    EXPECT_FALSE(readLadderFile(bytes + "0\r\n")) << "further values after the cells";
 }
 
 TEST(LadderFileFormat, InstructionListPathBesideTheLadderFile) {

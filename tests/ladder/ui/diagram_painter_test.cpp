@@ -73,6 +73,45 @@ TEST(DiagramPainter, TimerLetterStandsFurtherRightForOneDigitNumbers) {
     }
 }
 
+// The labels inside the timer box ("IN", "PT") and the counters' reset cell ("PV", "R") stay
+// readable whatever preset and timer type are drawn into the box.
+TEST(DiagramPainter, PresetsAndTimerTypesLeaveTheBoxLabelsClear) {
+    struct Case {
+        int code;
+        Sprite sprite;
+        int firstRow; // below the box's top border, if the cell has one
+    };
+    for (const Case& c :
+         {Case{191, Sprite::TIM_IMG, 11}, Case{192, Sprite::TIM_IMG, 11}, Case{193, Sprite::TIM_IMG, 11},
+          Case{162, Sprite::CU_IMGb, 0}, Case{173, Sprite::CUD_IMGc, 0}}) {
+        // Label pixels: the black pixels inside the bare box's borders (column 20 of row 2 is at
+        // pixel (600, 51)).
+        const QImage box = spriteImage(c.sprite);
+        std::vector<QPoint> label;
+        for (int y = c.firstRow; y <= 30; ++y)
+            for (int x = 4; x <= 29; ++x)
+                if (box.pixelColor(x, y) == QColor(0, 0, 0)) label.push_back(QPoint(600 + x, 51 + y));
+        ASSERT_GE(label.size(), 12u) << c.code;
+        for (int preset : {8888, 1000, 7}) {
+            FakeGrid grid;
+            grid.rows = 3;
+            CellPicture cell;
+            cell.codice = c.code;
+            cell.valore = preset;
+            grid.cells[{2, 20}] = cell;
+            QImage img = newCanvasImage();
+            DiagramPainter painter(img, grid.source(), 16);
+            painter.disegna_valore(2, 20);
+            painter.disegna_tipo_timer(c.code, 2, 20);
+            for (const QPoint& p : label)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        ASSERT_EQ(img.pixelColor(p + QPoint(dx, dy)), QColor(Qt::white))
+                            << c.code << " " << preset << " near label pixel " << p.x() << "," << p.y();
+        }
+    }
+}
+
 TEST(DiagramPainter, RailReachesTheViewportBottomOrBelowTheLastRow) {
     FakeGrid grid;
     QImage img = newCanvasImage();

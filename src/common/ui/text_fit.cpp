@@ -1,0 +1,71 @@
+// Fitting label texts and group-box titles by shrinking their font.
+#include "common/ui/text_fit.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <functional>
+
+namespace brenvik {
+
+namespace {
+
+constexpr double kSmallestPoints = 6.0;
+constexpr double kStepPoints = 0.5;
+
+template <typename Widget> void shrinkUntil(Widget* w, const std::function<bool()>& fits) {
+    QFont f = w->font();
+    if (f.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
+    while (!fits() && f.pointSizeF() - kStepPoints >= kSmallestPoints) {
+        f.setPointSizeF(f.pointSizeF() - kStepPoints);
+        w->setFont(f);
+    }
+}
+
+QRect titleRect(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+} // namespace
+
+bool labelFits(const QLabel* label) {
+    const QFontMetrics fm(label->font());
+    const QRect room = label->contentsRect();
+    return fm.horizontalAdvance(label->text()) <= room.width() && fm.height() <= room.height();
+}
+
+bool titleFits(const QGroupBox* box) {
+    const QRect label = titleRect(box);
+    const QFontMetrics fm(box->font());
+    return label.left() >= 0 && label.right() < box->width() &&
+           fm.horizontalAdvance(box->title()) <= label.width();
+}
+
+void fitLabel(QLabel* label) {
+    shrinkUntil(label, [label] { return labelFits(label); });
+}
+
+void fitTitle(QGroupBox* box) {
+    // The children keep their size of font: only the title shrinks.
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont own = child->font();
+        if (own.pointSizeF() > 0)
+            own.setPointSizeF(own.pointSizeF());
+        else
+            own.setPixelSize(own.pixelSize());
+        child->setFont(own);
+    }
+    shrinkUntil(box, [box] { return titleFits(box); });
+}
+
+} // namespace brenvik

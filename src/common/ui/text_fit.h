@@ -1,0 +1,20 @@
+// Texts that must fit the place the window's layout gives them, whatever font the system
+// offers: the font shrinks, half a point at a time, until the text fits.
+#pragma once
+
+class QGroupBox;
+class QLabel;
+
+namespace brenvik {
+
+// Whether a label's text fits its contents rectangle on one line, and a group box's title its
+// frame.
+bool labelFits(const QLabel* label);
+bool titleFits(const QGroupBox* box);
+
+// Shrinks the font (down to 6 points at most) until the text fits; call again after a change of
+// text.
+void fitLabel(QLabel* label);
+void fitTitle(QGroupBox* box);
+
+} // namespace brenvik
