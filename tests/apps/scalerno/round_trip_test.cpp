@@ -30,7 +30,9 @@ std::string converti(const Schema& t) {
     const std::string bytes = writeLadderFile(t.s.griglia);
     const std::optional<Griglia> letta = readLadderFile(bytes);
     EXPECT_TRUE(letta);
-    if (letta) EXPECT_EQ(*letta, t.s.griglia);
+    if (letta) {
+        EXPECT_EQ(*letta, t.s.griglia);
+    }
     const converter::ConversionOutcome out = converter::convertLadder(bytes);
     EXPECT_EQ(out.kind, converter::ConversionOutcome::Kind::Converted) << "token " << out.token();
     CodeAWL code;

@@ -22,10 +22,11 @@ TEST(Pictograms, EachIsPaintedAndDistinct) {
                 for (int x = 0; x < size; ++x)
                     painted += qAlpha(img.pixel(x, y)) > 128;
             EXPECT_GT(painted, size * size / 8);
-            if (size == 16)
+            if (size == 16) {
                 EXPECT_TRUE(
                     seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()))
                         .second);
+            }
         }
     }
 }
