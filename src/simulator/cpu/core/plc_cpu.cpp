@@ -3,6 +3,7 @@
 
 #include "simulator/cpu/core/cpu_ops.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,12 @@ namespace {
 // A chain of jumps, calls and returns longer than this within one line never reaches an
 // ordinary line (e.g. RET at line 0 with an empty return stack): it is a run-time error.
 constexpr int kMaxHops = 32;
+
+// Riga_PC is an Integer: lines past this one are never reached.
+constexpr std::size_t kReachableLines = 32768;
+
+// A bit cell as a level of the logic stack (cells hold 0 or 1).
+inline unsigned level(std::uint8_t cell) { return cell & 1u; }
 
 struct OpInfo {
     Op op;
@@ -134,6 +141,7 @@ void PlcCpu::decodeProgram() {
     lines_.assign(prog.size(), DecodedLine{});
     unknownNames_.assign(prog.size(), std::string{});
     timerList_.clear();
+    lineCount_ = static_cast<int>(std::min<std::size_t>(prog.size(), kReachableLines));
     const auto& table = opTable();
     for (std::size_t i = 0; i < prog.size(); ++i) {
         const Istruzione& src = prog[i];
@@ -206,43 +214,37 @@ void PlcCpu::decodeProgram() {
 }
 
 void PlcCpu::GestStak(int op, std::int16_t value) {
-    auto& s = mem_.Stak;
+    unsigned s = mem_.Stak.bits;
+    const unsigned v = static_cast<unsigned>(value) & 1u;
     switch (op) {
     case 0:
-        s.fill(0);
+        s = 0;
         break;
     case 1:
-        for (int i = kStackLevels - 1; i > 0; --i)
-            s[i] = s[i - 1];
-        s[0] = value;
+        s = logic::push(s, v);
         break;
     case 2:
-    case 3: {
-        const std::int16_t top = op == 2 ? (s[0] & s[1]) : (s[0] | s[1]);
-        for (int i = 1; i < kStackLevels - 1; ++i)
-            s[i] = s[i + 1];
-        s[kStackLevels - 1] = 0;
-        s[0] = top;
+        s = logic::andLoad(s);
         break;
-    }
+    case 3:
+        s = logic::orLoad(s);
+        break;
     case 4:
-        s[0] = value;
+        s = logic::setTop(s, v);
         break;
     case 5:
-        for (int i = kStackLevels - 1; i > 0; --i)
-            s[i] = s[i - 1];
+        s = logic::pushCopy(s);
         break;
     case 6:
-        s[0] = s[1];
+        s = logic::readSecond(s);
         break;
     case 7:
-        for (int i = 0; i < kStackLevels - 1; ++i)
-            s[i] = s[i + 1];
-        s[kStackLevels - 1] = 0;
+        s = logic::pop(s);
         break;
     default:
         break;
     }
+    mem_.Stak.bits = static_cast<std::uint8_t>(s);
 }
 
 void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
@@ -286,14 +288,21 @@ inline bool validRange(int first, int n) {
     return first >= 0 && first <= 8 && (n <= 0 || first + n - 1 <= 8);
 }
 
-inline void markerValue(Byte_M& m) {
-    int v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= (m.Bit[i] & 1) << i;
-    m.Valore = static_cast<std::int16_t>(v);
+// The byte bits of cells first..first+n-1 (cells 0..8, n may be 0 or less; cell 8 is no bit).
+inline unsigned cellMask(int first, int n) { return n <= 0 ? 0u : (((1u << n) - 1u) << first) & 0xFFu; }
+
+// A byte value that follows its bit cells: the bits of `mask` become v (0 or 1).
+template <typename T> inline void setBits(T& byte, unsigned mask, unsigned v) {
+    byte = static_cast<T>(v ? (byte | mask) : (byte & ~mask));
 }
 
 } // namespace
+
+void PlcCpu::setOutImage(int k, int first, int n, std::uint8_t v) {
+    for (int b = first; b < first + n; ++b)
+        mem_.IP_Out[k].Bit_Immagine[b] = v;
+    setBits(outImage_[k], cellMask(first, n), v);
+}
 
 bool PlcCpu::stopListedTimers(const DecodedLine& d) {
     for (std::uint32_t k = 0; k < d.timerCount; ++k) {
@@ -304,413 +313,379 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
     return true;
 }
 
-// One line as Esegui_Riga runs it. `scanFollows`: the previous line of the same run of lines
-// ended a scan, so a scan starting now starts at that scan's end (no second clock reading).
-// Kept inline so that the run loop (runLines) has no call per line.
-[[gnu::always_inline]] inline PlcCpu::LineEnd PlcCpu::executeLine(bool scanFollows) {
+// Lines as Esegui_Riga runs them, each with its entry and exit; a jump, call or return and the
+// line it leads to are one line. Riga_PC (pc) and the logic stack (st) are locals here: byte
+// stores into the memory areas would otherwise make every line read them back. They are written
+// to the memory before anything outside the interpreter runs (the scan's input and output rows,
+// the clock) and when the call returns; the rows' handlers may change the CPU, so the stack and
+// the program are read again after them.
+template <bool OneLine>
+[[gnu::always_inline]] inline std::int64_t PlcCpu::run(std::int64_t maxLines, bool& ok) {
     PlcMemory& m = mem_;
-    auto& st = m.Stak;
-    const int count = static_cast<int>(lines_.size());
-    bool endOfScan = false;
-    bool unknown = false;
-    bool ok = true;
-    int hops = 0;
-    int lastPc = m.Riga_PC;
+    DecodedLine* base = lines_.data();
+    int count = lineCount_;
+    int pc = m.Riga_PC;
+    unsigned st = m.Stak.bits;
+    std::int64_t n = 0;
+    bool scanFollows = false; // the previous line of this call ended a scan
+    ok = true;
+
+    auto writeBack = [&] {
+        m.Riga_PC = static_cast<std::int16_t>(pc);
+        m.Stak.bits = static_cast<std::uint8_t>(st);
+    };
+    auto readBack = [&] {
+        st = m.Stak.bits;
+        base = lines_.data();
+        count = lineCount_;
+    };
 
     for (;;) {
-        const int pc = m.Riga_PC;
-        if (pc < 0 || pc >= count) {
-            m.Riga_PC = static_cast<std::int16_t>(lastPc); // the error stays on the line that led here
-            ok = false;
-            break;
+        int lastPc = pc; // the line that led here: where an error past the program stays
+        int hops = 0;
+    entry:
+        if (static_cast<unsigned>(pc) >= static_cast<unsigned>(count)) [[unlikely]] {
+            pc = lastPc;
+            goto error;
         }
         lastPc = pc;
-        if (pc == 0) {
+        if (pc == 0) [[unlikely]] {
+            writeBack();
+            // A scan that starts where the previous one ended starts at that end.
             if (scanFollows)
                 tempoInizio_ = scanEnd_;
             else
                 StartTimer();
             Aggiorna_IP_Ing();
+            readBack();
         }
         scanFollows = false;
-        DecodedLine& d = lines_[pc];
-        bool hop = false;
-        switch (d.op) {
-        case Op::Netw:
-        case Op::Sbr:
-        case Op::Lbl:
-        case Op::Scre:
-        case Op::Nop:
-        case Op::Inert:
-            break;
-        case Op::Mend:
-            Setta_Uscite();
-            Primo_Ciclo = false;
-            m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
-            StopTimer();
-            ++N_Cicli;
-            endOfScan = true;
-            break;
-        case Op::Jmp:
-            if (st[0] == 1) {
-                if (!stopListedTimers(d)) {
-                    ok = false;
-                    break;
-                }
-                m.Riga_PC = d.target;
-                hop = true;
-            }
-            break;
-        case Op::Call:
-            if (st[0] == 1) {
-                if (m.Ret_Depth >= kStackLevels) {
-                    ok = false;
-                    break;
-                }
-                GestStak_Ret(1, static_cast<std::int16_t>(pc + 1));
-                st[0] = 1;
-                m.Riga_PC = d.target;
-                hop = true;
-            } else {
-                ok = stopListedTimers(d);
-            }
-            break;
-        case Op::Cret:
-            if (st[0] != 1) break;
-            [[fallthrough]];
-        case Op::Ret:
-            m.Riga_PC = m.Stak_Ret[0];
-            GestStak_Ret(2, 0);
-            hop = true;
-            break;
-        case Op::Lscr: {
-            if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            const int first = d.scrStart, last = d.scrEnd;
-            if (first <= last && (first < 0 || last >= count)) {
-                ok = false;
-                break;
-            }
-            const std::int16_t en = m.Mem_S[d.n1][d.bit1];
-            for (int k = first; k <= last; ++k)
-                writeAbilita(k, en);
-            break;
-        }
-        case Op::Ld:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            GestStak(1, *d.cell);
-            break;
-        case Op::Ldn:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            GestStak(1, *d.cell != 1 ? 1 : 0);
-            break;
-        case Op::A:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] & *d.cell);
-            break;
-        case Op::An:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] & (*d.cell != 1 ? 1 : 0));
-            break;
-        case Op::O:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] | *d.cell);
-            break;
-        case Op::On:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] | (*d.cell != 1 ? 1 : 0));
-            break;
-        case Op::Ldi:
-        case Op::Ldni:
-        case Op::Ai:
-        case Op::Ani:
-        case Op::Oi:
-        case Op::Oni: {
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            const std::int16_t t = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
-            const std::int16_t nt = t != 1 ? 1 : 0;
+        {
+            DecodedLine& d = base[pc];
             switch (d.op) {
+            case Op::Netw:
+            case Op::Sbr:
+            case Op::Lbl:
+            case Op::Scre:
+            case Op::Nop:
+            case Op::Inert:
+                break;
+            case Op::Mend:
+                writeBack();
+                Setta_Uscite(); // the output chain runs inside: a linked plant reacts here
+                readBack();
+                Primo_Ciclo = false;
+                m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
+                StopTimer();
+                ++N_Cicli;
+                goto scanEnd;
+            case Op::Jmp:
+                if (logic::top(st)) {
+                    if (!stopListedTimers(d)) goto error;
+                    pc = d.target;
+                    goto hop;
+                }
+                break;
+            case Op::Call:
+                if (logic::top(st)) {
+                    if (m.Ret_Depth >= kStackLevels) goto error;
+                    GestStak_Ret(1, static_cast<std::int16_t>(pc + 1));
+                    pc = d.target;
+                    goto hop;
+                }
+                if (!stopListedTimers(d)) goto error;
+                break;
+            case Op::Cret:
+                if (!logic::top(st)) break;
+                [[fallthrough]];
+            case Op::Ret:
+                pc = m.Stak_Ret[0];
+                GestStak_Ret(2, 0);
+                goto hop;
+            case Op::Lscr: {
+                if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                const int first = d.scrStart, last = d.scrEnd;
+                if (first <= last && (first < 0 || last >= count)) goto error;
+                const std::int16_t en = m.Mem_S[d.n1][d.bit1];
+                for (int k = first; k <= last; ++k)
+                    writeAbilita(k, en);
+                break;
+            }
+            case Op::Ld:
+                if (!d.cell) goto error;
+                st = logic::push(st, level(*d.cell));
+                break;
+            case Op::Ldn:
+                if (!d.cell) goto error;
+                st = logic::push(st, *d.cell != 1);
+                break;
+            case Op::A:
+                if (!d.cell) goto error;
+                st = logic::andTop(st, level(*d.cell));
+                break;
+            case Op::An:
+                if (!d.cell) goto error;
+                st = logic::andTop(st, *d.cell != 1);
+                break;
+            case Op::O:
+                if (!d.cell) goto error;
+                st = logic::orTop(st, level(*d.cell));
+                break;
+            case Op::On:
+                if (!d.cell) goto error;
+                st = logic::orTop(st, *d.cell != 1);
+                break;
             case Op::Ldi:
-                GestStak(1, t);
-                break;
             case Op::Ldni:
-                GestStak(1, nt);
-                break;
             case Op::Ai:
-                st[0] = static_cast<std::int16_t>(st[0] & t);
-                break;
             case Op::Ani:
-                st[0] = static_cast<std::int16_t>(st[0] & nt);
-                break;
             case Op::Oi:
-                st[0] = static_cast<std::int16_t>(st[0] | t);
-                break;
-            default:
-                st[0] = static_cast<std::int16_t>(st[0] | nt);
-                break;
-            }
-            break;
-        }
-        case Op::Not:
-            st[0] = st[0] != 1 ? 1 : 0;
-            break;
-        case Op::Eu:
-            if (Primo_Ciclo) {
-                writeFronte(pc, st[0]);
-                st[0] = 0;
-            } else if (st[0] == 1) {
-                if (d.fronte == 0)
-                    writeFronte(pc, 1);
-                else
-                    st[0] = 0;
-            } else {
-                if (d.fronte != 0) writeFronte(pc, 0);
-                st[0] = 0;
-            }
-            break;
-        case Op::Ed:
-            if (st[0] == 0 && d.fronte == 1) {
-                writeFronte(pc, 0);
-                st[0] = 1;
-            } else if (st[0] == 1) {
-                if (d.fronte != 1) writeFronte(pc, 1);
-                st[0] = 0;
-            } else {
-                if (d.fronte != 0) writeFronte(pc, 0);
-                st[0] = 0;
-            }
-            break;
-        case Op::Ald:
-            GestStak(2, 0);
-            break;
-        case Op::Old:
-            GestStak(3, 0);
-            break;
-        case Op::Lps:
-            GestStak(5, 0);
-            break;
-        case Op::Lrd:
-            GestStak(6, 0);
-            break;
-        case Op::Lpp:
-            GestStak(7, 0);
-            break;
-        case Op::Out: {
-            const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
-            const int n = d.n1, b = d.bit1;
-            if (b < 0 || b > 8) {
-                ok = false;
-                break;
-            }
-            if (d.a1 == Area::Q && validByte(n, kNumIPBytes))
-                m.IP_Out[n].Bit_Immagine[b] = v;
-            else if (d.a1 == Area::M && validByte(n, kNumMarker)) {
-                m.Marker[n].Bit[b] = v;
-                markerValue(m.Marker[n]);
-            } else if (d.a1 == Area::S && validByte(n, kNumSBytes))
-                m.Mem_S[n][b] = v;
-            else
-                ok = false;
-            break;
-        }
-        case Op::OutI: {
-            const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            m.IP_Out[d.n1].Bit_Immagine[d.bit1] = v;
-            m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
-            break;
-        }
-        case Op::Set:
-        case Op::SetI:
-        case Op::ResetI: {
-            const bool e = (d.abilita & st[0]) == 1;
-            const int n = d.n1, first = d.bit1, cnt = d.n2;
-            const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
-            if (!validRange(first, cnt)) {
-                ok = false;
-                break;
-            }
-            const Area area = d.op == Op::Set ? d.a1 : Area::Q;
-            if (area == Area::Q && validByte(n, kNumIPBytes)) {
-                if (e)
-                    for (int b = first; b < first + cnt; ++b) {
-                        m.IP_Out[n].Bit_Immagine[b] = v;
-                        if (d.op == Op::SetI) m.IP_Out[n].Bit_Fisico[b] = v;
-                    }
-            } else if (area == Area::M && validByte(n, kNumMarker)) {
-                if (e) {
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Marker[n].Bit[b] = v;
-                    markerValue(m.Marker[n]);
-                }
-            } else if (area == Area::S && validByte(n, kNumSBytes)) {
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Mem_S[n][b] = v;
-            } else
-                ok = false;
-            break;
-        }
-        case Op::Reset: {
-            const bool e = (d.abilita & st[0]) == 1;
-            const int n = d.n1, first = d.bit1, cnt = d.n2;
-            switch (d.a1) {
-            case Area::Q:
-                if (!validByte(n, kNumIPBytes) || !validRange(first, cnt)) {
-                    ok = false;
+            case Op::Oni: {
+                if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                const std::uint8_t cell = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
+                const unsigned t = level(cell), nt = cell != 1;
+                switch (d.op) {
+                case Op::Ldi:
+                    st = logic::push(st, t);
+                    break;
+                case Op::Ldni:
+                    st = logic::push(st, nt);
+                    break;
+                case Op::Ai:
+                    st = logic::andTop(st, t);
+                    break;
+                case Op::Ani:
+                    st = logic::andTop(st, nt);
+                    break;
+                case Op::Oi:
+                    st = logic::orTop(st, t);
+                    break;
+                default:
+                    st = logic::orTop(st, nt);
                     break;
                 }
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.IP_Out[n].Bit_Immagine[b] = 0;
                 break;
-            case Area::S:
-                if (!validByte(n, kNumSBytes) || !validRange(first, cnt)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Mem_S[n][b] = 0;
+            }
+            case Op::Not:
+                st = logic::setTop(st, !logic::top(st));
                 break;
-            case Area::M:
-                if (!validByte(n, kNumMarker) || first < 0 || first > 8) {
-                    ok = false;
-                    break;
+            case Op::Eu:
+                if (Primo_Ciclo) {
+                    writeFronte(pc, static_cast<std::int16_t>(logic::top(st)));
+                    st = logic::setTop(st, 0);
+                } else if (logic::top(st)) {
+                    if (d.fronte == 0)
+                        writeFronte(pc, 1);
+                    else
+                        st = logic::setTop(st, 0);
+                } else if (d.fronte != 0) {
+                    writeFronte(pc, 0);
                 }
-                for (int b = first; b < first + cnt; ++b) {
-                    const int byte = b <= 7 ? n : n + 1;
-                    const int bit = b <= 7 ? b : b - 8;
-                    if (byte >= kNumMarker || bit > 8) {
-                        ok = false;
-                        break;
-                    }
+                break;
+            case Op::Ed:
+                if (!logic::top(st) && d.fronte == 1) {
+                    writeFronte(pc, 0);
+                    st = logic::setTop(st, 1);
+                } else if (logic::top(st)) {
+                    if (d.fronte != 1) writeFronte(pc, 1);
+                    st = logic::setTop(st, 0);
+                } else if (d.fronte != 0) {
+                    writeFronte(pc, 0);
+                }
+                break;
+            case Op::Ald:
+                st = logic::andLoad(st);
+                break;
+            case Op::Old:
+                st = logic::orLoad(st);
+                break;
+            case Op::Lps:
+                st = logic::pushCopy(st);
+                break;
+            case Op::Lrd:
+                st = logic::readSecond(st);
+                break;
+            case Op::Lpp:
+                st = logic::pop(st);
+                break;
+            case Op::Out: {
+                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                const int k = d.n1, b = d.bit1;
+                if (b < 0 || b > 8) goto error;
+                if (d.a1 == Area::Q && validByte(k, kNumIPBytes)) {
+                    m.IP_Out[k].Bit_Immagine[b] = v;
+                    setBits(outImage_[k], cellMask(b, 1), v);
+                } else if (d.a1 == Area::M && validByte(k, kNumMarker)) {
+                    m.Marker[k].Bit[b] = v;
+                    setBits(m.Marker[k].Valore, cellMask(b, 1), v);
+                } else if (d.a1 == Area::S && validByte(k, kNumSBytes)) {
+                    m.Mem_S[k][b] = v;
+                } else {
+                    goto error;
+                }
+                break;
+            }
+            case Op::OutI: {
+                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                setOutImage(d.n1, d.bit1, 1, v);
+                m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
+                outputTouched(d.n1);
+                break;
+            }
+            case Op::Set:
+            case Op::SetI:
+            case Op::ResetI: {
+                const bool e = (d.abilita & logic::top(st)) == 1;
+                const int k = d.n1, first = d.bit1, cnt = d.n2;
+                const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
+                if (!validRange(first, cnt)) goto error;
+                const Area area = d.op == Op::Set ? d.a1 : Area::Q;
+                if (area == Area::Q && validByte(k, kNumIPBytes)) {
                     if (e) {
-                        m.Marker[byte].Bit[bit] = 0;
-                        markerValue(m.Marker[byte]);
+                        setOutImage(k, first, cnt, v);
+                        if (d.op == Op::SetI) {
+                            for (int b = first; b < first + cnt; ++b)
+                                m.IP_Out[k].Bit_Fisico[b] = v;
+                            outputTouched(k);
+                        }
                     }
-                }
-                break;
-            case Area::T:
-                if (!validByte(n, kNumTimers) || (cnt > 0 && n + cnt - 1 >= kNumTimers)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int t = n; t < n + cnt; ++t) {
-                        m.Mem_T[t].Uscita = 0;
-                        m.Mem_T[t].Valore = 0;
-                        m.Mem_T[t].Attivo = false;
+                } else if (area == Area::M && validByte(k, kNumMarker)) {
+                    if (e) {
+                        for (int b = first; b < first + cnt; ++b)
+                            m.Marker[k].Bit[b] = v;
+                        setBits(m.Marker[k].Valore, cellMask(first, cnt), v);
                     }
-                break;
-            case Area::C:
-                if (!validByte(n, kNumCounters) || (cnt > 0 && n + cnt - 1 >= kNumCounters)) {
-                    ok = false;
-                    break;
+                } else if (area == Area::S && validByte(k, kNumSBytes)) {
+                    if (e)
+                        for (int b = first; b < first + cnt; ++b)
+                            m.Mem_S[k][b] = v;
+                } else {
+                    goto error;
                 }
-                if (e)
-                    for (int c = n; c < n + cnt; ++c) {
-                        m.Mem_C[c].Uscita = 0;
-                        m.Mem_C[c].Valore = 0;
-                    }
-                break;
-            default:
-                ok = false;
                 break;
             }
-            break;
+            case Op::Reset: {
+                const bool e = (d.abilita & logic::top(st)) == 1;
+                const int k = d.n1, first = d.bit1, cnt = d.n2;
+                switch (d.a1) {
+                case Area::Q:
+                    if (!validByte(k, kNumIPBytes) || !validRange(first, cnt)) goto error;
+                    if (e) setOutImage(k, first, cnt, 0);
+                    break;
+                case Area::S:
+                    if (!validByte(k, kNumSBytes) || !validRange(first, cnt)) goto error;
+                    if (e)
+                        for (int b = first; b < first + cnt; ++b)
+                            m.Mem_S[k][b] = 0;
+                    break;
+                case Area::M:
+                    if (!validByte(k, kNumMarker) || first < 0 || first > 8) goto error;
+                    // The count runs on into the next marker byte; bits already cleared stay so.
+                    for (int b = first; b < first + cnt; ++b) {
+                        const int byte = b <= 7 ? k : k + 1;
+                        const int bit = b <= 7 ? b : b - 8;
+                        if (byte >= kNumMarker || bit > 8) goto error;
+                        if (e) {
+                            m.Marker[byte].Bit[bit] = 0;
+                            setBits(m.Marker[byte].Valore, cellMask(bit, 1), 0);
+                        }
+                    }
+                    break;
+                case Area::T:
+                    if (!validByte(k, kNumTimers) || (cnt > 0 && k + cnt - 1 >= kNumTimers)) goto error;
+                    if (e)
+                        for (int t = k; t < k + cnt; ++t) {
+                            m.Mem_T[t].Uscita = 0;
+                            m.Mem_T[t].Valore = 0;
+                            m.Mem_T[t].Attivo = false;
+                        }
+                    break;
+                case Area::C:
+                    if (!validByte(k, kNumCounters) || (cnt > 0 && k + cnt - 1 >= kNumCounters)) goto error;
+                    if (e)
+                        for (int c = k; c < k + cnt; ++c) {
+                            m.Mem_C[c].Uscita = 0;
+                            m.Mem_C[c].Valore = 0;
+                        }
+                    break;
+                default:
+                    goto error;
+                }
+                break;
+            }
+            case Op::Ton:
+            case Op::Tof:
+            case Op::Tonr:
+                if (!CpuOps::timerBox(*this, d, pc, st)) goto error;
+                break;
+            case Op::Ctu:
+            case Op::Ctd:
+            case Op::Ctud:
+                if (!CpuOps::counterBox(*this, d, st)) goto error;
+                break;
+            case Op::CmpB:
+            case Op::CmpW:
+            case Op::CmpD: {
+                const int after = CpuOps::compareOp(*this, d, st);
+                if (after == CpuOps::kOperandError) goto error;
+                st = static_cast<unsigned>(after);
+                break;
+            }
+            case Op::Unknown:
+                goto unknown;
+            default:
+                if (!CpuOps::wordOp(*this, d, st)) goto error;
+                break;
+            }
         }
-        case Op::Ton:
-        case Op::Tof:
-        case Op::Tonr:
-            ok = CpuOps::timerBox(*this, d, pc);
-            break;
-        case Op::Ctu:
-        case Op::Ctd:
-        case Op::Ctud:
-            ok = CpuOps::counterBox(*this, d);
-            break;
-        case Op::Unknown:
-            unknown = true;
-            break;
-        default:
-            ok = CpuOps::wordOp(*this, d);
-            break;
-        }
-        if (!ok) break;
-        if (unknown) {
-            unknownInstruction(pc, unknownNames_[pc]);
-            break;
-        }
-        if (!hop) break;
-        if (++hops > kMaxHops) {
-            m.Riga_PC = static_cast<std::int16_t>(pc);
-            ok = false;
-            break;
-        }
-    }
+        // The exit of an ordinary line: the next line follows.
+        pc = static_cast<std::int16_t>(pc + 1);
+        ++n;
+        if (OneLine || n >= maxLines) break;
+        continue;
 
-    if (!ok) {
-        pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
-        return LineEnd::Error;
-    }
-    if (endOfScan) {
-        m.Riga_PC = 0;
+    hop: // a jump, call or return: the line it leads to runs in the same call
+        if (++hops > kMaxHops) {
+            pc = lastPc;
+            goto error;
+        }
+        goto entry;
+
+    scanEnd: // MEND: the next scan starts at line 0; only the output chain can have stopped the run
+        pc = 0;
         m.Mem_SM[0].Bit[1] = 0;
-        return LineEnd::ScanEnd;
+        ++n;
+        if (OneLine || n >= maxLines || Stop_Req) break;
+        scanFollows = true;
+        continue;
+
+    unknown: // the message waits in takeError(), Stop_Req ends the run; Riga_PC still advances
+        unknownInstruction(pc, unknownNames_[pc]);
+        pc = static_cast<std::int16_t>(pc + 1);
+        ++n;
+        break;
+
+    error: // a run-time error: Riga_PC stays on the line
+        pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
+        ok = false;
+        ++n;
+        break;
     }
-    ++m.Riga_PC;
-    return unknown ? LineEnd::Unknown : LineEnd::Next;
+    writeBack();
+    return n;
 }
 
-bool PlcCpu::Esegui_Riga() { return executeLine(false) != LineEnd::Error; }
+bool PlcCpu::Esegui_Riga() {
+    bool ok = true;
+    run<true>(1, ok);
+    return ok;
+}
 
 std::int64_t PlcCpu::runLines(std::int64_t maxLines, bool& ok) {
     ok = true;
-    std::int64_t n = 0;
-    bool scanFollows = false;
-    while (n < maxLines) {
-        const LineEnd end = executeLine(scanFollows);
-        ++n;
-        if (end == LineEnd::Next) [[likely]] {
-            scanFollows = false;
-            continue;
-        }
-        // Only an error, an unrecognised instruction and the output chain at MEND can stop the run.
-        if (end == LineEnd::Error) {
-            ok = false;
-            break;
-        }
-        if (Stop_Req) break;
-        scanFollows = end == LineEnd::ScanEnd;
-    }
-    return n;
+    if (maxLines <= 0) return 0;
+    return run<false>(maxLines, ok);
 }
 
 } // namespace brenvik
