@@ -13,6 +13,9 @@ enum class Op : std::uint8_t {
     // bit logic
     Ld, Ldn, Ldi, Ldni, A, An, Ai, Ani, O, On, Oi, Oni, Not, Eu, Ed, Ald, Old, Lps, Lrd, Lpp,
     Out, OutI, Set, SetI, Reset, ResetI, Nop,
+    // "=" resolved by operand area (cell: the bit cell written), and a bit instruction whose
+    // operand names no cell (a run-time error when it runs)
+    OutQ, OutM, OutS, BadOperand,
     // timers and counters
     Ton, Tof, Tonr, Ctu, Ctd, Ctud,
     // byte, word and double-word
@@ -48,7 +51,7 @@ struct DecodedLine {
     std::int16_t abilita = 0;  // mirror of Programma[i].Abilita
     std::int16_t target = 0;   // Riga_Salto
     std::int16_t scrStart = 0, scrEnd = 0;
-    std::uint8_t* cell = nullptr;  // resolved bit cell of LD/A/O families; null: operand error
+    std::uint8_t* cell = nullptr;  // resolved bit cell of the LD/A/O families and of OutQ/OutM/OutS
     std::uint32_t timerFirst = 0;  // Timer_Salto entries 1..n in the CPU's shared list
     std::uint32_t timerCount = 0;
 };

@@ -280,7 +280,8 @@ int CpuOps::compareOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         allowed = areas(Area::VB, Area::AC, Area::IB, Area::QB, Area::MB, Area::SMB, Area::K);
         limit = 255;
     } else if (d.op == Op::CmpW) {
-        allowed = areas(Area::VW, Area::AC, Area::IW, Area::QW, Area::MW, Area::K, Area::AIW, Area::T, Area::C);
+        allowed =
+            areas(Area::VW, Area::AC, Area::IW, Area::QW, Area::MW, Area::K, Area::AIW, Area::T, Area::C);
         limit = kI16Max;
     } else {
         allowed = areas(Area::VD, Area::AC, Area::K);
@@ -290,9 +291,12 @@ int CpuOps::compareOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     if (read(m, d.a1, d.n1, allowed, v1) != Rd::Ok || v1 > limit) return kOperandError;
     const unsigned res = compare(v1, d.rel, v2) ? 1 : 0;
     switch (d.form) {
-    case CmpForm::Ld: return static_cast<int>(logic::push(stack, res));
-    case CmpForm::And: return static_cast<int>(logic::andTop(stack, res));
-    default: return static_cast<int>(logic::orTop(stack, res));
+    case CmpForm::Ld:
+        return static_cast<int>(logic::push(stack, res));
+    case CmpForm::And:
+        return static_cast<int>(logic::andTop(stack, res));
+    default:
+        return static_cast<int>(logic::orTop(stack, res));
     }
 }
 

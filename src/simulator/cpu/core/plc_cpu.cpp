@@ -205,6 +205,24 @@ void PlcCpu::decodeProgram() {
             default:
                 break;
             }
+            if (!d.cell) d.op = Op::BadOperand;
+            break;
+        }
+        case Op::Out: {
+            // The area and the cell are known now; what they cannot name stops the program.
+            const int n = d.n1, b = d.bit1;
+            d.op = Op::BadOperand;
+            if (b < 0 || b > 8) break;
+            if (d.a1 == Area::Q && n >= 0 && n < kNumIPBytes) {
+                d.op = Op::OutQ;
+                d.cell = &mem_.IP_Out[n].Bit_Immagine[b];
+            } else if (d.a1 == Area::M && n >= 0 && n < kNumMarker) {
+                d.op = Op::OutM;
+                d.cell = &mem_.Marker[n].Bit[b];
+            } else if (d.a1 == Area::S && n >= 0 && n < kNumSBytes) {
+                d.op = Op::OutS;
+                d.cell = &mem_.Mem_S[n][b];
+            }
             break;
         }
         default:
@@ -293,7 +311,7 @@ inline unsigned cellMask(int first, int n) { return n <= 0 ? 0u : (((1u << n) - 
 
 // A byte value that follows its bit cells: the bits of `mask` become v (0 or 1).
 template <typename T> inline void setBits(T& byte, unsigned mask, unsigned v) {
-    byte = static_cast<T>(v ? (byte | mask) : (byte & ~mask));
+    byte = static_cast<T>((byte & ~mask) | (mask & (0u - v)));
 }
 
 } // namespace
@@ -318,7 +336,8 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
 // stores into the memory areas would otherwise make every line read them back. They are written
 // to the memory before anything outside the interpreter runs (the scan's input and output rows,
 // the clock) and when the call returns; the rows' handlers may change the CPU, so the stack and
-// the program are read again after them.
+// the program are read again after them. pc passes 32767 only after the last line of a program
+// of 32768 lines: past the program, as Riga_PC -32768 is.
 template <bool OneLine>
 [[gnu::always_inline]] inline std::int64_t PlcCpu::run(std::int64_t maxLines, bool& ok) {
     PlcMemory& m = mem_;
@@ -326,9 +345,9 @@ template <bool OneLine>
     int count = lineCount_;
     int pc = m.Riga_PC;
     unsigned st = m.Stak.bits;
-    std::int64_t n = 0;
-    bool scanFollows = false; // the previous line of this call ended a scan
-    ok = true;
+    std::int64_t left = maxLines; // lines this call may still run
+    bool fine = true;
+    bool scanFollows = false; // the line before line 0 was the MEND of this call
 
     auto writeBack = [&] {
         m.Riga_PC = static_cast<std::int16_t>(pc);
@@ -356,10 +375,10 @@ template <bool OneLine>
                 tempoInizio_ = scanEnd_;
             else
                 StartTimer();
+            scanFollows = false;
             Aggiorna_IP_Ing();
             readBack();
         }
-        scanFollows = false;
         {
             DecodedLine& d = base[pc];
             switch (d.op) {
@@ -412,27 +431,21 @@ template <bool OneLine>
                 break;
             }
             case Op::Ld:
-                if (!d.cell) goto error;
                 st = logic::push(st, level(*d.cell));
                 break;
             case Op::Ldn:
-                if (!d.cell) goto error;
                 st = logic::push(st, *d.cell != 1);
                 break;
             case Op::A:
-                if (!d.cell) goto error;
                 st = logic::andTop(st, level(*d.cell));
                 break;
             case Op::An:
-                if (!d.cell) goto error;
                 st = logic::andTop(st, *d.cell != 1);
                 break;
             case Op::O:
-                if (!d.cell) goto error;
                 st = logic::orTop(st, level(*d.cell));
                 break;
             case Op::On:
-                if (!d.cell) goto error;
                 st = logic::orTop(st, *d.cell != 1);
                 break;
             case Op::Ldi:
@@ -508,23 +521,24 @@ template <bool OneLine>
             case Op::Lpp:
                 st = logic::pop(st);
                 break;
-            case Op::Out: {
+            case Op::OutQ: {
                 const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
-                const int k = d.n1, b = d.bit1;
-                if (b < 0 || b > 8) goto error;
-                if (d.a1 == Area::Q && validByte(k, kNumIPBytes)) {
-                    m.IP_Out[k].Bit_Immagine[b] = v;
-                    setBits(outImage_[k], cellMask(b, 1), v);
-                } else if (d.a1 == Area::M && validByte(k, kNumMarker)) {
-                    m.Marker[k].Bit[b] = v;
-                    setBits(m.Marker[k].Valore, cellMask(b, 1), v);
-                } else if (d.a1 == Area::S && validByte(k, kNumSBytes)) {
-                    m.Mem_S[k][b] = v;
-                } else {
-                    goto error;
-                }
+                *d.cell = v;
+                setBits(outImage_[d.n1], cellMask(d.bit1, 1), v);
                 break;
             }
+            case Op::OutM: {
+                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                *d.cell = v;
+                setBits(m.Marker[d.n1].Valore, cellMask(d.bit1, 1), v);
+                break;
+            }
+            case Op::OutS:
+                *d.cell = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                break;
+            case Op::Out:
+            case Op::BadOperand:
+                goto error;
             case Op::OutI: {
                 const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
                 if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
@@ -640,9 +654,8 @@ template <bool OneLine>
             }
         }
         // The exit of an ordinary line: the next line follows.
-        pc = static_cast<std::int16_t>(pc + 1);
-        ++n;
-        if (OneLine || n >= maxLines) break;
+        ++pc;
+        if (OneLine || --left == 0) break;
         continue;
 
     hop: // a jump, call or return: the line it leads to runs in the same call
@@ -655,25 +668,25 @@ template <bool OneLine>
     scanEnd: // MEND: the next scan starts at line 0; only the output chain can have stopped the run
         pc = 0;
         m.Mem_SM[0].Bit[1] = 0;
-        ++n;
-        if (OneLine || n >= maxLines || Stop_Req) break;
+        if (OneLine || --left == 0 || Stop_Req) break;
         scanFollows = true;
         continue;
 
     unknown: // the message waits in takeError(), Stop_Req ends the run; Riga_PC still advances
         unknownInstruction(pc, unknownNames_[pc]);
-        pc = static_cast<std::int16_t>(pc + 1);
-        ++n;
+        ++pc;
+        --left;
         break;
 
     error: // a run-time error: Riga_PC stays on the line
         pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
-        ok = false;
-        ++n;
+        fine = false;
+        --left;
         break;
     }
     writeBack();
-    return n;
+    ok = fine;
+    return maxLines - left;
 }
 
 bool PlcCpu::Esegui_Riga() {

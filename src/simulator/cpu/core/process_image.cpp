@@ -24,7 +24,8 @@ inline void unpackBits(std::array<std::uint8_t, 9>& cells, std::uint8_t bits) {
 }
 
 // One input row into input byte b: terminals (and the image when `image`), value, display text.
-void readInputRow(const InputRowPort* row, const InputRowBytes& in, Byte_IP& b, bool image) {
+[[gnu::noinline]] void readInputRow(const InputRowPort* row, const InputRowBytes& in, Byte_IP& b,
+                                    bool image) {
     unpackBits(b.Bit_Fisico, in.bits);
     if (image) unpackBits(b.Bit_Immagine, in.bits);
     b.Valore = static_cast<std::int16_t>(in.value);
@@ -34,23 +35,27 @@ void readInputRow(const InputRowPort* row, const InputRowBytes& in, Byte_IP& b, 
         b.Testo_Bit = row->Stato_BitI();
 }
 
-inline bool sameBytes(const InputRowBytes& a, const InputRowBytes& b) {
-    return a.bits == b.bits && a.value == b.value && a.bitI == b.bitI && a.bitIPlain == b.bitIPlain;
+// The four bytes of a row as one word, to compare them at once.
+inline std::uint32_t asWord(const InputRowBytes& in) {
+    static_assert(sizeof(InputRowBytes) == sizeof(std::uint32_t));
+    std::uint32_t w = 0;
+    std::memcpy(&w, &in, sizeof w);
+    return w;
 }
 
 } // namespace
 
 // A missing row reads as all off. An input byte that nothing has written since the last scan
-// read it, read again from an unchanged row, stays as it is.
+// read it, read again from an unchanged row (with a plain Stato_BitI), stays as it is.
 void PlcCpu::Aggiorna_IP_Ing() {
     for (int k = 0; k < kNumIPBytes; ++k) {
         const InputRowPort* row = si_[k];
         const InputRowBytes in = row ? row->bytes() : InputRowBytes{};
-        const std::uint8_t mask = static_cast<std::uint8_t>(1u << k);
-        if ((inKnown_ & mask) && in.bitIPlain && sameBytes(in, inRead_[k])) continue;
+        if (((inKnown_ >> k) & 1u) && in.bitIPlain && asWord(in) == asWord(inRead_[k])) [[likely]]
+            continue;
         readInputRow(row, in, mem_.IP_Ing[k], true);
         inRead_[k] = in;
-        inKnown_ = static_cast<std::uint8_t>(inKnown_ | mask);
+        inKnown_ = static_cast<std::uint8_t>(inKnown_ | (1u << k));
     }
 }
 
