@@ -27,6 +27,8 @@ enum class Op : std::uint8_t {
     Inert,
     // not an instruction of the CPU
     Unknown,
+    // after the last line: a program that runs past its end stops there with the run-time error
+    PastEnd,
 };
 
 enum class Area : std::uint8_t {

@@ -138,12 +138,14 @@ void PlcCpu::writeAbilita(int line, std::int16_t v) {
 
 void PlcCpu::decodeProgram() {
     const auto& prog = code_.Programma;
-    lines_.assign(prog.size(), DecodedLine{});
-    unknownNames_.assign(prog.size(), std::string{});
+    const std::size_t count = std::min<std::size_t>(prog.size(), kReachableLines);
+    lineCount_ = static_cast<int>(count);
+    lines_.assign(count + 1, DecodedLine{});
+    lines_[count].op = Op::PastEnd;
+    unknownNames_.assign(count, std::string{});
     timerList_.clear();
-    lineCount_ = static_cast<int>(std::min<std::size_t>(prog.size(), kReachableLines));
     const auto& table = opTable();
-    for (std::size_t i = 0; i < prog.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Istruzione& src = prog[i];
         DecodedLine& d = lines_[i];
         const std::string m = normalise(src.Mnemonico);
@@ -289,6 +291,8 @@ void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
     }
 }
 
+void PlcCpu::runTimeError() { pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText}; }
+
 void PlcCpu::unknownInstruction(int line, const std::string& mnemonic) {
     std::string text = "Riga ";
     text.append(strNumber(line)).append(" : <").append(mnemonic).append(">--> ");
@@ -332,55 +336,56 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
 }
 
 // Lines as Esegui_Riga runs them, each with its entry and exit; a jump, call or return and the
-// line it leads to are one line. Riga_PC (pc) and the logic stack (st) are locals here: byte
-// stores into the memory areas would otherwise make every line read them back. They are written
-// to the memory before anything outside the interpreter runs (the scan's input and output rows,
-// the clock) and when the call returns; the rows' handlers may change the CPU, so the stack and
-// the program are read again after them. pc passes 32767 only after the last line of a program
-// of 32768 lines: past the program, as Riga_PC -32768 is.
+// line it leads to are one line. Riga_PC (as `at`, the line) and the logic stack (st) are locals
+// here: byte stores into the memory areas would otherwise make every line read them back. They
+// are written to the memory before anything outside the interpreter runs (the scan's input and
+// output rows, the clock) and when the call returns; the rows' handlers may change the CPU, so
+// the stack and the program are read again after them. The line passes 32767 only after the
+// last line of a program of 32768 lines: past the program, as Riga_PC -32768 is.
 template <bool OneLine>
 [[gnu::always_inline]] inline std::int64_t PlcCpu::run(std::int64_t maxLines, bool& ok) {
     PlcMemory& m = mem_;
+    const int first = m.Riga_PC;
+    if (static_cast<unsigned>(first) >= static_cast<unsigned>(lineCount_)) {
+        runTimeError(); // past the program: Riga_PC stays where it is
+        ok = false;
+        return 1;
+    }
     DecodedLine* base = lines_.data();
     int count = lineCount_;
-    int pc = m.Riga_PC;
+    DecodedLine* at = base + first; // the line at Riga_PC
     unsigned st = m.Stak.bits;
     std::int64_t left = maxLines; // lines this call may still run
     bool fine = true;
-    bool scanFollows = false; // the line before line 0 was the MEND of this call
+    int next = 0; // where a jump, call or return leads
+    int hops = 0; // jumps, calls and returns in the line of hopLine (a value of left)
+    std::int64_t hopLine = -1;
 
+    auto pc = [&] { return static_cast<int>(at - base); };
     auto writeBack = [&] {
-        m.Riga_PC = static_cast<std::int16_t>(pc);
+        m.Riga_PC = static_cast<std::int16_t>(pc());
         m.Stak.bits = static_cast<std::uint8_t>(st);
     };
     auto readBack = [&] {
+        const int line = pc();
         st = m.Stak.bits;
         base = lines_.data();
         count = lineCount_;
+        at = base + line;
     };
 
     for (;;) {
-        int lastPc = pc; // the line that led here: where an error past the program stays
-        int hops = 0;
-    entry:
-        if (static_cast<unsigned>(pc) >= static_cast<unsigned>(count)) [[unlikely]] {
-            pc = lastPc;
-            goto error;
-        }
-        lastPc = pc;
-        if (pc == 0) [[unlikely]] {
+    entry: // a line reached other than from the line before it: line 0 starts a scan
+        if (at == base) [[unlikely]] {
             writeBack();
-            // A scan that starts where the previous one ended starts at that end.
-            if (scanFollows)
-                tempoInizio_ = scanEnd_;
-            else
-                StartTimer();
-            scanFollows = false;
+            StartTimer();
             Aggiorna_IP_Ing();
             readBack();
         }
+        // The line after the last program line is a sentinel that stops with the error.
+    dispatch:;
         {
-            DecodedLine& d = base[pc];
+            DecodedLine& d = *at;
             switch (d.op) {
             case Op::Netw:
             case Op::Sbr:
@@ -401,15 +406,15 @@ template <bool OneLine>
             case Op::Jmp:
                 if (logic::top(st)) {
                     if (!stopListedTimers(d)) goto error;
-                    pc = d.target;
+                    next = d.target;
                     goto hop;
                 }
                 break;
             case Op::Call:
                 if (logic::top(st)) {
                     if (m.Ret_Depth >= kStackLevels) goto error;
-                    GestStak_Ret(1, static_cast<std::int16_t>(pc + 1));
-                    pc = d.target;
+                    GestStak_Ret(1, static_cast<std::int16_t>(pc() + 1));
+                    next = d.target;
                     goto hop;
                 }
                 if (!stopListedTimers(d)) goto error;
@@ -418,7 +423,7 @@ template <bool OneLine>
                 if (!logic::top(st)) break;
                 [[fallthrough]];
             case Op::Ret:
-                pc = m.Stak_Ret[0];
+                next = m.Stak_Ret[0];
                 GestStak_Ret(2, 0);
                 goto hop;
             case Op::Lscr: {
@@ -484,26 +489,26 @@ template <bool OneLine>
                 break;
             case Op::Eu:
                 if (Primo_Ciclo) {
-                    writeFronte(pc, static_cast<std::int16_t>(logic::top(st)));
+                    writeFronte(pc(), static_cast<std::int16_t>(logic::top(st)));
                     st = logic::setTop(st, 0);
                 } else if (logic::top(st)) {
                     if (d.fronte == 0)
-                        writeFronte(pc, 1);
+                        writeFronte(pc(), 1);
                     else
                         st = logic::setTop(st, 0);
                 } else if (d.fronte != 0) {
-                    writeFronte(pc, 0);
+                    writeFronte(pc(), 0);
                 }
                 break;
             case Op::Ed:
                 if (!logic::top(st) && d.fronte == 1) {
-                    writeFronte(pc, 0);
+                    writeFronte(pc(), 0);
                     st = logic::setTop(st, 1);
                 } else if (logic::top(st)) {
-                    if (d.fronte != 1) writeFronte(pc, 1);
+                    if (d.fronte != 1) writeFronte(pc(), 1);
                     st = logic::setTop(st, 0);
                 } else if (d.fronte != 0) {
-                    writeFronte(pc, 0);
+                    writeFronte(pc(), 0);
                 }
                 break;
             case Op::Ald:
@@ -631,7 +636,7 @@ template <bool OneLine>
             case Op::Ton:
             case Op::Tof:
             case Op::Tonr:
-                if (!CpuOps::timerBox(*this, d, pc, st)) goto error;
+                if (!CpuOps::timerBox(*this, d, pc(), st)) goto error;
                 break;
             case Op::Ctu:
             case Op::Ctd:
@@ -646,40 +651,69 @@ template <bool OneLine>
                 st = static_cast<unsigned>(after);
                 break;
             }
-            case Op::Unknown:
-                goto unknown;
-            default:
+            case Op::Movb:
+            case Op::Movw:
+            case Op::Movd:
+            case Op::Bir:
+            case Op::Biw:
+            case Op::Bti:
+            case Op::AddI:
+            case Op::SubI:
+            case Op::MulI:
+            case Op::DivI:
+            case Op::AddD:
+            case Op::SubD:
+            case Op::MulD:
+            case Op::DivD:
+            case Op::IncB:
+            case Op::DecB:
+            case Op::IncW:
+            case Op::DecW:
+            case Op::IncD:
+            case Op::DecD:
                 if (!CpuOps::wordOp(*this, d, st)) goto error;
                 break;
+            case Op::Unknown:
+                goto unknown;
+            case Op::PastEnd:
+                goto error;
             }
         }
-        // The exit of an ordinary line: the next line follows.
-        ++pc;
+        // The exit of an ordinary line: the next line follows (never line 0, at most the sentinel).
+        ++at;
         if (OneLine || --left == 0) break;
-        continue;
+        goto dispatch;
 
-    hop: // a jump, call or return: the line it leads to runs in the same call
-        if (++hops > kMaxHops) {
-            pc = lastPc;
-            goto error;
+    hop: // a jump, call or return: the line it leads to runs in the same call; an error stays on it
+        if (hopLine != left) {
+            hopLine = left;
+            hops = 0;
         }
+        if (++hops > kMaxHops || static_cast<unsigned>(next) >= static_cast<unsigned>(count)) goto error;
+        at = base + next;
         goto entry;
 
     scanEnd: // MEND: the next scan starts at line 0; only the output chain can have stopped the run
-        pc = 0;
+        at = base;
         m.Mem_SM[0].Bit[1] = 0;
         if (OneLine || --left == 0 || Stop_Req) break;
-        scanFollows = true;
-        continue;
+        if (count == 0) [[unlikely]]
+            goto error;
+        // The next scan starts where this one ended: no second clock reading.
+        writeBack();
+        tempoInizio_ = scanEnd_;
+        Aggiorna_IP_Ing();
+        readBack();
+        goto dispatch;
 
     unknown: // the message waits in takeError(), Stop_Req ends the run; Riga_PC still advances
-        unknownInstruction(pc, unknownNames_[pc]);
-        ++pc;
+        unknownInstruction(pc(), unknownNames_[pc()]);
+        ++at;
         --left;
         break;
 
     error: // a run-time error: Riga_PC stays on the line
-        pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
+        runTimeError();
         fine = false;
         --left;
         break;

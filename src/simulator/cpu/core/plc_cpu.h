@@ -74,7 +74,7 @@ public:
     // activation call it. Lines are read from code().Programma; only Fronte and Abilita are
     // written back.
     void decodeProgram();
-    int decodedLines() const { return static_cast<int>(lines_.size()); }
+    int decodedLines() const { return lineCount_; }
     // Executes the line at Riga_PC (with jumps, calls and returns continuing at once) and leaves
     // the next line in Riga_PC. Returns false after a run-time error (Riga_PC stays on the line);
     // the error, and the unrecognised-instruction message (which returns true and sets
@@ -131,7 +131,8 @@ private:
     // one). Riga_PC and the logic stack live in locals while lines run and are written back
     // wherever something outside the line can look at them.
     template <bool OneLine> std::int64_t run(std::int64_t maxLines, bool& ok);
-    void unknownInstruction(int line, const std::string& mnemonic);
+    [[gnu::noinline]] void runTimeError();
+    [[gnu::noinline]] void unknownInstruction(int line, const std::string& mnemonic);
     // Stops the timers of a JMP or CALL line's Timer_Salto list; false at a number past T40.
     bool stopListedTimers(const DecodedLine& d);
     void writeFronte(int line, std::int16_t v);
