@@ -342,6 +342,74 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
 // output rows, the clock) and when the call returns; the rows' handlers may change the CPU, so
 // the stack and the program are read again after them. The line passes 32767 only after the
 // last line of a program of 32768 lines: past the program, as Riga_PC -32768 is.
+// A plain line: one that reads one bit cell or only the logic stack, or writes one bit cell
+// (and its image or marker byte); it cannot fail and reaches nothing outside the memory. False,
+// with nothing done, for any other line.
+[[gnu::always_inline]] inline bool PlcCpu::plainLine(const DecodedLine& d, unsigned& st) {
+    switch (d.op) {
+    case Op::Netw:
+    case Op::Sbr:
+    case Op::Lbl:
+    case Op::Scre:
+    case Op::Nop:
+    case Op::Inert:
+        return true;
+    case Op::Ld:
+        st = logic::push(st, level(*d.cell));
+        return true;
+    case Op::Ldn:
+        st = logic::push(st, *d.cell != 1);
+        return true;
+    case Op::A:
+        st = logic::andTop(st, level(*d.cell));
+        return true;
+    case Op::An:
+        st = logic::andTop(st, *d.cell != 1);
+        return true;
+    case Op::O:
+        st = logic::orTop(st, level(*d.cell));
+        return true;
+    case Op::On:
+        st = logic::orTop(st, *d.cell != 1);
+        return true;
+    case Op::Not:
+        st = logic::setTop(st, !logic::top(st));
+        return true;
+    case Op::Ald:
+        st = logic::andLoad(st);
+        return true;
+    case Op::Old:
+        st = logic::orLoad(st);
+        return true;
+    case Op::Lps:
+        st = logic::pushCopy(st);
+        return true;
+    case Op::Lrd:
+        st = logic::readSecond(st);
+        return true;
+    case Op::Lpp:
+        st = logic::pop(st);
+        return true;
+    case Op::OutQ: {
+        const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        *d.cell = v;
+        setBits(outImage_[d.n1], cellMask(d.bit1, 1), v);
+        return true;
+    }
+    case Op::OutM: {
+        const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        *d.cell = v;
+        setBits(mem_.Marker[d.n1].Valore, cellMask(d.bit1, 1), v);
+        return true;
+    }
+    case Op::OutS:
+        *d.cell = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        return true;
+    default:
+        return false;
+    }
+}
+
 template <bool OneLine>
 [[gnu::always_inline]] inline std::int64_t PlcCpu::run(std::int64_t maxLines, bool& ok) {
     PlcMemory& m = mem_;
@@ -354,6 +422,7 @@ template <bool OneLine>
     DecodedLine* base = lines_.data();
     int count = lineCount_;
     DecodedLine* at = base + first; // the line at Riga_PC
+    int line = first;               // its number, kept only for one line (no division then)
     unsigned st = m.Stak.bits;
     std::int64_t left = maxLines; // lines this call may still run
     bool fine = true;
@@ -361,7 +430,7 @@ template <bool OneLine>
     int hops = 0; // jumps, calls and returns in the line of hopLine (a value of left)
     std::int64_t hopLine = -1;
 
-    auto pc = [&] { return static_cast<int>(at - base); };
+    auto pc = [&] { return OneLine ? line : static_cast<int>(at - base); };
     auto writeBack = [&] {
         m.Riga_PC = static_cast<std::int16_t>(pc());
         m.Stak.bits = static_cast<std::uint8_t>(st);
@@ -386,301 +455,272 @@ template <bool OneLine>
     dispatch:;
         {
             DecodedLine& d = *at;
-            switch (d.op) {
-            case Op::Netw:
-            case Op::Sbr:
-            case Op::Lbl:
-            case Op::Scre:
-            case Op::Nop:
-            case Op::Inert:
-                break;
-            case Op::Mend:
-                writeBack();
-                Setta_Uscite(); // the output chain runs inside: a linked plant reacts here
-                readBack();
-                Primo_Ciclo = false;
-                m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
-                StopTimer();
-                ++N_Cicli;
-                goto scanEnd;
-            case Op::Jmp:
-                if (logic::top(st)) {
-                    if (!stopListedTimers(d)) goto error;
-                    next = d.target;
-                    goto hop;
-                }
-                break;
-            case Op::Call:
-                if (logic::top(st)) {
-                    if (m.Ret_Depth >= kStackLevels) goto error;
-                    GestStak_Ret(1, static_cast<std::int16_t>(pc() + 1));
-                    next = d.target;
-                    goto hop;
-                }
-                if (!stopListedTimers(d)) goto error;
-                break;
-            case Op::Cret:
-                if (!logic::top(st)) break;
-                [[fallthrough]];
-            case Op::Ret:
-                next = m.Stak_Ret[0];
-                GestStak_Ret(2, 0);
-                goto hop;
-            case Op::Lscr: {
-                if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
-                const int first = d.scrStart, last = d.scrEnd;
-                if (first <= last && (first < 0 || last >= count)) goto error;
-                const std::int16_t en = m.Mem_S[d.n1][d.bit1];
-                for (int k = first; k <= last; ++k)
-                    writeAbilita(k, en);
-                break;
-            }
-            case Op::Ld:
-                st = logic::push(st, level(*d.cell));
-                break;
-            case Op::Ldn:
-                st = logic::push(st, *d.cell != 1);
-                break;
-            case Op::A:
-                st = logic::andTop(st, level(*d.cell));
-                break;
-            case Op::An:
-                st = logic::andTop(st, *d.cell != 1);
-                break;
-            case Op::O:
-                st = logic::orTop(st, level(*d.cell));
-                break;
-            case Op::On:
-                st = logic::orTop(st, *d.cell != 1);
-                break;
-            case Op::Ldi:
-            case Op::Ldni:
-            case Op::Ai:
-            case Op::Ani:
-            case Op::Oi:
-            case Op::Oni: {
-                if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
-                const std::uint8_t cell = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
-                const unsigned t = level(cell), nt = cell != 1;
+            // The run loop takes the plain lines first; Esegui_Riga has taken them already
+            // unless they are line 0.
+            if (OneLine || !plainLine(d, st)) {
                 switch (d.op) {
+                case Op::Netw:
+                case Op::Sbr:
+                case Op::Lbl:
+                case Op::Scre:
+                case Op::Nop:
+                case Op::Inert:
+                case Op::Ld:
+                case Op::Ldn:
+                case Op::A:
+                case Op::An:
+                case Op::O:
+                case Op::On:
+                case Op::Not:
+                case Op::Ald:
+                case Op::Old:
+                case Op::Lps:
+                case Op::Lrd:
+                case Op::Lpp:
+                case Op::OutQ:
+                case Op::OutM:
+                case Op::OutS:
+                    plainLine(d, st);
+                    break;
+                case Op::Mend:
+                    writeBack();
+                    Setta_Uscite(); // the output chain runs inside: a linked plant reacts here
+                    readBack();
+                    Primo_Ciclo = false;
+                    m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
+                    StopTimer();
+                    ++N_Cicli;
+                    goto scanEnd;
+                case Op::Jmp:
+                    if (logic::top(st)) {
+                        if (!stopListedTimers(d)) goto error;
+                        next = d.target;
+                        goto hop;
+                    }
+                    break;
+                case Op::Call:
+                    if (logic::top(st)) {
+                        if (m.Ret_Depth >= kStackLevels) goto error;
+                        GestStak_Ret(1, static_cast<std::int16_t>(pc() + 1));
+                        next = d.target;
+                        goto hop;
+                    }
+                    if (!stopListedTimers(d)) goto error;
+                    break;
+                case Op::Cret:
+                    if (!logic::top(st)) break;
+                    [[fallthrough]];
+                case Op::Ret:
+                    next = m.Stak_Ret[0];
+                    GestStak_Ret(2, 0);
+                    goto hop;
+                case Op::Lscr: {
+                    if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    const int first = d.scrStart, last = d.scrEnd;
+                    if (first <= last && (first < 0 || last >= count)) goto error;
+                    const std::int16_t en = m.Mem_S[d.n1][d.bit1];
+                    for (int k = first; k <= last; ++k)
+                        writeAbilita(k, en);
+                    break;
+                }
                 case Op::Ldi:
-                    st = logic::push(st, t);
-                    break;
                 case Op::Ldni:
-                    st = logic::push(st, nt);
-                    break;
                 case Op::Ai:
-                    st = logic::andTop(st, t);
-                    break;
                 case Op::Ani:
-                    st = logic::andTop(st, nt);
-                    break;
                 case Op::Oi:
-                    st = logic::orTop(st, t);
-                    break;
-                default:
-                    st = logic::orTop(st, nt);
+                case Op::Oni: {
+                    if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    const std::uint8_t cell = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
+                    const unsigned t = level(cell), nt = cell != 1;
+                    switch (d.op) {
+                    case Op::Ldi:
+                        st = logic::push(st, t);
+                        break;
+                    case Op::Ldni:
+                        st = logic::push(st, nt);
+                        break;
+                    case Op::Ai:
+                        st = logic::andTop(st, t);
+                        break;
+                    case Op::Ani:
+                        st = logic::andTop(st, nt);
+                        break;
+                    case Op::Oi:
+                        st = logic::orTop(st, t);
+                        break;
+                    default:
+                        st = logic::orTop(st, nt);
+                        break;
+                    }
                     break;
                 }
-                break;
-            }
-            case Op::Not:
-                st = logic::setTop(st, !logic::top(st));
-                break;
-            case Op::Eu:
-                if (Primo_Ciclo) {
-                    writeFronte(pc(), static_cast<std::int16_t>(logic::top(st)));
-                    st = logic::setTop(st, 0);
-                } else if (logic::top(st)) {
-                    if (d.fronte == 0)
-                        writeFronte(pc(), 1);
-                    else
+                case Op::Eu:
+                    if (Primo_Ciclo) {
+                        writeFronte(pc(), static_cast<std::int16_t>(logic::top(st)));
                         st = logic::setTop(st, 0);
-                } else if (d.fronte != 0) {
-                    writeFronte(pc(), 0);
-                }
-                break;
-            case Op::Ed:
-                if (!logic::top(st) && d.fronte == 1) {
-                    writeFronte(pc(), 0);
-                    st = logic::setTop(st, 1);
-                } else if (logic::top(st)) {
-                    if (d.fronte != 1) writeFronte(pc(), 1);
-                    st = logic::setTop(st, 0);
-                } else if (d.fronte != 0) {
-                    writeFronte(pc(), 0);
-                }
-                break;
-            case Op::Ald:
-                st = logic::andLoad(st);
-                break;
-            case Op::Old:
-                st = logic::orLoad(st);
-                break;
-            case Op::Lps:
-                st = logic::pushCopy(st);
-                break;
-            case Op::Lrd:
-                st = logic::readSecond(st);
-                break;
-            case Op::Lpp:
-                st = logic::pop(st);
-                break;
-            case Op::OutQ: {
-                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
-                *d.cell = v;
-                setBits(outImage_[d.n1], cellMask(d.bit1, 1), v);
-                break;
-            }
-            case Op::OutM: {
-                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
-                *d.cell = v;
-                setBits(m.Marker[d.n1].Valore, cellMask(d.bit1, 1), v);
-                break;
-            }
-            case Op::OutS:
-                *d.cell = static_cast<std::uint8_t>(d.abilita & logic::top(st));
-                break;
-            case Op::Out:
-            case Op::BadOperand:
-                goto error;
-            case Op::OutI: {
-                const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
-                if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
-                setOutImage(d.n1, d.bit1, 1, v);
-                m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
-                outputTouched(d.n1);
-                break;
-            }
-            case Op::Set:
-            case Op::SetI:
-            case Op::ResetI: {
-                const bool e = (d.abilita & logic::top(st)) == 1;
-                const int k = d.n1, first = d.bit1, cnt = d.n2;
-                const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
-                if (!validRange(first, cnt)) goto error;
-                const Area area = d.op == Op::Set ? d.a1 : Area::Q;
-                if (area == Area::Q && validByte(k, kNumIPBytes)) {
-                    if (e) {
-                        setOutImage(k, first, cnt, v);
-                        if (d.op == Op::SetI) {
-                            for (int b = first; b < first + cnt; ++b)
-                                m.IP_Out[k].Bit_Fisico[b] = v;
-                            outputTouched(k);
-                        }
+                    } else if (logic::top(st)) {
+                        if (d.fronte == 0)
+                            writeFronte(pc(), 1);
+                        else
+                            st = logic::setTop(st, 0);
+                    } else if (d.fronte != 0) {
+                        writeFronte(pc(), 0);
                     }
-                } else if (area == Area::M && validByte(k, kNumMarker)) {
-                    if (e) {
-                        for (int b = first; b < first + cnt; ++b)
-                            m.Marker[k].Bit[b] = v;
-                        setBits(m.Marker[k].Valore, cellMask(first, cnt), v);
+                    break;
+                case Op::Ed:
+                    if (!logic::top(st) && d.fronte == 1) {
+                        writeFronte(pc(), 0);
+                        st = logic::setTop(st, 1);
+                    } else if (logic::top(st)) {
+                        if (d.fronte != 1) writeFronte(pc(), 1);
+                        st = logic::setTop(st, 0);
+                    } else if (d.fronte != 0) {
+                        writeFronte(pc(), 0);
                     }
-                } else if (area == Area::S && validByte(k, kNumSBytes)) {
-                    if (e)
-                        for (int b = first; b < first + cnt; ++b)
-                            m.Mem_S[k][b] = v;
-                } else {
+                    break;
+                case Op::Out:
+                case Op::BadOperand:
                     goto error;
+                case Op::OutI: {
+                    const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                    if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    setOutImage(d.n1, d.bit1, 1, v);
+                    m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
+                    outputTouched(d.n1);
+                    break;
                 }
-                break;
-            }
-            case Op::Reset: {
-                const bool e = (d.abilita & logic::top(st)) == 1;
-                const int k = d.n1, first = d.bit1, cnt = d.n2;
-                switch (d.a1) {
-                case Area::Q:
-                    if (!validByte(k, kNumIPBytes) || !validRange(first, cnt)) goto error;
-                    if (e) setOutImage(k, first, cnt, 0);
-                    break;
-                case Area::S:
-                    if (!validByte(k, kNumSBytes) || !validRange(first, cnt)) goto error;
-                    if (e)
-                        for (int b = first; b < first + cnt; ++b)
-                            m.Mem_S[k][b] = 0;
-                    break;
-                case Area::M:
-                    if (!validByte(k, kNumMarker) || first < 0 || first > 8) goto error;
-                    // The count runs on into the next marker byte; bits already cleared stay so.
-                    for (int b = first; b < first + cnt; ++b) {
-                        const int byte = b <= 7 ? k : k + 1;
-                        const int bit = b <= 7 ? b : b - 8;
-                        if (byte >= kNumMarker || bit > 8) goto error;
+                case Op::Set:
+                case Op::SetI:
+                case Op::ResetI: {
+                    const bool e = (d.abilita & logic::top(st)) == 1;
+                    const int k = d.n1, first = d.bit1, cnt = d.n2;
+                    const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
+                    if (!validRange(first, cnt)) goto error;
+                    const Area area = d.op == Op::Set ? d.a1 : Area::Q;
+                    if (area == Area::Q && validByte(k, kNumIPBytes)) {
                         if (e) {
-                            m.Marker[byte].Bit[bit] = 0;
-                            setBits(m.Marker[byte].Valore, cellMask(bit, 1), 0);
+                            setOutImage(k, first, cnt, v);
+                            if (d.op == Op::SetI) {
+                                for (int b = first; b < first + cnt; ++b)
+                                    m.IP_Out[k].Bit_Fisico[b] = v;
+                                outputTouched(k);
+                            }
                         }
+                    } else if (area == Area::M && validByte(k, kNumMarker)) {
+                        if (e) {
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Marker[k].Bit[b] = v;
+                            setBits(m.Marker[k].Valore, cellMask(first, cnt), v);
+                        }
+                    } else if (area == Area::S && validByte(k, kNumSBytes)) {
+                        if (e)
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Mem_S[k][b] = v;
+                    } else {
+                        goto error;
                     }
                     break;
-                case Area::T:
-                    if (!validByte(k, kNumTimers) || (cnt > 0 && k + cnt - 1 >= kNumTimers)) goto error;
-                    if (e)
-                        for (int t = k; t < k + cnt; ++t) {
-                            m.Mem_T[t].Uscita = 0;
-                            m.Mem_T[t].Valore = 0;
-                            m.Mem_T[t].Attivo = false;
+                }
+                case Op::Reset: {
+                    const bool e = (d.abilita & logic::top(st)) == 1;
+                    const int k = d.n1, first = d.bit1, cnt = d.n2;
+                    switch (d.a1) {
+                    case Area::Q:
+                        if (!validByte(k, kNumIPBytes) || !validRange(first, cnt)) goto error;
+                        if (e) setOutImage(k, first, cnt, 0);
+                        break;
+                    case Area::S:
+                        if (!validByte(k, kNumSBytes) || !validRange(first, cnt)) goto error;
+                        if (e)
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Mem_S[k][b] = 0;
+                        break;
+                    case Area::M:
+                        if (!validByte(k, kNumMarker) || first < 0 || first > 8) goto error;
+                        // The count runs on into the next marker byte; bits already cleared stay so.
+                        for (int b = first; b < first + cnt; ++b) {
+                            const int byte = b <= 7 ? k : k + 1;
+                            const int bit = b <= 7 ? b : b - 8;
+                            if (byte >= kNumMarker || bit > 8) goto error;
+                            if (e) {
+                                m.Marker[byte].Bit[bit] = 0;
+                                setBits(m.Marker[byte].Valore, cellMask(bit, 1), 0);
+                            }
                         }
+                        break;
+                    case Area::T:
+                        if (!validByte(k, kNumTimers) || (cnt > 0 && k + cnt - 1 >= kNumTimers)) goto error;
+                        if (e)
+                            for (int t = k; t < k + cnt; ++t) {
+                                m.Mem_T[t].Uscita = 0;
+                                m.Mem_T[t].Valore = 0;
+                                m.Mem_T[t].Attivo = false;
+                            }
+                        break;
+                    case Area::C:
+                        if (!validByte(k, kNumCounters) || (cnt > 0 && k + cnt - 1 >= kNumCounters))
+                            goto error;
+                        if (e)
+                            for (int c = k; c < k + cnt; ++c) {
+                                m.Mem_C[c].Uscita = 0;
+                                m.Mem_C[c].Valore = 0;
+                            }
+                        break;
+                    default:
+                        goto error;
+                    }
                     break;
-                case Area::C:
-                    if (!validByte(k, kNumCounters) || (cnt > 0 && k + cnt - 1 >= kNumCounters)) goto error;
-                    if (e)
-                        for (int c = k; c < k + cnt; ++c) {
-                            m.Mem_C[c].Uscita = 0;
-                            m.Mem_C[c].Valore = 0;
-                        }
+                }
+                case Op::Ton:
+                case Op::Tof:
+                case Op::Tonr:
+                    if (!CpuOps::timerBox(*this, d, pc(), st)) goto error;
                     break;
-                default:
+                case Op::Ctu:
+                case Op::Ctd:
+                case Op::Ctud:
+                    if (!CpuOps::counterBox(*this, d, st)) goto error;
+                    break;
+                case Op::CmpB:
+                case Op::CmpW:
+                case Op::CmpD: {
+                    const int after = CpuOps::compareOp(*this, d, st);
+                    if (after == CpuOps::kOperandError) goto error;
+                    st = static_cast<unsigned>(after);
+                    break;
+                }
+                case Op::Movb:
+                case Op::Movw:
+                case Op::Movd:
+                case Op::Bir:
+                case Op::Biw:
+                case Op::Bti:
+                case Op::AddI:
+                case Op::SubI:
+                case Op::MulI:
+                case Op::DivI:
+                case Op::AddD:
+                case Op::SubD:
+                case Op::MulD:
+                case Op::DivD:
+                case Op::IncB:
+                case Op::DecB:
+                case Op::IncW:
+                case Op::DecW:
+                case Op::IncD:
+                case Op::DecD:
+                    if (!CpuOps::wordOp(*this, d, st)) goto error;
+                    break;
+                case Op::Unknown:
+                    goto unknown;
+                case Op::PastEnd:
                     goto error;
                 }
-                break;
-            }
-            case Op::Ton:
-            case Op::Tof:
-            case Op::Tonr:
-                if (!CpuOps::timerBox(*this, d, pc(), st)) goto error;
-                break;
-            case Op::Ctu:
-            case Op::Ctd:
-            case Op::Ctud:
-                if (!CpuOps::counterBox(*this, d, st)) goto error;
-                break;
-            case Op::CmpB:
-            case Op::CmpW:
-            case Op::CmpD: {
-                const int after = CpuOps::compareOp(*this, d, st);
-                if (after == CpuOps::kOperandError) goto error;
-                st = static_cast<unsigned>(after);
-                break;
-            }
-            case Op::Movb:
-            case Op::Movw:
-            case Op::Movd:
-            case Op::Bir:
-            case Op::Biw:
-            case Op::Bti:
-            case Op::AddI:
-            case Op::SubI:
-            case Op::MulI:
-            case Op::DivI:
-            case Op::AddD:
-            case Op::SubD:
-            case Op::MulD:
-            case Op::DivD:
-            case Op::IncB:
-            case Op::DecB:
-            case Op::IncW:
-            case Op::DecW:
-            case Op::IncD:
-            case Op::DecD:
-                if (!CpuOps::wordOp(*this, d, st)) goto error;
-                break;
-            case Op::Unknown:
-                goto unknown;
-            case Op::PastEnd:
-                goto error;
             }
         }
         // The exit of an ordinary line: the next line follows (never line 0, at most the sentinel).
         ++at;
+        ++line;
         if (OneLine || --left == 0) break;
         goto dispatch;
 
@@ -691,10 +731,12 @@ template <bool OneLine>
         }
         if (++hops > kMaxHops || static_cast<unsigned>(next) >= static_cast<unsigned>(count)) goto error;
         at = base + next;
+        line = next;
         goto entry;
 
     scanEnd: // MEND: the next scan starts at line 0; only the output chain can have stopped the run
         at = base;
+        line = 0;
         m.Mem_SM[0].Bit[1] = 0;
         if (OneLine || --left == 0 || Stop_Req) break;
         if (count == 0) [[unlikely]]
@@ -709,6 +751,7 @@ template <bool OneLine>
     unknown: // the message waits in takeError(), Stop_Req ends the run; Riga_PC still advances
         unknownInstruction(pc(), unknownNames_[pc()]);
         ++at;
+        ++line;
         --left;
         break;
 
@@ -723,10 +766,24 @@ template <bool OneLine>
     return maxLines - left;
 }
 
-bool PlcCpu::Esegui_Riga() {
+bool PlcCpu::stepLine() {
     bool ok = true;
     run<true>(1, ok);
     return ok;
+}
+
+// A plain line other than line 0 needs nothing of the interpreter's frame.
+bool PlcCpu::Esegui_Riga() {
+    const int pc = mem_.Riga_PC;
+    if (pc > 0 && pc < lineCount_) {
+        unsigned st = mem_.Stak.bits;
+        if (plainLine(lines_[pc], st)) {
+            mem_.Stak.bits = static_cast<std::uint8_t>(st);
+            mem_.Riga_PC = static_cast<std::int16_t>(pc + 1);
+            return true;
+        }
+    }
+    return stepLine();
 }
 
 std::int64_t PlcCpu::runLines(std::int64_t maxLines, bool& ok) {

@@ -131,6 +131,10 @@ private:
     // one). Riga_PC and the logic stack live in locals while lines run and are written back
     // wherever something outside the line can look at them.
     template <bool OneLine> std::int64_t run(std::int64_t maxLines, bool& ok);
+    // The lines of run that touch one bit cell or only the logic stack (shared with the short
+    // cut of Esegui_Riga); false for any other line.
+    bool plainLine(const DecodedLine& d, unsigned& st);
+    [[gnu::noinline]] bool stepLine(); // Esegui_Riga through run
     [[gnu::noinline]] void runTimeError();
     [[gnu::noinline]] void unknownInstruction(int line, const std::string& mnemonic);
     // Stops the timers of a JMP or CALL line's Timer_Salto list; false at a number past T40.
