@@ -72,6 +72,36 @@ std::string normalise(const std::string& m) {
     return m;
 }
 
+// The lines plainLine runs (after decoding: LD/A/O families and "=" with their cells resolved).
+constexpr bool isPlain(Op op) {
+    switch (op) {
+    case Op::Netw:
+    case Op::Sbr:
+    case Op::Lbl:
+    case Op::Scre:
+    case Op::Nop:
+    case Op::Inert:
+    case Op::Ld:
+    case Op::Ldn:
+    case Op::A:
+    case Op::An:
+    case Op::O:
+    case Op::On:
+    case Op::Not:
+    case Op::Ald:
+    case Op::Old:
+    case Op::Lps:
+    case Op::Lrd:
+    case Op::Lpp:
+    case Op::OutQ:
+    case Op::OutM:
+    case Op::OutS:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Str(n): a blank before a number that is not negative.
 std::string strNumber(int n) {
     std::string s(n >= 0 ? 1 : 0, ' ');
@@ -230,6 +260,7 @@ void PlcCpu::decodeProgram() {
         default:
             break;
         }
+        d.plain = isPlain(d.op);
     }
 }
 
@@ -775,13 +806,12 @@ bool PlcCpu::stepLine() {
 // A plain line other than line 0 needs nothing of the interpreter's frame.
 bool PlcCpu::Esegui_Riga() {
     const int pc = mem_.Riga_PC;
-    if (pc > 0 && pc < lineCount_) {
+    if (pc > 0 && pc < lineCount_ && lines_[pc].plain) {
         unsigned st = mem_.Stak.bits;
-        if (plainLine(lines_[pc], st)) {
-            mem_.Stak.bits = static_cast<std::uint8_t>(st);
-            mem_.Riga_PC = static_cast<std::int16_t>(pc + 1);
-            return true;
-        }
+        plainLine(lines_[pc], st);
+        mem_.Stak.bits = static_cast<std::uint8_t>(st);
+        mem_.Riga_PC = static_cast<std::int16_t>(pc + 1);
+        return true;
     }
     return stepLine();
 }
