@@ -48,7 +48,7 @@ struct DecodedLine {
     Area a2 = Area::None;
     CmpForm form = CmpForm::Ld;
     CmpRel rel = CmpRel::Eq;
-    bool plain = false; // reads one bit cell or only the logic stack, or writes one bit cell
+    bool plain = false;        // a line that PlcCpu::plainLine runs (one bit cell, or only the stack)
     std::int16_t n1 = 0, n2 = 0, bit1 = -1;
     std::int16_t fronte = 0;   // mirror of Programma[i].Fronte
     std::int16_t abilita = 0;  // mirror of Programma[i].Abilita

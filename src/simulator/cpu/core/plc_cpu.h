@@ -153,7 +153,7 @@ private:
     TimerService& timers_;
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
-    int lineCount_ = 0; // lines_.size(), at most the lines that Riga_PC can reach
+    int lineCount_ = 0; // program lines decoded (lines_ holds one more: the sentinel PastEnd)
     std::vector<std::string> unknownNames_;
     std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};
