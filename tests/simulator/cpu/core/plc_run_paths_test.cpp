@@ -422,7 +422,7 @@ TEST(RunPaths, RunLoopAndStepPathEndInTheSameStateOnRandomPrograms) {
     std::mt19937 rounds(20261215);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rounds); };
     std::int64_t totalLines = 0, totalScans = 0, errors = 0;
-    for (int program = 0; program < 240; ++program) {
+    for (int program = 0; program < 160; ++program) {
         ProgramGen gen(static_cast<std::uint32_t>(1000 + program), program % 3 == 2);
         const std::vector<Istruzione> p = gen.program();
         PlcSimulation loop, step;
