@@ -35,14 +35,14 @@ inline std::int16_t down(std::int16_t v) { return v > std::numeric_limits<std::i
 
 } // namespace
 
-bool CpuOps::timerBox(PlcCpu& cpu, DecodedLine& d, int line) {
+bool CpuOps::timerBox(PlcCpu& cpu, const DecodedLine& d, int line, unsigned stack) {
     PlcMemory& m = mem(cpu);
     if (d.n1 < 0 || d.n1 >= kNumTimers) return false;
     std::int16_t preset = 0;
     if (!readPreset(m, d, true, preset)) return false;
     Elem_T& t = m.Mem_T[d.n1];
     t.Preset = preset;
-    const bool e = (d.abilita & m.Stak[0]) == 1;
+    const bool e = (d.abilita & logic::top(stack)) == 1;
     if (d.op == Op::Tof) {
         if (t.Valore >= t.Preset) {
             t.Attivo = false;
@@ -75,14 +75,15 @@ bool CpuOps::timerBox(PlcCpu& cpu, DecodedLine& d, int line) {
     return true;
 }
 
-bool CpuOps::counterBox(PlcCpu& cpu, DecodedLine& d) {
+bool CpuOps::counterBox(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     PlcMemory& m = mem(cpu);
     if (d.n1 < 0 || d.n1 >= kNumCounters) return false;
     std::int16_t preset = 0;
     if (!readPreset(m, d, false, preset)) return false;
     Elem_C& c = m.Mem_C[d.n1];
     c.Preset = preset;
-    const auto& st = m.Stak;
+    const int st[3] = {static_cast<int>(stack & 1u), static_cast<int>((stack >> 1) & 1u),
+                       static_cast<int>((stack >> 2) & 1u)};
     const int ab = d.abilita;
     const bool topOn = ab == 1 && st[0] != 0;
     switch (d.op) {

@@ -13,6 +13,9 @@ enum class Op : std::uint8_t {
     // bit logic
     Ld, Ldn, Ldi, Ldni, A, An, Ai, Ani, O, On, Oi, Oni, Not, Eu, Ed, Ald, Old, Lps, Lrd, Lpp,
     Out, OutI, Set, SetI, Reset, ResetI, Nop,
+    // "=" resolved by operand area (cell: the bit cell written), and a bit instruction whose
+    // operand names no cell (a run-time error when it runs)
+    OutQ, OutM, OutS, BadOperand,
     // timers and counters
     Ton, Tof, Tonr, Ctu, Ctd, Ctud,
     // byte, word and double-word
@@ -24,6 +27,8 @@ enum class Op : std::uint8_t {
     Inert,
     // not an instruction of the CPU
     Unknown,
+    // after the last line: a program that runs past its end stops there with the run-time error
+    PastEnd,
 };
 
 enum class Area : std::uint8_t {
@@ -43,12 +48,13 @@ struct DecodedLine {
     Area a2 = Area::None;
     CmpForm form = CmpForm::Ld;
     CmpRel rel = CmpRel::Eq;
+    bool plain = false;        // a line that PlcCpu::plainLine runs (one bit cell, or only the stack)
     std::int16_t n1 = 0, n2 = 0, bit1 = -1;
     std::int16_t fronte = 0;   // mirror of Programma[i].Fronte
     std::int16_t abilita = 0;  // mirror of Programma[i].Abilita
     std::int16_t target = 0;   // Riga_Salto
     std::int16_t scrStart = 0, scrEnd = 0;
-    std::uint8_t* cell = nullptr;  // resolved bit cell of LD/A/O families; null: operand error
+    std::uint8_t* cell = nullptr;  // resolved bit cell of the LD/A/O families and of OutQ/OutM/OutS
     std::uint32_t timerFirst = 0;  // Timer_Salto entries 1..n in the CPU's shared list
     std::uint32_t timerCount = 0;
 };

@@ -91,17 +91,12 @@ struct Status {
     void divByZero() { m.Mem_SM[1].Bit[3] = 1; }
 };
 
-// Output byte k gets the value: image and terminal bits, as the digits of its magnitude.
-void Setta_ByteIP(PlcMemory& m, i64 value, int k) {
+// The bits of output byte k for a value: the first eight binary digits of its magnitude.
+std::uint8_t Setta_ByteIP(i64 value) {
     std::uint64_t mag = value < 0 ? static_cast<std::uint64_t>(-value) : static_cast<std::uint64_t>(value);
     int len = 1;
     while ((mag >> len) != 0) ++len;
-    const std::uint64_t bits = len <= 8 ? mag : mag >> (len - 8);  // the first eight digits
-    for (int b = 0; b < 8; ++b) {
-        const std::uint8_t v = static_cast<std::uint8_t>((bits >> b) & 1);
-        m.IP_Out[k].Bit_Immagine[b] = v;
-        m.IP_Out[k].Bit_Fisico[b] = v;
-    }
+    return static_cast<std::uint8_t>(len <= 8 ? mag : mag >> (len - 8));
 }
 
 bool compare(i64 a, CmpRel rel, i64 b) {
@@ -122,11 +117,11 @@ constexpr std::uint32_t kDIn2 = areas(Area::VD, Area::AC);
 
 } // namespace
 
-bool CpuOps::wordOp(PlcCpu& cpu, DecodedLine& d) {
+bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     PlcMemory& m = mem(cpu);
     Status sm{m};
-    const bool top1 = m.Stak[0] == 1;
-    const bool e = (d.abilita & m.Stak[0]) == 1;
+    const bool top1 = logic::top(stack) == 1;
+    const bool e = (d.abilita & logic::top(stack)) == 1;
     i64 v1 = 0, v2 = 0;
 
     switch (d.op) {
@@ -165,7 +160,7 @@ bool CpuOps::wordOp(PlcCpu& cpu, DecodedLine& d) {
         if (v1 > 255 || !fits16(v1)) return false;
         if (d.a2 != Area::QB || !in(d.n2, kNumIPBytes)) return false;
         m.IP_Out[d.n2].Valore = static_cast<std::int16_t>(v1);
-        Setta_ByteIP(m, v1, d.n2);
+        writeOutputBits(cpu, d.n2, Setta_ByteIP(v1));
         return true;
     }
     case Op::Bti: {
@@ -272,30 +267,36 @@ bool CpuOps::wordOp(PlcCpu& cpu, DecodedLine& d) {
         sm.overflow(r < lo || r > hi);
         return true;
     }
-    case Op::CmpB: case Op::CmpW: case Op::CmpD: {
-        std::uint32_t allowed;
-        i64 limit;
-        if (d.op == Op::CmpB) {
-            allowed = areas(Area::VB, Area::AC, Area::IB, Area::QB, Area::MB, Area::SMB, Area::K);
-            limit = 255;
-        } else if (d.op == Op::CmpW) {
-            allowed = areas(Area::VW, Area::AC, Area::IW, Area::QW, Area::MW, Area::K, Area::AIW, Area::T, Area::C);
-            limit = kI16Max;
-        } else {
-            allowed = areas(Area::VD, Area::AC, Area::K);
-            limit = std::numeric_limits<i64>::max();
-        }
-        if (read(m, d.a2, d.n2, allowed, v2) != Rd::Ok || v2 > limit) return false;
-        if (read(m, d.a1, d.n1, allowed, v1) != Rd::Ok || v1 > limit) return false;
-        const std::int16_t res = compare(v1, d.rel, v2) ? 1 : 0;
-        switch (d.form) {
-        case CmpForm::Ld: cpu.GestStak(1, res); break;
-        case CmpForm::And: m.Stak[0] = static_cast<std::int16_t>(m.Stak[0] & res); break;
-        default: m.Stak[0] = static_cast<std::int16_t>(m.Stak[0] | res); break;
-        }
-        return true;
-    }
     default: return false;
+    }
+}
+
+int CpuOps::compareOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
+    const PlcMemory& m = mem(cpu);
+    i64 v1 = 0, v2 = 0;
+    std::uint32_t allowed;
+    i64 limit;
+    if (d.op == Op::CmpB) {
+        allowed = areas(Area::VB, Area::AC, Area::IB, Area::QB, Area::MB, Area::SMB, Area::K);
+        limit = 255;
+    } else if (d.op == Op::CmpW) {
+        allowed =
+            areas(Area::VW, Area::AC, Area::IW, Area::QW, Area::MW, Area::K, Area::AIW, Area::T, Area::C);
+        limit = kI16Max;
+    } else {
+        allowed = areas(Area::VD, Area::AC, Area::K);
+        limit = std::numeric_limits<i64>::max();
+    }
+    if (read(m, d.a2, d.n2, allowed, v2) != Rd::Ok || v2 > limit) return kOperandError;
+    if (read(m, d.a1, d.n1, allowed, v1) != Rd::Ok || v1 > limit) return kOperandError;
+    const unsigned res = compare(v1, d.rel, v2) ? 1 : 0;
+    switch (d.form) {
+    case CmpForm::Ld:
+        return static_cast<int>(logic::push(stack, res));
+    case CmpForm::And:
+        return static_cast<int>(logic::andTop(stack, res));
+    default:
+        return static_cast<int>(logic::orTop(stack, res));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "simulator/cpu/core/cpu_ops.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,12 @@ namespace {
 // A chain of jumps, calls and returns longer than this within one line never reaches an
 // ordinary line (e.g. RET at line 0 with an empty return stack): it is a run-time error.
 constexpr int kMaxHops = 32;
+
+// Riga_PC is an Integer: lines past this one are never reached.
+constexpr std::size_t kReachableLines = 32768;
+
+// A bit cell as a level of the logic stack (cells hold 0 or 1).
+inline unsigned level(std::uint8_t cell) { return cell & 1u; }
 
 struct OpInfo {
     Op op;
@@ -63,6 +70,36 @@ std::string normalise(const std::string& m) {
     if (m.size() > 7 && m.compare(0, 7, "NETWORK") == 0) return "NETW";
     if (m.size() > 3 && m.compare(0, 3, "SBR") == 0) return "SBR";
     return m;
+}
+
+// The lines plainLine runs (after decoding: LD/A/O families and "=" with their cells resolved).
+constexpr bool isPlain(Op op) {
+    switch (op) {
+    case Op::Netw:
+    case Op::Sbr:
+    case Op::Lbl:
+    case Op::Scre:
+    case Op::Nop:
+    case Op::Inert:
+    case Op::Ld:
+    case Op::Ldn:
+    case Op::A:
+    case Op::An:
+    case Op::O:
+    case Op::On:
+    case Op::Not:
+    case Op::Ald:
+    case Op::Old:
+    case Op::Lps:
+    case Op::Lrd:
+    case Op::Lpp:
+    case Op::OutQ:
+    case Op::OutM:
+    case Op::OutS:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Str(n): a blank before a number that is not negative.
@@ -131,11 +168,14 @@ void PlcCpu::writeAbilita(int line, std::int16_t v) {
 
 void PlcCpu::decodeProgram() {
     const auto& prog = code_.Programma;
-    lines_.assign(prog.size(), DecodedLine{});
-    unknownNames_.assign(prog.size(), std::string{});
+    const std::size_t count = std::min<std::size_t>(prog.size(), kReachableLines);
+    lineCount_ = static_cast<int>(count);
+    lines_.assign(count + 1, DecodedLine{});
+    lines_[count].op = Op::PastEnd;
+    unknownNames_.assign(count, std::string{});
     timerList_.clear();
     const auto& table = opTable();
-    for (std::size_t i = 0; i < prog.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Istruzione& src = prog[i];
         DecodedLine& d = lines_[i];
         const std::string m = normalise(src.Mnemonico);
@@ -197,52 +237,65 @@ void PlcCpu::decodeProgram() {
             default:
                 break;
             }
+            if (!d.cell) d.op = Op::BadOperand;
+            break;
+        }
+        case Op::Out: {
+            // The area and the cell are known now; what they cannot name stops the program.
+            const int n = d.n1, b = d.bit1;
+            d.op = Op::BadOperand;
+            if (b < 0 || b > 8) break;
+            if (d.a1 == Area::Q && n >= 0 && n < kNumIPBytes) {
+                d.op = Op::OutQ;
+                d.cell = &mem_.IP_Out[n].Bit_Immagine[b];
+            } else if (d.a1 == Area::M && n >= 0 && n < kNumMarker) {
+                d.op = Op::OutM;
+                d.cell = &mem_.Marker[n].Bit[b];
+            } else if (d.a1 == Area::S && n >= 0 && n < kNumSBytes) {
+                d.op = Op::OutS;
+                d.cell = &mem_.Mem_S[n][b];
+            }
             break;
         }
         default:
             break;
         }
+        d.plain = isPlain(d.op);
     }
 }
 
 void PlcCpu::GestStak(int op, std::int16_t value) {
-    auto& s = mem_.Stak;
+    unsigned s = mem_.Stak.bits;
+    const unsigned v = static_cast<unsigned>(value) & 1u;
     switch (op) {
     case 0:
-        s.fill(0);
+        s = 0;
         break;
     case 1:
-        for (int i = kStackLevels - 1; i > 0; --i)
-            s[i] = s[i - 1];
-        s[0] = value;
+        s = logic::push(s, v);
         break;
     case 2:
-    case 3: {
-        const std::int16_t top = op == 2 ? (s[0] & s[1]) : (s[0] | s[1]);
-        for (int i = 1; i < kStackLevels - 1; ++i)
-            s[i] = s[i + 1];
-        s[kStackLevels - 1] = 0;
-        s[0] = top;
+        s = logic::andLoad(s);
         break;
-    }
+    case 3:
+        s = logic::orLoad(s);
+        break;
     case 4:
-        s[0] = value;
+        s = logic::setTop(s, v);
         break;
     case 5:
-        for (int i = kStackLevels - 1; i > 0; --i)
-            s[i] = s[i - 1];
+        s = logic::pushCopy(s);
         break;
     case 6:
-        s[0] = s[1];
+        s = logic::readSecond(s);
         break;
     case 7:
-        for (int i = 0; i < kStackLevels - 1; ++i)
-            s[i] = s[i + 1];
-        s[kStackLevels - 1] = 0;
+        s = logic::pop(s);
         break;
     default:
         break;
     }
+    mem_.Stak.bits = static_cast<std::uint8_t>(s);
 }
 
 void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
@@ -269,6 +322,8 @@ void PlcCpu::GestStak_Ret(int op, std::int16_t value) {
     }
 }
 
+void PlcCpu::runTimeError() { pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText}; }
+
 void PlcCpu::unknownInstruction(int line, const std::string& mnemonic) {
     std::string text = "Riga ";
     text.append(strNumber(line)).append(" : <").append(mnemonic).append(">--> ");
@@ -286,14 +341,21 @@ inline bool validRange(int first, int n) {
     return first >= 0 && first <= 8 && (n <= 0 || first + n - 1 <= 8);
 }
 
-inline void markerValue(Byte_M& m) {
-    int v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= (m.Bit[i] & 1) << i;
-    m.Valore = static_cast<std::int16_t>(v);
+// The byte bits of cells first..first+n-1 (cells 0..8, n may be 0 or less; cell 8 is no bit).
+inline unsigned cellMask(int first, int n) { return n <= 0 ? 0u : (((1u << n) - 1u) << first) & 0xFFu; }
+
+// A byte value that follows its bit cells: the bits of `mask` become v (0 or 1).
+template <typename T> inline void setBits(T& byte, unsigned mask, unsigned v) {
+    byte = static_cast<T>((byte & ~mask) | (mask & (0u - v)));
 }
 
 } // namespace
+
+void PlcCpu::setOutImage(int k, int first, int n, std::uint8_t v) {
+    for (int b = first; b < first + n; ++b)
+        mem_.IP_Out[k].Bit_Immagine[b] = v;
+    setBits(outImage_[k], cellMask(first, n), v);
+}
 
 bool PlcCpu::stopListedTimers(const DecodedLine& d) {
     for (std::uint32_t k = 0; k < d.timerCount; ++k) {
@@ -304,413 +366,460 @@ bool PlcCpu::stopListedTimers(const DecodedLine& d) {
     return true;
 }
 
-// One line as Esegui_Riga runs it. `scanFollows`: the previous line of the same run of lines
-// ended a scan, so a scan starting now starts at that scan's end (no second clock reading).
-// Kept inline so that the run loop (runLines) has no call per line.
-[[gnu::always_inline]] inline PlcCpu::LineEnd PlcCpu::executeLine(bool scanFollows) {
-    PlcMemory& m = mem_;
-    auto& st = m.Stak;
-    const int count = static_cast<int>(lines_.size());
-    bool endOfScan = false;
-    bool unknown = false;
-    bool ok = true;
-    int hops = 0;
-    int lastPc = m.Riga_PC;
-
-    for (;;) {
-        const int pc = m.Riga_PC;
-        if (pc < 0 || pc >= count) {
-            m.Riga_PC = static_cast<std::int16_t>(lastPc); // the error stays on the line that led here
-            ok = false;
-            break;
-        }
-        lastPc = pc;
-        if (pc == 0) {
-            if (scanFollows)
-                tempoInizio_ = scanEnd_;
-            else
-                StartTimer();
-            Aggiorna_IP_Ing();
-        }
-        scanFollows = false;
-        DecodedLine& d = lines_[pc];
-        bool hop = false;
-        switch (d.op) {
-        case Op::Netw:
-        case Op::Sbr:
-        case Op::Lbl:
-        case Op::Scre:
-        case Op::Nop:
-        case Op::Inert:
-            break;
-        case Op::Mend:
-            Setta_Uscite();
-            Primo_Ciclo = false;
-            m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
-            StopTimer();
-            ++N_Cicli;
-            endOfScan = true;
-            break;
-        case Op::Jmp:
-            if (st[0] == 1) {
-                if (!stopListedTimers(d)) {
-                    ok = false;
-                    break;
-                }
-                m.Riga_PC = d.target;
-                hop = true;
-            }
-            break;
-        case Op::Call:
-            if (st[0] == 1) {
-                if (m.Ret_Depth >= kStackLevels) {
-                    ok = false;
-                    break;
-                }
-                GestStak_Ret(1, static_cast<std::int16_t>(pc + 1));
-                st[0] = 1;
-                m.Riga_PC = d.target;
-                hop = true;
-            } else {
-                ok = stopListedTimers(d);
-            }
-            break;
-        case Op::Cret:
-            if (st[0] != 1) break;
-            [[fallthrough]];
-        case Op::Ret:
-            m.Riga_PC = m.Stak_Ret[0];
-            GestStak_Ret(2, 0);
-            hop = true;
-            break;
-        case Op::Lscr: {
-            if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            const int first = d.scrStart, last = d.scrEnd;
-            if (first <= last && (first < 0 || last >= count)) {
-                ok = false;
-                break;
-            }
-            const std::int16_t en = m.Mem_S[d.n1][d.bit1];
-            for (int k = first; k <= last; ++k)
-                writeAbilita(k, en);
-            break;
-        }
-        case Op::Ld:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            GestStak(1, *d.cell);
-            break;
-        case Op::Ldn:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            GestStak(1, *d.cell != 1 ? 1 : 0);
-            break;
-        case Op::A:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] & *d.cell);
-            break;
-        case Op::An:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] & (*d.cell != 1 ? 1 : 0));
-            break;
-        case Op::O:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] | *d.cell);
-            break;
-        case Op::On:
-            if (!d.cell) {
-                ok = false;
-                break;
-            }
-            st[0] = static_cast<std::int16_t>(st[0] | (*d.cell != 1 ? 1 : 0));
-            break;
-        case Op::Ldi:
-        case Op::Ldni:
-        case Op::Ai:
-        case Op::Ani:
-        case Op::Oi:
-        case Op::Oni: {
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            const std::int16_t t = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
-            const std::int16_t nt = t != 1 ? 1 : 0;
-            switch (d.op) {
-            case Op::Ldi:
-                GestStak(1, t);
-                break;
-            case Op::Ldni:
-                GestStak(1, nt);
-                break;
-            case Op::Ai:
-                st[0] = static_cast<std::int16_t>(st[0] & t);
-                break;
-            case Op::Ani:
-                st[0] = static_cast<std::int16_t>(st[0] & nt);
-                break;
-            case Op::Oi:
-                st[0] = static_cast<std::int16_t>(st[0] | t);
-                break;
-            default:
-                st[0] = static_cast<std::int16_t>(st[0] | nt);
-                break;
-            }
-            break;
-        }
-        case Op::Not:
-            st[0] = st[0] != 1 ? 1 : 0;
-            break;
-        case Op::Eu:
-            if (Primo_Ciclo) {
-                writeFronte(pc, st[0]);
-                st[0] = 0;
-            } else if (st[0] == 1) {
-                if (d.fronte == 0)
-                    writeFronte(pc, 1);
-                else
-                    st[0] = 0;
-            } else {
-                if (d.fronte != 0) writeFronte(pc, 0);
-                st[0] = 0;
-            }
-            break;
-        case Op::Ed:
-            if (st[0] == 0 && d.fronte == 1) {
-                writeFronte(pc, 0);
-                st[0] = 1;
-            } else if (st[0] == 1) {
-                if (d.fronte != 1) writeFronte(pc, 1);
-                st[0] = 0;
-            } else {
-                if (d.fronte != 0) writeFronte(pc, 0);
-                st[0] = 0;
-            }
-            break;
-        case Op::Ald:
-            GestStak(2, 0);
-            break;
-        case Op::Old:
-            GestStak(3, 0);
-            break;
-        case Op::Lps:
-            GestStak(5, 0);
-            break;
-        case Op::Lrd:
-            GestStak(6, 0);
-            break;
-        case Op::Lpp:
-            GestStak(7, 0);
-            break;
-        case Op::Out: {
-            const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
-            const int n = d.n1, b = d.bit1;
-            if (b < 0 || b > 8) {
-                ok = false;
-                break;
-            }
-            if (d.a1 == Area::Q && validByte(n, kNumIPBytes))
-                m.IP_Out[n].Bit_Immagine[b] = v;
-            else if (d.a1 == Area::M && validByte(n, kNumMarker)) {
-                m.Marker[n].Bit[b] = v;
-                markerValue(m.Marker[n]);
-            } else if (d.a1 == Area::S && validByte(n, kNumSBytes))
-                m.Mem_S[n][b] = v;
-            else
-                ok = false;
-            break;
-        }
-        case Op::OutI: {
-            const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & st[0]);
-            if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) {
-                ok = false;
-                break;
-            }
-            m.IP_Out[d.n1].Bit_Immagine[d.bit1] = v;
-            m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
-            break;
-        }
-        case Op::Set:
-        case Op::SetI:
-        case Op::ResetI: {
-            const bool e = (d.abilita & st[0]) == 1;
-            const int n = d.n1, first = d.bit1, cnt = d.n2;
-            const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
-            if (!validRange(first, cnt)) {
-                ok = false;
-                break;
-            }
-            const Area area = d.op == Op::Set ? d.a1 : Area::Q;
-            if (area == Area::Q && validByte(n, kNumIPBytes)) {
-                if (e)
-                    for (int b = first; b < first + cnt; ++b) {
-                        m.IP_Out[n].Bit_Immagine[b] = v;
-                        if (d.op == Op::SetI) m.IP_Out[n].Bit_Fisico[b] = v;
-                    }
-            } else if (area == Area::M && validByte(n, kNumMarker)) {
-                if (e) {
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Marker[n].Bit[b] = v;
-                    markerValue(m.Marker[n]);
-                }
-            } else if (area == Area::S && validByte(n, kNumSBytes)) {
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Mem_S[n][b] = v;
-            } else
-                ok = false;
-            break;
-        }
-        case Op::Reset: {
-            const bool e = (d.abilita & st[0]) == 1;
-            const int n = d.n1, first = d.bit1, cnt = d.n2;
-            switch (d.a1) {
-            case Area::Q:
-                if (!validByte(n, kNumIPBytes) || !validRange(first, cnt)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.IP_Out[n].Bit_Immagine[b] = 0;
-                break;
-            case Area::S:
-                if (!validByte(n, kNumSBytes) || !validRange(first, cnt)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int b = first; b < first + cnt; ++b)
-                        m.Mem_S[n][b] = 0;
-                break;
-            case Area::M:
-                if (!validByte(n, kNumMarker) || first < 0 || first > 8) {
-                    ok = false;
-                    break;
-                }
-                for (int b = first; b < first + cnt; ++b) {
-                    const int byte = b <= 7 ? n : n + 1;
-                    const int bit = b <= 7 ? b : b - 8;
-                    if (byte >= kNumMarker || bit > 8) {
-                        ok = false;
-                        break;
-                    }
-                    if (e) {
-                        m.Marker[byte].Bit[bit] = 0;
-                        markerValue(m.Marker[byte]);
-                    }
-                }
-                break;
-            case Area::T:
-                if (!validByte(n, kNumTimers) || (cnt > 0 && n + cnt - 1 >= kNumTimers)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int t = n; t < n + cnt; ++t) {
-                        m.Mem_T[t].Uscita = 0;
-                        m.Mem_T[t].Valore = 0;
-                        m.Mem_T[t].Attivo = false;
-                    }
-                break;
-            case Area::C:
-                if (!validByte(n, kNumCounters) || (cnt > 0 && n + cnt - 1 >= kNumCounters)) {
-                    ok = false;
-                    break;
-                }
-                if (e)
-                    for (int c = n; c < n + cnt; ++c) {
-                        m.Mem_C[c].Uscita = 0;
-                        m.Mem_C[c].Valore = 0;
-                    }
-                break;
-            default:
-                ok = false;
-                break;
-            }
-            break;
-        }
-        case Op::Ton:
-        case Op::Tof:
-        case Op::Tonr:
-            ok = CpuOps::timerBox(*this, d, pc);
-            break;
-        case Op::Ctu:
-        case Op::Ctd:
-        case Op::Ctud:
-            ok = CpuOps::counterBox(*this, d);
-            break;
-        case Op::Unknown:
-            unknown = true;
-            break;
-        default:
-            ok = CpuOps::wordOp(*this, d);
-            break;
-        }
-        if (!ok) break;
-        if (unknown) {
-            unknownInstruction(pc, unknownNames_[pc]);
-            break;
-        }
-        if (!hop) break;
-        if (++hops > kMaxHops) {
-            m.Riga_PC = static_cast<std::int16_t>(pc);
-            ok = false;
-            break;
-        }
+// Lines as Esegui_Riga runs them, each with its entry and exit; a jump, call or return and the
+// line it leads to are one line. Riga_PC (as `at`, the line) and the logic stack (st) are locals
+// here: byte stores into the memory areas would otherwise make every line read them back. They
+// are written to the memory before anything outside the interpreter runs (the scan's input and
+// output rows, the clock) and when the call returns; the rows' handlers may change the CPU, so
+// the stack and the program are read again after them. The line passes 32767 only after the
+// last line of a program of 32768 lines: past the program, as Riga_PC -32768 is.
+// A plain line: one that reads one bit cell or only the logic stack, or writes one bit cell
+// (and its image or marker byte); it cannot fail and reaches nothing outside the memory. False,
+// with nothing done, for any other line.
+[[gnu::always_inline]] inline bool PlcCpu::plainLine(const DecodedLine& d, unsigned& st) {
+    switch (d.op) {
+    case Op::Netw:
+    case Op::Sbr:
+    case Op::Lbl:
+    case Op::Scre:
+    case Op::Nop:
+    case Op::Inert:
+        return true;
+    case Op::Ld:
+        st = logic::push(st, level(*d.cell));
+        return true;
+    case Op::Ldn:
+        st = logic::push(st, *d.cell != 1);
+        return true;
+    case Op::A:
+        st = logic::andTop(st, level(*d.cell));
+        return true;
+    case Op::An:
+        st = logic::andTop(st, *d.cell != 1);
+        return true;
+    case Op::O:
+        st = logic::orTop(st, level(*d.cell));
+        return true;
+    case Op::On:
+        st = logic::orTop(st, *d.cell != 1);
+        return true;
+    case Op::Not:
+        st = logic::setTop(st, !logic::top(st));
+        return true;
+    case Op::Ald:
+        st = logic::andLoad(st);
+        return true;
+    case Op::Old:
+        st = logic::orLoad(st);
+        return true;
+    case Op::Lps:
+        st = logic::pushCopy(st);
+        return true;
+    case Op::Lrd:
+        st = logic::readSecond(st);
+        return true;
+    case Op::Lpp:
+        st = logic::pop(st);
+        return true;
+    case Op::OutQ: {
+        const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        *d.cell = v;
+        setBits(outImage_[d.n1], cellMask(d.bit1, 1), v);
+        return true;
     }
-
-    if (!ok) {
-        pending_ = RunTimeError{kRunTimeErrorTitle, kRunTimeErrorText};
-        return LineEnd::Error;
+    case Op::OutM: {
+        const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        *d.cell = v;
+        setBits(mem_.Marker[d.n1].Valore, cellMask(d.bit1, 1), v);
+        return true;
     }
-    if (endOfScan) {
-        m.Riga_PC = 0;
-        m.Mem_SM[0].Bit[1] = 0;
-        return LineEnd::ScanEnd;
+    case Op::OutS:
+        *d.cell = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+        return true;
+    default:
+        return false;
     }
-    ++m.Riga_PC;
-    return unknown ? LineEnd::Unknown : LineEnd::Next;
 }
 
-bool PlcCpu::Esegui_Riga() { return executeLine(false) != LineEnd::Error; }
+template <bool OneLine>
+[[gnu::always_inline]] inline std::int64_t PlcCpu::run(std::int64_t maxLines, bool& ok) {
+    PlcMemory& m = mem_;
+    const int first = m.Riga_PC;
+    if (static_cast<unsigned>(first) >= static_cast<unsigned>(lineCount_)) {
+        runTimeError(); // past the program: Riga_PC stays where it is
+        ok = false;
+        return 1;
+    }
+    DecodedLine* base = lines_.data();
+    int count = lineCount_;
+    DecodedLine* at = base + first; // the line at Riga_PC
+    int line = first;               // its number, kept only for one line (no division then)
+    unsigned st = m.Stak.bits;
+    std::int64_t left = maxLines; // lines this call may still run
+    bool fine = true;
+    int next = 0; // where a jump, call or return leads
+    int hops = 0; // jumps, calls and returns in the line of hopLine (a value of left)
+    std::int64_t hopLine = -1;
+
+    auto pc = [&] { return OneLine ? line : static_cast<int>(at - base); };
+    auto writeBack = [&] {
+        m.Riga_PC = static_cast<std::int16_t>(pc());
+        m.Stak.bits = static_cast<std::uint8_t>(st);
+    };
+    auto readBack = [&] {
+        const int line = pc();
+        st = m.Stak.bits;
+        base = lines_.data();
+        count = lineCount_;
+        at = base + line;
+    };
+
+    for (;;) {
+    entry: // a line reached other than from the line before it: line 0 starts a scan
+        if (at == base) [[unlikely]] {
+            writeBack();
+            StartTimer();
+            Aggiorna_IP_Ing();
+            readBack();
+        }
+        // The line after the last program line is a sentinel that stops with the error.
+    dispatch:;
+        {
+            DecodedLine& d = *at;
+            // The run loop takes the plain lines first; Esegui_Riga has taken them already
+            // unless they are line 0.
+            if (OneLine || !plainLine(d, st)) {
+                switch (d.op) {
+                case Op::Netw:
+                case Op::Sbr:
+                case Op::Lbl:
+                case Op::Scre:
+                case Op::Nop:
+                case Op::Inert:
+                case Op::Ld:
+                case Op::Ldn:
+                case Op::A:
+                case Op::An:
+                case Op::O:
+                case Op::On:
+                case Op::Not:
+                case Op::Ald:
+                case Op::Old:
+                case Op::Lps:
+                case Op::Lrd:
+                case Op::Lpp:
+                case Op::OutQ:
+                case Op::OutM:
+                case Op::OutS:
+                    plainLine(d, st);
+                    break;
+                case Op::Mend:
+                    writeBack();
+                    Setta_Uscite(); // the output chain runs inside: a linked plant reacts here
+                    readBack();
+                    Primo_Ciclo = false;
+                    m.Mem_SM[0].Bit[6] = m.Mem_SM[0].Bit[6] == 1 ? 0 : 1;
+                    StopTimer();
+                    ++N_Cicli;
+                    goto scanEnd;
+                case Op::Jmp:
+                    if (logic::top(st)) {
+                        if (!stopListedTimers(d)) goto error;
+                        next = d.target;
+                        goto hop;
+                    }
+                    break;
+                case Op::Call:
+                    if (logic::top(st)) {
+                        if (m.Ret_Depth >= kStackLevels) goto error;
+                        GestStak_Ret(1, static_cast<std::int16_t>(pc() + 1));
+                        next = d.target;
+                        goto hop;
+                    }
+                    if (!stopListedTimers(d)) goto error;
+                    break;
+                case Op::Cret:
+                    if (!logic::top(st)) break;
+                    [[fallthrough]];
+                case Op::Ret:
+                    next = m.Stak_Ret[0];
+                    GestStak_Ret(2, 0);
+                    goto hop;
+                case Op::Lscr: {
+                    if (!validByte(d.n1, kNumSBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    const int first = d.scrStart, last = d.scrEnd;
+                    if (first <= last && (first < 0 || last >= count)) goto error;
+                    const std::int16_t en = m.Mem_S[d.n1][d.bit1];
+                    for (int k = first; k <= last; ++k)
+                        writeAbilita(k, en);
+                    break;
+                }
+                case Op::Ldi:
+                case Op::Ldni:
+                case Op::Ai:
+                case Op::Ani:
+                case Op::Oi:
+                case Op::Oni: {
+                    if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    const std::uint8_t cell = m.IP_Ing[d.n1].Bit_Fisico[d.bit1];
+                    const unsigned t = level(cell), nt = cell != 1;
+                    switch (d.op) {
+                    case Op::Ldi:
+                        st = logic::push(st, t);
+                        break;
+                    case Op::Ldni:
+                        st = logic::push(st, nt);
+                        break;
+                    case Op::Ai:
+                        st = logic::andTop(st, t);
+                        break;
+                    case Op::Ani:
+                        st = logic::andTop(st, nt);
+                        break;
+                    case Op::Oi:
+                        st = logic::orTop(st, t);
+                        break;
+                    default:
+                        st = logic::orTop(st, nt);
+                        break;
+                    }
+                    break;
+                }
+                case Op::Eu:
+                    if (Primo_Ciclo) {
+                        writeFronte(pc(), static_cast<std::int16_t>(logic::top(st)));
+                        st = logic::setTop(st, 0);
+                    } else if (logic::top(st)) {
+                        if (d.fronte == 0)
+                            writeFronte(pc(), 1);
+                        else
+                            st = logic::setTop(st, 0);
+                    } else if (d.fronte != 0) {
+                        writeFronte(pc(), 0);
+                    }
+                    break;
+                case Op::Ed:
+                    if (!logic::top(st) && d.fronte == 1) {
+                        writeFronte(pc(), 0);
+                        st = logic::setTop(st, 1);
+                    } else if (logic::top(st)) {
+                        if (d.fronte != 1) writeFronte(pc(), 1);
+                        st = logic::setTop(st, 0);
+                    } else if (d.fronte != 0) {
+                        writeFronte(pc(), 0);
+                    }
+                    break;
+                case Op::Out:
+                case Op::BadOperand:
+                    goto error;
+                case Op::OutI: {
+                    const std::uint8_t v = static_cast<std::uint8_t>(d.abilita & logic::top(st));
+                    if (!validByte(d.n1, kNumIPBytes) || d.bit1 < 0 || d.bit1 > 8) goto error;
+                    setOutImage(d.n1, d.bit1, 1, v);
+                    m.IP_Out[d.n1].Bit_Fisico[d.bit1] = v;
+                    outputTouched(d.n1);
+                    break;
+                }
+                case Op::Set:
+                case Op::SetI:
+                case Op::ResetI: {
+                    const bool e = (d.abilita & logic::top(st)) == 1;
+                    const int k = d.n1, first = d.bit1, cnt = d.n2;
+                    const std::uint8_t v = d.op == Op::ResetI ? 0 : 1;
+                    if (!validRange(first, cnt)) goto error;
+                    const Area area = d.op == Op::Set ? d.a1 : Area::Q;
+                    if (area == Area::Q && validByte(k, kNumIPBytes)) {
+                        if (e) {
+                            setOutImage(k, first, cnt, v);
+                            if (d.op == Op::SetI) {
+                                for (int b = first; b < first + cnt; ++b)
+                                    m.IP_Out[k].Bit_Fisico[b] = v;
+                                outputTouched(k);
+                            }
+                        }
+                    } else if (area == Area::M && validByte(k, kNumMarker)) {
+                        if (e) {
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Marker[k].Bit[b] = v;
+                            setBits(m.Marker[k].Valore, cellMask(first, cnt), v);
+                        }
+                    } else if (area == Area::S && validByte(k, kNumSBytes)) {
+                        if (e)
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Mem_S[k][b] = v;
+                    } else {
+                        goto error;
+                    }
+                    break;
+                }
+                case Op::Reset: {
+                    const bool e = (d.abilita & logic::top(st)) == 1;
+                    const int k = d.n1, first = d.bit1, cnt = d.n2;
+                    switch (d.a1) {
+                    case Area::Q:
+                        if (!validByte(k, kNumIPBytes) || !validRange(first, cnt)) goto error;
+                        if (e) setOutImage(k, first, cnt, 0);
+                        break;
+                    case Area::S:
+                        if (!validByte(k, kNumSBytes) || !validRange(first, cnt)) goto error;
+                        if (e)
+                            for (int b = first; b < first + cnt; ++b)
+                                m.Mem_S[k][b] = 0;
+                        break;
+                    case Area::M:
+                        if (!validByte(k, kNumMarker) || first < 0 || first > 8) goto error;
+                        // The count runs on into the next marker byte; bits already cleared stay so.
+                        for (int b = first; b < first + cnt; ++b) {
+                            const int byte = b <= 7 ? k : k + 1;
+                            const int bit = b <= 7 ? b : b - 8;
+                            if (byte >= kNumMarker || bit > 8) goto error;
+                            if (e) {
+                                m.Marker[byte].Bit[bit] = 0;
+                                setBits(m.Marker[byte].Valore, cellMask(bit, 1), 0);
+                            }
+                        }
+                        break;
+                    case Area::T:
+                        if (!validByte(k, kNumTimers) || (cnt > 0 && k + cnt - 1 >= kNumTimers)) goto error;
+                        if (e)
+                            for (int t = k; t < k + cnt; ++t) {
+                                m.Mem_T[t].Uscita = 0;
+                                m.Mem_T[t].Valore = 0;
+                                m.Mem_T[t].Attivo = false;
+                            }
+                        break;
+                    case Area::C:
+                        if (!validByte(k, kNumCounters) || (cnt > 0 && k + cnt - 1 >= kNumCounters))
+                            goto error;
+                        if (e)
+                            for (int c = k; c < k + cnt; ++c) {
+                                m.Mem_C[c].Uscita = 0;
+                                m.Mem_C[c].Valore = 0;
+                            }
+                        break;
+                    default:
+                        goto error;
+                    }
+                    break;
+                }
+                case Op::Ton:
+                case Op::Tof:
+                case Op::Tonr:
+                    if (!CpuOps::timerBox(*this, d, pc(), st)) goto error;
+                    break;
+                case Op::Ctu:
+                case Op::Ctd:
+                case Op::Ctud:
+                    if (!CpuOps::counterBox(*this, d, st)) goto error;
+                    break;
+                case Op::CmpB:
+                case Op::CmpW:
+                case Op::CmpD: {
+                    const int after = CpuOps::compareOp(*this, d, st);
+                    if (after == CpuOps::kOperandError) goto error;
+                    st = static_cast<unsigned>(after);
+                    break;
+                }
+                case Op::Movb:
+                case Op::Movw:
+                case Op::Movd:
+                case Op::Bir:
+                case Op::Biw:
+                case Op::Bti:
+                case Op::AddI:
+                case Op::SubI:
+                case Op::MulI:
+                case Op::DivI:
+                case Op::AddD:
+                case Op::SubD:
+                case Op::MulD:
+                case Op::DivD:
+                case Op::IncB:
+                case Op::DecB:
+                case Op::IncW:
+                case Op::DecW:
+                case Op::IncD:
+                case Op::DecD:
+                    if (!CpuOps::wordOp(*this, d, st)) goto error;
+                    break;
+                case Op::Unknown:
+                    goto unknown;
+                case Op::PastEnd:
+                    goto error;
+                }
+            }
+        }
+        // The exit of an ordinary line: the next line follows (never line 0, at most the sentinel).
+        ++at;
+        ++line;
+        if (OneLine || --left == 0) break;
+        goto dispatch;
+
+    hop: // a jump, call or return: the line it leads to runs in the same call; an error stays on it
+        if (hopLine != left) {
+            hopLine = left;
+            hops = 0;
+        }
+        if (++hops > kMaxHops || static_cast<unsigned>(next) >= static_cast<unsigned>(count)) goto error;
+        at = base + next;
+        line = next;
+        goto entry;
+
+    scanEnd: // MEND: the next scan starts at line 0; only the output chain can have stopped the run
+        at = base;
+        line = 0;
+        m.Mem_SM[0].Bit[1] = 0;
+        if (OneLine || --left == 0 || Stop_Req) break;
+        if (count == 0) [[unlikely]]
+            goto error;
+        // The next scan starts where this one ended: no second clock reading.
+        writeBack();
+        tempoInizio_ = scanEnd_;
+        Aggiorna_IP_Ing();
+        readBack();
+        goto dispatch;
+
+    unknown: // the message waits in takeError(), Stop_Req ends the run; Riga_PC still advances
+        unknownInstruction(pc(), unknownNames_[pc()]);
+        ++at;
+        ++line;
+        --left;
+        break;
+
+    error: // a run-time error: Riga_PC stays on the line
+        runTimeError();
+        fine = false;
+        --left;
+        break;
+    }
+    writeBack();
+    ok = fine;
+    return maxLines - left;
+}
+
+bool PlcCpu::stepLine() {
+    bool ok = true;
+    run<true>(1, ok);
+    return ok;
+}
+
+// A plain line other than line 0 needs nothing of the interpreter's frame.
+bool PlcCpu::Esegui_Riga() {
+    const int pc = mem_.Riga_PC;
+    if (pc > 0 && pc < lineCount_ && lines_[pc].plain) {
+        unsigned st = mem_.Stak.bits;
+        plainLine(lines_[pc], st);
+        mem_.Stak.bits = static_cast<std::uint8_t>(st);
+        mem_.Riga_PC = static_cast<std::int16_t>(pc + 1);
+        return true;
+    }
+    return stepLine();
+}
 
 std::int64_t PlcCpu::runLines(std::int64_t maxLines, bool& ok) {
     ok = true;
-    std::int64_t n = 0;
-    bool scanFollows = false;
-    while (n < maxLines) {
-        const LineEnd end = executeLine(scanFollows);
-        ++n;
-        if (end == LineEnd::Next) [[likely]] {
-            scanFollows = false;
-            continue;
-        }
-        // Only an error, an unrecognised instruction and the output chain at MEND can stop the run.
-        if (end == LineEnd::Error) {
-            ok = false;
-            break;
-        }
-        if (Stop_Req) break;
-        scanFollows = end == LineEnd::ScanEnd;
-    }
-    return n;
+    if (maxLines <= 0) return 0;
+    return run<false>(maxLines, ok);
 }
 
 } // namespace brenvik

@@ -74,7 +74,7 @@ public:
     // activation call it. Lines are read from code().Programma; only Fronte and Abilita are
     // written back.
     void decodeProgram();
-    int decodedLines() const { return static_cast<int>(lines_.size()); }
+    int decodedLines() const { return lineCount_; }
     // Executes the line at Riga_PC (with jumps, calls and returns continuing at once) and leaves
     // the next line in Riga_PC. Returns false after a run-time error (Riga_PC stays on the line);
     // the error, and the unrecognised-instruction message (which returns true and sets
@@ -127,18 +127,33 @@ public:
 private:
     friend struct CpuOps;
 
-    enum class LineEnd : std::uint8_t { Next, ScanEnd, Unknown, Error };
-    LineEnd executeLine(bool scanFollows);
-    void unknownInstruction(int line, const std::string& mnemonic);
+    // The interpreter: executes lines from Riga_PC, one call of Esegui_Riga each (OneLine: just
+    // one). Riga_PC and the logic stack live in locals while lines run and are written back
+    // wherever something outside the line can look at them.
+    template <bool OneLine> std::int64_t run(std::int64_t maxLines, bool& ok);
+    // The lines of run that touch one bit cell or only the logic stack (shared with the short
+    // cut of Esegui_Riga); false for any other line.
+    bool plainLine(const DecodedLine& d, unsigned& st);
+    [[gnu::noinline]] bool stepLine(); // Esegui_Riga through run
+    [[gnu::noinline]] void runTimeError();
+    [[gnu::noinline]] void unknownInstruction(int line, const std::string& mnemonic);
     // Stops the timers of a JMP or CALL line's Timer_Salto list; false at a number past T40.
     bool stopListedTimers(const DecodedLine& d);
     void writeFronte(int line, std::int16_t v);
     void writeAbilita(int line, std::int16_t v);
+    // Output image bits first..first+n-1 of IP_Out[k] (cells 0..8; cell 8 is no bit) set to v,
+    // in the cells and in the image byte.
+    void setOutImage(int k, int first, int n, std::uint8_t v);
+    // Image and terminal bits 0..7 of IP_Out[k] from `bits` (BIW).
+    void writeOutputBits(int k, std::uint8_t bits);
+    // The terminals, value or text of IP_Out[k] were written outside the end of the scan.
+    void outputTouched(int k) { outSettled_ = static_cast<std::uint8_t>(outSettled_ & ~(1u << k)); }
 
     CodeAWL& code_;
     TimerService& timers_;
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
+    int lineCount_ = 0; // program lines decoded (lines_ holds one more: the sentinel PastEnd)
     std::vector<std::string> unknownNames_;
     std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};
@@ -150,6 +165,15 @@ private:
     std::int64_t tempoInizio_ = 0;
     std::int64_t scanEnd_ = 0; // the clock at the last MEND
     std::optional<RunTimeError> pending_;
+    // The output image as bytes (bits 0..7 of the image cells), kept by every write of the CPU, so
+    // that MEND hands it out without reading the cells back; the bytes the last MEND wrote to the
+    // terminals, value and text, and which of them nothing has written since.
+    std::array<std::uint8_t, kNumIPBytes> outImage_{};
+    std::array<std::uint8_t, kNumIPBytes> outSent_{};
+    std::uint8_t outSettled_ = 0;
+    // The input rows as the last scan read them, and which input bytes nothing has written since.
+    std::array<InputRowBytes, kNumIPBytes> inRead_{};
+    std::uint8_t inKnown_ = 0;
     std::unique_ptr<Timer> t100m_, tim1_, tim2_, timIO_;
 };
 

@@ -2,7 +2,6 @@
 // and their clocks, the scan-time clock, the potentiometers and the analog channels.
 #include "simulator/cpu/core/plc_cpu.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -24,69 +23,82 @@ inline void unpackBits(std::array<std::uint8_t, 9>& cells, std::uint8_t bits) {
     std::memcpy(cells.data(), kBitCells[bits].data(), 8);
 }
 
-// The byte of bit cells 0..7: a bit is set where its cell holds 1.
-inline std::uint8_t packBits(const std::array<std::uint8_t, 9>& cells) {
-    std::uint64_t x = 0;
-    std::memcpy(&x, cells.data(), 8);
-    if constexpr (std::endian::native == std::endian::little) {
-        if ((x & ~0x0101010101010101ull) == 0)
-            return static_cast<std::uint8_t>((x * 0x0102040810204080ull) >> 56);
-    }
-    std::uint8_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = static_cast<std::uint8_t>(v | ((cells[i] == 1 ? 1u : 0u) << i));
-    return v;
-}
-
 // One input row into input byte b: terminals (and the image when `image`), value, display text.
-void readInputRow(const InputRowPort& row, Byte_IP& b, bool image) {
-    const InputRowBytes in = row.bytes();
+[[gnu::noinline]] void readInputRow(const InputRowPort* row, const InputRowBytes& in, Byte_IP& b,
+                                    bool image) {
     unpackBits(b.Bit_Fisico, in.bits);
     if (image) unpackBits(b.Bit_Immagine, in.bits);
     b.Valore = static_cast<std::int16_t>(in.value);
     if (in.bitIPlain)
         writeReversedText(b.Testo_Bit, in.bitI);
     else
-        b.Testo_Bit = row.Stato_BitI();
+        b.Testo_Bit = row->Stato_BitI();
+}
+
+// The four bytes of a row as one word, to compare them at once.
+inline std::uint32_t asWord(const InputRowBytes& in) {
+    static_assert(sizeof(InputRowBytes) == sizeof(std::uint32_t));
+    std::uint32_t w = 0;
+    std::memcpy(&w, &in, sizeof w);
+    return w;
 }
 
 } // namespace
 
+// A missing row reads as all off. An input byte that nothing has written since the last scan
+// read it, read again from an unchanged row (with a plain Stato_BitI), stays as it is.
 void PlcCpu::Aggiorna_IP_Ing() {
     for (int k = 0; k < kNumIPBytes; ++k) {
-        Byte_IP& b = mem_.IP_Ing[k];
-        if (const InputRowPort* row = si_[k]) {
-            readInputRow(*row, b, true);
+        const InputRowPort* row = si_[k];
+        const InputRowBytes in = row ? row->bytes() : InputRowBytes{};
+        if (((inKnown_ >> k) & 1u) && in.bitIPlain && asWord(in) == asWord(inRead_[k])) [[likely]]
             continue;
-        }
-        unpackBits(b.Bit_Fisico, 0);
-        unpackBits(b.Bit_Immagine, 0);
-        b.Valore = 0;
-        writeReversedText(b.Testo_Bit, 0);
+        readInputRow(row, in, mem_.IP_Ing[k], true);
+        inRead_[k] = in;
+        inKnown_ = static_cast<std::uint8_t>(inKnown_ | (1u << k));
     }
 }
 
 void PlcCpu::SI_Change(int k) {
     if (k < 0 || k >= kNumIPBytes || !si_[k]) return;
-    readInputRow(*si_[k], mem_.IP_Ing[k], false);
+    readInputRow(si_[k], si_[k]->bytes(), mem_.IP_Ing[k], false);
+    inKnown_ = static_cast<std::uint8_t>(inKnown_ & ~(1u << k));
 }
 
+void PlcCpu::writeOutputBits(int k, std::uint8_t bits) {
+    Byte_IP& b = mem_.IP_Out[k];
+    unpackBits(b.Bit_Immagine, bits);
+    unpackBits(b.Bit_Fisico, bits);
+    outImage_[k] = bits;
+    outputTouched(k);
+}
+
+// The image byte is the one the program's writes kept; terminals, value and text are written
+// only when it differs from the last one handed out (or something else wrote them since).
 void PlcCpu::Setta_Uscite() {
     for (int k = 0; k < kNumIPBytes; ++k) {
-        Byte_IP& b = mem_.IP_Out[k];
-        std::memcpy(b.Bit_Fisico.data(), b.Bit_Immagine.data(), 8);
-        const std::uint8_t v = packBits(b.Bit_Immagine);
-        b.Valore = static_cast<std::int16_t>(v);
-        writeReversedText(b.Testo_Bit, v);
+        const std::uint8_t v = outImage_[k];
+        const std::uint8_t mask = static_cast<std::uint8_t>(1u << k);
+        if (!(outSettled_ & mask) || outSent_[k] != v) {
+            Byte_IP& b = mem_.IP_Out[k];
+            unpackBits(b.Bit_Fisico, v);
+            b.Valore = static_cast<std::int16_t>(v);
+            writeReversedText(b.Testo_Bit, v);
+            outSent_[k] = v;
+            outSettled_ = static_cast<std::uint8_t>(outSettled_ | mask);
+        }
         if (sq_[k]) sq_[k]->setStatoBits(v); // a linked plant reacts inside this call
     }
 }
 
 void PlcCpu::Reset_IP_Out() {
-    for (auto& b : mem_.IP_Out) {
+    for (int k = 0; k < kNumIPBytes; ++k) {
+        Byte_IP& b = mem_.IP_Out[k];
         for (int i = 0; i < 8; ++i)
             b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
         b.Valore = 0;
+        outImage_[k] = 0;
+        outputTouched(k);
     }
     for (auto* row : sq_)
         if (row) row->setStatoBits(0);
@@ -100,6 +112,9 @@ void PlcCpu::Azzera_IP() {
             b.Valore = 0;
             b.Testo_Bit = "00000000";
         }
+    outImage_.fill(0);
+    outSettled_ = 0;
+    inKnown_ = 0;
 }
 
 void PlcCpu::SM_Set() {
