@@ -78,6 +78,7 @@ struct Fixture : ::testing::Test {
         code.Righe_Sorgente[0].Testo_Lista = "LD SM0.0";
         code.Righe_Sorgente[1].Testo_Lista = "TON T37, +30000";
         code.Righe_Sorgente[2].Testo_Lista = "MEND";
+        handToCpu(code);
         code.Programma_Caricato = 1;
         plc.Form_Activate();
     }

@@ -70,9 +70,9 @@ public:
     bool aqMilliAmpere = false;
 
     // ---- Interpreter ----
-    // Builds the compact form of Programma (mnemonics and operand areas decoded once); Run and
-    // activation call it. Lines are read from code().Programma; only Fronte and Abilita are
-    // written back.
+    // Builds the compact form of the program the CPU holds (mnemonics and operand areas decoded
+    // once); Run and activation call it. Lines are read from code().InCpu.Programma; only Fronte
+    // and Abilita are written back, and only while that is still the program decoded.
     void decodeProgram();
     int decodedLines() const { return static_cast<int>(lines_.size()); }
     // Executes the line at Riga_PC (with jumps, calls and returns continuing at once) and leaves
@@ -134,11 +134,14 @@ private:
     bool stopListedTimers(const DecodedLine& d);
     void writeFronte(int line, std::int16_t v);
     void writeAbilita(int line, std::int16_t v);
+    // The held program is the one decoded (no newer compile since) and has this line.
+    bool heldIsDecoded(int line) const;
 
     CodeAWL& code_;
     TimerService& timers_;
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
+    std::uint32_t decodedLoad_ = 0; // CodeAWL::loadCount of the program in lines_
     std::vector<std::string> unknownNames_;
     std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};
