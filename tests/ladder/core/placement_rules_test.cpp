@@ -1,6 +1,8 @@
 // Placement rules: elements dropped at grid positions, the resulting grid compared row by row.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ladder/core/ladder_fixture.h"
 
 using namespace brenvik::ladder;
@@ -264,6 +266,8 @@ TEST(LadderNetworks, InsertAndDeleteNetworks) {
 }
 
 TEST(LadderDrop, DropPointBecomesTheCell) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     struct Case {
         double x, y;
         int codice;
@@ -271,12 +275,24 @@ TEST(LadderDrop, DropPointBecomesTheCell) {
         int riga, colonna;
     };
     const Case cases[] = {
-        {239, 600, GOMMA, false, 0, 0},   {500, 284, GOMMA, false, 0, 0},
-        {500, 285, GOMMA, false, 0, 0},   {500, 300, GOMMA, true, 1, 2},
-        {420, 765, GOMMA, true, 2, 2},    {421, 1245, GOMMA, true, 2, 2},
-        {840, 600, GOMMA, true, 1, 3},    {9479, 600, GOMMA, true, 1, 20},
-        {9480, 600, GOMMA, false, 0, 0},  {300, 600, CANCELLA_SEGMENTO, true, 1, 1},
+        {239, 600, GOMMA, false, 0, 0},
+        {500, 284, GOMMA, false, 0, 0},
+        {500, 285, GOMMA, false, 0, 0},
+        {500, 300, GOMMA, true, 1, 2},
+        {420, 765, GOMMA, true, 2, 2},
+        {421, 1245, GOMMA, true, 2, 2},
+        {840, 600, GOMMA, true, 1, 3},
+        {9479, 600, GOMMA, true, 1, 20},
+        {9480, 600, GOMMA, false, 0, 0},
+        {300, 600, CANCELLA_SEGMENTO, true, 1, 1},
         {1800, 1800, GOMMA, false, 0, 0},
+        // A drop point that is no number never reaches a cell.
+        {kNaN, 600, GOMMA, false, 0, 0},
+        {500, kNaN, GOMMA, false, 0, 0},
+        {kNaN, kNaN, CONTATTO_APERTO, false, 0, 0},
+        {kInf, 600, GOMMA, false, 0, 0},
+        {-kInf, 600, GOMMA, false, 0, 0},
+        {500, kInf, GOMMA, false, 0, 0},
     };
     for (const Case& c : cases) {
         Schema t;
