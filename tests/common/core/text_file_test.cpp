@@ -8,6 +8,17 @@
 
 using namespace brenvik;
 
+namespace {
+
+// A folder of its own for one test, named after `what` and the run's seed.
+std::filesystem::path freshDir(const std::string& what) {
+    return std::filesystem::temp_directory_path() /
+           ("brenvik_text_file_" + what + "_" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+}
+
+} // namespace
+
 TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
     struct Case {
         std::string text;
@@ -49,9 +60,7 @@ TEST(TextFile, AtomicWriteReplacesWholeFileOrNothing) {
 // A read-only file is kept, whoever runs the program; a link is written through and stays a link.
 TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
     namespace fs = std::filesystem;
-    const auto dir =
-        fs::temp_directory_path() /
-        ("brenvik_text_file_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = freshDir("links");
     fs::create_directories(dir / "real");
     const std::string locked = (dir / "locked.awl").string();
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
@@ -81,9 +90,7 @@ TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
 // A new file gets 0666 less the user's umask; a replaced file keeps the mode it had.
 TEST(TextFile, AtomicWriteHonoursTheUmaskForNewFilesOnly) {
     namespace fs = std::filesystem;
-    const auto dir =
-        fs::temp_directory_path() /
-        ("brenvik_text_file_umask_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = freshDir("umask");
     fs::create_directories(dir);
     struct Case {
         mode_t umask;
@@ -112,9 +119,7 @@ TEST(TextFile, AtomicWriteHonoursTheUmaskForNewFilesOnly) {
 // folder is missing, or a loop of links, is refused and left as it was.
 TEST(TextFile, AtomicWriteThroughDanglingLinkCreatesItsTarget) {
     namespace fs = std::filesystem;
-    const auto dir =
-        fs::temp_directory_path() /
-        ("brenvik_text_file_dangling_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = freshDir("dangling");
     fs::create_directories(dir / "real");
     const fs::path link = dir / "link.awl";
     fs::create_symlink(fs::path("real") / "prog.awl", link); // relative to the link's folder
