@@ -46,27 +46,47 @@ bool writeAllAndClose(int fd, std::string_view bytes) {
 
 } // namespace
 
+namespace {
+
+// The file a path names once its symbolic links are followed, whether that file exists or not
+// (a dangling link names the file it would create). Empty when the links loop or cannot be read.
+std::filesystem::path followLinks(std::filesystem::path p) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return {};
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return {};
+}
+
+} // namespace
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    // Through a symbolic link the file it points to is written; the link stays a link.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-    }
-    // A read-only file is never replaced, whoever runs the program.
-    mode_t mode = 0666;
+    // Through a symbolic link the file it points to is written, even one not yet there; the link
+    // stays a link.
+    const fs::path target = followLinks(path);
+    if (target.empty()) return false;
+    // A read-only file is never replaced, whoever runs the program. A replaced file keeps its
+    // mode; a new one is created 0666 less the user's umask, as any other program would.
+    bool replacing = false;
+    mode_t mode = 0;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
             return false;
+        replacing = true;
         mode = st.st_mode & 07777;
     }
     const std::string tmp = target.string() + ".tmp~" + std::to_string(::getpid());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::unlink(tmp.c_str()); // a leftover of a crashed save would keep its own mode
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0) return false;
-    const bool written = ::fchmod(fd, mode) == 0 && writeAllAndClose(fd, bytes);
+    const bool written = (!replacing || ::fchmod(fd, mode) == 0) && writeAllAndClose(fd, bytes);
     if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
         fs::remove(tmp, ec);
         return false;

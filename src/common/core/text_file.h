@@ -14,8 +14,8 @@ bool readFileBytes(const std::string& path, std::string& out);
 // Writes `bytes` to a temporary file beside `path`, flushed to the disk and closed with its
 // close checked, then renames it over `path`. Either the whole new content is there afterwards
 // or the old file is untouched; false on failure. A read-only file is never replaced (false);
-// through a symbolic link the file it points to is written and the link stays; a replaced file
-// keeps its permissions.
+// through a symbolic link the file it points to is written (created when the link dangles) and
+// the link stays; a replaced file keeps its permissions, a new one gets 0666 less the umask.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an

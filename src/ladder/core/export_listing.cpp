@@ -13,6 +13,31 @@ std::string errorListing(const std::string& nomeFile, std::string_view result) {
     return "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
 }
 
+ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token) {
+    using Kind = ExportVerdict::Kind;
+    switch (end) {
+    case ConverterEnd::CannotStart:
+        return {Kind::Failed, "Impossibile avviare il convertitore travessa: esportazione non eseguita."};
+    case ConverterEnd::TimedOut:
+        return {Kind::Failed,
+                "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta."};
+    case ConverterEnd::StaleResult:
+        return {Kind::Failed,
+                "Impossibile cancellare il risultato precedente (conver.err): esportazione non eseguita."};
+    case ConverterEnd::Crashed:
+        return {Kind::Failed, "Il convertitore travessa si \xE8 interrotto: esportazione non eseguita."};
+    case ConverterEnd::Exited:
+        break;
+    }
+    if (token.empty())
+        return {Kind::Failed, "Il convertitore travessa non ha lasciato alcun risultato (conver.err)."};
+    const bool doneToken = token.front() == '0';
+    if (doneToken != (exitCode == 0))
+        return {Kind::Failed, "Il convertitore travessa ha dato un esito incoerente (codice " +
+                                  std::to_string(exitCode) + "): esportazione non eseguita."};
+    return {doneToken ? Kind::Converted : Kind::ConverterErrors, {}};
+}
+
 std::vector<std::vector<std::string>> listingPages(std::string_view text) {
     const std::string indent(15, ' ');
     std::vector<std::vector<std::string>> pages(1);

@@ -15,6 +15,29 @@ std::string awlListingHeading(const std::string& nomeFile);
 // Listing of a failed export: "- ERRORI NEL FILE  " + path + " -" CR LF "al Network " + token.
 std::string errorListing(const std::string& nomeFile, std::string_view result);
 
+// How a run of the converter ended.
+enum class ConverterEnd {
+    Exited,      // the converter ended by itself with an exit code
+    Crashed,     // the converter was killed by a signal or crashed
+    CannotStart, // no converter, or it could not be started
+    TimedOut,    // it did not end within the time limit and was stopped
+    StaleResult, // a "conver.err" of an earlier run could not be deleted: nothing was started
+};
+
+// What the export does after a converter run: show the converted listing, show the
+// converter's error listing, or give `message` and show nothing.
+struct ExportVerdict {
+    enum class Kind { Converted, ConverterErrors, Failed };
+    Kind kind = Kind::Failed;
+    std::string message; // Failed only (Windows-1252)
+};
+
+// Judges a converter run from how it ended, its exit code and the token it left in "conver.err".
+// Only a converter that exited by itself counts; its exit code must agree with its token: 0 with
+// "0" is a conversion, anything else with another token is the converter's own error report,
+// and a disagreement either way is a failed export, as is a missing token.
+ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token);
+
 // The listing text laid out for printing: lines at CR (the LF after it skipped) or LF, each
 // with 15 blanks in front; 79 lines on the first page, 80 on every further one. A last line
 // without a line end is printed too.

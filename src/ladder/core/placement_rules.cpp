@@ -19,6 +19,7 @@ int arrotonda(double v) { return int(std::nearbyint(v)); }
 bool CONTROLLI::rilascia(int codice, double x, double y) {
     if (!trascinamento) return false;
     trascinamento = false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false; // no cell, and no number to round
     if (x < singola(origine_x)) return false;
     if (x > singola(origine_x + larghezza_cella / 4.0 + (colonna_uscite - 1) * double(larghezza_cella)))
         return false;

@@ -18,19 +18,22 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
         if (!running_) return;
+        // The end of the killed process is no end of the run: the time limit is its one report.
+        running_ = false;
         process_.kill();
         process_.waitForFinished(1000);
-        finish({ConverterOutcome::Kind::TimedOut, {}});
+        finish({ConverterEnd::TimedOut, 0, {}});
     });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart && running_) finish({ConverterOutcome::Kind::CannotStart, {}});
+        if (error == QProcess::FailedToStart && running_) finish({ConverterEnd::CannotStart, 0, {}});
     });
-    connect(&process_, &QProcess::finished, this, [this](int, QProcess::ExitStatus) {
+    connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (!running_) return;
         QFile f(QDir(workDir_).filePath(kResultFile));
         QByteArray content;
         if (f.open(QIODevice::ReadOnly)) content = f.readAll();
-        finish({ConverterOutcome::Kind::Finished, content});
+        finish({status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited, exitCode,
+                content});
     });
 }
 
@@ -53,9 +56,14 @@ bool ConverterRun::start(const QString& program, const QString& ladderPath, cons
     if (running_) return false;
     running_ = true;
     workDir_ = workDir;
-    QFile::remove(QDir(workDir).filePath(kResultFile));
+    // A result left by an earlier run would pass for this run's: it must go first.
+    const QString result = QDir(workDir).filePath(kResultFile);
+    if (!QFile::remove(result) && (QFileInfo::exists(result) || QFileInfo(result).isSymLink())) {
+        finish({ConverterEnd::StaleResult, 0, {}});
+        return true;
+    }
     if (program.isEmpty()) {
-        finish({ConverterOutcome::Kind::CannotStart, {}});
+        finish({ConverterEnd::CannotStart, 0, {}});
         return true;
     }
     process_.setProgram(program);

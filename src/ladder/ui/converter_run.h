@@ -10,12 +10,14 @@
 
 #include <functional>
 
+#include "ladder/core/export_listing.h"
+
 namespace brenvik::ladder {
 
 struct ConverterOutcome {
-    enum class Kind { Finished, CannotStart, TimedOut };
-    Kind kind = Kind::Finished;
-    QByteArray result; // content of "conver.err" when finished (empty when it is missing)
+    ConverterEnd end = ConverterEnd::Exited;
+    int exitCode = 0;  // Exited only
+    QByteArray result; // content of "conver.err" when it ended (empty when it is missing)
 };
 
 class ConverterRun : public QObject {
@@ -30,7 +32,8 @@ public:
     static QString findConverter();
 
     // Deletes "conver.err" in `workDir` and starts `program` on `ladderPath`. False when a run is
-    // still going; a failure to start is reported through onDone.
+    // still going. Every run is reported exactly once through onDone: its end, a failure to
+    // start, the time limit, or a "conver.err" that could not be deleted (nothing started).
     bool start(const QString& program, const QString& ladderPath, const QString& workDir);
     bool running() const { return running_; }
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }

@@ -48,22 +48,13 @@ void Form1::avvia_conversione() {
 void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     action("genera_awl")->setEnabled(true);
-    switch (outcome.kind) {
-    case ConverterOutcome::Kind::CannotStart:
-        dialogs_.message("Impossibile avviare il convertitore travessa: esportazione non eseguita.");
-        return;
-    case ConverterOutcome::Kind::TimedOut:
-        dialogs_.message(
-            "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta.");
-        return;
-    case ConverterOutcome::Kind::Finished:
-        break;
-    }
-    if (outcome.result.isEmpty()) {
-        dialogs_.message("Il convertitore travessa non ha lasciato alcun risultato (conver.err).");
+    const ExportVerdict verdict =
+        judgeConverterRun(outcome.end, outcome.exitCode, outcome.result.toStdString());
+    if (verdict.kind == ExportVerdict::Kind::Failed) {
+        dialogs_.message(fromBytes(verdict.message));
         return;
     }
-    if (outcome.result.at(0) != '0') {
+    if (verdict.kind == ExportVerdict::Kind::ConverterErrors) {
         showListing(QString::fromStdString(errorListing(exportPath_, outcome.result.toStdString())));
         return;
     }

@@ -6,6 +6,7 @@
 #include "common/ui/browser_window.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/run_controller.h"
+#include "simulator/cpu/ui/panel_widgets.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/cpu/ui/set_plc_window.h"
 #include "simulator/cpu/ui/sim_ai_window.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,7 @@ struct Fixture : ::testing::Test {
         code.Righe_Sorgente[0].Testo_Lista = "LD SM0.0";
         code.Righe_Sorgente[1].Testo_Lista = "TON T37, +30000";
         code.Righe_Sorgente[2].Testo_Lista = "MEND";
+        handToCpu(code);
         code.Programma_Caricato = 1;
         plc.Form_Activate();
     }
@@ -151,6 +154,30 @@ TEST_F(Fixture, SettingsWindowOpensOnTheChoicesInForceAndApplyingActsOnThePanel)
         EXPECT_TRUE(w.outputColorOption(2)->isChecked());
         w.reject(); // the title-bar close cancels as well
     });
+}
+
+// The thumbwheel chosen while a plant drives the inputs waits for the plant to go: then it is
+// shown in place of switch row I1 and it, not the switches, feeds IB1.
+TEST_F(Fixture, ThumbwheelChosenWhileAPlantIsLinkedTakesIB1WhenThePlantGoes) {
+    plc.show();
+    plc.panel().SimI(1).click(2); // the switch row alone would give IB1 = 4
+    ASSERT_EQ(cpu.memory().IP_Ing[1].Valore, 4);
+    ASSERT_TRUE(plc.panel().linkPlant(0));
+    whileModal<SetPlcWindow>(menu("Finestra &Impostazioni PLC"), [](SetPlcWindow& w) {
+        w.thumbwheelOption()->click();
+        w.applyAndExit();
+    });
+    auto* wheel = plc.findChild<ThumbwheelView*>();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->isVisibleTo(&plc)) << "the plant drives the inputs";
+
+    plc.panel().unlinkPlant(); // the plant window closes
+    EXPECT_TRUE(plc.panel().thumbwheelShown());
+    EXPECT_TRUE(wheel->isVisibleTo(&plc));
+    EXPECT_FALSE(plc.findChildren<SwitchRowView*>().at(1)->isVisibleTo(&plc));
+    EXPECT_EQ(cpu.memory().IP_Ing[1].Valore, 0) << "the thumbwheel's 00, not the switches";
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->spinnerRect(0, true).center()); // tens up
+    EXPECT_EQ(cpu.memory().IP_Ing[1].Valore, 0x10);
 }
 
 TEST_F(Fixture, TimeBaseChosenWhileRunningTakesEffectAtOnce) {

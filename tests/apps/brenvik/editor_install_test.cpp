@@ -103,6 +103,63 @@ TEST_F(EditorRoad, NewProjectToRunThroughTheWindows) {
     EXPECT_TRUE(plc.hooks.confirmEditorClose()); // closed editor: nothing to ask
 }
 
+// A compile with errors, or a file that does not read, never reaches the CPU: the PLC window
+// keeps the last program that compiled, lists it and runs it.
+TEST_F(EditorRoad, AFailedCompileOrReadingKeepsTheProgramTheCpuRuns) {
+    plcMenu("&Nuovo Progetto")->trigger();
+    FrmMain& editor = install.editor();
+    auto type = [&](std::initializer_list<const char*> lines) {
+        QPlainTextEdit* text = editor.txtList();
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        for (const char* line : lines) {
+            QTest::keyClicks(text, QString::fromLatin1(line));
+            QTest::keyClick(text, Qt::Key_Return);
+        }
+    };
+    type({"LD I0.0", "= Q0.0"});
+    dialogs.savePaths = {path("road.AWL")};
+    editor.action("mnuPlcCarica")->trigger();
+    ASSERT_EQ(code.Programma_Caricato, 1);
+    const int listed = plc.listing()->count();
+    auto runsTheFirstProgram = [&] {
+        ASSERT_TRUE(plcMenu("&RUN")->isEnabled());
+        plc.SI(0).setStato_I("10000000");
+        plc.mnuPlcRun_Click();
+        ASSERT_TRUE(cpu.PLC_Run);
+        plc.runController().runSlice(100);
+        EXPECT_TRUE(cpu.PLC_Run) << "stopped by " << cpu.memory().Riga_PC;
+        EXPECT_FALSE(plc.runController().lastError().has_value());
+        EXPECT_EQ(plc.SQ(0).Stato_Q(), "10000000");
+        plc.mnuPlcStop_Click();
+        plc.SI(0).setStato_I("00000000");
+        ASSERT_EQ(plc.listing()->count(), listed);
+        EXPECT_EQ(plc.listing()->item(1)->text().trimmed(), "LD     I0.0");
+        bool named = false;
+        for (QLabel* l : plc.findChildren<QLabel*>())
+            named = named || l->text() == "File: road.AWL";
+        EXPECT_TRUE(named);
+    };
+
+    plcMenu("&Nuovo Progetto")->trigger();
+    ASSERT_TRUE(editor.isVisible());
+    type({"LD I0.0", "AND I0.1", "= Q0.1"});
+    dialogs.savePaths = {path("bad.AWL")};
+    editor.action("mnuPlcCompile")->trigger();
+    ASSERT_NE(editor.statusPanel(3)->text(), "Errori: 0");
+    ASSERT_TRUE(editor.statusPanel(3)->text().startsWith("Errori:"));
+    editor.close();
+    plc.Form_Activate();
+    runsTheFirstProgram();
+
+    ASSERT_TRUE(writeFileAtomic(path("notes.AWL"), "not a project\r\n"));
+    dialogs.openPaths = {path("notes.AWL")};
+    plcMenu("&Apri Progetto")->trigger();
+    editor.close();
+    plc.Form_Activate();
+    runsTheFirstProgram();
+}
+
 TEST_F(EditorRoad, EndingTheProgramAsksOnceAboutUnsavedWork) {
     plcMenu("&Apri Progetto")->trigger(); // open dialog cancelled
     FrmMain& editor = install.editor();

@@ -149,6 +149,42 @@ TEST(LadderRoundTrip, EveryOutputKindConvertsAndCompiles) {
                                kFine);
 }
 
+// An up/down counter drawn by drops, then I0.3 -> Q0.0: the preset goes with the counter.
+void contatoreAvantiIndietro(Schema& t) {
+    t.contatto(1, 2, "I0.0");
+    t.drop(CTUD, 1, 5);
+    t.s.predefinito(Picker::Contatori);
+    t.s.scegli(ListaOperandi::Counters, 7);
+    t.s.conferma_contatore("12");
+    t.contatto(2, 2, "I0.1"); // count down
+    t.drop(LINEA, 2, 18);
+    t.contatto(3, 2, "I0.2"); // reset
+    t.drop(LINEA, 3, 19);
+    t.contatto(4, 2, "I0.3");
+    t.uscita(4, 20, "Q0.0");
+}
+
+// An empty row inserted below any row of an up/down counter moves the next network down whole:
+// its head and coil stay together and the instruction list does not change (as with CTU).
+TEST(LadderRoundTrip, UpDownCounterConvertsAndKeepsItsListWhenRowsAreInsertedBelowIt) {
+    Schema t;
+    contatoreAvantiIndietro(t);
+    const std::string lista = converti(t);
+    EXPECT_EQ(lista, kTesta +
+                         "NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nLD I0.2\r\nCTUD C7 +12\r\n\r\n"
+                         "NETWORK 2 \r\nLD I0.3\r\n= Q0.0\r\n\r\n" +
+                         kFine);
+    for (int riga : {1, 2, 3}) {
+        SCOPED_TRACE(riga);
+        Schema u;
+        contatoreAvantiIndietro(u);
+        u.s.inserisci_righe(riga);
+        EXPECT_EQ(u.riga(5), t.riga(4)) << "the next network's head and coil, one row lower";
+        EXPECT_EQ(u.s.griglia.cella(5, 20).area, "Q");
+        EXPECT_EQ(converti(u), lista);
+    }
+}
+
 TEST(LadderRoundTrip, SavedFileConvertsWithTravessa) {
     const fs::path dir = fs::temp_directory_path() / ("brenvik_ladder_" + std::to_string(::getpid()));
     fs::remove_all(dir);

@@ -4,7 +4,20 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace brenvik;
+
+namespace {
+
+// A folder of its own for one test, named after `what` and the run's seed.
+std::filesystem::path freshDir(const std::string& what) {
+    return std::filesystem::temp_directory_path() /
+           ("brenvik_text_file_" + what + "_" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+}
+
+} // namespace
 
 TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
     struct Case {
@@ -47,9 +60,7 @@ TEST(TextFile, AtomicWriteReplacesWholeFileOrNothing) {
 // A read-only file is kept, whoever runs the program; a link is written through and stays a link.
 TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
     namespace fs = std::filesystem;
-    const auto dir =
-        fs::temp_directory_path() /
-        ("brenvik_text_file_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = freshDir("links");
     fs::create_directories(dir / "real");
     const std::string locked = (dir / "locked.awl").string();
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
@@ -73,5 +84,60 @@ TEST(TextFile, AtomicWriteKeepsReadOnlyFilesAndWritesThroughLinks) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator{}),
               1); // no leftovers
+    fs::remove_all(dir);
+}
+
+// A new file gets 0666 less the user's umask; a replaced file keeps the mode it had.
+TEST(TextFile, AtomicWriteHonoursTheUmaskForNewFilesOnly) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("umask");
+    fs::create_directories(dir);
+    struct Case {
+        mode_t umask;
+        mode_t created;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}};
+    const mode_t saved = ::umask(022);
+    for (const auto& c : cases) {
+        const std::string path = (dir / ("new" + std::to_string(c.umask) + ".awl")).string();
+        ::umask(c.umask);
+        ASSERT_TRUE(writeFileAtomic(path, "one\r\n"));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.created) << "umask " << std::oct << c.umask;
+        ::chmod(path.c_str(), 0640);
+        ::umask(0);
+        ASSERT_TRUE(writeFileAtomic(path, "two\r\n"));
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0640)) << "replaced under umask 0";
+    }
+    ::umask(saved);
+    fs::remove_all(dir);
+}
+
+// Through a dangling link the file the link names is created and the link stays; a link whose
+// folder is missing, or a loop of links, is refused and left as it was.
+TEST(TextFile, AtomicWriteThroughDanglingLinkCreatesItsTarget) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("dangling");
+    fs::create_directories(dir / "real");
+    const fs::path link = dir / "link.awl";
+    fs::create_symlink(fs::path("real") / "prog.awl", link); // relative to the link's folder
+    ASSERT_TRUE(writeFileAtomic(link.string(), "one\r\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    std::string back;
+    ASSERT_TRUE(readFileBytes((dir / "real" / "prog.awl").string(), back));
+    EXPECT_EQ(back, "one\r\n");
+
+    const fs::path nowhere = dir / "nowhere.awl";
+    fs::create_symlink(dir / "missing" / "prog.awl", nowhere);
+    EXPECT_FALSE(writeFileAtomic(nowhere.string(), "x"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(nowhere)));
+
+    const fs::path loopA = dir / "a.awl", loopB = dir / "b.awl";
+    fs::create_symlink(loopB, loopA);
+    fs::create_symlink(loopA, loopB);
+    EXPECT_FALSE(writeFileAtomic(loopA.string(), "x"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(loopA)));
     fs::remove_all(dir);
 }

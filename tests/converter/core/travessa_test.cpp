@@ -78,6 +78,10 @@ TEST_F(Travessa, RefusedRunsLeaveTheirTokenAndNoInstructionList) {
     put(dir_ / "ROTTO.KOP", good_.substr(0, good_.size() / 2));
     put(dir_ / "ROTTO.awl", "earlier good list");
     put(dir_ / "SE.awl", good_);
+    put(dir_ / "LINK.KOP", good_);
+    fs::create_hard_link(dir_ / "LINK.KOP", dir_ / "LINK.awl"); // the ladder file under its .awl name
+    put(dir_ / "ZERORIGHE.KOP", "0\r\n20\r\n");
+    put(dir_ / "ZEROCOLONNE.KOP", "3\r\n0\r\n");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -91,6 +95,9 @@ TEST_F(Travessa, RefusedRunsLeaveTheirTokenAndNoInstructionList) {
         {"a folder", {dir_.string()}, "n"},
         {"truncated ladder file", {(dir_ / "ROTTO.KOP").string()}, "n"},
         {"instruction list would overwrite the ladder file", {(dir_ / "SE.awl").string()}, "n"},
+        {"instruction list is the ladder file through a hard link", {(dir_ / "LINK.KOP").string()}, "n"},
+        {"a ladder file of 0 rows", {(dir_ / "ZERORIGHE.KOP").string()}, "n"},
+        {"a ladder file of 0 columns", {(dir_ / "ZEROCOLONNE.KOP").string()}, "n"},
     };
     for (const Case& c : cases) {
         put(esito_, "0");
@@ -101,7 +108,11 @@ TEST_F(Travessa, RefusedRunsLeaveTheirTokenAndNoInstructionList) {
     EXPECT_FALSE(fs::exists(dir_ / "NONCE.awl"));
     EXPECT_EQ(slurp(dir_ / "ROTTO.awl"), "earlier good list");
     EXPECT_EQ(slurp(dir_ / "SE.awl"), good_);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5) << "no stray files";
+    EXPECT_EQ(slurp(dir_ / "LINK.KOP"), good_);
+    EXPECT_EQ(fs::hard_link_count(dir_ / "LINK.KOP"), 2u);
+    EXPECT_FALSE(fs::exists(dir_ / "ZERORIGHE.awl"));
+    EXPECT_FALSE(fs::exists(dir_ / "ZEROCOLONNE.awl"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 9) << "no stray files";
 }
 
 TEST_F(Travessa, RowErrorNamesTheRowAndKeepsTheTextBeforeIt) {

@@ -38,3 +38,36 @@ TEST(ExportListing, DiagramPagesHoldEveryRow) {
     EXPECT_EQ(diagramPages(26, 25), (Pages{{1, 25}, {26, 26}})); // the last row gets its own page
     EXPECT_EQ(diagramPages(40, 25), (Pages{{1, 25}, {26, 40}}));
 }
+
+// Only a converter that exited by itself with its exit code agreeing with its token converts;
+// every other end is a failed export with its message, never a success.
+TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
+    using K = ExportVerdict::Kind;
+    struct Case {
+        ConverterEnd end;
+        int exitCode;
+        const char* token;
+        K kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ConverterEnd::Exited, 0, "0", K::Converted, ""},
+        {ConverterEnd::Exited, 3, "3", K::ConverterErrors, ""},
+        {ConverterEnd::Exited, 1, "n", K::ConverterErrors, ""},
+        {ConverterEnd::Exited, 0, "3", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 0, "n", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 1, "0", K::Failed, "ha dato un esito incoerente (codice 1)"},
+        {ConverterEnd::Exited, 0, "", K::Failed, "non ha lasciato alcun risultato (conver.err)"},
+        {ConverterEnd::Crashed, 0, "0", K::Failed, "si \xE8 interrotto"},
+        {ConverterEnd::Crashed, 11, "", K::Failed, "si \xE8 interrotto"},
+        {ConverterEnd::TimedOut, 0, "0", K::Failed, "entro 30 secondi"},
+        {ConverterEnd::CannotStart, 0, "", K::Failed, "Impossibile avviare il convertitore"},
+        {ConverterEnd::StaleResult, 0, "0", K::Failed, "Impossibile cancellare il risultato precedente"},
+    };
+    for (const Case& c : cases) {
+        const ExportVerdict v = judgeConverterRun(c.end, c.exitCode, c.token);
+        EXPECT_EQ(v.kind, c.kind) << int(c.end) << " " << c.exitCode << " " << c.token;
+        EXPECT_NE(v.message.find(c.message), std::string::npos) << v.message;
+        EXPECT_EQ(v.message.empty(), c.kind != K::Failed);
+    }
+}

@@ -91,6 +91,9 @@ TEST(LadderFileFormat, ReadsNarrowGridsAndRefusesWhatTheEditorCannotHold) {
         EXPECT_FALSE(readLadderFile(text)) << c.name;
     }
     EXPECT_FALSE(readLadderFile(bytes + "0\r\n")) << "further values after the cells";
+    // A file that announces an empty grid and holds nothing else is no diagram either.
+    for (const char* empty : {"0\r\n20\r\n", "3\r\n0\r\n", "0\r\n0\r\n", "0\n20\n"})
+        EXPECT_FALSE(readLadderFile(empty)) << empty;
 }
 
 TEST(LadderFileFormat, InstructionListPathBesideTheLadderFile) {

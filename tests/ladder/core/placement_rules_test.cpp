@@ -1,6 +1,8 @@
 // Placement rules: elements dropped at grid positions, the resulting grid compared row by row.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ladder/core/ladder_fixture.h"
 
 using namespace brenvik::ladder;
@@ -217,6 +219,31 @@ TEST(LadderBoxes, UpDownCounterNeverOverwritesTheNextNetworksOutput) {
     EXPECT_EQ(t.s.griglia.cella(4, 20).bit, 1);
 }
 
+// A CTUD on the only network: the head goes on the count-down row, so no closing pieces are drawn;
+// the count-down input ends at column 18 (its wire in 19) and the reset input at column 19.
+TEST(LadderBoxes, UpDownCounterWithNoNetworkBelowGetsNoClosingPieces) {
+    Schema t;
+    t.contatto(1, 2, "I0.0");
+    t.drop(CTUD, 1, 5);
+    const std::string vuote = ". . . . . . . . . . . . . . . .";
+    EXPECT_EQ(t.righe(), (std::vector<std::string>{"99 21 " + filo(3, "171"), "99 " + vuote + " .f 4 172",
+                                                   ". " + vuote + " . .f 173"}));
+    EXPECT_EQ(t.s.griglia.cella(1, 1).bit, 3);
+    EXPECT_EQ(t.s.griglia.cella(2, 1).bit, 2);
+}
+
+TEST(LadderContacts, TheLastContactColumnTakesAContactAndTheNextDoesNot) {
+    Schema t;
+    t.contatto(1, 2, "I0.0");
+    t.contatto(1, CONTROLLI::ultima_colonna_contatti, "I0.1");
+    EXPECT_EQ(t.riga(1), "99 21 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 21");
+    const Griglia prima = t.s.griglia;
+    t.drop(CONTATTO_APERTO, 1, CONTROLLI::ultima_colonna_contatti + 1);
+    t.drop(CONTATTO_CHIUSO, 2, CONTROLLI::ultima_colonna_contatti + 1);
+    EXPECT_EQ(t.s.griglia, prima);
+    EXPECT_EQ(t.vista.picker_mostrati.size(), 2u) << "only the two contacts placed asked for an operand";
+}
+
 TEST(LadderRowInstructions, LscrFillsItsRowAndOpensTheSequencePicker) {
     Schema t;
     t.drop(INIZIO_SEQUENZA, 1, 9);
@@ -264,6 +291,8 @@ TEST(LadderNetworks, InsertAndDeleteNetworks) {
 }
 
 TEST(LadderDrop, DropPointBecomesTheCell) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     struct Case {
         double x, y;
         int codice;
@@ -271,12 +300,24 @@ TEST(LadderDrop, DropPointBecomesTheCell) {
         int riga, colonna;
     };
     const Case cases[] = {
-        {239, 600, GOMMA, false, 0, 0},   {500, 284, GOMMA, false, 0, 0},
-        {500, 285, GOMMA, false, 0, 0},   {500, 300, GOMMA, true, 1, 2},
-        {420, 765, GOMMA, true, 2, 2},    {421, 1245, GOMMA, true, 2, 2},
-        {840, 600, GOMMA, true, 1, 3},    {9479, 600, GOMMA, true, 1, 20},
-        {9480, 600, GOMMA, false, 0, 0},  {300, 600, CANCELLA_SEGMENTO, true, 1, 1},
+        {239, 600, GOMMA, false, 0, 0},
+        {500, 284, GOMMA, false, 0, 0},
+        {500, 285, GOMMA, false, 0, 0},
+        {500, 300, GOMMA, true, 1, 2},
+        {420, 765, GOMMA, true, 2, 2},
+        {421, 1245, GOMMA, true, 2, 2},
+        {840, 600, GOMMA, true, 1, 3},
+        {9479, 600, GOMMA, true, 1, 20},
+        {9480, 600, GOMMA, false, 0, 0},
+        {300, 600, CANCELLA_SEGMENTO, true, 1, 1},
         {1800, 1800, GOMMA, false, 0, 0},
+        // A drop point that is no number never reaches a cell.
+        {kNaN, 600, GOMMA, false, 0, 0},
+        {500, kNaN, GOMMA, false, 0, 0},
+        {kNaN, kNaN, CONTATTO_APERTO, false, 0, 0},
+        {kInf, 600, GOMMA, false, 0, 0},
+        {-kInf, 600, GOMMA, false, 0, 0},
+        {500, kInf, GOMMA, false, 0, 0},
     };
     for (const Case& c : cases) {
         Schema t;

@@ -2,6 +2,8 @@
 // converter that cannot start gives a message.
 #include "ladder/ui/form1_fixture.h"
 
+#include "fake_converter.h"
+
 #include "common/core/text_file.h"
 #include "ladder/ui/listato_window.h"
 
@@ -58,4 +60,45 @@ TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(form.action("genera_awl")->isEnabled());
     EXPECT_FALSE(form.listato()->isVisible());
+}
+
+// A converter that crashed, whose exit code disagrees with its token, or a result of an earlier
+// run that cannot be deleted: one message each, and no listing passes for a converted one.
+TEST_F(Editor, AFailedExportIsNeverShownAsASuccess) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("a.KOP");
+    // An earlier export left its .awl: a failed run must not show it.
+    ASSERT_TRUE(writeFileAtomic(QFile::encodeName(dir.filePath("a.awl")).toStdString(), "LD I0.0\r\n"));
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"crash", "printf 0 > conver.err; kill -SEGV $$", "Il convertitore travessa si \u00E8 interrotto"},
+        {"exit 0 without 0", "printf 3 > conver.err; exit 0",
+         "Il convertitore travessa ha dato un esito incoerente"},
+        {"0 with exit 2", "printf 0 > conver.err; exit 2",
+         "Il convertitore travessa ha dato un esito incoerente"},
+        {"stale result", "printf 0 > conver.err; exit 0", "Impossibile cancellare il risultato precedente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "stale result") {
+            QFile::remove(dir.filePath("conver.err"));
+            ASSERT_TRUE(QDir(dir.path()).mkpath("conver.err/x"));
+        }
+        dialogs.messages.clear();
+        form.setConverterProgram(test::fakeConverter(dir, c.name, c.script));
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 5000));
+        QTest::qWait(20);
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QString::fromUtf8(c.message)))
+            << dialogs.messages[0].toStdString();
+        EXPECT_FALSE(form.listato()->isVisible());
+        EXPECT_TRUE(form.action("genera_awl")->isEnabled());
+    }
 }

@@ -2,12 +2,19 @@
 // and a drop opens the picker for its cell, whose commit writes that cell.
 #include "ladder/ui/form1_fixture.h"
 
+#include "converter/core/rung_walker.h"
+#include "ladder/core/ladder_file.h"
+#include "ladder/ui/contact_picker.h"
+#include "ladder/ui/counter_picker.h"
 #include "ladder/ui/element_palette.h"
 #include "ladder/ui/ladder_canvas.h"
 
 #include <QAction>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -53,4 +60,33 @@ TEST_F(Editor, DropOpensThePickerForItsCellAndTheCommitWritesThatCell) {
     EXPECT_EQ(model.griglia.leggi(1, 20).area, "M");
     EXPECT_EQ(model.griglia.leggi(1, 20).byte, 1);
     EXPECT_GT(model.n_righe(), 1);
+}
+
+// The up/down counter's picker puts the preset on the reset input's cell, where the converter
+// reads it: the diagram drawn by drops converts to "CTUD Cn +preset".
+TEST_F(Editor, UpDownCounterPresetReachesTheConvertedInstruction) {
+    auto contact = [&](int row, int input) {
+        drop(CONTATTO_APERTO, row, 2);
+        ASSERT_TRUE(form.contactPicker()->isOpen());
+        form.contactPicker()->list("Inputs")->setCurrentRow(input);
+        form.contactPicker()->okButton()->click();
+    };
+    contact(1, 0);
+    drop(CTUD, 1, 5);
+    ASSERT_TRUE(form.counterPicker()->isOpen());
+    form.counterPicker()->list()->setCurrentRow(7);
+    form.counterPicker()->presetBox()->setText("12");
+    form.counterPicker()->okButton()->click();
+    EXPECT_FALSE(form.counterPicker()->isOpen());
+    EXPECT_EQ(model.griglia.cella(3, 20).codice, CTUD_RESET);
+    EXPECT_EQ(model.griglia.cella(3, 20).valore, 12);
+    contact(2, 1);
+    drop(LINEA, 2, 18);
+    contact(3, 2);
+    drop(LINEA, 3, 19);
+    const converter::ConversionOutcome out = converter::convertLadder(writeLadderFile(model.griglia));
+    EXPECT_EQ(out.token(), "0");
+    EXPECT_NE(out.awlText.find("NETWORK 1 \r\nLD I0.0\r\nLD I0.1\r\nLD I0.2\r\nCTUD C7 +12\r\n"),
+              std::string::npos)
+        << out.awlText;
 }

@@ -158,16 +158,21 @@ std::optional<RunTimeError> PlcCpu::takeError() { return std::exchange(pending_,
 
 void PlcCpu::writeFronte(int line, std::int16_t v) {
     lines_[line].fronte = v;
-    if (line < static_cast<int>(code_.Programma.size())) code_.Programma[line].Fronte = v;
+    if (heldIsDecoded(line)) code_.InCpu.Programma[line].Fronte = v;
 }
 
 void PlcCpu::writeAbilita(int line, std::int16_t v) {
     lines_[line].abilita = v;
-    if (line < static_cast<int>(code_.Programma.size())) code_.Programma[line].Abilita = v;
+    if (heldIsDecoded(line)) code_.InCpu.Programma[line].Abilita = v;
+}
+
+bool PlcCpu::heldIsDecoded(int line) const {
+    return code_.loadCount == decodedLoad_ && line < static_cast<int>(code_.InCpu.Programma.size());
 }
 
 void PlcCpu::decodeProgram() {
-    const auto& prog = code_.Programma;
+    const auto& prog = code_.InCpu.Programma;
+    decodedLoad_ = code_.loadCount;
     const std::size_t count = std::min<std::size_t>(prog.size(), kReachableLines);
     lineCount_ = static_cast<int>(count);
     lines_.assign(count + 1, DecodedLine{});

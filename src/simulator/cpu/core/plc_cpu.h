@@ -70,9 +70,9 @@ public:
     bool aqMilliAmpere = false;
 
     // ---- Interpreter ----
-    // Builds the compact form of Programma (mnemonics and operand areas decoded once); Run and
-    // activation call it. Lines are read from code().Programma; only Fronte and Abilita are
-    // written back.
+    // Builds the compact form of the program the CPU holds (mnemonics and operand areas decoded
+    // once); Run and activation call it. Lines are read from code().InCpu.Programma; only Fronte
+    // and Abilita are written back, and only while that is still the program decoded.
     void decodeProgram();
     int decodedLines() const { return lineCount_; }
     // Executes the line at Riga_PC (with jumps, calls and returns continuing at once) and leaves
@@ -148,12 +148,15 @@ private:
     void writeOutputBits(int k, std::uint8_t bits);
     // The terminals, value or text of IP_Out[k] were written outside the end of the scan.
     void outputTouched(int k) { outSettled_ = static_cast<std::uint8_t>(outSettled_ & ~(1u << k)); }
+    // The held program is the one decoded (no newer compile since) and has this line.
+    bool heldIsDecoded(int line) const;
 
     CodeAWL& code_;
     TimerService& timers_;
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
     int lineCount_ = 0; // program lines decoded (lines_ holds one more: the sentinel PastEnd)
+    std::uint32_t decodedLoad_ = 0; // CodeAWL::loadCount of the program in lines_
     std::vector<std::string> unknownNames_;
     std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
     std::array<InputRowPort*, 2> si_{nullptr, nullptr};

@@ -45,7 +45,6 @@ CompileOutcome PlcSimulation::load(std::string_view awlText) {
     CompileOutcome out = compileAwlText(code, awlText);
     if (out.ok) {
         code.Programma_Caricato = 1;
-        ++code.loadCount;
         control.activate();
     }
     return out;
@@ -81,8 +80,8 @@ std::string PlcSimulation::project(std::string_view mainLines, const std::vector
 void PlcSimulation::loadProgramma(std::vector<Istruzione> programma) {
     code.Programma = std::move(programma);
     code.N_Righe = static_cast<std::int16_t>(code.Programma.size()) - 1;
+    handToCpu(code);
     code.Programma_Caricato = 1;
-    ++code.loadCount;
     control.activate();
 }
 

@@ -29,7 +29,7 @@ bool RunController::run() {
     cpu_.PLC_Run = true;
     for (auto& t : m.Mem_T)
         t = Elem_T{};
-    for (auto& line : code.Programma)
+    for (auto& line : code.InCpu.Programma)
         line.Fronte = 0;
     cpu_.decodeProgram();
     m.Riga_PC = 0;
@@ -124,7 +124,7 @@ SliceResult RunController::runSlice(std::int64_t maxLines) {
         const bool atLine = cycle.stopAllaRiga && cycle.riga == m.Riga_PC;
         const bool afterScans = !atLine && cycle.eseguiSolo && cycle.cicli == cpu_.N_Cicli;
         if (atLine || afterScans) {
-            listRow_ = atLine ? m.Riga_PC : cpu_.code().N_Righe;
+            listRow_ = atLine ? m.Riga_PC : cpu_.code().InCpu.N_Righe;
             canResume_ = true;
             canStep_ = true;
             loopActive_ = false;

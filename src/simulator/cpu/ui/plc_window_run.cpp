@@ -156,10 +156,11 @@ void PlcWindow::Form_Activate() {
 
 void PlcWindow::fillListing() {
     listSrc_->clear();
-    for (int i = 0; i <= code_.N_Righe && i < kMaxRigheSorgente; ++i)
-        listSrc_->addItem(fromBytes(code_.Righe_Sorgente[i].Testo_Lista));
-    ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
-    ui_->stList->setText(fromBytes(statusListText(code_.N_Righe)));
+    const ProgrammaCpu& held = code_.InCpu; // the program the CPU holds, with its own listing
+    for (const std::string& text : held.Listato)
+        listSrc_->addItem(fromBytes(text));
+    ui_->stFile->setText(fromBytes(statusFileText(held.Nome_Progetto)));
+    ui_->stList->setText(fromBytes(statusListText(held.N_Righe)));
     listedLoad_ = run_->takenLoad();
     selectRow(0);
 }

@@ -153,6 +153,7 @@ CompileOutcome compileProgramma(CodeAWL& code, EditorDialogs& dialogs) {
     }
     outcome.ok = outcome.errors == 0;
     outcome.listing = code.Lista_Compilazione;
+    if (outcome.ok) handToCpu(code);
     return outcome;
 }
 

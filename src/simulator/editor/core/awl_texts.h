@@ -41,6 +41,7 @@ inline constexpr const char* kReasonSecondMain =
 inline constexpr const char* kReasonProcedureBeforeMain =
     "la procedura inizia prima della fine del programma principale";
 inline constexpr const char* kReasonEndWithoutBlock = "riga END_ senza il suo blocco";
+inline constexpr const char* kReasonKeywordNotAtStart = "parola chiave di blocco non all'inizio della riga";
 inline constexpr const char* kReasonNoMain = "nessun programma principale (ORGANIZATION_BLOCK)";
 
 // Status panels after a read error (panel 1, 2, 3).

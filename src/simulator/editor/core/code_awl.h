@@ -44,6 +44,16 @@ struct Voce_SBR {
 constexpr int kMaxRigheSorgente = 301; // source lines 0..300
 constexpr int kMaxSBR = 64;            // procedures 1..64
 
+// The program the CPU holds: the last one that compiled without errors, with the listing and the
+// project name it was compiled from. Reading a project or a compile with errors leaves it alone,
+// so Run never meets the records of a program that did not compile.
+struct ProgrammaCpu {
+    std::vector<Istruzione> Programma; // the runtime writes only Fronte and Abilita
+    std::vector<std::string> Listato;  // Testo_Lista of lines 0..N_Righe
+    std::int16_t N_Righe = 0;
+    std::string Nome_Progetto;
+};
+
 enum ModoEditor : std::uint8_t { Editor_Nessuno = 0, Editor_Modifica = 1, Editor_Nuovo = 2, Editor_Apri = 3 };
 
 // Everything the editor, the compiler and the CPU share. The program keeps one instance for
@@ -61,7 +71,8 @@ struct CodeAWL {
     std::string Path_Progetto;
     std::uint8_t Modo_Editor = Editor_Nessuno;
     std::uint8_t Programma_Caricato = 0;
-    std::uint32_t loadCount = 0; // programs handed to the CPU so far ("Carica nella CPU")
+    ProgrammaCpu InCpu;          // what Run executes while Programma_Caricato is 1
+    std::uint32_t loadCount = 0; // programs handed to InCpu so far (each compile without errors)
     std::string Acapo = "\r\n";
     bool Errore_Lettura = false;
     bool Salvataggio_Annullato = false;
@@ -69,5 +80,17 @@ struct CodeAWL {
     std::string Path_Panel;
     std::string Pagina_Help;
 };
+
+// A compile without errors hands Programma, its listing and the project name to the CPU.
+inline void handToCpu(CodeAWL& code) {
+    ProgrammaCpu& p = code.InCpu;
+    p.Programma = code.Programma;
+    p.N_Righe = code.N_Righe;
+    p.Listato.clear();
+    for (int i = 0; i <= code.N_Righe && i < kMaxRigheSorgente; ++i)
+        p.Listato.push_back(code.Righe_Sorgente[static_cast<std::size_t>(i)].Testo_Lista);
+    p.Nome_Progetto = code.Nome_Progetto;
+    ++code.loadCount;
+}
 
 } // namespace brenvik

@@ -121,8 +121,8 @@ bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Comp
         dialogs.message(t::kCannotLoad, t::kTitleErrori, MessageIcon::Critical);
         return false;
     }
-    code.Programma_Caricato = 1;
-    ++code.loadCount; // a running CPU takes the new program over at its next Stop
+    code.Programma_Caricato =
+        1; // the compile handed the program over; a running CPU takes it at its next Stop
     return true;
 }
 

@@ -14,6 +14,19 @@ namespace {
 const std::string kCrLf = "\r\n";
 constexpr std::size_t kSubroutineKeywordLength = 17; // "SUBROUTINE_BLOCK "
 
+// A block keyword counts only at the very start of its line. Led by blanks or commas it would be
+// read as an instruction and saved back at the start of a line, in a file that no longer opens.
+bool keywordNotAtStart(std::string_view line) {
+    const std::size_t lead = line.find_first_not_of(" ,");
+    if (lead == 0 || lead == std::string_view::npos) return false;
+    const std::string_view rest = line.substr(lead);
+    for (const char* keyword :
+         {"BEGIN", "TITLE=", "ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK", "INTERRUPT_BLOCK",
+          "END_ORGANIZATION_BLOCK", "END_SUBROUTINE_BLOCK", "END_INTERRUPT_BLOCK"})
+        if (startsWith(rest, keyword)) return true;
+    return false;
+}
+
 void clearTexts(CodeAWL& code) {
     code.Testo_Main.clear();
     for (Voce_SBR& v : code.Tab_SBR)
@@ -144,6 +157,7 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             if (c == '\t') c = ' ';
         bool skip = false;
         bool parsedOnly = false; // a block keyword turned into an implicit instruction
+        if (keywordNotAtStart(line)) return failAt(lineNo, raw, t::kReasonKeywordNotAtStart);
         if (startsWith(line, "ORGANIZATION_BLOCK")) {
             if (main != Main::NotYet) return failAt(lineNo, raw, t::kReasonSecondMain);
             main = Main::Open;
@@ -179,8 +193,8 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
             dialogs.message(t::kInterruptRefused, t::kTitleAttenzione, MessageIcon::Critical);
             return failAt(lineNo, raw, t::kReasonInterrupt);
         } else if (startsWith(line, "END_INTERRUPT_BLOCK")) {
-            line = "RETI";
-            parsedOnly = true;
+            // Its block is always refused, so this end never has one.
+            return failAt(lineNo, raw, t::kReasonEndWithoutBlock);
         } else if (startsWith(line, "TITLE=")) {
             line = "//" + line.substr(6);
         } else if (startsWith(line, "BEGIN")) {

@@ -122,10 +122,10 @@ TEST(BitLogic, RisingEdgeIgnoresAnInputAlreadyOnAtRunAndPulsesOnce) {
     EXPECT_EQ(s.read("Q0.0"), 1);
     s.scans(1);
     EXPECT_EQ(s.read("Q0.0"), 0);
-    EXPECT_EQ(s.code.Programma[2].Fronte, 1); // the edge memory lives in the program line
+    EXPECT_EQ(s.code.InCpu.Programma[2].Fronte, 1); // the edge memory lives in the program line
     s.stop();
     s.start();
-    EXPECT_EQ(s.code.Programma[2].Fronte, 0); // Run clears every line's edge memory
+    EXPECT_EQ(s.code.InCpu.Programma[2].Fronte, 0); // Run clears every line's edge memory
 }
 
 TEST(ProgramFlow, TakenJumpSkipsLinesAndRunsTheLabelInTheSameStep) {
@@ -179,13 +179,13 @@ TEST(ProgramFlow, ScrSegmentRunsWithTheLineEnableOfItsSBit) {
     s.scans(2);
     // Disabled segment: = writes 0, S changes nothing, plain bit logic still runs.
     expectOperands(s, {{"Q0.0", 0}, {"Q0.1", 0}, {"M0.0", 0}, {"T1", 0}});
-    EXPECT_EQ(s.code.Programma[4].Abilita, 0);
+    EXPECT_EQ(s.code.InCpu.Programma[4].Abilita, 0);
     s.setInput("I0.1", true);
     s.scans(2);
     expectOperands(s, {{"Q0.0", 1}, {"Q0.1", 1}, {"M0.0", 1}});
     s.advanceMs(300);
     EXPECT_EQ(s.read("T1"), 3);
-    EXPECT_EQ(s.code.Programma[4].Abilita, 1);
+    EXPECT_EQ(s.code.InCpu.Programma[4].Abilita, 1);
 }
 
 TEST(ProgramFlow, UnrecognisedInstructionStopsWithItsMessage) {

@@ -282,6 +282,33 @@ TEST(RunController, AProgramLoadedWhileRunningIsTakenOverAtTheNextStop) {
     EXPECT_EQ(s.read("Q0.0"), 0);
 }
 
+// A project that does not read, or compiles with errors, leaves the CPU the program that last
+// compiled, with its listing; the old program running meanwhile writes nothing into a newer one.
+TEST(RunController, OnlyACompileWithoutErrorsChangesWhatTheCpuRuns) {
+    Sim s("LD I0.0\nED\n= Q0.0\nLD I0.0\n= Q0.2");
+    const ProgrammaCpu held = s.code.InCpu;
+    const std::uint32_t load = s.code.loadCount;
+    EXPECT_FALSE(compileAwlText(s.code, Sim::project("LD I0.0\nAND I0.1\n= Q0.1")).ok);
+    EXPECT_FALSE(compileAwlText(s.code, "not a project\r\n").ok);
+    EXPECT_EQ(s.code.loadCount, load);
+    EXPECT_EQ(s.code.InCpu.Listato, held.Listato);
+    EXPECT_EQ(s.code.InCpu.N_Righe, held.N_Righe);
+    ASSERT_TRUE(s.start());
+    s.setInput("I0.0", true);
+    s.scans(2);
+    EXPECT_FALSE(s.lastError().has_value());
+    EXPECT_EQ(s.read("Q0.2"), 1);
+
+    // A newer program handed over during the run keeps its own edge memories until taken over.
+    ASSERT_TRUE(compileAwlText(s.code, Sim::project("LD I0.0\nEU\n= Q0.1")).ok);
+    s.setInput("I0.0", false); // the old program's ED fires and keeps its edge memory
+    s.scans(2);
+    s.setInput("I0.0", true);
+    s.scans(2);
+    for (const Istruzione& line : s.code.InCpu.Programma)
+        EXPECT_EQ(line.Fronte, 0) << line.Mnemonico;
+}
+
 // Run never starts a program it has not taken over: the listing and the CPU stay in step.
 TEST(RunController, RunTakesOverAProgramLoadedSinceTheLastTakeOver) {
     Sim s("LD SM0.0\n= Q0.0");

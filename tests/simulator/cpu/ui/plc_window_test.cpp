@@ -39,8 +39,8 @@ struct Bench {
     PlcWindow win{code, cpu, clock};
 
     void load(const char* lines) {
+        code.Nome_Progetto = "PROVA.AWL"; // the name the program is compiled under goes with it
         ASSERT_TRUE(compileAwlText(code, PlcSimulation::project(lines)).ok);
-        code.Nome_Progetto = "PROVA.AWL";
         code.Programma_Caricato = 1;
         win.Form_Activate();
     }

@@ -104,6 +104,18 @@ TEST_F(Compiler, CallsLinkToTheirProcedureIgnoringCase) {
     EXPECT_EQ(line(1).Riga_Salto, 3);
     EXPECT_EQ(line(1).Timer_Salto, (std::vector<std::int16_t>{0}));
 
+    // The block name is matched like the call: written in any case, it links the same way.
+    for (const char* name : {"SBR_0", "sbr_0", "Sbr_0"}) {
+        SCOPED_TRACE(name);
+        code = CodeAWL{};
+        ASSERT_TRUE(compile(project({"CALL SBR_0", "CALL sbr_0"}, {{name, {"TON T40 +5"}}})).ok);
+        // Entries: 0 CALL, 1 CALL, 2 MEND, 3 SBR0, 4 TON, 5 RET.
+        for (int i : {0, 1}) {
+            EXPECT_EQ(line(i).Riga_Salto, 3);
+            EXPECT_EQ(line(i).Timer_Salto, (std::vector<std::int16_t>{0, 40}));
+        }
+    }
+
     for (const auto& procs :
          {std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_0", {}}},
           std::vector<std::pair<std::string, std::vector<std::string>>>{{"SBR_7", {}}, {"SBR_7", {}}}}) {

@@ -91,19 +91,20 @@ TEST_F(ProjectFile, KeywordsToleratesTrailingBlanksAndDropLinesOutsideBlocks) {
     const std::string file =
         "stray line\r\nORGANIZATION_BLOCK MAIN:OB1\r\nTITLE= \r\nBEGIN\r\nNETWORK 1  \r\n\r\n"
         " //indented\r\nLD I0.0\r\nEND_ORGANIZATION_BLOCK \r\n\r\nLD I9.9\r\n"
-        "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\nEND_INTERRUPT_BLOCK\r\n";
+        "SUBROUTINE_BLOCK SBR_3:SBR3\r\nTITLE=x\r\nLD I0.1 // BEGIN, END_SUBROUTINE_BLOCK\r\n"
+        "END_SUBROUTINE_BLOCK\r\n";
     ASSERT_TRUE(read(file).ok);
     EXPECT_EQ(code.Testo_Main, "// \r\nNETWORK 1  \r\n\r\n" + blanks(36) + "//indented\r\nLD" + blanks(5) +
                                    "I0.0" + blanks(25) + "\r\n");
-    ASSERT_EQ(code.N_Righe, 5); // entries NETWORK, LD, MEND, SBR3, RET, RETI
-    EXPECT_EQ(code.Righe_Sorgente[5].Mnemonico, "RETI");
+    ASSERT_EQ(code.N_Righe, 5); // entries NETWORK, LD, MEND, SBR3, LD, RET
+    EXPECT_EQ(code.Righe_Sorgente[5].Mnemonico, "RET");
     EXPECT_EQ(code.Righe_Sorgente[2].Mnemonico, "MEND");
     EXPECT_EQ(code.Righe_Sorgente[3].Mnemonico, "SBR3");
     EXPECT_EQ(code.Righe_Sorgente[3].Operando1, "SBR_3");
     EXPECT_EQ(code.Tab_SBR[1].Numero, 4);
     EXPECT_EQ(code.Tab_SBR[1].Nome, "SBR_3");
     EXPECT_EQ(code.Tab_SBR[1].Titolo, "SBR3");
-    EXPECT_EQ(code.Tab_SBR[1].Testo, "//x\r\n");
+    EXPECT_EQ(code.Tab_SBR[1].Testo.substr(0, 5), "//x\r\n");
 }
 
 TEST_F(ProjectFile, EmptyMainBlockStillYieldsMend) {
@@ -144,6 +145,7 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
         "riga SUBROUTINE_BLOCK non valida (forma attesa: SUBROUTINE_BLOCK SBR_0:SBR0)";
     const std::string noMainEnd = "il programma principale non termina con END_ORGANIZATION_BLOCK";
     const std::string noProcedureEnd = "la procedura non termina con END_SUBROUTINE_BLOCK";
+    const std::string keyword = "parola chiave di blocco non all'inizio della riga";
     struct Case {
         std::string name, bytes;
         int line;
@@ -186,6 +188,20 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
          "un secondo ORGANIZATION_BLOCK: il programma principale \xE8 uno solo", ""},
         {"end without its block", mainWith(1) + "END_SUBROUTINE_BLOCK\r\n", 4,
          "riga END_ senza il suo blocco", ""},
+        {"END_INTERRUPT_BLOCK without its block", mainWith(1) + "END_INTERRUPT_BLOCK\r\n", 4,
+         "riga END_ senza il suo blocco", ""},
+        // A block keyword led by blanks, a tab or commas would read as an instruction and be
+        // saved back at the start of its line, in a file that no longer opens.
+        {"indented BEGIN", "ORGANIZATION_BLOCK\r\nLD I0.0\r\n  BEGIN\r\nEND_ORGANIZATION_BLOCK\r\n", 3,
+         keyword, ""},
+        {"comma-led block end",
+         "ORGANIZATION_BLOCK\r\n, END_ORGANIZATION_BLOCK\r\nEND_ORGANIZATION_BLOCK\r\n", 2, keyword, ""},
+        {"tab-led title",
+         mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\n\tTITLE=x\r\nEND_SUBROUTINE_BLOCK\r\n", 5, keyword,
+         ""},
+        {"indented procedure", mainWith(1) + " ,SUBROUTINE_BLOCK SBR_0:SBR0\r\n", 4, keyword, ""},
+        {"indented interrupt end", mainWith(1) + "SUBROUTINE_BLOCK SBR_0:SBR0\r\n END_INTERRUPT_BLOCK\r\n", 5,
+         keyword, ""},
         {"empty file", "", 0, "nessun programma principale (ORGANIZATION_BLOCK)", ""},
         {"no entry", "ORGANIZATION_BLOCK\r\n//only a comment\r\n", 1, noMainEnd, ""},
     };

@@ -60,6 +60,30 @@ TEST_F(Plant10, ALineFillsOnlyWhilePumpAndValveAreOnAndCountsFromZero) {
     EXPECT_EQ(ml.tank().litres(), 3);
 }
 
+// A delivery that starts with the pump, the inlet valve being open already, counts from 0 too.
+TEST_F(Plant10, ADeliveryStartedByThePumpAfterTheValveCountsFromZero) {
+    struct Line {
+        int index, pump, valve;
+        const char* speed;
+    };
+    for (const Line l : {Line{0, KM1, YV1, "ME_Speed1"}, Line{1, KM2, YV2, "ME_Speed2"}}) {
+        SCOPED_TRACE(l.index);
+        ml.setSpeed(l.speed, 100);
+        write({l.pump, l.valve});
+        clock.advanceMs(400);
+        ASSERT_EQ(ml.fillLine(l.index).delivered, 2);
+        write({l.valve}); // the pump stops, the valve stays open
+        EXPECT_FALSE(ml.lineFull(l.index));
+        clock.advanceMs(400);
+        EXPECT_EQ(ml.fillLine(l.index).delivered, 2);
+        write({l.valve, l.pump});
+        EXPECT_EQ(ml.fillLine(l.index).delivered, 0);
+        clock.advanceMs(400);
+        EXPECT_EQ(ml.fillLine(l.index).delivered, 2);
+        write({});
+    }
+}
+
 TEST_F(Plant10, BothLinesAddTwoLitresEveryTwoTicksAndFillPastTheCapacity) {
     write({KM1, KM2, YV1, YV2});
     clock.advanceMs(600); // two ticks of each line at 300 ms
