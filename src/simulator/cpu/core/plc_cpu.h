@@ -155,7 +155,7 @@ private:
     TimerService& timers_;
     PlcMemory mem_;
     std::vector<DecodedLine> lines_;
-    int lineCount_ = 0; // program lines decoded (lines_ holds one more: the sentinel PastEnd)
+    int lineCount_ = 0;             // program lines decoded (lines_ holds one more: the sentinel PastEnd)
     std::uint32_t decodedLoad_ = 0; // CodeAWL::loadCount of the program in lines_
     std::vector<std::string> unknownNames_;
     std::vector<std::int16_t> timerList_; // Timer_Salto entries of all lines
