@@ -7,12 +7,16 @@
 
 namespace brenvik {
 
+// The operand reads, writes and operations stay one case a line, as tables.
+// clang-format off
+
 namespace {
 
 using i64 = std::int64_t;
 
 constexpr std::uint32_t bit(Area a) { return 1u << static_cast<unsigned>(a); }
-template <typename... A> constexpr std::uint32_t areas(A... a) { return (bit(a) | ...); }
+template <typename... A>
+constexpr std::uint32_t areas(A... a) { return (bit(a) | ...); }
 
 constexpr i64 kI16Min = std::numeric_limits<std::int16_t>::min();
 constexpr i64 kI16Max = std::numeric_limits<std::int16_t>::max();
@@ -29,53 +33,18 @@ Rd read(const PlcMemory& m, Area a, int n, std::uint32_t allowed, i64& v) {
     v = 0;
     if (!(allowed & bit(a))) return Rd::NotListed;
     switch (a) {
-    case Area::K:
-        v = n;
-        return Rd::Ok;
-    case Area::IB:
-        if (!in(n, kNumIPBytes)) return Rd::BadIndex;
-        v = m.IP_Ing[n].Valore;
-        return Rd::Ok;
-    case Area::QB:
-        if (!in(n, kNumIPBytes)) return Rd::BadIndex;
-        v = m.IP_Out[n].Valore;
-        return Rd::Ok;
-    case Area::MB:
-        if (!in(n, kNumMarker)) return Rd::BadIndex;
-        v = m.Marker[n].Valore;
-        return Rd::Ok;
-    case Area::SMB:
-        if (!in(n, kNumSM)) return Rd::BadIndex;
-        v = m.Mem_SM[n].Valore;
-        return Rd::Ok;
-    case Area::VB:
-        if (!in(n, kNumV)) return Rd::BadIndex;
-        v = m.Mem_VB[n];
-        return Rd::Ok;
-    case Area::VW:
-        if (!in(n, kNumV)) return Rd::BadIndex;
-        v = m.Mem_VW[n];
-        return Rd::Ok;
-    case Area::VD:
-        if (!in(n, kNumV)) return Rd::BadIndex;
-        v = m.Mem_VD[n];
-        return Rd::Ok;
-    case Area::AC:
-        if (!in(n, 4)) return Rd::BadIndex;
-        v = acToInt(m.Mem_AC[n]);
-        return Rd::Ok;
-    case Area::T:
-        if (!in(n, kNumTimers)) return Rd::BadIndex;
-        v = m.Mem_T[n].Valore;
-        return Rd::Ok;
-    case Area::C:
-        if (!in(n, kNumCounters)) return Rd::BadIndex;
-        v = m.Mem_C[n].Valore;
-        return Rd::Ok;
-    case Area::AIW:
-        if (!in(n, kNumAIW)) return Rd::BadIndex;
-        v = m.Mem_AIW[n];
-        return Rd::Ok;
+    case Area::K: v = n; return Rd::Ok;
+    case Area::IB: if (!in(n, kNumIPBytes)) return Rd::BadIndex; v = m.IP_Ing[n].Valore; return Rd::Ok;
+    case Area::QB: if (!in(n, kNumIPBytes)) return Rd::BadIndex; v = m.IP_Out[n].Valore; return Rd::Ok;
+    case Area::MB: if (!in(n, kNumMarker)) return Rd::BadIndex; v = m.Marker[n].Valore; return Rd::Ok;
+    case Area::SMB: if (!in(n, kNumSM)) return Rd::BadIndex; v = m.Mem_SM[n].Valore; return Rd::Ok;
+    case Area::VB: if (!in(n, kNumV)) return Rd::BadIndex; v = m.Mem_VB[n]; return Rd::Ok;
+    case Area::VW: if (!in(n, kNumV)) return Rd::BadIndex; v = m.Mem_VW[n]; return Rd::Ok;
+    case Area::VD: if (!in(n, kNumV)) return Rd::BadIndex; v = m.Mem_VD[n]; return Rd::Ok;
+    case Area::AC: if (!in(n, 4)) return Rd::BadIndex; v = acToInt(m.Mem_AC[n]); return Rd::Ok;
+    case Area::T: if (!in(n, kNumTimers)) return Rd::BadIndex; v = m.Mem_T[n].Valore; return Rd::Ok;
+    case Area::C: if (!in(n, kNumCounters)) return Rd::BadIndex; v = m.Mem_C[n].Valore; return Rd::Ok;
+    case Area::AIW: if (!in(n, kNumAIW)) return Rd::BadIndex; v = m.Mem_AIW[n]; return Rd::Ok;
     case Area::IW:
         if (!in(n, kNumIPBytes - 1)) return Rd::BadIndex;
         v = wordOf(m.IP_Ing[n].Valore, m.IP_Ing[n + 1].Valore);
@@ -88,8 +57,7 @@ Rd read(const PlcMemory& m, Area a, int n, std::uint32_t allowed, i64& v) {
         if (!in(n, kNumMarker - 1)) return Rd::BadIndex;
         v = wordOf(m.Marker[n].Valore, m.Marker[n + 1].Valore);
         return Rd::Ok;
-    default:
-        return Rd::NotListed;
+    default: return Rd::NotListed;
     }
 }
 
@@ -99,36 +67,14 @@ enum class Wr { Ok, NotListed, Bad };
 Wr write(PlcMemory& m, Area a, int n, std::uint32_t allowed, i64 v) {
     if (!(allowed & bit(a))) return Wr::NotListed;
     switch (a) {
-    case Area::VB:
-        if (!in(n, kNumV) || !fits16(v)) return Wr::Bad;
-        m.Mem_VB[n] = static_cast<std::int16_t>(v);
-        return Wr::Ok;
-    case Area::VW:
-        if (!in(n, kNumV) || !fits16(v)) return Wr::Bad;
-        m.Mem_VW[n] = static_cast<std::int16_t>(v);
-        return Wr::Ok;
-    case Area::VD:
-        if (!in(n, kNumV) || !fits32(v)) return Wr::Bad;
-        m.Mem_VD[n] = static_cast<std::int32_t>(v);
-        return Wr::Ok;
-    case Area::AC:
-        if (!in(n, 4)) return Wr::Bad;
-        m.Mem_AC[n] = static_cast<float>(v);
-        return Wr::Ok;
-    case Area::AQW:
-        if (!in(n, kNumAQW) || !fits32(v)) return Wr::Bad;
-        m.Mem_AQW[n] = static_cast<std::int32_t>(v);
-        return Wr::Ok;
-    case Area::T:
-        if (!in(n, kNumTimers) || !fits16(v)) return Wr::Bad;
-        m.Mem_T[n].Valore = static_cast<std::int16_t>(v);
-        return Wr::Ok;
-    case Area::C:
-        if (!in(n, kNumCounters) || !fits16(v)) return Wr::Bad;
-        m.Mem_C[n].Valore = static_cast<std::int16_t>(v);
-        return Wr::Ok;
-    default:
-        return Wr::NotListed;
+    case Area::VB: if (!in(n, kNumV) || !fits16(v)) return Wr::Bad; m.Mem_VB[n] = static_cast<std::int16_t>(v); return Wr::Ok;
+    case Area::VW: if (!in(n, kNumV) || !fits16(v)) return Wr::Bad; m.Mem_VW[n] = static_cast<std::int16_t>(v); return Wr::Ok;
+    case Area::VD: if (!in(n, kNumV) || !fits32(v)) return Wr::Bad; m.Mem_VD[n] = static_cast<std::int32_t>(v); return Wr::Ok;
+    case Area::AC: if (!in(n, 4)) return Wr::Bad; m.Mem_AC[n] = static_cast<float>(v); return Wr::Ok;
+    case Area::AQW: if (!in(n, kNumAQW) || !fits32(v)) return Wr::Bad; m.Mem_AQW[n] = static_cast<std::int32_t>(v); return Wr::Ok;
+    case Area::T: if (!in(n, kNumTimers) || !fits16(v)) return Wr::Bad; m.Mem_T[n].Valore = static_cast<std::int16_t>(v); return Wr::Ok;
+    case Area::C: if (!in(n, kNumCounters) || !fits16(v)) return Wr::Bad; m.Mem_C[n].Valore = static_cast<std::int16_t>(v); return Wr::Ok;
+    default: return Wr::NotListed;
     }
 }
 
@@ -152,25 +98,18 @@ struct Status {
 std::uint8_t Setta_ByteIP(i64 value) {
     std::uint64_t mag = value < 0 ? static_cast<std::uint64_t>(-value) : static_cast<std::uint64_t>(value);
     int len = 1;
-    while ((mag >> len) != 0)
-        ++len;
+    while ((mag >> len) != 0) ++len;
     return static_cast<std::uint8_t>(len <= 8 ? mag : mag >> (len - 8));
 }
 
 bool compare(i64 a, CmpRel rel, i64 b) {
     switch (rel) {
-    case CmpRel::Eq:
-        return a == b;
-    case CmpRel::Ne:
-        return a != b;
-    case CmpRel::Lt:
-        return a < b;
-    case CmpRel::Le:
-        return a <= b;
-    case CmpRel::Gt:
-        return a > b;
-    default:
-        return a >= b;
+    case CmpRel::Eq: return a == b;
+    case CmpRel::Ne: return a != b;
+    case CmpRel::Lt: return a < b;
+    case CmpRel::Le: return a <= b;
+    case CmpRel::Gt: return a > b;
+    default: return a >= b;
     }
 }
 
@@ -191,18 +130,16 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     switch (d.op) {
     case Op::Movb: {
         if (!top1) return true;
-        if (read(m, d.a1, d.n1, areas(Area::IB, Area::QB, Area::MB, Area::VB, Area::SMB, Area::K, Area::AC),
-                 v1) != Rd::Ok)
+        if (read(m, d.a1, d.n1, areas(Area::IB, Area::QB, Area::MB, Area::VB, Area::SMB, Area::K, Area::AC), v1) != Rd::Ok)
             return false;
         if (v1 > 255) return false;
         return write(m, d.a2, d.n2, areas(Area::VB, Area::AC), v1) != Wr::Bad;
     }
     case Op::Movw: {
         if (!e) return true;
-        if (read(
-                m, d.a1, d.n1,
-                areas(Area::IW, Area::QW, Area::MW, Area::VW, Area::T, Area::C, Area::AIW, Area::K, Area::AC),
-                v1) != Rd::Ok)
+        if (read(m, d.a1, d.n1,
+                 areas(Area::IW, Area::QW, Area::MW, Area::VW, Area::T, Area::C, Area::AIW, Area::K, Area::AC),
+                 v1) != Rd::Ok)
             return false;
         if (v1 > kI16Max) return false;
         return write(m, d.a2, d.n2, areas(Area::VW, Area::AQW, Area::AC), v1) != Wr::Bad;
@@ -221,8 +158,7 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     }
     case Op::Biw: {
         if (!e) return true;
-        if (read(m, d.a1, d.n1, areas(Area::VB, Area::AC, Area::IB, Area::QB, Area::MB, Area::K), v1) !=
-            Rd::Ok)
+        if (read(m, d.a1, d.n1, areas(Area::VB, Area::AC, Area::IB, Area::QB, Area::MB, Area::K), v1) != Rd::Ok)
             return false;
         if (v1 > 255 || !fits16(v1)) return false;
         if (d.a2 != Area::QB || !in(d.n2, kNumIPBytes)) return false;
@@ -232,8 +168,8 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
     }
     case Op::Bti: {
         if (!e) return true;
-        if (read(m, d.a1, d.n1, areas(Area::VB, Area::IB, Area::QB, Area::MB, Area::SMB, Area::AC, Area::K),
-                 v1) != Rd::Ok)
+        if (read(m, d.a1, d.n1, areas(Area::VB, Area::IB, Area::QB, Area::MB, Area::SMB, Area::AC, Area::K), v1) !=
+            Rd::Ok)
             return false;
         switch (d.a2) {
         case Area::T:
@@ -244,12 +180,10 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
             if (!in(d.n2, kNumCounters) || !fits16(v1)) return false;
             m.Mem_C[d.n2].Preset = static_cast<std::int16_t>(v1);
             return true;
-        default:
-            return write(m, d.a2, d.n2, areas(Area::VW, Area::AC), v1) == Wr::Ok;
+        default: return write(m, d.a2, d.n2, areas(Area::VW, Area::AC), v1) == Wr::Ok;
         }
     }
-    case Op::AddI:
-    case Op::SubI: {
+    case Op::AddI: case Op::SubI: {
         if (!e) return true;
         if (read(m, d.a1, d.n1, kWordIn1, v1) != Rd::Ok || v1 > kI16Max) return false;
         if (read(m, d.a2, d.n2, kWordIn2, v2) != Rd::Ok || v2 > kI16Max) return false;
@@ -263,8 +197,7 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         write(m, d.a2, d.n2, kWordIn2, r);
         return true;
     }
-    case Op::MulI:
-    case Op::DivI: {
+    case Op::MulI: case Op::DivI: {
         if (!e) return true;
         if (read(m, d.a1, d.n1, kWordIn1, v1) == Rd::BadIndex) return false;
         if (read(m, d.a2, d.n2, kWordIn2, v2) == Rd::BadIndex) return false;
@@ -280,7 +213,7 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         }
         sm.zeroNeg(r);
         if (!fits16(r)) {
-            r = kI16Max; // kept on purpose: an overflowing product or quotient stores 32767
+            r = kI16Max;  // kept on purpose: an overflowing product or quotient stores 32767
             sm.overflow(true);
         } else {
             sm.overflow(false);
@@ -288,27 +221,17 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         write(m, d.a2, d.n2, kWordIn2, r);
         return true;
     }
-    case Op::AddD:
-    case Op::SubD:
-    case Op::MulD:
-    case Op::DivD: {
+    case Op::AddD: case Op::SubD: case Op::MulD: case Op::DivD: {
         if (!e) return true;
         const Rd r1 = read(m, d.a1, d.n1, kDIn1, v1);
-        if (r1 == Rd::BadIndex || (r1 == Rd::NotListed && (d.op == Op::AddD || d.op == Op::SubD)))
-            return false;
+        if (r1 == Rd::BadIndex || (r1 == Rd::NotListed && (d.op == Op::AddD || d.op == Op::SubD))) return false;
         const Rd r2 = read(m, d.a2, d.n2, kDIn2, v2);
         if (r2 == Rd::BadIndex) return false;
         i64 r;
         switch (d.op) {
-        case Op::AddD:
-            r = v2 + v1;
-            break;
-        case Op::SubD:
-            r = v2 - v1;
-            break;
-        case Op::MulD:
-            r = v2 * v1;
-            break;
+        case Op::AddD: r = v2 + v1; break;
+        case Op::SubD: r = v2 - v1; break;
+        case Op::MulD: r = v2 * v1; break;
         default:
             if (v1 == 0) {
                 sm.divByZero();
@@ -326,48 +249,28 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         write(m, d.a2, d.n2, kDIn2, r);
         return true;
     }
-    case Op::IncB:
-    case Op::DecB:
-    case Op::IncW:
-    case Op::DecW:
-    case Op::IncD:
-    case Op::DecD: {
+    case Op::IncB: case Op::DecB: case Op::IncW: case Op::DecW: case Op::IncD: case Op::DecD: {
         if (!e) return true;
         Area cellArea;
         i64 lo, hi;
         switch (d.op) {
-        case Op::IncB:
-        case Op::DecB:
-            cellArea = Area::VB;
-            lo = -128;
-            hi = 127;
-            break;
-        case Op::IncW:
-        case Op::DecW:
-            cellArea = Area::VW;
-            lo = kI16Min;
-            hi = kI16Max;
-            break;
-        default:
-            cellArea = Area::VD;
-            lo = kI32Min;
-            hi = kI32Max;
-            break;
+        case Op::IncB: case Op::DecB: cellArea = Area::VB; lo = -128; hi = 127; break;
+        case Op::IncW: case Op::DecW: cellArea = Area::VW; lo = kI16Min; hi = kI16Max; break;
+        default: cellArea = Area::VD; lo = kI32Min; hi = kI32Max; break;
         }
         const std::uint32_t allowed = bit(cellArea) | bit(Area::AC);
         if (read(m, d.a1, d.n1, allowed, v1) != Rd::Ok) return false;
         const bool inc = d.op == Op::IncB || d.op == Op::IncW || d.op == Op::IncD;
         const i64 r = inc ? v1 + 1 : v1 - 1;
         if (write(m, d.a1, d.n1, allowed, r) != Wr::Ok) {
-            sm.overflow(true); // the result does not fit the cell: not written
+            sm.overflow(true);  // the result does not fit the cell: not written
             return true;
         }
         sm.zeroNeg(r);
         sm.overflow(r < lo || r > hi);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -399,5 +302,7 @@ int CpuOps::compareOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         return static_cast<int>(logic::orTop(stack, res));
     }
 }
+
+// clang-format on
 
 } // namespace brenvik
