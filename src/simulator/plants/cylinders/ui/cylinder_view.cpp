@@ -473,24 +473,17 @@ CylinderGroupLayout monostableGroup() {
 }
 
 CylinderGroupLayout spinnerGroup() {
-    CylinderGroupLayout g;
+    CylinderGroupLayout g = bistableGroup();
+    g.frame = {}; // the plant draws its own frames
     g.title = {60, 510};
-    g.body = {240, 360, 1035, 465};
-    g.pistonTop = 375;
-    g.pistonLeft = 360;
-    g.limitLamp = {QPointF(1320, 240), QPointF(1980, 240)};
-    g.limitCaption = {QPointF(1260, 45), QPointF(1920, 45)};
     g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
     g.regulator = {QRectF(120, 1020, 360, 360), QRectF(1020, 1020, 360, 360)};
     g.spinner = {QRectF(510, 1050, 480, 285), QRectF(1410, 1050, 480, 285)};
     g.valveTop = 1860;
-    g.valveResetLeft = 240;
-    g.valveSetLeft = 630;
     g.valveCaption = {60, 1650};
     g.coilCaption = {QPointF(540, 2400), QPointF(1620, 2400)};
     g.coilTag = {QPointF(540, 2595), QPointF(1620, 2595)};
     g.coilButton = {QPointF(60, 2400), QPointF(1140, 2400)};
-    g.supplyPort = 1080;
     g.plusPipe = {{960, 1860}, {960, 1500}, {300, 1500}, {300, 825}};
     g.minusPipe = {{1200, 1860}, {1200, 825}};
     return g;

@@ -25,8 +25,6 @@ constexpr int kGridMarginPx = 4;
 const QColor kInputCell{0, 255, 0};    // palette colour 10
 const QColor kOutputCell{0, 255, 255}; // palette colour 11
 constexpr int kSliderFramePx = 48;
-
-QRect pixels(const TwipsRect& r) { return {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}; }
 } // namespace
 
 QColor ioCellColour(IoCellKind kind, AnalogShade shade, const QPalette& system) {

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,9 @@ struct ProcessoHooks {
 
 // Makes the painted view of a plant model.
 using PlantViewFactory = std::function<PlantView*(Controllo_Processo& model, QWidget* parent)>;
+
+// A place of the window's layout (twips of the client area) in pixels.
+inline QRect pixels(const TwipsRect& r) { return {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}; }
 
 // The background of the symbol and address cells of an I/O row of the given kind.
 QColor ioCellColour(IoCellKind kind, AnalogShade shade, const QPalette& system);

@@ -143,8 +143,6 @@ const Stated kStated[] = {
     {17, 7770, 4095, 6210, {4980, 3420, 1635, 195}, {6960, 2880, 735, 375}, {6960, 3300, 735, 375}},
 };
 
-QRect pixels(const TwipsRect& r) { return {tw(r.left), tw(r.top), tw(r.width), tw(r.height)}; }
-
 // Plant n's window as the plant menu opens it.
 struct OpenPlant {
     PlantHarness host;
