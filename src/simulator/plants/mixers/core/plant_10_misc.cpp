@@ -146,14 +146,16 @@ void ctr_Misc::showLevelCode(std::string& ingressi) {
 }
 
 void ctr_Misc::temperatureTick() {
-    const float before = temp_.shown();
+    const float shownBefore = temp_.shown();
+    const std::string announcedBefore = changeText();
     const bool closed = temp_.tick(Valvola_Aperta[3], lineFull(0), lineFull(1));
     Aggiorna_AI();
     std::string s = statoIngressi();
     setCharAt(s, kBT, closed ? '1' : '0');
-    // A tick that changes neither the temperature shown nor the thermostat redraws nothing.
-    if (temp_.shown() == before && s == statoIngressi()) return;
-    report(s);
+    // Every new temperature goes out (Change only when it or the thermostat differs); only a tick
+    // that changes nothing the drawing shows skips the repaint.
+    publishInputs(s);
+    if (temp_.shown() != shownBefore || changeText() != announcedBefore) repaint();
 }
 
 bool ctr_Misc::setSetPoint(int degrees) {

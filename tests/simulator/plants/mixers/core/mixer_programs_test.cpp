@@ -65,6 +65,37 @@ TEST(MixerPrograms, Plant10FillsToTheVoltsItReadsHeatsToTheSetPointAndDrainsLitr
     EXPECT_LT(plc.plant.tank().litres(), 72);
 }
 
+// The drain stops with the tank just emptied: the temperature shown falls back to 20 at once, and
+// the next temperature tick, which changes nothing else, still carries AIW2 down to 2.0 V.
+TEST(MixerPrograms, Plant10TellsTheCpuTheTemperatureOfAnEmptiedTankWithNothingElseChanging) {
+    LinkedPlant<ctr_Misc> plc(10, kPlant10);
+    ASSERT_TRUE(plc.plant.setSpeed("ME_Speed1", 100));
+    ASSERT_TRUE(plc.plant.setSpeed("ME_SpeedS", 100));
+    plc.click("SA2");
+    plc.runFor(2000);
+    plc.click("SA2");
+    plc.click("SA5");
+    plc.runFor(12000);
+    plc.click("SA5");
+    plc.runFor(30);
+    ASSERT_FLOAT_EQ(plc.plant.temperature().temperatura(), 22);
+    EXPECT_EQ(plc.aiw(2), 7040);
+
+    plc.click("SA4");
+    while (plc.plant.temperature().shown() > 20 && plc.now < 60000)
+        plc.runFor(10);
+    plc.click("SA4");
+    plc.runFor(30);
+    ASSERT_FALSE(plc.plant.drainFull());
+    ASSERT_FLOAT_EQ(plc.plant.temperature().temperatura(), 22);
+    EXPECT_EQ(plc.aiw(2), 7040);
+    const std::string inputs = plc.plant.statoIngressi();
+    plc.runFor(1000);
+    EXPECT_FLOAT_EQ(plc.plant.temperature().temperatura(), 20);
+    EXPECT_EQ(plc.plant.statoIngressi(), inputs);
+    EXPECT_EQ(plc.aiw(2), 6400);
+}
+
 // SB2 starts loading product 1 until the level reads 2.5 V, SB3 stops it; SB8 starts the
 // discharge, SB9 stops it.
 constexpr const char* kPlant12 = R"(
