@@ -2,16 +2,22 @@
 // frame holds its contents without squeezing them; LED row captions stand clear of the LEDs.
 #include "common/core/virtual_clock.h"
 #include "simulator/cpu/core/led_row.h"
+#include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/plc_memory.h"
+#include "simulator/cpu/core/plc_panel.h"
 #include "simulator/cpu/core/settings_model.h"
+#include "simulator/cpu/ui/panel_layout.h"
 #include "simulator/cpu/ui/panel_widgets.h"
 #include "simulator/cpu/ui/set_plc_window.h"
 #include "simulator/cpu/ui/stati_l_window.h"
+#include "simulator/editor/core/code_awl.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace brenvik;
 
@@ -52,30 +58,44 @@ TEST(ClientSizes, SettingsWindowIs4410By3225Twips) {
     expectEverythingFits(w);
 }
 
-// Two rows side by side as on the front panel (Q0/Q1 at 60 and 2040 twips, I0/I1 at 120 and
-// 2040): the right row's caption fits its gap, between the left row's last LED and its own first.
+// The LED rows side by side as the panel's layout places them, with the captions the panel gives
+// them: the right row's caption fits its gap, between the left row's last LED and its own first.
 TEST(LedRowCaptions, StandClearOfTheLedsBesideThem) {
+    const auto placed = [](const char* name, int index) -> const PanelItem* {
+        for (const PanelItem& item : plcPanelLayout())
+            if (std::string_view(item.name) == name && item.index == index) return &item;
+        return nullptr;
+    };
+    CodeAWL code;
+    VirtualClock clock;
+    PlcCpu cpu(code, clock);
+    PlcPanel panel(cpu, clock);
     const struct {
+        const char* name;
         LedRowView::Layout layout;
-        int leftAt, rightAt;
-        const char* caption;
-    } rows[] = {{LedRowView::Layout::Output, 60, 2040, "Q1"}, {LedRowView::Layout::Input, 120, 2040, "I1"}};
+        LedRow &leftRow, &rightRow;
+    } rows[] = {{"sqView", LedRowView::Layout::Output, panel.SQ(0), panel.SQ(1)},
+                {"siView", LedRowView::Layout::Input, panel.SI(0), panel.SI(1)}};
     for (const auto& c : rows) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.name);
+        const PanelItem* leftAt = placed(c.name, 0);
+        const PanelItem* rightAt = placed(c.name, 1);
+        ASSERT_NE(leftAt, nullptr);
+        ASSERT_NE(rightAt, nullptr);
+        ASSERT_STREQ(leftAt->parent, rightAt->parent);
         QWidget front;
-        VirtualClock clock;
-        LedRow leftRow(clock), rightRow(clock);
-        rightRow.setCaption(c.caption);
-        LedRowView left(leftRow, c.layout, &front), right(rightRow, c.layout, &front);
-        left.move(c.leftAt / 15, 4);
-        right.move(c.rightAt / 15, 4);
+        LedRowView left(c.leftRow, c.layout, &front), right(c.rightRow, c.layout, &front);
+        left.move(leftAt->left.pixels(), leftAt->top.pixels());
+        right.move(rightAt->left.pixels(), rightAt->top.pixels());
+        const QString text = QString::fromStdString(c.rightRow.Caption());
+        EXPECT_FALSE(text.isEmpty());
         const int radius = 240 / 15 / 2; // LEDs of 240 twips
         const QRect caption = right.captionRect().translated(right.pos());
         const QPoint lastLeft = left.ledCenter(7) + left.pos();
         const QPoint firstRight = right.ledCenter(0) + right.pos();
         EXPECT_GT(caption.left(), lastLeft.x() + radius);
         EXPECT_LT(caption.right(), firstRight.x() - radius);
-        EXPECT_LE(QFontMetrics(right.captionFont()).horizontalAdvance(c.caption), caption.width());
+        EXPECT_LE(QFontMetrics(right.captionFont()).horizontalAdvance(text), caption.width());
         EXPECT_GE(right.captionFont().pointSizeF(), 6.0);
     }
 }
