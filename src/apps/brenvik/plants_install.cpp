@@ -50,9 +50,9 @@ public:
         };
         hooks.placePlc = [this](PlcPlacement where, const QRect& frame) {
             if (where == PlcPlacement::BesidePlant)
-                plc_.move(frame.width() + 100 / kTwipsPerPixel, plc_.y());
+                plc_.move(frame.width() + tw(100), plc_.y());
             else if (where == PlcPlacement::BelowPlant)
-                plc_.move(plc_.x(), frame.height() + 20 / kTwipsPerPixel);
+                plc_.move(plc_.x(), frame.height() + tw(20));
         };
         window_ = new FrmProcesso(plantWindow(n), plantCatalog()[static_cast<std::size_t>(n)].helpPage,
                                   std::move(model), plantUiCatalog()[static_cast<std::size_t>(n)].makeView,

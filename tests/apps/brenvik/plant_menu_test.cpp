@@ -9,6 +9,7 @@
 #include "simulator/cpu/core/plc_simulation.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/editor/core/awl_compile.h"
+#include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/cylinders/core/cylinder_plant.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/level_gate/core/plant_08_level.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace brenvik {
 namespace {
@@ -43,10 +45,10 @@ struct Bench {
     PlcWindow win{code, cpu, clock};
     std::vector<std::string> helpPages;
 
-    Bench() {
+    explicit Bench(StatiLAccess statiL = {}) {
         code.Path_Panel = "/opt/brenvik/HTML/Panel/";
         win.hooks.showHelp = [this](const std::string& page, int) { helpPages.push_back(page); };
-        installPlants(win, clock);
+        installPlants(win, clock, std::move(statiL));
     }
     void load(const char* lines) {
         ASSERT_TRUE(compileAwlText(code, PlcSimulation::project(lines)).ok);
@@ -164,6 +166,38 @@ TEST(PlantMenu, LinkRunClickAndCloseEachPlant) {
 
 namespace brenvik {
 namespace {
+
+// Opening a plant places the windows beside it from its outer size: its client width plus the 90
+// twips of its side borders, and its height with the frame. The element-state window stands at
+// that width plus the plant's own gap; plant 02 moves the PLC window 100 twips right of it, plants
+// 08 and 09 20 twips below it, and the others leave it where it was.
+TEST(PlantMenu, WindowsBesideAPlantStandAtItsOuterEdges) {
+    const struct {
+        int plant;
+        int statiLGapTwips;
+    } gaps[] = {{0, 30}, {1, 30}, {2, 30},  {3, 30},  {4, 30},  {5, 30},  {6, 30},  {7, 10},  {8, 30},
+                {9, 30}, {10, 0}, {11, 20}, {12, 20}, {13, 20}, {14, 10}, {15, 10}, {16, 20}, {17, 20}};
+    const auto pixelsOf = [](int twips) { return qRound(twips / double(kTwipsPerPixel)); };
+    for (const auto& g : gaps) {
+        SCOPED_TRACE(g.plant);
+        std::vector<QPoint> statiLAt;
+        StatiLAccess statiL;
+        statiL.showAt = [&statiLAt](const QPoint& topLeft) { statiLAt.push_back(topLeft); };
+        Bench b(statiL);
+        const QPoint plcBefore(40, 50);
+        b.win.move(plcBefore);
+        b.win.plantItem(g.plant)->trigger();
+        FrmProcesso* w = openPlantWindow(b.win);
+        ASSERT_NE(w, nullptr);
+        const int widthTwips = w->width() * kTwipsPerPixel + 90;
+        const int heightTwips = plantWindow(g.plant).closedHeightTwips;
+        EXPECT_EQ(statiLAt, std::vector<QPoint>{QPoint(pixelsOf(widthTwips + g.statiLGapTwips), 0)});
+        QPoint plcAt = plcBefore;
+        if (g.plant == 2) plcAt.setX(pixelsOf(widthTwips + 100));
+        if (g.plant == 8 || g.plant == 9) plcAt.setY(pixelsOf(heightTwips + 20));
+        EXPECT_EQ(b.win.pos(), plcAt);
+    }
+}
 
 TEST(PlantMenu, AClosedWindowAwaitingDeletionDoesNotHoldBackTheNextPlant) {
     Bench b;
