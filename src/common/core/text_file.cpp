@@ -2,14 +2,19 @@
 #include "common/core/text_file.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,26 +32,39 @@ bool readFileBytes(const std::string& path, std::string& out) {
 
 namespace {
 
-// Writes all of `bytes` to the descriptor, then flushes it to the disk and closes it; false when
-// any step fails (the descriptor is closed all the same).
-bool writeAllAndClose(int fd, std::string_view bytes) {
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
+// A file descriptor closed when it goes out of scope (unless released).
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset() {
+        if (fd_ >= 0) ::close(release());
+    }
+
+private:
+    int fd_;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-} // namespace
-
-namespace {
+// Writes all of `bytes` at the start of the file; false when any write fails.
+bool writeAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 // The file a path names once its symbolic links are followed, whether that file exists or not
 // (a dangling link names the file it would create). Empty when the links loop or cannot be read.
@@ -62,35 +80,161 @@ std::filesystem::path followLinks(std::filesystem::path p) {
     return {};
 }
 
+std::string hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Temporary files of a save are named after the file they replace, by a digest of its name (64-bit
+// FNV-1a): ".brenvik-DIGEST-" then a part unique to the save, then ".tmp". Short whatever the
+// file's name, hidden in the folder listings, and recognisable as that file's.
+std::string tempPrefix(std::string_view name) {
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const unsigned char c : name)
+        digest = (digest ^ c) * 1099511628211ull;
+    return ".brenvik-" + hex(digest) + "-";
+}
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// Removes the temporary files that saves of the same file left when they were killed half way:
+// files of this user only, regular files with that file's temporary name, that no running save
+// holds (a save keeps its temporary file locked until it is renamed or removed). A file system
+// without locks keeps them: a file of a running save is never taken for a stale one.
+void clearStaleTemps(int dirFd, const std::string& prefix) {
+    std::vector<std::string> found;
+    const int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (scanFd < 0) return;
+    DIR* scan = ::fdopendir(scanFd);
+    if (scan == nullptr) {
+        ::close(scanFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(scan)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && name.ends_with(kTempSuffix)) found.emplace_back(name);
+    }
+    ::closedir(scan);
+    for (const std::string& name : found) {
+        const UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held {};
+        struct stat named {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
+            held.st_uid != ::geteuid())
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
+            ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
+// Creates this save's temporary file in the folder: a new name, created exclusively and never
+// through a link, locked so that no other save clears it as stale. -1 when none can be made, with
+// errno telling why.
+int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& name) {
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix + hex(std::uint64_t(::getpid())) + "-" + hex(serial++) + std::string(kTempSuffix);
+        UniqueFd fd(
+            ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another save may have found it between its creation and the lock, and removed it as
+        // stale: then it is given up and a new name tried. Without locks there is nothing to wait for.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) continue;
+        struct stat mine {};
+        struct stat named {};
+        if (::fstat(fd.get(), &mine) == 0 &&
+            ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, named))
+            return fd.release();
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The folder or the file's owner refuses a new file in its place; the file itself may still be
+// writable.
+bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
+
+// Writes `bytes` into the existing file itself, for a file this user may write but not replace
+// (another user's file, whose owner and group a new file could not take, or a folder that refuses
+// the new name or the rename): owner, group and mode stay as they are. Unlike the rename this
+// cannot be all-or-nothing, so the risk is kept small: the new text is whole in memory, room for
+// it is reserved before the first byte changes (a full disk or quota fails here with the old file
+// untouched), every write is checked and the file is flushed to the disk. A failure after that
+// (an I/O error while writing) can leave the file damaged; it is reported all the same.
+bool writeInPlace(int dirFd, const std::string& name, const struct stat& judged, std::string_view bytes) {
+    UniqueFd fd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !sameFile(st, judged))
+        return false;
+    const off_t size = off_t(bytes.size());
+    if (size > st.st_size && ::posix_fallocate(fd.get(), st.st_size, size - st.st_size) != 0) {
+        // Room partly made before the failure is given back: the old file stays as it was.
+        static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
+        return false;
+    }
+    if (!writeAll(fd.get(), bytes) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0)
+        return false;
+    return ::close(fd.release()) == 0;
+}
+
+// Flushes the folder's entries (the rename) to the disk, where the system allows it.
+void syncFolder(int dirFd) {
+    const UniqueFd fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
 } // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
-    std::error_code ec;
     // Through a symbolic link the file it points to is written, even one not yet there; the link
     // stays a link.
     const fs::path target = followLinks(path);
-    if (target.empty()) return false;
+    if (target.empty() || !target.has_filename()) return false;
+    const std::string name = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const UniqueFd dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return false;
     // A read-only file is never replaced, whoever runs the program. A replaced file keeps its
-    // mode; a new one is created 0666 less the user's umask, as any other program would.
-    bool replacing = false;
-    mode_t mode = 0;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return false;
-        replacing = true;
-        mode = st.st_mode & 07777;
-    }
-    const std::string tmp = target.string() + ".tmp~" + std::to_string(::getpid());
-    ::unlink(tmp.c_str()); // a leftover of a crashed save would keep its own mode
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
-    if (fd < 0) return false;
-    const bool written = (!replacing || ::fchmod(fd, mode) == 0) && writeAllAndClose(fd, bytes);
-    if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        fs::remove(tmp, ec);
+    // mode, owner and group; a new one is created 0666 less the user's umask, as any other
+    // program would.
+    struct stat old {};
+    const bool replacing = ::fstatat(dir.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing && errno != ENOENT) return false;
+    if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0 ||
+                      ::faccessat(dir.get(), name.c_str(), W_OK, 0) != 0))
         return false;
+
+    const std::string prefix = tempPrefix(name);
+    clearStaleTemps(dir.get(), prefix);
+    std::string tmp;
+    UniqueFd fd(createTemp(dir.get(), prefix, replacing ? 0600 : 0666, tmp));
+    if (fd.get() < 0) return replacing && replaceRefused(errno) && writeInPlace(dir.get(), name, old, bytes);
+    // From here on the temporary file goes whenever the save does not end in the rename.
+    const auto giveUp = [&](bool inPlace) {
+        fd.reset();
+        ::unlinkat(dir.get(), tmp.c_str(), 0);
+        return inPlace && writeInPlace(dir.get(), name, old, bytes);
+    };
+    if (!writeAll(fd.get(), bytes)) return giveUp(false);
+    if (replacing) {
+        // The owner and group are given after the text, so that a save killed while writing
+        // leaves a temporary file of this user, which the next save clears.
+        struct stat mine {};
+        if (::fstat(fd.get(), &mine) != 0) return giveUp(false);
+        if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
+            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
+            return giveUp(errno == EPERM);
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) return giveUp(false);
     }
+    if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) return giveUp(false);
+    if (::renameat(dir.get(), tmp.c_str(), dir.get(), name.c_str()) != 0)
+        return giveUp(replacing && replaceRefused(errno));
+    syncFolder(dir.get());
     return true;
 }
 

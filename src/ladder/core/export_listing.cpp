@@ -31,7 +31,9 @@ ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view
     }
     if (token.empty())
         return {Kind::Failed, "Il convertitore travessa non ha lasciato alcun risultato (conver.err)."};
-    const bool doneToken = token.front() == '0';
+    // The converter's result file holds its one token and nothing else, no line end either: only
+    // "0" itself is a conversion ("01", "0 " or "0" with a line end are not).
+    const bool doneToken = token == "0";
     if (doneToken != (exitCode == 0))
         return {Kind::Failed, "Il convertitore travessa ha dato un esito incoerente (codice " +
                                   std::to_string(exitCode) + "): esportazione non eseguita."};

@@ -34,8 +34,9 @@ struct ExportVerdict {
 
 // Judges a converter run from how it ended, its exit code and the token it left in "conver.err".
 // Only a converter that exited by itself counts; its exit code must agree with its token: 0 with
-// "0" is a conversion, anything else with another token is the converter's own error report,
-// and a disagreement either way is a failed export, as is a missing token.
+// the token "0" exactly (nothing after it, no line end) is a conversion, anything else with
+// another token is the converter's own error report, and a disagreement either way is a failed
+// export, as is a missing token.
 ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token);
 
 // The listing text laid out for printing: lines at CR (the LF after it skipped) or LF, each

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,12 +148,21 @@ TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
 TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {
     put(esito_, "0"); // an earlier run's success
     put(dir_ / "A.KOP", good_);
-    // The save's temporary file cannot be made, as on a full disk.
-    fs::create_directories(esito_.string() + ".tmp~" + std::to_string(::getpid()));
-    std::ostringstream err;
-    EXPECT_EQ(runTravessa({(dir_ / "A.KOP").string()}, esito_.string(), err), 1);
+    // The run cannot open any further file, so no save can be made: it runs in a child whose
+    // exit code says whether it failed as told (1) and named the result file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noMoreFiles{3, 3};
+        std::ostringstream err;
+        const bool told = ::setrlimit(RLIMIT_NOFILE, &noMoreFiles) == 0 &&
+                          runTravessa({(dir_ / "A.KOP").string()}, esito_.string(), err) == 1 &&
+                          err.str().find("conver.err") != std::string::npos;
+        ::_exit(told ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(fs::exists(esito_));
-    EXPECT_NE(err.str().find("conver.err"), std::string::npos) << err.str();
 }
 
 TEST_F(Travessa, RowNumbersBeyondAByteStillExitAsFailure) {

@@ -58,6 +58,13 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         {ConverterEnd::Exited, 0, "n", K::Failed, "ha dato un esito incoerente (codice 0)"},
         {ConverterEnd::Exited, 1, "0", K::Failed, "ha dato un esito incoerente (codice 1)"},
         {ConverterEnd::Exited, 0, "", K::Failed, "non ha lasciato alcun risultato (conver.err)"},
+        // Only the token "0" itself is a conversion: the result file has no line end, nothing after it.
+        {ConverterEnd::Exited, 0, "01", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 0, "0x", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 0, "0 junk", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 0, "0\r\n", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 0, " 0", K::Failed, "ha dato un esito incoerente (codice 0)"},
+        {ConverterEnd::Exited, 1, "01", K::ConverterErrors, ""},
         {ConverterEnd::Crashed, 0, "0", K::Failed, "si \xE8 interrotto"},
         {ConverterEnd::Crashed, 11, "", K::Failed, "si \xE8 interrotto"},
         {ConverterEnd::TimedOut, 0, "0", K::Failed, "entro 30 secondi"},
