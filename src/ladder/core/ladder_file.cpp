@@ -221,10 +221,7 @@ std::optional<Griglia> readLadderFile(std::string_view bytes, FieldReading readi
     Griglia griglia;
     griglia.ridimensiona(rows, columns);
     if (!leggi_griglia(lines, read, griglia)) return {};
-    if (reading == FieldReading::Lenient) return griglia;
-    while (lines.next(line))
-        if (!trimBlanks(line).empty()) return {};
-    return griglia;
+    return griglia; // lines after the announced cells are not the reader's business
 }
 
 std::string awlPathFor(const std::string& kopPath) {

@@ -20,17 +20,16 @@ constexpr int kMaxRigheFile = 32767;
 std::string writeLadderFile(const Griglia& griglia);
 
 // How the fields of a cell are read.
-// Strict (the editor): every value in the notation the editor writes, nothing after the cells.
+// Strict (the editor): every value in the notation the editor writes.
 // Lenient (the converter): a number is the line's leading decimal number (none gives 0), a flag is
-// 0 only for "#FALSE#", the area runs from the second character to the first blank or quote, and
-// lines after the announced cells are not read.
+// 0 only for "#FALSE#", the area runs from the second character to the first blank or quote.
 enum class FieldReading { Strict, Lenient };
 
-// Reads a whole ladder file (CR LF or LF lines). Gives nothing when the file is truncated, holds a
-// value outside the 16-bit range, announces no rows, no columns or more than 20 columns, or has an
-// area of more than two letters; read strictly, also when a value is in the wrong notation, an
-// area has more than three characters before the closing padding, or further non-blank lines
-// follow the announced cells.
+// Reads a whole ladder file (CR LF or LF lines); lines after the announced cells are not read.
+// Gives nothing when the file is truncated, holds a value outside the 16-bit range, announces no
+// rows, no columns or more than 20 columns, or has an area of more than two letters; read
+// strictly, also when a value is in the wrong notation or an area has more than three characters
+// before the closing padding.
 std::optional<Griglia> readLadderFile(std::string_view bytes, FieldReading reading = FieldReading::Strict);
 
 // The instruction-list file the converter writes for a ladder file: its extension replaced by

@@ -189,8 +189,11 @@ void OperandListGroup::build(PickerDialog* owner, const std::vector<OperandList>
     specs_ = specs;
     for (size_t i = 0; i < specs_.size(); ++i) {
         QListWidget* w = PickerDialog::makeList(owner, specs_[i], lefts[i], 780, 975, 1620);
-        QObject::connect(w, &QListWidget::currentRowChanged, owner, [this, i](int row) {
-            if (row >= 0) pickFrom(i, row);
+        // Only a selected entry is a pick: the focus entering a list makes its first entry
+        // current without selecting it, and that must not change the operand.
+        QObject::connect(w, &QListWidget::itemSelectionChanged, owner, [this, i, w] {
+            const QList<QListWidgetItem*> chosen = w->selectedItems();
+            if (!chosen.isEmpty()) pickFrom(i, w->row(chosen.front()));
         });
         lists_.push_back(w);
     }

@@ -123,7 +123,8 @@ private:
 };
 
 // The side-by-side lists of the contact and output pickers: at most one keeps a highlight, and
-// the highlighted entry is the pick.
+// the highlighted entry is the pick. Only selecting an entry (a click, the arrow keys) picks;
+// the focus passing through a list does not.
 class OperandListGroup {
 public:
     void build(PickerDialog* owner, const std::vector<OperandList>& specs, const std::vector<int>& lefts);

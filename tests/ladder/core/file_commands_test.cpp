@@ -2,11 +2,13 @@
 // leaving the diagram as it was.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include <unistd.h>
 
 #include "common/core/text_file.h"
+#include "converter/core/rung_walker.h"
 #include "ladder/core/ladder_file.h"
 #include "ladder/core/ladder_fixture.h"
 
@@ -107,6 +109,34 @@ TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
     t.s.nome_file = (dir_ / "NESSUNO.KOP").string();
     EXPECT_FALSE(t.s.carica_file());
     EXPECT_EQ(t.s.griglia, prima);
+}
+
+// The converter reads a ladder file's announced cells and nothing after them; the editor opens
+// every file it converts, lines after the cells included.
+TEST_F(LadderFiles, EverySampleThatConvertsOpensWithLinesAfterItsCells) {
+    int campioni = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(BRENVIK_TEST_DATA)) {
+        std::string ext = e.path().extension().string();
+        for (char& ch : ext)
+            ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        std::string bytes;
+        if (ext != ".KOP" || !readFileBytes(e.path().string(), bytes)) continue;
+        if (converter::convertLadder(bytes).kind != converter::ConversionOutcome::Kind::Converted) continue;
+        SCOPED_TRACE(e.path().string());
+        ++campioni;
+        Schema semplice;
+        semplice.s.nome_file = e.path().string();
+        ASSERT_TRUE(semplice.s.carica_file());
+
+        const fs::path allungato = dir_ / e.path().filename();
+        ASSERT_TRUE(writeFileAtomic(allungato.string(), bytes + "0\r\nriga aggiunta a mano\r\n"));
+        Schema t;
+        t.s.nome_file = allungato.string();
+        EXPECT_TRUE(t.s.carica_file());
+        EXPECT_TRUE(t.vista.messaggi.empty());
+        EXPECT_EQ(t.s.griglia, semplice.s.griglia);
+    }
+    EXPECT_GT(campioni, 0) << "no sample in the tests' data converts";
 }
 
 } // namespace

@@ -90,7 +90,8 @@ TEST(LadderFileFormat, ReadsNarrowGridsAndRefusesWhatTheEditorCannotHold) {
             text += l + "\r\n";
         EXPECT_FALSE(readLadderFile(text)) << c.name;
     }
-    EXPECT_FALSE(readLadderFile(bytes + "0\r\n")) << "further values after the cells";
+    ASSERT_TRUE(readLadderFile(bytes + "0\r\n#TRUE#\r\n")) << "lines after the cells are not read";
+    EXPECT_EQ(*readLadderFile(bytes + "0\r\n#TRUE#\r\n"), g);
     // A file that announces an empty grid and holds nothing else is no diagram either.
     for (const char* empty : {"0\r\n20\r\n", "3\r\n0\r\n", "0\r\n0\r\n", "0\n20\n"})
         EXPECT_FALSE(readLadderFile(empty)) << empty;

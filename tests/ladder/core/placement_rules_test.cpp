@@ -232,6 +232,22 @@ TEST(LadderBoxes, UpDownCounterWithNoNetworkBelowGetsNoClosingPieces) {
     EXPECT_EQ(t.s.griglia.cella(2, 1).bit, 2);
 }
 
+// A rung with a gap gets no new head, so the lower inputs of a CTUD stay branch rows down to the
+// grid's end: closing pieces join them, in column 18 from the count-down row on (its input ends
+// there) and in column 19 from the reset row on, one row beyond the box.
+TEST(LadderBoxes, UpDownCounterOnARungWithNoHeadBelowJoinsItsInputsInColumns18And19) {
+    Schema t;
+    t.drop(NEGAZIONE, 1, 2);
+    t.drop(NEGAZIONE, 1, 5);
+    t.drop(GOMMA, 1, 3);
+    ASSERT_EQ(t.riga(1), "99 32 . 4 32");
+    t.drop(CTUD, 1, 9);
+    const std::string vuote = ". . . . . . . . . . . . . . . .";
+    EXPECT_EQ(t.righe(), (std::vector<std::string>{
+                             "99 32 . 4 32 " + filo(6, "171"), ". " + vuote + " 312pf 4 172",
+                             ". " + vuote + " 311spf 312pf 173", ". " + vuote + " 311sf 311sf ."}));
+}
+
 TEST(LadderContacts, TheLastContactColumnTakesAContactAndTheNextDoesNot) {
     Schema t;
     t.contatto(1, 2, "I0.0");

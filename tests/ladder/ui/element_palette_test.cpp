@@ -15,9 +15,11 @@ TEST(ElementPalette, OnlyInserisciSegmentoDragsAnIconOfItsOwn) {
         if (img->toolTip() == "Inserisci Segmento") {
             EXPECT_NE(drag, picture);
             EXPECT_EQ(drag.size(), QSize(kSpritePixels, kSpritePixels));
-            for (const PaletteImage* other : frame.images())
-                if (other != img)
+            for (const PaletteImage* other : frame.images()) {
+                if (other != img) {
                     EXPECT_NE(drag, other->pixmap().toImage()) << other->objectName().toStdString();
+                }
+            }
         } else {
             EXPECT_EQ(drag, picture) << img->objectName().toStdString();
         }

@@ -84,11 +84,13 @@ TEST_F(Editor, EveryLabelShowsItsWholeTextApartFromItsNeighbours) {
         const std::vector<QLabel*> labels = textLabels(w.window);
         for (QLabel* l : labels) {
             EXPECT_TRUE(labelFits(l)) << w.caption << ": " << l->text().toStdString();
-            for (QLabel* other : labels)
-                if (other != l && other->parentWidget() == l->parentWidget())
+            for (QLabel* other : labels) {
+                if (other != l && other->parentWidget() == l->parentWidget()) {
                     EXPECT_FALSE(textRect(l).intersects(textRect(other)))
                         << w.caption << ": " << l->text().toStdString() << " runs into "
                         << other->text().toStdString();
+                }
+            }
         }
         for (QGroupBox* box : w.window->findChildren<QGroupBox*>())
             EXPECT_TRUE(titleFits(box)) << w.caption << ": " << box->title().toStdString();
