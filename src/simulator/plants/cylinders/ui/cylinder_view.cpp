@@ -177,7 +177,9 @@ void frame(QPainter& p, const FramePlace& f) {
         p.setPen(QPen(kTitleBlue, 2));
         break;
     }
-    p.drawRect(px(f.rect));
+    // The line runs inside the rectangle, so that a frame on the drawing's edge shows whole.
+    const qreal half = p.pen().widthF() / 2;
+    p.drawRect(px(f.rect).adjusted(half, half, -half, -half));
     p.restore();
 }
 

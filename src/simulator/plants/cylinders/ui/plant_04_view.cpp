@@ -30,7 +30,7 @@ PlantView* makePlant04View(Controllo_Processo& model, QWidget* parent) {
     l.lampsTitle = "Segnalaz. ";
     for (int j = 0; j < 2; ++j) {
         const double top = 300 + 240 * j;
-        l.lamps.push_back({{3000, top + 15}, {2775, top, 210, 210}, QPointF(3330, top)});
+        l.lamps.push_back({{3015, top + 15}, {2775, top, 210, 210}, QPointF(3390, top)});
     }
 
     // SB1 and SB3 in the first row, SB2 and SB4 in the second: caption, address under it, button.

@@ -48,7 +48,7 @@ PlantView* makePlant05View(Controllo_Processo& model, QWidget* parent) {
     l.lampsTitle = "Segnalaz. ";
     for (int j = 0; j < 2; ++j) {
         const double top = 1020 + 270 * j;
-        l.lamps.push_back({{4725, top + 15}, {4500, top, 210, 210}, QPointF(5040, top)});
+        l.lamps.push_back({{4725, top + 15}, {4500, top, 210, 210}, QPointF(5070, top)});
     }
 
     l.commandsPanel = {4440, 1650, 1035, 2010};

@@ -167,8 +167,9 @@ void LevelView::paintPlant(QPainter& p) {
     // Lamps.
     p.setPen(QPen(kBlueFrame, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(twips(5280, 0, 1560, 2580));
-    p.drawRect(twips(2070, 2070, 3135, 1095));
+    // Both inside the window and clear of "Info", which stands over the drawing's lower right.
+    p.drawRect(twips(5280, 15, 1515, 2565));
+    p.drawRect(twips(2070, 2070, 3000, 1095));
     paint::framedPanel(p, twips(5340, 150, 975, 1185), "Segnal.");
     const QColor colours[4] = {paint::kLampGreen, paint::kLampYellow, paint::kLampRed, paint::kLampBlue};
     for (int n = 1; n <= 4; ++n) {
@@ -191,7 +192,7 @@ void LevelView::paintPlant(QPainter& p) {
 
     // Manual and automatic controls.
     paint::framedPanel(p, twips(2100, 2190, 1920, 945), "Comandi Manuali");
-    paint::framedPanel(p, twips(4050, 2190, 1110, 945), "Automatico");
+    paint::framedPanel(p, twips(4050, 2190, 1005, 945), "Automatico");
     const char* manual[3] = {"SA2", "SA3", "SA4"};
     const char* manualIn[3] = {"I1.0", "I1.1", "I1.2"};
     for (int i = 0; i < 3; ++i) {

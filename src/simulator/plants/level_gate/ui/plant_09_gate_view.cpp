@@ -124,8 +124,8 @@ void GateView::paintPlant(QPainter& p) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(moving ? QColor(255, 255, 128) : QColor(192, 192, 0));
     p.drawEllipse(twips(3720, 1080, 180, 180));
-    label(p, twips(3930, 960, 360, 150), "HL4", 7);
-    addressLabel(p, twips(4080, 1110, 360, 165), "Q0.1", false);
+    label(p, twips(3945, 1005, 360, 150), "HL4", 7);
+    addressLabel(p, twips(4080, 1170, 360, 165), "Q0.1", false);
     if (moving) {
         p.setPen(QPen(QColor(255, 200, 0), 2));
         const QPointF c = tp(4440, 720);
@@ -144,13 +144,15 @@ void GateView::paintPlant(QPainter& p) {
     const char* kmNames[2] = {"KM1", "KM2"};
     const char* kmOut[2] = {"Q0.2", "Q0.3"};
     const char* kmIn[2] = {"I0.3", "I0.4"};
+    // Each contactor in two columns inside the frame: coil mark, name and output address; its
+    // auxiliary contact over its input address.
     for (int i = 0; i < 2; ++i) {
-        const double y = 1620 + 480 * i;
-        paint::coilMarker(p, twips(4140, y, 210, 120), kms[i]->coilRed());
-        label(p, twips(4110, y + 120, 300, 165), kmNames[i], 6);
-        addressLabel(p, twips(4080, y + 285, 360, 180), kmOut[i], false);
-        paint::auxContact(p, twips(4500, y, 240, 330), kms[i]->auxClosed());
-        addressLabel(p, twips(4470, y + 330, 300, 150), kmIn[i], true);
+        const double y = 1560 + 540 * i;
+        paint::coilMarker(p, twips(4170, y, 210, 90), kms[i]->coilRed());
+        label(p, twips(4125, y + 120, 300, 150), kmNames[i], 6);
+        addressLabel(p, twips(4125, y + 285, 330, 165), kmOut[i], false);
+        paint::auxContact(p, twips(4590, y, 240, 315), kms[i]->auxClosed());
+        addressLabel(p, twips(4560, y + 330, 300, 150), kmIn[i], true);
     }
     const auto motor = ca_.motorPicture();
     paint::motor(p, kMotor, motor == Ctr_Canc::MotorPicture::Running);
@@ -159,9 +161,9 @@ void GateView::paintPlant(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(kMotor.adjusted(-2, -2, 2, 2));
     }
-    paint::auxContact(p, twips(5160, 2250, 240, 270), !ca_.termicoIntervenuto());
-    label(p, twips(4800, 2250, 330, 150), "FR", 6);
-    addressLabel(p, twips(4800, 2430, 300, 150), "I0.5", true);
+    paint::auxContact(p, twips(5280, 2250, 240, 270), !ca_.termicoIntervenuto());
+    label(p, twips(4920, 2250, 330, 150), "FR", 6);
+    addressLabel(p, twips(4935, 2430, 300, 150), "I0.5", true);
 
     // Walls, track, gate, posts.
     bricks(p, twips(60, 1500, 780, 1260));
@@ -215,8 +217,8 @@ void GateView::paintPlant(QPainter& p) {
     }
     label(p, twips(3870, 2790, 150, 150), "B", 6, true);
     addressLabel(p, twips(3870, 2970, 300, 150), "I0.1", true);
-    label(p, twips(600, 2820, 420, 150), "VacB", 6);
-    addressLabel(p, twips(660, 2970, 330, 150), "Q0.0", false);
+    label(p, twips(540, 2820, 420, 150), "VacB", 6);
+    addressLabel(p, twips(585, 2970, 330, 150), "Q0.0", false);
 }
 
 PlantView* makePlant09View(Controllo_Processo& model, QWidget* parent) {

@@ -48,7 +48,8 @@ void MiscelaView::paintPlant(QPainter& p) {
     // Tank and liquid (the liquid behind everything else).
     tank(p, QRectF(1740, 1260, 1335, 1755), ctr_Misc::kLiquidBase, ml_.tank().height());
     valueBox(p, tw(2220, 1680, 435, 255), QString::number(ml_.tank().litres()));
-    wrappedLabel(p, tw(0, 3120, 1755, 435), QString::fromUtf8("Capacità Max Serbatoio 160 litri"));
+    // On one line under the tank's left half, over M4's input address.
+    label(p, tw(0, 3120, 2130, 180), QString::fromUtf8("Capacità Max Serbatoio 160 litri"), 6);
 
     // Product lines: from the supply through the valve and the pump down into the tank.
     for (int line = 0; line < 2; ++line) {
@@ -66,10 +67,11 @@ void MiscelaView::paintPlant(QPainter& p) {
         motor(p, kMotor[line], ml_.motorPicture(line));
         if (full) jet(p, tp(xt, 1260), 40);
         const QString n = QString::number(line + 1);
-        const double side = left ? xp - 420 : xp + 600; // relay and contactor labels beside the pump
+        // Relay and contactor labels beside the pump, clear of its caption.
+        const double side = left ? xp - 480 : xp + 660;
         // YV1 beside its mark, clear of the thermostat below; YV2 under its mark.
         const double yvX = left ? xv + 390 : xv;
-        const double yvY = left ? 1320 : 1560;
+        const double yvY = left ? 1320 : 1605;
         label(p, tw(yvX, yvY, 480, 150), "YV" + n, 6);
         addressLabel(p, tw(yvX, yvY + 165, 330, 165), left ? "Q0.5" : "Q0.6", false);
         label(p, tw(xp - 120, 120, 720, 180), "KM" + n + " M" + n + " P" + n, 6);
@@ -110,14 +112,16 @@ void MiscelaView::paintPlant(QPainter& p) {
           steam ? MixerControl::ValvePicture::Flowing : MixerControl::ValvePicture::Closed, true);
     valveMark(p, tw(3360, 3420, 200, 200), steam);
     if (steam) jet(p, tp(2700, 2990), -20, kSteam.darker(130));
-    label(p, tw(3660, 3330, 900, 150), "YV4 Vapore", 6);
-    addressLabel(p, tw(4560, 3330, 330, 150), "Q0.3", false);
+    // Clear of the frame of the manual commands on the right.
+    label(p, tw(3600, 3330, 780, 150), "YV4 Vapore", 6);
+    addressLabel(p, tw(4410, 3330, 330, 150), "Q0.3", false);
 
     // Mixer on its shaft, motor M4 below the tank.
     mixer(p, tw(1860, 2580, 1095, 375), ml_.mixerPhase(), 3120.0 / 15);
     motor(p, kMotor[3], ml_.motorPicture(3));
-    label(p, tw(2640, 3180, 600, 150), "KM4 M4", 6);
-    addressLabel(p, tw(2640, 3360, 330, 150), "Q0.4", false);
+    // Under the steam pipe that runs beside the motor into the tank.
+    label(p, tw(2640, 3270, 600, 150), "KM4 M4", 6);
+    addressLabel(p, tw(2640, 3450, 330, 150), "Q0.4", false);
     addressLabel(p, tw(1740, 3360, 330, 150), "I1.0", true);
 
     // Level transducer with its code and, while held, its code table.

@@ -52,7 +52,6 @@ void Misc2View::paintPlant(QPainter& p) {
     motor(p, tw(2040, 2820, 480, 420), ml_.mixerOn() ? Motor::Running : Motor::Stopped);
     label(p, tw(1620, 2880, 360, 150), "M3", 6, true);
     label(p, tw(1620, 3060, 360, 150), "KM3", 6);
-    valueBox(p, kLitres, QString::number(ml_.tank().litres()));
 
     for (int line = 0; line < 2; ++line) {
         const bool full = ml_.lineFull(line);
@@ -71,11 +70,16 @@ void Misc2View::paintPlant(QPainter& p) {
         const QString n = QString::number(line + 1);
         label(p, tw(xv - 120, 840, 600, 150), "Prodotto " + n, 5);
         label(p, tw(left ? 660 : 3300, 0, 600, 180), "KM" + n + " M" + n + " P" + n, 5);
-        label(p, tw(left ? 540 : 3180, 240, 300, 150), "YV" + n, 6);
+        // Each valve's name on the far side of its mark from the pump, each transducer's name on the
+        // outer side of its pulse lamp.
+        label(p, tw(left ? 495 : 3780, 240, 300, 150), "YV" + n, 6);
         pulseLamp(p, tw(left ? 300 : 4020, 420, 240, 240), ml_.fillLine(line).pulse);
-        label(p, tw(left ? 240 : 3960, 240, 360, 150), "BF" + n, 6);
+        label(p, tw(left ? 0 : 4260, 420, 300, 150), "BF" + n, 6);
         valueBox(p, tw(left ? 180 : 3960, 1020, 435, 255), QString::number(ml_.fillLine(line).delivered));
     }
+
+    // The litres in the tank over the inflowing jets.
+    valueBox(p, kLitres, QString::number(ml_.tank().litres()));
 
     // Gravity drain through YV3 and the steam line through YV4.
     const bool drain = ml_.drainFull();

@@ -61,7 +61,6 @@ void Misc4View::paintPlant(QPainter& p) {
     label(p, tw(3240, 2940, 360, 150), "KM2", 6);
     label(p, tw(3000, 3240, 300, 150), "FR2", 6);
     contactSymbol(p, tw(3180, 2880, 165, 315), !ms_.relayTripped(1));
-    valueBox(p, tw(2700, 1320, 435, 255), QString::number(ms_.tank().litres()));
     const double markTop[5] = {2580, 2220, 1860, 1500, 1080};
     const std::string in = ms_.statoIngressi();
     const int switchChar[5] = {7, 2, 3, 4, 5};
@@ -107,6 +106,7 @@ void Misc4View::paintPlant(QPainter& p) {
     const bool delivery = ms_.deliveryFull();
     pipe(p, {tp(1920, 780), tp(2160, 780), tp(2160, 480), tp(2880, 480), tp(2880, 940)}, delivery);
     if (delivery) jet(p, tp(2880, 960), 40);
+    valueBox(p, tw(2700, 1320, 435, 255), QString::number(ms_.tank().litres())); // over the jet
     label(p, tw(2400, 120, 360, 150), "BF", 5);
     pulseLamp(p, tw(2460, 300, 240, 240), ms_.fillLine().pulse);
     valueBox(p, tw(2820, 180, 435, 255), QString::number(ms_.fillLine().delivered));

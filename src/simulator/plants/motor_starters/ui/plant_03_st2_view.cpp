@@ -93,7 +93,7 @@ void St2View::paintWiring(QPainter& p) {
 
 void St2View::paintExtra(QPainter& p) {
     paint::motor(p, kMotorM2, st2_.motorM2Running());
-    paint::label(p, QRectF(kMotorM2.left(), kMotorM2.bottom(), kMotorM2.width(), 12), "M2", 8, true);
+    paint::motorName(p, kMotorM2, "M2");
 }
 
 PlantView* makePlant03View(Controllo_Processo& model, QWidget* parent) {

@@ -103,9 +103,7 @@ void StarDeltaView::paintPlant(QPainter& p) {
         paint::addressLabel(p, QRectF(k.aux.center().x() - 13, k.aux.bottom() + 2, 26, 11), k.input, true);
     }
     paint::motor(p, placement_.motorM1, board_.motorM1() != StarDeltaMotor::Stopped);
-    paint::label(
-        p, QRectF(placement_.motorM1.left(), placement_.motorM1.bottom(), placement_.motorM1.width(), 12),
-        "M1", 8, true);
+    paint::motorName(p, placement_.motorM1, "M1");
     paintStarDeltaSymbol(p, placement_.symbolM1, board_.motorM1());
     paintExtra(p);
 }

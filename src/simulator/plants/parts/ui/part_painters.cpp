@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brenvik::paint {
 
@@ -21,12 +22,16 @@ QColor buttonBase(ButtonColor c) {
     return Qt::gray;
 }
 
-void setFont(QPainter& p, int pointSize, bool bold) {
+void setFont(QPainter& p, qreal pointSize, bool bold) {
     QFont f = p.font();
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     p.setFont(f);
 }
+
+// How far the rotation arrows of a running motor stand off its rim.
+constexpr qreal kArrowGap = 3;
+
 } // namespace
 
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed) {
@@ -198,40 +203,60 @@ void motor(QPainter& p, const QRectF& r, bool running) {
     setFont(p, small, false);
     p.drawText(QRectF(r.left(), top + hM, r.width(), h3), Qt::AlignCenter, "3~");
     if (running) {
-        // Rotation arrows around the rim.
-        p.setPen(QPen(QColor(0, 90, 0), 2));
+        // Rotation arrows close round the rim, clear of the captions beside the motor.
+        p.setPen(QPen(QColor(0, 90, 0), 1.5));
         p.setBrush(Qt::NoBrush);
-        const QRectF arc = r.adjusted(-5, -5, 5, 5);
+        const QRectF arc = r.adjusted(-kArrowGap, -kArrowGap, kArrowGap, kArrowGap);
         p.drawArc(arc, 30 * 16, 100 * 16);
         p.drawArc(arc, 210 * 16, 100 * 16);
     }
     p.restore();
 }
 
+void motorName(QPainter& p, const QRectF& motor, const QString& name) {
+    label(p, QRectF(motor.left(), motor.bottom() + kArrowGap + 1, motor.width(), 12), name, 8, true);
+}
+
 void supply(QPainter& p, const QRectF& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    setFont(p, 7, false);
+    // The terminals stand below the phase names, clear of their type.
+    const qreal textHeight = QFontMetricsF(p.font()).height();
+    const qreal terminal = r.top() + std::max(r.height() * 0.45, textHeight + 3);
     p.setPen(QPen(kWire, 2));
     const qreal step = r.width() / 4;
     for (int i = 1; i <= 3; ++i) {
         const qreal x = r.left() + step * i;
-        p.drawLine(QPointF(x, r.top() + r.height() * 0.45), QPointF(x, r.bottom()));
+        p.drawLine(QPointF(x, terminal), QPointF(x, r.bottom()));
         p.setBrush(kWire);
-        p.drawEllipse(QPointF(x, r.top() + r.height() * 0.45), 2, 2);
+        p.drawEllipse(QPointF(x, terminal), 2, 2);
     }
-    setFont(p, 7, false);
     p.setPen(Qt::black);
-    p.drawText(QRectF(r.left(), r.top(), r.width(), r.height() * 0.4), Qt::AlignCenter, "L1 L2 L3");
+    p.drawText(QRectF(r.left(), r.top(), r.width(), textHeight), Qt::AlignCenter, "L1 L2 L3");
     p.restore();
 }
 
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input) {
     p.save();
+    // The type keeps a pixel clear of the outline each way: a smaller size in a narrow box, down
+    // to one still easily read, and a box as wide as its type beyond that.
+    qreal size = 7;
+    setFont(p, size, false);
+    QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(text);
+    while (size > 6 && ink.width() + 4 > r.width()) {
+        setFont(p, size -= 0.5, false);
+        ink = QFontMetricsF(p.font()).tightBoundingRect(text);
+    }
+    const qreal grow = std::max<qreal>(0, (ink.width() + 4 - r.width()) / 2);
+    const QRectF box = r.adjusted(-grow, 0, grow, 0);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(input ? kInputLabel : kOutputLabel);
-    p.drawRect(r);
-    setFont(p, 7, false);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawRect(box);
+    // The glyphs themselves centred, whatever their side bearings.
+    p.drawText(QPointF(std::round(box.center().x() - ink.center().x()),
+                       std::round(box.center().y() - ink.center().y())),
+               text);
     p.restore();
 }
 
@@ -257,7 +282,8 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
         const QFontMetricsF fm(p.font());
         const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2,
                                std::min(fm.horizontalAdvance(title) + 6, r.width() - 8), fm.height());
-        p.fillRect(titleRect, p.background());
+        // The background a pixel beyond the type each way, so that no glyph meets the frame line.
+        p.fillRect(titleRect.adjusted(0, -1, 0, 1), p.background());
         p.setPen(Qt::black);
         p.drawText(titleRect, Qt::AlignCenter, title);
     }

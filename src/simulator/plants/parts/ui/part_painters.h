@@ -37,9 +37,13 @@ void auxContact(QPainter& p, const QRectF& r, bool closed);
 void thermalRelay(QPainter& p, const QRectF& r, bool tripped);
 // A three-phase motor: circle with "M 3~"; running shows green with rotation arrows.
 void motor(QPainter& p, const QRectF& r, bool running);
+// The motor's name under the motor drawn in r, clear of its rotation arrows.
+void motorName(QPainter& p, const QRectF& motor, const QString& name);
 // The three-phase supply bar with "L1 L2 L3"; returns nothing, wires leave from the bottom.
 void supply(QPainter& p, const QRectF& r);
-// An address label ("I0.1", "Q0.0") on the input or output background colour.
+// An address label ("I0.1", "Q0.0") on the input or output background colour, its type clear of
+// the outline: a smaller type in a narrow box, and the box widened about its centre where even that
+// does not fit.
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input);
 // Plain text, centred in r.
 void label(QPainter& p, const QRectF& r, const QString& text, int pointSize = 8, bool bold = false);

@@ -158,10 +158,12 @@ void GarageView::paintPlant(QPainter& p) {
     limitSwitch(p, tw(3720, 4260, 315, 135), !input(4));
     limitSwitch(p, tw(4860, 900, 315, 135), !input(11));
     limitSwitch(p, tw(1380, 840, 315, 135), !input(12));
-    label(p, tw(300, 4020, 315, 180), "SQ2", 5);
-    label(p, tw(3720, 4080, 315, 180), "SQ3", 5);
-    label(p, tw(4860, 1020, 315, 180), "SQ5", 5);
-    label(p, tw(1380, 660, 315, 180), "SQ6", 5);
+    // Each switch's name off the walls it stands on: SQ2 under it, SQ3 on its right, SQ5 under
+    // the wall, SQ6 on its left.
+    label(p, tw(300, 4350, 315, 150), "SQ2", 5);
+    label(p, tw(4050, 4290, 315, 150), "SQ3", 5);
+    label(p, tw(4860, 1110, 315, 150), "SQ5", 5);
+    label(p, tw(1050, 810, 315, 150), "SQ6", 5);
     photocell(p, 240, 1800, 3360, input(5));
     photocell(p, 3360, 4680, 300, input(13));
     paint::lamp(p, tw(2040, 3360, 240, 240), paint::kLampYellow, input(5));
@@ -212,17 +214,17 @@ void GarageView::paintPlant(QPainter& p) {
     addressLabel(p, tw(60, 4800, 300, 150), "I0.0", true);
     addressLabel(p, tw(1800, 4920, 300, 150), "I0.1", true);
     addressLabel(p, tw(0, 4000, 300, 150), "I0.2", true);
-    addressLabel(p, tw(4060, 4260, 300, 150), "I0.3", true);
+    addressLabel(p, tw(4380, 4275, 300, 150), "I0.3", true);
     addressLabel(p, tw(2280, 3180, 300, 150), "I0.4", true);
     addressLabel(p, tw(3180, 5010, 300, 150), "I0.5", true);
     addressLabel(p, tw(4020, 4860, 300, 150), "I0.6", true);
     addressLabel(p, tw(4860, 4620, 300, 150), "I0.7", true);
     addressLabel(p, tw(3300, 2100, 300, 150), "I1.0", true);
     addressLabel(p, tw(4900, 1560, 300, 150), "I1.1", true);
-    addressLabel(p, tw(4860, 1200, 300, 150), "I1.2", true);
+    addressLabel(p, tw(4860, 1290, 300, 150), "I1.2", true);
     addressLabel(p, tw(1720, 840, 300, 150), "I1.3", true);
     addressLabel(p, tw(4920, 560, 300, 150), "I1.4", true);
-    addressLabel(p, tw(2640, 380, 300, 150), "I1.5", true);
+    addressLabel(p, tw(2520, 570, 300, 150), "I1.5", true); // clear of M2
     addressLabel(p, tw(1800, 380, 300, 150), "I1.6", true);
     addressLabel(p, tw(960, 120, 300, 150), "I1.7", true);
     addressLabel(p, tw(2700, 4900, 330, 150), "Q0.0", false);

@@ -118,7 +118,7 @@ void ElevatorView::paintPlant(QPainter& p) {
     p.drawText(tw(3540, 300, 2200, 300), Qt::AlignLeft | Qt::AlignVCenter, "1    Ascensore in Funzione");
     p.setPen(m ? kRed : vbColour(0));
     p.drawText(tw(3540, 600, 2200, 300), Qt::AlignLeft | Qt::AlignVCenter, "2    Ascensore in Manutenz.");
-    paint::framedPanel(p, tw(4740, 960, 1035, 615), "");
+    paint::framedPanel(p, tw(4725, 960, 1035, 615), ""); // its right edge inside the window
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(QColor(60, 60, 60));
     p.drawEllipse(kSelector);
@@ -134,7 +134,7 @@ void ElevatorView::paintPlant(QPainter& p) {
         const double y = 960 + kCabinRowTop[i];
         paint::pushButton(p, cabinButton(i), i == 4 ? paint::ButtonColor::Red : paint::ButtonColor::Grey,
                           ms_.buttonPressed(kCabinButton[i]));
-        label(p, tw(3300, y, 300, 255), kCabinLabel[i], 5, true);
+        label(p, tw(3255, y, 330, 255), kCabinLabel[i], 5, true); // "Stop" clear of its button
         if (i < 4) {
             paint::lamp(p, tw(4080, y, 240, 240), paint::kLampYellow, ms_.lampLit(8 - i));
             p.setPen(ms_.atFloor(i) ? kRed : vbColour(0));
@@ -143,14 +143,15 @@ void ElevatorView::paintPlant(QPainter& p) {
     }
 
     // Door drive.
-    paint::framedPanel(p, tw(4740, 1680, 1035, 1095), "Porte Cabina ");
+    paint::framedPanel(p, tw(4725, 1680, 1035, 1095), "Porte Cabina ");
     label(p, tw(4780, 1980, 380, 315), "KM3", 5);
     label(p, tw(4780, 2340, 380, 315), "KM4", 5);
     jog(p, kOpen, Qt::RightArrow, ms_.jogPressed("cmdOpen"));
     jog(p, kClose, Qt::LeftArrow, ms_.jogPressed("cmdClose"));
 
     // Door view: floor indicators, leaves, photocell, call indicator, load cell, door switches.
-    const QRectF view = tw(kDoorX, kDoorY, 2595, 1750);
+    // As wide as its contents need, so that the window shows its right edge.
+    const QRectF view = tw(kDoorX, kDoorY, 2475, 1750);
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(QColor(245, 240, 225));
     p.drawRect(view);

@@ -14,6 +14,7 @@ namespace {
 
 const QColor kBright(0, 255, 0);
 const QColor kDark(0, 128, 0);
+const QColor kRuler(250, 245, 215);
 constexpr double kPanelX = 2160, kPanelY = 2040; // panel "Comandi"
 
 const QRectF kSq1Area = tw(780, 1860, 855, 255);
@@ -34,6 +35,16 @@ void switchActuator(QPainter& p, const QRectF& actuator, const QRectF& roller, b
     p.drawRect(actuator);
     p.setBrush(Qt::white);
     p.drawRect(roller);
+}
+
+// A numeral of the ruler's scale, centred in r on a patch of the ruler's colour.
+void numeral(QPainter& p, const QRectF& r, const QString& text) {
+    QFont f = p.font();
+    f.setPointSizeF(5);
+    const QFontMetricsF fm(f);
+    const QSizeF patch(fm.horizontalAdvance(text) + 2, fm.height() + 2);
+    p.fillRect(QRectF(r.center() - QPointF(patch.width() / 2, patch.height() / 2), patch), kRuler);
+    paint::label(p, r, text, 5);
 }
 
 void ledPanel(QPainter& p, double top, const QString& name, bool on) {
@@ -66,18 +77,21 @@ void PositionView::paintPlant(QPainter& p) {
     using paint::label;
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Ruler 0..10 with its ticks, the needle and the set-point marker.
+    // Ruler 0..10 with its ticks, the needle and the set-point marker. The numerals stand on patches
+    // of the ruler's colour: the needle passes behind them.
     p.setPen(QPen(Qt::black, 0.8));
-    p.setBrush(QColor(250, 245, 215));
+    p.setBrush(kRuler);
     p.drawRect(tw(1320, 120, 6255, 675));
     for (int v = 0; v <= 20; ++v) {
         const double x = ctr_Assi::kZero + v * ctr_Assi::kTwipsPerVolt / 2;
         p.drawLine(transport::tp(x, 120), transport::tp(x, v % 2 ? 300 : 420));
-        if (v % 2 == 0) label(p, tw(x - 150, 420, 300, 240), QString::number(v / 2), 5);
     }
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(tw(ms_.position(), 180, 75, 615));
+    for (int v = 0; v <= 10; ++v)
+        numeral(p, tw(ctr_Assi::kZero + v * ctr_Assi::kTwipsPerVolt - 150, 420, 300, 240),
+                QString::number(v));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 0, 0));
     p.drawRect(tw(ms_.setPointMarkerLeft(), 0, 75, 135));

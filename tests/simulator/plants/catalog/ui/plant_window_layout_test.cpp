@@ -1,10 +1,11 @@
 // Every plant window of the catalog offscreen, against its stated layout: the client size with
 // the I/O table hidden and shown (nothing but the height changes), "Info", "Chiudi" and the I/O
-// check box at their places, the grid inside the window, and the drawing's texts, recorded by a
-// paint device that keeps the rectangle of every text drawn: none cut by the window, by its own
-// clip or by a control lying over the drawing, and no two overlapping.
+// check box at their places, the grid inside the window, and the drawing, recorded by a paint
+// device that keeps every text and every shape in paint order: no text cut by the window, by its
+// own clip or by a control lying over the drawing, no two texts overlapping, no shape covering or
+// crossing a text's glyphs, and no frame cut by the window's edge.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
-// plant-NN-open.png and plant-NN-settings.png.
+// plant-NN-open.png, plant-NN-settings.png and, with every output energised, plant-NN-energised.png.
 #include "common/ui/twips.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
@@ -15,69 +16,187 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextItem>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace brenvik {
 namespace {
 
-// A text as drawn: its box (baseline less ascent to baseline plus descent, advance wide) in
-// device pixels, and whether the painter's clip cut it.
+// A text as drawn, in device pixels: its box (baseline less ascent to baseline plus descent,
+// advance wide), its ink (the tight box of its glyphs), whether the painter's clip cut it, and how
+// many shapes were painted before it.
 struct DrawnText {
     QString text;
     QRectF box;
+    QRectF ink;
     bool clipped = false;
+    std::size_t shapesBefore = 0;
 };
 
-class TextRecordingEngine : public QPaintEngine {
+// What a fill or a stroke painted, in device pixels: the area its brush and its pen reach, cut to
+// the painter's clip, and whether it was a rectangle drawn with a visible pen (a frame).
+struct DrawnShape {
+    QString kind;
+    QPainterPath fill, stroke;
+    QRectF bounds;
+    std::optional<QRectF> clip;
+    bool frame = false;
+};
+
+// Keeps every text and every shape a view paints, in paint order.
+class DrawingRecordingEngine : public QPaintEngine {
 public:
-    TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    DrawingRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawRects(const QRect*, int) override {}
-    void drawLines(const QLineF*, int) override {}
-    void drawLines(const QLine*, int) override {}
-    void drawEllipse(const QRectF&) override {}
-    void drawEllipse(const QRect&) override {}
-    void drawPoints(const QPointF*, int) override {}
-    void drawPoints(const QPoint*, int) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { image(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        image(r);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { image(r); }
+    void drawPath(const QPainterPath& path) override { shape("path", path, true); }
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override {
+        QPolygonF polygon;
+        for (int i = 0; i < n; ++i)
+            polygon << points[i];
+        QPainterPath path;
+        path.addPolygon(polygon);
+        if (mode != PolylineMode) path.closeSubpath();
+        shape("polygon", path, mode != PolylineMode);
+    }
+    void drawPolygon(const QPoint* points, int n, PolygonDrawMode mode) override {
+        std::vector<QPointF> f(points, points + n);
+        drawPolygon(f.data(), n, mode);
+    }
+    void drawRects(const QRectF* rects, int n) override {
+        for (int i = 0; i < n; ++i) {
+            QPainterPath path;
+            path.addRect(rects[i]);
+            shape("rect", path, true, true);
+        }
+    }
+    void drawRects(const QRect* rects, int n) override {
+        for (int i = 0; i < n; ++i)
+            drawRects(std::array{QRectF(rects[i])}.data(), 1);
+    }
+    void drawLines(const QLineF* lines, int n) override {
+        for (int i = 0; i < n; ++i) {
+            QPainterPath path(lines[i].p1());
+            path.lineTo(lines[i].p2());
+            shape("line", path, false);
+        }
+    }
+    void drawLines(const QLine* lines, int n) override {
+        for (int i = 0; i < n; ++i)
+            drawLines(std::array{QLineF(lines[i])}.data(), 1);
+    }
+    void drawEllipse(const QRectF& r) override {
+        QPainterPath path;
+        path.addEllipse(r);
+        shape("ellipse", path, true);
+    }
+    void drawEllipse(const QRect& r) override { drawEllipse(QRectF(r)); }
+    void drawPoints(const QPointF* points, int n) override {
+        for (int i = 0; i < n; ++i) {
+            QPainterPath path(points[i]);
+            path.lineTo(points[i]);
+            shape("point", path, false);
+        }
+    }
+    void drawPoints(const QPoint* points, int n) override {
+        for (int i = 0; i < n; ++i)
+            drawPoints(std::array{QPointF(points[i])}.data(), 1);
+    }
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
         const QRectF logical(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        DrawnText t{item.text(), painter()->combinedTransform().mapRect(logical), false};
+        const QRectF ink =
+            QFontMetricsF(item.font(), painter()->device()).tightBoundingRect(item.text()).translated(p);
+        const QTransform& t = painter()->combinedTransform();
+        DrawnText d{item.text(), t.mapRect(logical), t.mapRect(ink), false, shapes.size()};
         if (painter()->hasClipping()) {
             // Half a pixel for rounding: a text that fits its box exactly is not cut.
             const QRectF clip = painter()->clipBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-            t.clipped = !clip.contains(logical);
+            d.clipped = !clip.contains(logical);
         }
-        if (!t.text.trimmed().isEmpty()) texts.push_back(t);
+        if (!d.text.trimmed().isEmpty()) texts.push_back(d);
     }
     Type type() const override { return QPaintEngine::User; }
 
     std::vector<DrawnText> texts;
+    std::vector<DrawnShape> shapes;
+
+private:
+    // Whether a brush hides what lies under it: a wash at most half opaque (a lamp's glow) does not.
+    static bool hides(const QBrush& b) {
+        if (b.style() == Qt::NoBrush) return false;
+        if (const QGradient* g = b.gradient()) {
+            for (const auto& [at, colour] : g->stops())
+                if (colour.alpha() > 127) return true;
+            return false;
+        }
+        return b.color().alpha() > 127;
+    }
+    // A shape in the painter's coordinates: its inside where a brush fills it (`closed`), its
+    // outline as wide as the pen strokes it.
+    void shape(const char* kind, const QPainterPath& path, bool closed, bool rect = false) {
+        const QPen pen = painter()->pen();
+        const QBrush brush = painter()->brush();
+        const QTransform& t = painter()->combinedTransform();
+        const bool fills = closed && hides(brush);
+        const bool strokes = pen.style() != Qt::NoPen && hides(pen.brush());
+        DrawnShape s{kind, {}, {}, {}, std::nullopt, rect && strokes};
+        if (fills) s.fill = t.map(path);
+        if (strokes) {
+            // A cosmetic pen is as wide in pixels as it says (at least one); another one scales.
+            const qreal scale = std::sqrt(std::abs(t.determinant()));
+            QPainterPathStroker stroker;
+            stroker.setWidth(pen.isCosmetic() ? std::max<qreal>(1, pen.widthF())
+                                              : std::max<qreal>(pen.widthF() * scale, 1));
+            stroker.setCapStyle(pen.capStyle());
+            stroker.setJoinStyle(pen.joinStyle());
+            s.stroke = stroker.createStroke(t.map(path)).simplified();
+        }
+        keep(std::move(s));
+    }
+    // A picture covers its whole rectangle.
+    void image(const QRectF& r) {
+        DrawnShape s{"picture", {}, {}, {}, std::nullopt, false};
+        s.fill.addRect(painter()->combinedTransform().mapRect(r));
+        keep(std::move(s));
+    }
+    // Keeps a shape that shows anything, cut to the painter's clip.
+    void keep(DrawnShape s) {
+        s.bounds = s.fill.boundingRect() | s.stroke.boundingRect();
+        if (painter()->hasClipping()) {
+            s.clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
+            s.bounds &= *s.clip;
+        }
+        if (!s.bounds.isEmpty()) shapes.push_back(std::move(s));
+    }
 };
 
-class TextRecorder : public QPaintDevice {
+class DrawingRecorder : public QPaintDevice {
 public:
-    explicit TextRecorder(QSize size) : size_(size) {}
+    explicit DrawingRecorder(QSize size) : size_(size) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<DrawnText>& texts() const { return engine_.texts; }
+    const std::vector<DrawnShape>& shapes() const { return engine_.shapes; }
 
 protected:
     int metric(PaintDeviceMetric m) const override {
@@ -110,7 +229,7 @@ protected:
 
 private:
     QSize size_;
-    mutable TextRecordingEngine engine_;
+    mutable DrawingRecordingEngine engine_;
 };
 
 struct Stated {
@@ -214,42 +333,109 @@ TEST(PlantWindowLayout, ClientSizeControlsAndGridAsStated) {
     }
 }
 
-TEST(PlantWindowLayout, DrawingTextsNeitherOverlapNorAreCut) {
+// Whether a fill or a stroke reaches into a text's ink (the tight box of its glyphs). An outline
+// round a text that crosses no glyph does not.
+bool reaches(const QPainterPath& area, const std::optional<QRectF>& clip, const QRectF& ink) {
+    QRectF seen = ink;
+    if (clip) seen &= *clip;
+    return !seen.isEmpty() && !area.isEmpty() && area.intersects(seen);
+}
+
+// Whether a text stands whole on a shape's fill (its background), or on its stroke (a text on a
+// wide bar).
+bool holds(const QPainterPath& area, const std::optional<QRectF>& clip, const QRectF& ink) {
+    return (!clip || clip->contains(ink)) && !area.isEmpty() && area.contains(ink);
+}
+
+// The shapes that spoil a text drawn after `before` shapes: on the last shape it stands on whole,
+// no edge runs through its glyphs (that shape's own outline included), and no shape painted after
+// it reaches into them. Returns the index and the word for each.
+std::vector<std::pair<std::size_t, const char*>> spoilers(const std::vector<DrawnShape>& shapes,
+                                                          std::size_t before, const QRectF& ink) {
+    std::vector<std::pair<std::size_t, const char*>> found;
+    std::size_t ground = before;
+    while (ground > 0) {
+        const DrawnShape& g = shapes[ground - 1];
+        if (holds(g.stroke, g.clip, ink)) break;
+        if (holds(g.fill, g.clip, ink)) {
+            if (reaches(g.stroke, g.clip, ink)) found.emplace_back(ground - 1, "its ground's outline");
+            break;
+        }
+        --ground;
+    }
+    for (std::size_t j = ground; j < shapes.size(); ++j) {
+        const DrawnShape& s = shapes[j];
+        if (s.bounds.intersects(ink) && (reaches(s.fill, s.clip, ink) || reaches(s.stroke, s.clip, ink)))
+            found.emplace_back(j, j < before ? "crossed by" : "under");
+    }
+    return found;
+}
+
+QString where(const QRectF& r) {
+    return QString::asprintf("(%.0f,%.0f %.0fx%.0f)", r.x(), r.y(), r.width(), r.height());
+}
+
+TEST(PlantWindowLayout, DrawingShowsEveryTextWholeAndEveryFrameInside) {
     for (const Stated& s : kStated) {
-        SCOPED_TRACE(testing::Message() << "plant " << s.plant);
         OpenPlant open(s.plant);
         FrmProcesso* w = open.window;
         PlantView* view = w->view();
         ASSERT_NE(view, nullptr);
-        TextRecorder recorder(view->size());
-        view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        const std::vector<DrawnText>& texts = recorder.texts();
-        EXPECT_FALSE(texts.empty());
+        // At rest and with every output energised (lamps lit, pipes full, beacons shown), each with
+        // the I/O table hidden and shown.
+        for (const int step : {0, 1, 2, 3}) {
+            const bool energised = step >= 2;
+            const bool ioShown = step % 2 == 1;
+            SCOPED_TRACE(testing::Message() << "plant " << s.plant << (energised ? " energised" : " at rest")
+                                            << (ioShown ? ", open" : ", closed"));
+            if (step == 2) open.host.outputs()->setStatoUscite(std::string(kStatoLength, '1'));
+            w->chkIO()->setChecked(ioShown);
+            if (step == 2) saveShot(w, s.plant, "energised");
+            DrawingRecorder recorder(view->size());
+            view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            const std::vector<DrawnText>& texts = recorder.texts();
+            const std::vector<DrawnShape>& shapes = recorder.shapes();
+            EXPECT_FALSE(texts.empty());
 
-        // In the view's coordinates: what the window shows of it, and what lies over it.
-        const QRect shown = QRect(QPoint(0, 0), view->size()) &
-                            QRect(-view->pos(), QSize(w->width(), tw(s.closedTwips - kWindowFrameTwips)));
-        std::vector<std::pair<QString, QRect>> over;
-        for (QWidget* c : {static_cast<QWidget*>(w->chkIO()), static_cast<QWidget*>(w->cmdSch()),
-                           static_cast<QWidget*>(w->cmdEnd())})
-            over.emplace_back(c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName(),
-                              c->geometry().translated(-view->pos()));
-        for (QGroupBox* g : w->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
-            over.emplace_back(g->title(), g->geometry().translated(-view->pos()));
-        for (QAbstractSpinBox* b : view->findChildren<QAbstractSpinBox*>())
-            over.emplace_back(b->objectName(), b->geometry());
+            // In the view's coordinates: what the window shows of it, and what lies over it.
+            const QRect shown =
+                QRect(QPoint(0, 0), view->size()) & QRect(-view->pos(), QSize(w->width(), w->height()));
+            std::vector<std::pair<QString, QRect>> over;
+            for (QWidget* c : {static_cast<QWidget*>(w->chkIO()), static_cast<QWidget*>(w->cmdSch()),
+                               static_cast<QWidget*>(w->cmdEnd())})
+                over.emplace_back(c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName(),
+                                  c->geometry().translated(-view->pos()));
+            for (QGroupBox* g : w->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+                over.emplace_back(g->title(), g->geometry().translated(-view->pos()));
+            if (ioShown) over.emplace_back("SSTab1", w->SSTab1()->geometry().translated(-view->pos()));
+            for (QAbstractSpinBox* b : view->findChildren<QAbstractSpinBox*>())
+                over.emplace_back(b->objectName(), b->geometry());
 
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const DrawnText& t = texts[i];
-            const QRectF box = t.box.adjusted(0.5, 0.5, -0.5, -0.5); // a rounding's worth
-            EXPECT_FALSE(t.clipped) << t.text.toStdString() << " cut by its own clip";
-            EXPECT_TRUE(QRectF(shown).contains(box)) << t.text.toStdString() << " cut by the window";
-            for (const auto& [name, r] : over)
-                EXPECT_FALSE(box.intersects(QRectF(r)))
-                    << t.text.toStdString() << " under " << name.toStdString();
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
-                    << t.text.toStdString() << " over " << texts[j].text.toStdString();
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const DrawnText& t = texts[i];
+                const std::string name = t.text.toStdString();
+                const QRectF box = t.box.adjusted(0.5, 0.5, -0.5, -0.5); // a rounding's worth
+                // The glyphs' own pixels: a stroke that touches their outermost pixel reaches them.
+                const QRectF ink = t.ink.adjusted(0.01, 0.01, -0.01, -0.01);
+                EXPECT_FALSE(t.clipped) << name << " cut by its own clip";
+                EXPECT_TRUE(QRectF(shown).contains(box)) << name << " cut by the window";
+                for (const auto& [control, r] : over)
+                    EXPECT_FALSE(box.intersects(QRectF(r))) << name << " under " << control.toStdString();
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                        << name << " over " << texts[j].text.toStdString();
+                for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, ink))
+                    ADD_FAILURE() << name << " " << where(ink).toStdString() << " " << how << " a "
+                                  << shapes[j].kind.toStdString() << " "
+                                  << where(shapes[j].bounds).toStdString();
+            }
+            // A frame the window shows is shown whole.
+            for (const DrawnShape& f : shapes) {
+                if (f.frame && f.bounds.intersects(QRectF(shown))) {
+                    EXPECT_TRUE(QRectF(shown).adjusted(-0.5, -0.5, 0.5, 0.5).contains(f.bounds))
+                        << "frame " << where(f.bounds).toStdString() << " cut by the window";
+                }
+            }
         }
     }
 }
