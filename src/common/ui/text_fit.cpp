@@ -47,8 +47,9 @@ bool labelFits(const QLabel* label) {
 bool titleFits(const QGroupBox* box) {
     const QRect label = titleRect(box);
     const QFontMetrics fm(box->font());
-    return label.left() >= 0 && label.right() < box->width() &&
-           fm.horizontalAdvance(box->title()) <= label.width();
+    // The style gives the title its font's height: a box lower than that cuts it.
+    return label.left() >= 0 && label.right() < box->width() && label.top() >= 0 &&
+           label.bottom() < box->height() && fm.horizontalAdvance(box->title()) <= label.width();
 }
 
 void fitLabel(QLabel* label) {

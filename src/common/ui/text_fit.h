@@ -8,7 +8,7 @@ class QLabel;
 namespace brenvik {
 
 // Whether a label's text fits its contents rectangle on one line, and a group box's title its
-// frame.
+// frame, in width and in height.
 bool labelFits(const QLabel* label);
 bool titleFits(const QGroupBox* box);
 

@@ -51,6 +51,9 @@ void paintPrintedPage(QPainter& p, double dpi, const QImage& page, const QString
     p.setFont(arial);
     const double lineSpacing = QFontMetricsF(p.font(), p.device()).lineSpacing();
     const PrintedPageLayout layout = printedPageLayout(dpi, lineSpacing, page.size());
+    // Pixel for pixel: a lossy encoding would blur the one-pixel gaps between the box texts and
+    // their borders.
+    p.setRenderHint(QPainter::LosslessImageRendering);
     p.drawImage(layout.diagram, page);
     if (header)
         p.drawText(layout.header, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip,

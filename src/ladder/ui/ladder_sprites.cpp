@@ -1,5 +1,6 @@
 // The sprite artwork: wires, contact bars, coil brackets, boxes and branch pieces drawn pixel by
-// pixel, and two small bitmap fonts (3 x 5 inside the elements, 5 x 7 for the operand glyphs).
+// pixel, and small bitmap fonts (3 x 5 inside the elements, 5 x 7 for the operand glyphs, 5 x 6
+// for preset and number digits, 5 x 5 for the timer type).
 #include "ladder/ui/ladder_sprites.h"
 
 #include <QPainter>
@@ -53,6 +54,24 @@ const std::map<char, Glyph>& bigFont() {
         {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
         {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
         {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    };
+    return f;
+}
+
+// The preset and number digits, 5 x 6: one row shorter than the operand digits, so that a
+// preset in the timer box keeps a blank row above the box's bottom border.
+const std::map<char, Glyph>& valueFont() {
+    static const std::map<char, Glyph> f = {
+        {'0', {".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", ".###."}},
+        {'2', {".###.", "#...#", "....#", "..##.", ".#...", "#####"}},
+        {'3', {"####.", "....#", ".###.", "....#", "....#", "####."}},
+        {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#."}},
+        {'5', {"#####", "#....", "####.", "....#", "....#", "####."}},
+        {'6', {".###.", "#....", "####.", "#...#", "#...#", ".###."}},
+        {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#..."}},
+        {'8', {".###.", "#...#", ".###.", "#...#", "#...#", ".###."}},
+        {'9', {".###.", "#...#", "#...#", ".####", "....#", ".###."}},
     };
     return f;
 }
@@ -249,36 +268,37 @@ QImage drawSprite(Sprite s) {
         break;
     case Sprite::TIM_IMG:
         // Inside the box, from the top: the timer type (rows 12-16), "IN" at the wire and "PT"
-        // over the preset (rows 18-22), the preset's digits (rows 24-30, up to four of them
-        // from column 4 on).
-        hline(img, 0, 2, kWireRow);
-        rect(img, 3, 10, 30, 31);
+        // over the preset (rows 18-22), the preset's digits (rows 24-29, up to four of them from
+        // column 5 on); blank rows between them and two blank columns beside the borders keep
+        // every text clear of the box and of the others.
+        hline(img, 0, 1, kWireRow);
+        rect(img, 2, 10, 31, 31);
         text(img, "IN", 5, 18);
         text(img, "PT", 22, 18);
         break;
-    // The counter boxes span two or three cells with their left border on column 3. The preset
-    // stands in the upper half of the reset cell (rows 9-15, up to four digits from column 4
-    // on): "PV" over it, "R" at the reset input's wire below it.
+    // The counter boxes span two or three cells with their borders on columns 2 and 31. The
+    // preset stands in the upper half of the reset cell (rows 9-14, up to four digits from
+    // column 5 on): "PV" over it, "R" at the reset input's wire below it.
     case Sprite::CU_IMGa:
     case Sprite::CUD_IMGa:
-        hline(img, 0, 2, kWireRow);
-        hline(img, 3, 30, 14);
-        vline(img, 3, 14, 31);
-        vline(img, 30, 14, 31);
+        hline(img, 0, 1, kWireRow);
+        hline(img, 2, 31, 14);
+        vline(img, 2, 14, 31);
+        vline(img, 31, 14, 31);
         text(img, "CU", 5, 19);
         break;
     case Sprite::CUD_IMGb:
-        hline(img, 0, 2, kWireRow);
-        vline(img, 3, 0, 31);
-        vline(img, 30, 0, 31);
+        hline(img, 0, 1, kWireRow);
+        vline(img, 2, 0, 31);
+        vline(img, 31, 0, 31);
         text(img, "CD", 5, 19);
         break;
     case Sprite::CU_IMGb:
     case Sprite::CUD_IMGc:
-        hline(img, 0, 2, kWireRow);
-        vline(img, 3, 0, 31);
-        vline(img, 30, 0, 31);
-        hline(img, 3, 30, 31);
+        hline(img, 0, 1, kWireRow);
+        vline(img, 2, 0, 31);
+        vline(img, 31, 0, 31);
+        hline(img, 2, 31, 31);
         text(img, "PV", 22, 2);
         text(img, "R", 5, 19);
         break;
@@ -382,8 +402,11 @@ const QImage& spriteImage(Sprite s) {
 const QImage& blackDigit(int d) {
     static const std::vector<QImage> all = [] {
         std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch)
-            v.push_back(drawBigGlyph(ch, ch == '1' ? 26 : 27, 25, kBlack));
+        for (char ch = '0'; ch <= '9'; ++ch) {
+            QImage img = blankImage();
+            glyph(img, valueFont().at(ch), ch == '1' ? 26 : 27, 25, kBlack);
+            v.push_back(img);
+        }
         return v;
     }();
     return all.at(static_cast<size_t>(d));

@@ -1,6 +1,7 @@
 // Fitting texts into the place the layout gives them.
 #include "common/ui/text_fit.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,4 +42,33 @@ TEST(TextFit, AGroupBoxTitleShrinksAloneItsContentsKeepTheirFont) {
     EXPECT_LT(box.font().pointSizeF(), plainSize);
     EXPECT_EQ(text->font().pointSizeF(), 12);
     EXPECT_EQ(plain->font().pointSizeF(), plainSize);
+}
+
+// A text with room for its width but not for its font's height is cut at the top and bottom: it
+// shrinks too, for a label as for a group-box title; one with room both ways keeps its font.
+TEST(TextFit, ATextTooTallForItsPlaceShrinksEvenWhenItsWidthFits) {
+    struct Case {
+        int height;
+        bool shrinks;
+    };
+    for (const Case c : {Case{10, true}, Case{40, false}}) {
+        QWidget parent;
+        QLabel label("Uscite", &parent);
+        label.setGeometry(0, 0, 200, c.height);
+        QGroupBox box("Uscite", &parent);
+        box.setGeometry(0, 50, 200, c.height);
+        const double before = label.font().pointSizeF();
+        ASSERT_EQ(box.font().pointSizeF(), before);
+        ASSERT_LE(QFontMetrics(label.font()).horizontalAdvance("Uscite"), 100);
+        EXPECT_EQ(labelFits(&label), !c.shrinks) << c.height;
+        EXPECT_EQ(titleFits(&box), !c.shrinks) << c.height;
+        fitLabel(&label);
+        fitTitle(&box);
+        EXPECT_EQ(label.font().pointSizeF() < before, c.shrinks) << c.height;
+        EXPECT_EQ(box.font().pointSizeF() < before, c.shrinks) << c.height;
+        if (c.shrinks) { // as small as allowed, or small enough to fit
+            EXPECT_TRUE(labelFits(&label) || label.font().pointSizeF() == 6) << c.height;
+            EXPECT_TRUE(titleFits(&box) || box.font().pointSizeF() == 6) << c.height;
+        }
+    }
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
+#include <vector>
 
 using namespace brenvik::ladder;
 
@@ -29,6 +32,62 @@ struct FakeGrid {
 
 bool isRed(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(255, 0, 0); }
 bool isBlack(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(0, 0, 0); }
+
+// A placed box with its operand, preset and timer type drawn: the pixels of the text under test
+// (`text`) and everything else painted (`rest`), in the box's squares of column 20 from row 2.
+struct BoxPicture {
+    QImage text;
+    QImage rest;
+    QRect squares;
+};
+
+BoxPicture drawBox(const std::vector<int>& codes, int preset, bool typeUnderTest) {
+    FakeGrid grid;
+    grid.rows = int(codes.size()) + 2;
+    for (size_t k = 0; k < codes.size(); ++k) {
+        CellPicture cell;
+        cell.codice = codes[k];
+        cell.area = k == 0 ? (codes[0] == 161 || codes[0] == 171 ? "C  " : "T  ") : "   ";
+        cell.byte = k == 0 ? 3 : 0;
+        cell.bit = k == 0 ? 7 : 0;
+        cell.valore = preset;
+        grid.cells[{int(k) + 2, 20}] = cell;
+    }
+    const int heightTwips = kCellTwips * (grid.rows + 1);
+    BoxPicture b{newCanvasImage(heightTwips), newCanvasImage(heightTwips), {}};
+    DiagramPainter text(b.text, grid.source(), 16);
+    DiagramPainter rest(b.rest, grid.source(), 16);
+    for (size_t k = 0; k < codes.size(); ++k) {
+        const int r = int(k) + 2;
+        rest.disegna_elemento(codes[k], r, 20);
+        rest.disegna_operando(r, 20);
+        (typeUnderTest ? rest : text).disegna_valore(r, 20);
+        (typeUnderTest ? text : rest).disegna_tipo_timer(codes[k], r, 20);
+    }
+    b.squares = QRect(cellLeftTwips(20) / kTwipsPerPixel, cellTopTwips(2) / kTwipsPerPixel, kSpritePixels,
+                      kSpritePixels * int(codes.size()));
+    return b;
+}
+
+bool isInk(const QImage& img, QPoint p) { return img.pixel(p) != QColor(Qt::white).rgb(); }
+
+// The blank pixels reachable from `seed` without crossing ink (4-neighbours), or nothing when
+// that reaches the edge of `squares`, that is leaves the box.
+std::optional<std::set<std::pair<int, int>>> enclosedRegion(const QImage& ink, QPoint seed, QRect squares) {
+    std::set<std::pair<int, int>> region;
+    std::vector<QPoint> todo = {seed};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (isInk(ink, p) || !region.insert({p.x(), p.y()}).second) continue;
+        if (p.x() <= squares.left() || p.x() >= squares.right() || p.y() <= squares.top() ||
+            p.y() >= squares.bottom())
+            return std::nullopt;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            todo.push_back(p + d);
+    }
+    return region;
+}
 
 } // namespace
 
@@ -73,43 +132,40 @@ TEST(DiagramPainter, TimerLetterStandsFurtherRightForOneDigitNumbers) {
     }
 }
 
-// The labels inside the timer box ("IN", "PT") and the counters' reset cell ("PV", "R") stay
-// readable whatever preset and timer type are drawn into the box.
-TEST(DiagramPainter, PresetsAndTimerTypesLeaveTheBoxLabelsClear) {
-    struct Case {
-        int code;
-        Sprite sprite;
-        int firstRow; // below the box's top border, if the cell has one
+// The preset and the timer type stand inside their box, each with a blank pixel all round: no
+// digit or letter touches the border, the box's own labels (IN, PT, CU, CD, R, PV) or another
+// text, whatever the box and however wide the preset.
+TEST(DiagramPainter, PresetsAndTimerTypesStandClearInsideTheirBox) {
+    struct Box {
+        const char* name;
+        std::vector<int> codes; // the box's cells, top down
     };
-    for (const Case& c :
-         {Case{191, Sprite::TIM_IMG, 11}, Case{192, Sprite::TIM_IMG, 11}, Case{193, Sprite::TIM_IMG, 11},
-          Case{162, Sprite::CU_IMGb, 0}, Case{173, Sprite::CUD_IMGc, 0}}) {
-        // Label pixels: the black pixels inside the bare box's borders (column 20 of row 2 is at
-        // pixel (600, 51)).
-        const QImage box = spriteImage(c.sprite);
-        std::vector<QPoint> label;
-        for (int y = c.firstRow; y <= 30; ++y)
-            for (int x = 4; x <= 29; ++x)
-                if (box.pixelColor(x, y) == QColor(0, 0, 0)) label.push_back(QPoint(600 + x, 51 + y));
-        ASSERT_GE(label.size(), 12u) << c.code;
-        for (int preset : {8888, 1000, 7}) {
-            FakeGrid grid;
-            grid.rows = 3;
-            CellPicture cell;
-            cell.codice = c.code;
-            cell.valore = preset;
-            grid.cells[{2, 20}] = cell;
-            QImage img = newCanvasImage();
-            DiagramPainter painter(img, grid.source(), 16);
-            painter.disegna_valore(2, 20);
-            painter.disegna_tipo_timer(c.code, 2, 20);
-            for (const QPoint& p : label)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        ASSERT_EQ(img.pixelColor(p + QPoint(dx, dy)), QColor(Qt::white))
-                            << c.code << " " << preset << " near label pixel " << p.x() << "," << p.y();
-        }
-    }
+    const Box boxes[] = {
+        {"TON", {191}}, {"TONR", {192}}, {"TOF", {193}}, {"CTU", {161, 162}}, {"CTUD", {171, 172, 173}}};
+    for (const Box& box : boxes)
+        for (int preset : {8888, 9999, 1200, 7, 0, -32768})
+            for (bool typeUnderTest : {false, true}) {
+                const bool timer = box.codes[0] >= 191;
+                if (typeUnderTest && (!timer || preset != 8888)) continue;
+                const BoxPicture b = drawBox(box.codes, preset, typeUnderTest);
+                const std::string what = std::string(box.name) + " " + std::to_string(preset) +
+                                         (typeUnderTest ? " type" : " preset");
+                std::vector<QPoint> text;
+                for (int y = 0; y < b.text.height(); ++y)
+                    for (int x = 0; x < b.text.width(); ++x)
+                        if (isInk(b.text, QPoint(x, y))) text.push_back(QPoint(x, y));
+                ASSERT_FALSE(text.empty()) << what;
+                const auto inside = enclosedRegion(b.rest, text.front(), b.squares);
+                ASSERT_TRUE(inside.has_value()) << what << ": not enclosed by the box";
+                std::string touching;
+                for (const QPoint& p : text)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (!inside->count({p.x() + dx, p.y() + dy}) && touching.empty())
+                                touching = std::to_string(p.x() - b.squares.left()) + "," +
+                                           std::to_string(p.y() - b.squares.top());
+                EXPECT_EQ(touching, "") << what << ": this pixel of the box touches the border or a letter";
+            }
 }
 
 TEST(DiagramPainter, RailReachesTheViewportBottomOrBelowTheLastRow) {
