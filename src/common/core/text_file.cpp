@@ -1,14 +1,15 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <ctime>
+#include <deque>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 #include <utility>
 
 #include <cerrno>
@@ -36,11 +37,17 @@ namespace {
 class UniqueFd {
 public:
     explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = other.release();
+        }
+        return *this;
+    }
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    ~UniqueFd() { reset(); }
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
     void reset() {
@@ -55,29 +62,137 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes all of `bytes` at the start of the file; false when any write fails.
-bool writeAll(int fd, std::string_view bytes) {
+// The errno of the call that just failed; never 0, so that a failure is never told as success.
+int lastError() { return errno != 0 ? errno : EIO; }
+
+// Writes all of `bytes` at the start of the file; the errno of the first write that fails, else 0.
+int writeAll(int fd, std::string_view bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return lastError();
+        if (n == 0) return EIO;
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
-// The file a path names once its symbolic links are followed, whether that file exists or not
-// (a dangling link names the file it would create). Empty when the links loop or cannot be read.
-std::filesystem::path followLinks(std::filesystem::path p) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (int hops = 0; hops < 40; ++hops) {
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) return {};
-        p = to.is_absolute() ? to : p.parent_path() / to;
+// Where a save writes: the folder (a descriptor that only names it) and the file's name in it.
+struct Place {
+    UniqueFd dir;
+    std::string name;
+};
+
+// The names of a path, in order; "." and ".." kept, empty ones (doubled or leading slashes) left
+// out. A path ending in "/" names a folder: it ends in ".", which no save accepts.
+void appendNames(std::string_view path, std::deque<std::string>& names, bool front) {
+    std::deque<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
     }
-    return {};
+    if (!path.empty() && path.back() == '/') parts.emplace_back(".");
+    names.insert(front ? names.begin() : names.end(), parts.begin(), parts.end());
+}
+
+// Whether a symbolic link standing in `folder` may be followed by this user. Where others may
+// plant links (a sticky folder that others may write) only a link of this user or of the folder's
+// owner is followed: the rule of the system's own link protection, kept here whether or not the
+// system has it switched on.
+bool mayFollow(const struct stat& folder, const struct stat& link) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The text of the link `link` (a descriptor of the link itself); false with errno when unreadable.
+bool readLink(int link, std::string& to) {
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlinkat(link, "", buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (std::size_t(n) < buffer.size()) {
+            to.assign(buffer.data(), std::size_t(n));
+            return true;
+        }
+        if (buffer.size() >= 65536) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Finds the folder and name of the file `path` names, walking it name by name and never letting
+// the system follow a link on its own: every link is read through a descriptor of the link itself
+// and followed only where mayFollow allows it (a refused one fails with ELOOP). The file itself
+// need not exist: a dangling link names the file it would create. errno tells why it fails.
+bool resolve(std::string_view path, Place& place) {
+    constexpr int kMaxLinks = 40;
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    UniqueFd dir(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return false;
+    std::deque<std::string> names;
+    appendNames(path, names, false);
+    int links = 0;
+    while (!names.empty()) {
+        std::string name = std::move(names.front());
+        names.pop_front();
+        UniqueFd at(::openat(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (at.get() < 0) {
+            if (errno != ENOENT || !names.empty()) return false;
+            place = {std::move(dir), std::move(name)};
+            return true;
+        }
+        struct stat st {};
+        if (::fstat(at.get(), &st) != 0) return false;
+        if (S_ISLNK(st.st_mode)) {
+            struct stat folder {};
+            std::string to;
+            if (++links > kMaxLinks) {
+                errno = ELOOP;
+                return false;
+            }
+            if (::fstat(dir.get(), &folder) != 0 || !readLink(at.get(), to)) return false;
+            if (!mayFollow(folder, st)) {
+                errno = ELOOP;
+                return false;
+            }
+            if (to.empty()) {
+                errno = ENOENT;
+                return false;
+            }
+            if (to.front() == '/') {
+                dir = UniqueFd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (dir.get() < 0) return false;
+            }
+            appendNames(to, names, true);
+            continue;
+        }
+        if (names.empty()) {
+            place = {std::move(dir), std::move(name)};
+            return true;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+        }
+        dir = std::move(at);
+    }
+    // Only "/" itself (or a link to it) gets here: a folder, not a file.
+    errno = EISDIR;
+    return false;
+}
+
+// Whether the file found under the name may be saved over: 0, or why not. Only a regular file
+// is, and never a read-only one, whoever runs the program.
+int judgeOld(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    return (st.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
 }
 
 std::string hex(std::uint64_t value) {
@@ -116,7 +231,11 @@ void clearStaleTemps(int dirFd, const std::string& prefix) {
     }
     ::closedir(scan);
     for (const std::string& name : found) {
-        const UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A save killed after it gave its temporary file the mode of a write-only file leaves one
+        // that cannot be opened for reading: writing it is opening enough for the lock.
+        constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | kOpen));
+        if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | kOpen));
         struct stat held {};
         struct stat named {};
         if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
@@ -158,27 +277,51 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
 // writable.
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
+// Takes the exclusive lock of a file written in place, waiting up to about ten seconds for
+// another save of it to end; 0, or EBUSY when it did not. A file system without locks has nothing
+// to wait for.
+int lockForWriting(int fd) {
+    constexpr int kTries = 500;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno == ENOLCK || errno == EINVAL ? 0 : lastError();
+        const timespec pause{0, 20'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    return EBUSY;
+}
+
 // Writes `bytes` into the existing file itself, for a file this user may write but not replace
 // (another user's file, whose owner and group a new file could not take, or a folder that refuses
-// the new name or the rename): owner, group and mode stay as they are. Unlike the rename this
-// cannot be all-or-nothing, so the risk is kept small: the new text is whole in memory, room for
-// it is reserved before the first byte changes (a full disk or quota fails here with the old file
-// untouched), every write is checked and the file is flushed to the disk. A failure after that
-// (an I/O error while writing) can leave the file damaged; it is reported all the same.
-bool writeInPlace(int dirFd, const std::string& name, const struct stat& judged, std::string_view bytes) {
+// the new name or the rename): owner, group and mode stay as they are. 0, or why it failed.
+// The saves of one file that write it in place take turns: each holds the file's exclusive lock
+// from the reservation of room to the flush, so the file always ends as one whole version. Unlike
+// the rename this cannot be all-or-nothing, so the risk is kept small: the new text is whole in
+// memory, room for it is reserved before the first byte changes (a full disk or quota fails here
+// with the old file untouched), every write is checked and the file is flushed to the disk. A
+// failure after that (an I/O error while writing, or the program killed) can leave the file
+// damaged; it is reported all the same.
+int writeInPlace(int dirFd, const std::string& name, const struct stat& judged, std::string_view bytes) {
     UniqueFd fd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return lastError();
+    if (const int error = lockForWriting(fd.get())) return error;
+    // Judged again under the lock: the name may meanwhile have been given to another file.
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !sameFile(st, judged))
-        return false;
+    if (::fstat(fd.get(), &st) != 0) return lastError();
+    if (!sameFile(st, judged)) return EBUSY;
+    if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
-    if (size > st.st_size && ::posix_fallocate(fd.get(), st.st_size, size - st.st_size) != 0) {
-        // Room partly made before the failure is given back: the old file stays as it was.
-        static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
-        return false;
+    if (size > st.st_size) {
+        if (const int error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size)) {
+            // Room partly made before the failure is given back: the old file stays as it was.
+            static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
+            return error;
+        }
     }
-    if (!writeAll(fd.get(), bytes) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0)
-        return false;
-    return ::close(fd.release()) == 0;
+    if (const int error = writeAll(fd.get(), bytes)) return error;
+    if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
+    return ::close(fd.release()) == 0 ? 0 : lastError();
 }
 
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
@@ -187,55 +330,111 @@ void syncFolder(int dirFd) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-} // namespace
-
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    // Through a symbolic link the file it points to is written, even one not yet there; the link
-    // stays a link.
-    const fs::path target = followLinks(path);
-    if (target.empty() || !target.has_filename()) return false;
-    const std::string name = target.filename().string();
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const UniqueFd dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return false;
-    // A read-only file is never replaced, whoever runs the program. A replaced file keeps its
-    // mode, owner and group; a new one is created 0666 less the user's umask, as any other
-    // program would.
+// The save itself: 0, or the errno of why it failed.
+int saveFile(const std::string& path, std::string_view bytes) {
+    Place place;
+    if (!resolve(path, place)) return lastError();
+    const int dir = place.dir.get();
+    const std::string& name = place.name;
+    if (name == "." || name == "..") return EISDIR;
+    // A replaced file keeps its mode, owner and group; a new one is created 0666 less the user's
+    // umask, as any other program would.
     struct stat old {};
-    const bool replacing = ::fstatat(dir.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!replacing && errno != ENOENT) return false;
-    if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0 ||
-                      ::faccessat(dir.get(), name.c_str(), W_OK, 0) != 0))
-        return false;
+    const bool replacing = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing && errno != ENOENT) return lastError();
+    if (replacing) {
+        if (const int error = judgeOld(old)) return error;
+        if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
+    }
 
     const std::string prefix = tempPrefix(name);
-    clearStaleTemps(dir.get(), prefix);
+    clearStaleTemps(dir, prefix);
     std::string tmp;
-    UniqueFd fd(createTemp(dir.get(), prefix, replacing ? 0600 : 0666, tmp));
-    if (fd.get() < 0) return replacing && replaceRefused(errno) && writeInPlace(dir.get(), name, old, bytes);
-    // From here on the temporary file goes whenever the save does not end in the rename.
-    const auto giveUp = [&](bool inPlace) {
+    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp));
+    if (fd.get() < 0) {
+        const int error = lastError();
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, old, bytes) : error;
+    }
+    // From here on the temporary file goes whenever the save does not end in the rename; where
+    // the file may be written but not replaced, it is written in place instead.
+    const auto giveUp = [&](int error, bool inPlace) {
         fd.reset();
-        ::unlinkat(dir.get(), tmp.c_str(), 0);
-        return inPlace && writeInPlace(dir.get(), name, old, bytes);
+        ::unlinkat(dir, tmp.c_str(), 0);
+        return inPlace && replacing && replaceRefused(error) ? writeInPlace(dir, name, old, bytes) : error;
     };
-    if (!writeAll(fd.get(), bytes)) return giveUp(false);
+    if (const int error = writeAll(fd.get(), bytes)) return giveUp(error, false);
     if (replacing) {
         // The owner and group are given after the text, so that a save killed while writing
         // leaves a temporary file of this user, which the next save clears.
         struct stat mine {};
-        if (::fstat(fd.get(), &mine) != 0) return giveUp(false);
+        if (::fstat(fd.get(), &mine) != 0) return giveUp(lastError(), false);
         if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
             ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
-            return giveUp(errno == EPERM);
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) return giveUp(false);
+            return giveUp(lastError(), true);
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) return giveUp(lastError(), false);
     }
-    if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) return giveUp(false);
-    if (::renameat(dir.get(), tmp.c_str(), dir.get(), name.c_str()) != 0)
-        return giveUp(replacing && replaceRefused(errno));
-    syncFolder(dir.get());
-    return true;
+    // The temporary file stays locked until its rename, or another save of the file could take it
+    // for a stale one and remove it: a second descriptor of it holds the lock while the first one is
+    // closed (and its close checked), and goes only after the rename.
+    const UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return giveUp(lastError(), false);
+    if (::close(fd.release()) != 0) return giveUp(lastError(), false);
+    if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return giveUp(lastError(), true);
+    syncFolder(dir);
+    return 0;
+}
+
+} // namespace
+
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
+    const int failure = saveFile(path, bytes);
+    if (error != nullptr) *error = failure;
+    return failure == 0;
+}
+
+std::string saveFailureReason(int error) {
+    switch (error) {
+    case 0:
+        return {};
+    case EACCES:
+    case EPERM:
+        return "Permesso negato: il file o la sua cartella non si possono scrivere.";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disco pieno: non c'\xE8 spazio per il file.";
+    case EFBIG:
+        return "Il file supera la dimensione consentita.";
+    case EROFS:
+        return "Il file system \xE8 di sola lettura.";
+    case ENOENT:
+    case ENOTDIR:
+        return "La cartella non esiste.";
+    case ENAMETOOLONG:
+        return "Nome del file troppo lungo.";
+    case ELOOP:
+        return "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito.";
+    case EISDIR:
+        return "Il nome indica una cartella, non un file.";
+    case EINVAL:
+        return "Il nome non indica un file ordinario.";
+    case EBUSY:
+        return "Il file \xE8 in uso da un altro salvataggio: riprovare.";
+    case EEXIST:
+        return "Impossibile creare il file temporaneo nella cartella.";
+    case EMFILE:
+    case ENFILE:
+        return "Troppi file aperti.";
+    case EIO:
+        return "Errore di scrittura sul disco.";
+    default:
+        return "Errore del sistema (codice " + std::to_string(error) + ").";
+    }
+}
+
+std::string saveFailureMessage(std::string_view message, int error) {
+    std::string text(message);
+    if (error != 0) text += "\r\n" + saveFailureReason(error);
+    return text;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -11,19 +11,33 @@ namespace brenvik {
 // Reads the whole file as bytes; false when it cannot be opened or read.
 bool readFileBytes(const std::string& path, std::string& out);
 
-// Saves `bytes` as the whole content of `path`; false on failure. The content goes to a new
-// temporary file beside `path`, flushed to the disk with its close checked, then renamed over
-// `path`: either the whole new content is there afterwards or the old file is untouched. The
-// temporary name is short whatever the file's name, hidden, created exclusively and never through
-// a link; one left by a save killed half way is cleared by the next save of the same file.
-// A read-only file is never replaced (false); through a symbolic link the file it points to is
-// written (created when the link dangles) and the link stays; a replaced file keeps its
-// permissions, owner and group, a new one gets 0666 less the umask. A file that may be written
-// but not replaced (another user's file, whose owner a new file cannot take; a folder that
-// refuses the new name or the rename) is written in place instead: room for the content is
-// reserved before its first byte changes, so a full disk leaves it untouched, but an I/O error
-// after that can leave it damaged (reported as a failure).
-bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// Saves `bytes` as the whole content of `path`; false on failure, with `error` (when given) set
+// to why (an errno value, 0 on success). The content goes to a new temporary file beside the file,
+// flushed to the disk with its close checked, then renamed over it: either the whole new content
+// is there afterwards or the old file is untouched. The temporary name is short whatever the
+// file's name, hidden, created exclusively and never through a link, and stays locked until it is
+// renamed; one left by a save killed half way is cleared by the next save of the same file.
+// A read-only file is never replaced. Symbolic links are followed only where the system's link
+// protection would let this user follow them: in a sticky folder that others may write, a link of
+// another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere. A
+// link that is followed has the file it points to written (created when the link dangles) and
+// stays a link. A replaced file keeps its permissions, owner and group; a new one gets 0666 less
+// the umask.
+// A file that may be written but not replaced (another user's file, whose owner a new file cannot
+// take; a folder that refuses the new name or the rename) is written in place instead, and that
+// promises less. Saves of one file written in place take turns on the file's exclusive lock (a
+// save that cannot get it within about ten seconds fails with EBUSY), so the file is always one
+// whole version; room is reserved before its first byte changes, so a full disk leaves it
+// untouched. But a kill or an I/O error in the middle of the writing can leave it damaged (the
+// I/O error is reported as a failure).
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
+// message: the reason for an `error` of writeFileAtomic; empty for 0.
+std::string saveFailureReason(int error);
+
+// A program's own save-failure `message` with the reason for `error` on the line below it.
+std::string saveFailureMessage(std::string_view message, int error);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an
 // end is kept; an end at the very end of the text adds no empty line.

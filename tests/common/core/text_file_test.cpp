@@ -8,11 +8,18 @@
 #include <functional>
 #include <set>
 
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +69,48 @@ bool becomeSecondUser() {
     const gid_t group = kSecondUser;
     return ::setgroups(1, &group) == 0 && ::setresgid(group, group, group) == 0 &&
            ::setresuid(kSecondUser, kSecondUser, kSecondUser) == 0;
+}
+
+// Runs `body` in a forked child as the second user when the tests run as root, else as this user.
+int asSaver(const std::function<int()>& body) {
+    return inChild([&] { return ::geteuid() == 0 && !becomeSecondUser() ? 2 : body(); });
+}
+
+// The owner of the files `asSaver` saves.
+uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
+
+// Makes the system call `nr` of this process (a forked child: it cannot be undone) fail with
+// `error`, or end the process when `error` is 0: real system calls, nothing of the save replaced.
+bool filterSyscall(long nr, int error) {
+#if defined(__x86_64__)
+    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    const unsigned action =
+        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(nr), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, action),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+// The names of temporary files of saves in `dir`.
+std::set<std::string> tempsIn(const std::filesystem::path& dir) {
+    std::set<std::string> temps;
+    for (const auto& name : namesIn(dir))
+        if (name.starts_with(".brenvik-")) temps.insert(name);
+    return temps;
 }
 
 } // namespace
@@ -328,5 +377,293 @@ TEST(TextFile, AtomicWriteKeepsOwnerGroupAndModeInSharedFolders) {
         EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
         fs::remove_all(folder);
     }
+    fs::remove_all(dir);
+}
+
+// Why a save failed is told, in words a student can act on.
+TEST(TextFile, AtomicWriteTellsWhyItFailed) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("why");
+    fs::create_directories(dir / "folder");
+    const std::string locked = (dir / "locked.awl").string();
+    ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
+    fs::permissions(locked, fs::perms::owner_read);
+    struct Case {
+        std::string path;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {(dir / "missing" / "a.awl").string(), ENOENT, "La cartella non esiste."},
+        {locked, EACCES, "Permesso negato: il file o la sua cartella non si possono scrivere."},
+        {(dir / (std::string(252, 'n') + ".awl")).string(), ENAMETOOLONG, "Nome del file troppo lungo."},
+        {(dir / "folder").string(), EISDIR, "Il nome indica una cartella, non un file."},
+        {(dir / "folder").string() + "/", EISDIR, "Il nome indica una cartella, non un file."},
+    };
+    for (const Case& c : cases) {
+        int error = -1;
+        EXPECT_FALSE(writeFileAtomic(c.path, "x", &error)) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(saveFailureReason(error), c.reason);
+    }
+    int error = -1;
+    EXPECT_TRUE(writeFileAtomic((dir / "fine.awl").string(), "x", &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(saveFailureReason(ENOSPC), "Disco pieno: non c'\xE8 spazio per il file.");
+    EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
+    fs::remove_all(dir);
+}
+
+// A link is followed only where the system's link protection would let the saver follow it: in a
+// sticky folder everybody may write, another user's link (not the folder owner's) is refused,
+// dangling or not, also on the way to the file, and nothing is written anywhere; one's own link
+// and links in ordinary folders are followed and stay links. Each save runs in a forked child as a
+// second user (A); the links belong to a third one (B) unless the case says otherwise.
+TEST(TextFile, AtomicWriteFollowsOnlyLinksTheSaverMayFollow) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    struct Case {
+        const char* what;
+        mode_t folder;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        const char* linkTo;  // relative to the saver's own folder "home"
+        const char* saved;   // the path saved, relative to the shared folder
+        const char* written; // the file the save writes, relative to "home"; null when refused
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder", 01777, 0, kThirdUser, "notes.txt", "P.AWL", nullptr},
+        {"another user's dangling link in a sticky folder", 01777, 0, kThirdUser, "new.txt", "P.AWL",
+         nullptr},
+        {"another user's link to a folder, on the way", 01777, 0, kThirdUser, ".", "sub/notes.txt", nullptr},
+        {"one's own link in a sticky folder", 01777, 0, kSecondUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"one's own dangling link in a sticky folder", 01777, 0, kSecondUser, "new.txt", "P.AWL", "new.txt"},
+        {"the folder owner's link in a sticky folder", 01777, kThirdUser, kThirdUser, "notes.txt", "P.AWL",
+         "notes.txt"},
+        {"another user's link in an ordinary folder", 0777, 0, kThirdUser, "notes.txt", "P.AWL", "notes.txt"},
+    };
+    const auto dir = freshDir("planted");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path home = dir / "home", shared = dir / "shared";
+        fs::create_directories(home);
+        fs::create_directories(shared);
+        ASSERT_TRUE(writeFileAtomic((home / "notes.txt").string(), "A's notes\r\n"));
+        ASSERT_EQ(::chown((home / "notes.txt").c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chown(home.c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folder), 0);
+        const fs::path link = shared / fs::path(c.saved).begin()->string();
+        fs::create_symlink(home / c.linkTo, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        int error = -1;
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            return writeFileAtomic((shared / c.saved).string(), "new\r\n", &error) ? 0 : 10 + error;
+        });
+        EXPECT_EQ(result, c.written != nullptr ? 0 : 10 + ELOOP);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        std::string back;
+        ASSERT_TRUE(readFileBytes((home / "notes.txt").string(), back));
+        EXPECT_EQ(back, c.written != nullptr && std::string(c.written) == "notes.txt" ? "new\r\n"
+                                                                                      : "A's notes\r\n");
+        EXPECT_EQ(fs::exists(home / "new.txt"), c.written != nullptr && std::string(c.written) == "new.txt");
+        EXPECT_EQ(namesIn(shared), std::set<std::string>{link.filename().string()});
+        fs::remove_all(dir);
+    }
+}
+
+// A link planted at the names the next save's temporary file will take leads nothing anywhere:
+// the temporary file is created exclusively, never through a link, and the save takes another
+// name. The names are learnt from a save killed half way in a forked child of the saver, which
+// counts its temporary files on from where the saver stands.
+TEST(TextFile, AtomicWriteNeverCreatesItsTemporaryFileThroughALink) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("planted_temp");
+    fs::create_directories(dir / "elsewhere");
+    const std::string path = (dir / "prog.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    ASSERT_TRUE(writeFileAtomic((dir / "elsewhere" / "victim.txt").string(), "victim\r\n"));
+    const int result = inChild([&] {
+        if (inChild([&] {
+                return limitFileSize(16, false) && writeFileAtomic(path, std::string(64, 'x'));
+            }) != -SIGXFSZ)
+            return 2;
+        const std::set<std::string> left = tempsIn(dir);
+        if (left.size() != 1) return 3;
+        // ".brenvik-DIGEST-PID-SERIAL.tmp": the killed save's process and the serial it took.
+        const std::string killed = *left.begin();
+        const std::size_t serialAt = killed.rfind('-') + 1, pidAt = killed.rfind('-', serialAt - 2) + 1;
+        const std::string prefix = killed.substr(0, pidAt);
+        const unsigned serial = std::stoul(killed.substr(serialAt), nullptr, 16);
+        fs::remove(dir / killed);
+        char pid[32];
+        std::snprintf(pid, sizeof pid, "%x-", unsigned(::getpid()));
+        for (unsigned k = 0; k < 4; ++k) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%x.tmp", pid, serial + k);
+            const fs::path to =
+                k == 0 ? dir / "elsewhere" / "victim.txt" : dir / "elsewhere" / ("new" + std::to_string(k));
+            fs::create_symlink(to, dir / (prefix + name));
+        }
+        return writeFileAtomic(path, "new\r\n") ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "new\r\n");
+    ASSERT_TRUE(readFileBytes((dir / "elsewhere" / "victim.txt").string(), back));
+    EXPECT_EQ(back, "victim\r\n");
+    EXPECT_EQ(namesIn(dir / "elsewhere"), std::set<std::string>{"victim.txt"});
+    EXPECT_EQ(tempsIn(dir).size(), 4u) << "the planted links stay as they were";
+    for (const auto& name : tempsIn(dir))
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
+    fs::remove_all(dir);
+}
+
+// A flush that fails is told as a failure, with its reason, and the old file stays whole with no
+// temporary file left: the child's fsync fails for real (a seccomp filter), as on a failing disk.
+TEST(TextFile, AtomicWriteTellsAFailedFlushAndKeepsTheOldFile) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("fsync");
+    fs::create_directories(dir);
+    const std::string path = (dir / "prog.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    const int result = inChild([&] {
+        if (!filterSyscall(SYS_fsync, EIO)) return 2;
+        int error = 0;
+        return !writeFileAtomic(path, "new\r\n", &error) && error == EIO ? 0 : 1;
+    });
+    if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
+    fs::remove_all(dir);
+}
+
+// A save killed after it gave its temporary file the mode of a write-only file (it dies at the
+// flush) leaves a temporary file the saver cannot read: the next save of that file clears it all
+// the same. A killed save of another file in the folder keeps its temporary file until a save of
+// that file.
+TEST(TextFile, AtomicWriteClearsOnlyThisFilesStaleTemporariesWhateverTheirMode) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("write_only");
+    fs::create_directories(dir);
+    ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
+    const std::string path = (dir / "prog.awl").string(), other = (dir / "other.awl").string();
+    const int made = asSaver([&] {
+        if (!writeFileAtomic(path, "old\r\n") || !writeFileAtomic(other, "other\r\n") ||
+            ::chmod(path.c_str(), 0200) != 0)
+            return 1;
+        if (inChild([&] { return filterSyscall(SYS_fsync, 0) && writeFileAtomic(path, "new\r\n"); }) !=
+            -SIGSYS)
+            return 2;
+        return inChild([&] {
+                   return limitFileSize(4, false) && writeFileAtomic(other, "other, longer\r\n");
+               }) == -SIGXFSZ
+                   ? 0
+                   : 3;
+    });
+    if (made == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+    ASSERT_EQ(made, 0);
+    std::set<mode_t> modes;
+    for (const auto& name : tempsIn(dir))
+        modes.insert(fs::status(dir / name).permissions() == fs::perms::owner_write ? 0200 : 0);
+    ASSERT_EQ(modes, (std::set<mode_t>{0, 0200})) << "a write-only and another temporary file are left";
+
+    EXPECT_EQ(asSaver([&] { return writeFileAtomic(path, "newer\r\n") ? 0 : 1; }), 0);
+    EXPECT_EQ(tempsIn(dir).size(), 1u) << "the write-only temporary file stayed";
+    EXPECT_EQ(asSaver([&] { return writeFileAtomic(other, "other, newer\r\n") ? 0 : 1; }), 0);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"other.awl", "prog.awl"}));
+    fs::remove_all(dir);
+}
+
+namespace {
+
+// Starts `savers` forked children that each save one text, held at a gate until all are ready;
+// gives their exit codes.
+std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
+    int gate[2];
+    if (::pipe(gate) != 0) return {};
+    std::vector<pid_t> pids;
+    for (const auto& save : savers) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            static_cast<void>(::read(gate[0], &c, 1) >= 0);
+            ::_exit(::geteuid() == 0 && !becomeSecondUser() ? 2 : save());
+        }
+        pids.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]); // opens the gate
+    std::vector<int> codes;
+    for (const pid_t pid : pids) {
+        int status = 0;
+        codes.push_back(
+            pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+} // namespace
+
+// Two saves of one file written in place at the same moment take turns: the file is always one of
+// the two texts whole, and both saves succeed. The folder refuses new names, so both write in
+// place (as the second user when the tests run as root, else as this user in a folder of its own
+// that it may not write).
+TEST(TextFile, AtomicWriteInPlaceAtTheSameMomentLeavesOneWholeVersion) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("in_place_race");
+    fs::create_directories(dir / "folder");
+    const fs::path folder = dir / "folder";
+    const std::string path = (folder / "prog.awl").string();
+    std::string one, two;
+    for (int i = 0; one.size() < 3'000'000; ++i)
+        one += "LD I0." + std::to_string(i % 8) + "\r\n";
+    for (int i = 0; two.size() < 2'000'000; ++i)
+        two += "= Q1." + std::to_string(i % 8) + "\r\n";
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), kThirdUser, kThirdUser), 0);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    for (int pair = 0; pair < 30; ++pair) {
+        SCOPED_TRACE(pair);
+        const std::vector<int> codes = saveAtOnce({[&] { return writeFileAtomic(path, one) ? 0 : 1; },
+                                                   [&] { return writeFileAtomic(path, two) ? 0 : 1; }});
+        EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(back == one || back == two) << "a mixture of " << back.size() << " bytes";
+    }
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+    ::chmod(folder.c_str(), 0755);
+    fs::remove_all(dir);
+}
+
+// Two saves of one file looping at the same moment never make each other fail: a save's
+// temporary file is never taken for a stale one before its rename.
+TEST(TextFile, AtomicWriteLoopingSavesOfOneFileNeverFailEachOther) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("loops");
+    fs::create_directories(dir);
+    ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
+    const std::string path = (dir / "prog.awl").string();
+    const auto loop = [&](const std::string& text) {
+        return [&path, text] {
+            int failed = 0;
+            for (int i = 0; i < 3000; ++i)
+                failed += writeFileAtomic(path, text) ? 0 : 1;
+            return std::min(failed, 100);
+        };
+    };
+    EXPECT_EQ(saveAtOnce({loop("one\r\n"), loop("two\r\n")}), (std::vector<int>{0, 0}));
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
     fs::remove_all(dir);
 }
