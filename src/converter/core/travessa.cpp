@@ -25,10 +25,17 @@ bool sameFile(const std::string& a, const std::string& b) {
 constexpr int kResultNotWritten = 1;
 
 // Thrown when the result file cannot be written: the run can no longer report through it.
-struct ResultNotWritten {};
+struct ResultNotWritten {
+    int error; // why, as writeFileAtomic told it
+};
+
+void writeResult(const std::string& resultPath, const std::string& token) {
+    int error = 0;
+    if (!writeFileAtomic(resultPath, token, &error)) throw ResultNotWritten{error};
+}
 
 int finish(const std::string& resultPath, const std::string& token, int exitCode) {
-    if (!writeFileAtomic(resultPath, token)) throw ResultNotWritten{};
+    writeResult(resultPath, token);
     return exitCode;
 }
 
@@ -68,15 +75,17 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
     std::error_code ec;
     std::filesystem::remove(resultPath, ec);
     try {
-        if (!writeFileAtomic(resultPath, "")) throw ResultNotWritten{};
+        writeResult(resultPath, "");
         // The ladder editor waits for a token: even a run that runs out of memory leaves one.
         try {
             return convert(args, resultPath);
         } catch (const std::exception&) {
             return finish(resultPath, "n", 1);
         }
-    } catch (const ResultNotWritten&) {
-        err << "travessa: impossibile scrivere il file di esito " << resultPath << "\n";
+    } catch (const ResultNotWritten& failure) {
+        // One line, the reason last: the ladder editor shows it under its own message.
+        err << "travessa: impossibile scrivere il file di esito " << resultPath << ". "
+            << cp1252ToUtf8(saveFailureReason(failure.error)) << "\n";
         return kResultNotWritten;
     }
 }

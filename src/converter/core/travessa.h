@@ -22,7 +22,8 @@ using ladder::awlPathFor;
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
 // A result file left by an earlier run is removed before anything else; when the result file
-// cannot be written, `err` says so and the exit code is 1 whatever the conversion gave.
+// cannot be written, `err` says so on one line ending with the reason, and the exit code is 1
+// whatever the conversion gave.
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/core/text_file.h"
+
 namespace brenvik::ladder {
 
 std::string awlListingHeading(const std::string& nomeFile) {
@@ -13,7 +15,20 @@ std::string errorListing(const std::string& nomeFile, std::string_view result) {
     return "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
 }
 
-ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token) {
+namespace {
+
+// The last line of a text that holds anything but blanks, without its line end; empty if none.
+std::string lastLine(std::string_view text) {
+    std::string last;
+    for (const std::string& line : splitLines(text))
+        if (line.find_first_not_of(" \t") != std::string::npos) last = line;
+    return last;
+}
+
+} // namespace
+
+ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
+                                std::string_view says) {
     using Kind = ExportVerdict::Kind;
     switch (end) {
     case ConverterEnd::CannotStart:
@@ -29,8 +44,11 @@ ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view
     case ConverterEnd::Exited:
         break;
     }
-    if (token.empty())
-        return {Kind::Failed, "Il convertitore travessa non ha lasciato alcun risultato (conver.err)."};
+    if (token.empty()) {
+        std::string message = "Il convertitore travessa non ha lasciato alcun risultato (conver.err).";
+        if (const std::string why = lastLine(says); !why.empty()) message += "\r\n" + why;
+        return {Kind::Failed, message};
+    }
     // The converter's result file holds its one token and nothing else, no line end either: only
     // "0" itself is a conversion ("01", "0 " or "0" with a line end are not).
     const bool doneToken = token == "0";

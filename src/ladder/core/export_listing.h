@@ -36,8 +36,10 @@ struct ExportVerdict {
 // Only a converter that exited by itself counts; its exit code must agree with its token: 0 with
 // the token "0" exactly (nothing after it, no line end) is a conversion, anything else with
 // another token is the converter's own error report, and a disagreement either way is a failed
-// export, as is a missing token.
-ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token);
+// export, as is a missing token. `says` is what the converter wrote on its error output
+// (Windows-1252): its last line, which says why, stands under the message of a missing token.
+ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
+                                std::string_view says = {});
 
 // The listing text laid out for printing: lines at CR (the LF after it skipped) or LF, each
 // with 15 blanks in front; 79 lines on the first page, 80 on every further one. A last line

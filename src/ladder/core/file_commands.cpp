@@ -37,12 +37,13 @@ bool CONTROLLI::salva_con_nome() {
 
 bool CONTROLLI::scrivi_file(const std::string& nome) {
     vista_->cursore_attesa(true);
-    const bool scritto = writeFileAtomic(nome, writeLadderFile(griglia));
+    int errore = 0;
+    const bool scritto = writeFileAtomic(nome, writeLadderFile(griglia), &errore);
     vista_->cursore_attesa(false);
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
         // one of the last file written, so saving again and the export never use a missing file.
-        vista_->messaggio(kErroreSalvataggio);
+        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore));
         return false;
     }
     nome_file = nome;

@@ -22,10 +22,10 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
         running_ = false;
         process_.kill();
         process_.waitForFinished(1000);
-        finish({ConverterEnd::TimedOut, 0, {}});
+        finish({ConverterEnd::TimedOut, 0, {}, {}});
     });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart && running_) finish({ConverterEnd::CannotStart, 0, {}});
+        if (error == QProcess::FailedToStart && running_) finish({ConverterEnd::CannotStart, 0, {}, {}});
     });
     connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (!running_) return;
@@ -33,7 +33,7 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
         QByteArray content;
         if (f.open(QIODevice::ReadOnly)) content = f.readAll();
         finish({status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited, exitCode,
-                content});
+                content, process_.readAllStandardError()});
     });
 }
 
@@ -59,17 +59,18 @@ bool ConverterRun::start(const QString& program, const QString& ladderPath, cons
     // A result left by an earlier run would pass for this run's: it must go first.
     const QString result = QDir(workDir).filePath(kResultFile);
     if (!QFile::remove(result) && (QFileInfo::exists(result) || QFileInfo(result).isSymLink())) {
-        finish({ConverterEnd::StaleResult, 0, {}});
+        finish({ConverterEnd::StaleResult, 0, {}, {}});
         return true;
     }
     if (program.isEmpty()) {
-        finish({ConverterEnd::CannotStart, 0, {}});
+        finish({ConverterEnd::CannotStart, 0, {}, {}});
         return true;
     }
     process_.setProgram(program);
     process_.setArguments({ladderPath});
     process_.setWorkingDirectory(workDir);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its error output is kept: it says why a run left no result.
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardOutputFile(QProcess::nullDevice());
     timeout_.start(timeoutMs_);
     process_.start();

@@ -18,6 +18,7 @@ struct ConverterOutcome {
     ConverterEnd end = ConverterEnd::Exited;
     int exitCode = 0;  // Exited only
     QByteArray result; // content of "conver.err" when it ended (empty when it is missing)
+    QByteArray says;   // what it wrote on its error output (Exited and Crashed only)
 };
 
 class ConverterRun : public QObject {

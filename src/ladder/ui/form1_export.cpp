@@ -49,7 +49,8 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     action("genera_awl")->setEnabled(true);
     const ExportVerdict verdict =
-        judgeConverterRun(outcome.end, outcome.exitCode, outcome.result.toStdString());
+        judgeConverterRun(outcome.end, outcome.exitCode, outcome.result.toStdString(),
+                          toBytes(QString::fromUtf8(outcome.says)));
     if (verdict.kind == ExportVerdict::Kind::Failed) {
         dialogs_.message(fromBytes(verdict.message));
         return;

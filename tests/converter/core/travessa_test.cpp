@@ -142,7 +142,8 @@ TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
     std::ostringstream err;
     EXPECT_EQ(runTravessa({(dir_ / "PROVA.KOP").string()}, (dir_ / "nessuna" / "conver.err").string(), err),
               1);
-    EXPECT_NE(err.str().find("conver.err"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str(), "travessa: impossibile scrivere il file di esito " +
+                             (dir_ / "nessuna" / "conver.err").string() + ". La cartella non esiste.\n");
 }
 
 TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {

@@ -77,4 +77,9 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         EXPECT_NE(v.message.find(c.message), std::string::npos) << v.message;
         EXPECT_EQ(v.message.empty(), c.kind != K::Failed);
     }
+    // A run without a token says why under the message: the last line of its error output.
+    EXPECT_EQ(
+        judgeConverterRun(ConverterEnd::Exited, 1, "", "avviso\ntravessa: disco pieno.\n  \n").message,
+        "Il convertitore travessa non ha lasciato alcun risultato (conver.err).\r\ntravessa: disco pieno.");
+    EXPECT_EQ(judgeConverterRun(ConverterEnd::Exited, 0, "0", "avviso\n").kind, K::Converted);
 }

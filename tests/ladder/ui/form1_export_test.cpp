@@ -102,3 +102,23 @@ TEST_F(Editor, AFailedExportIsNeverShownAsASuccess) {
         EXPECT_TRUE(form.action("genera_awl")->isEnabled());
     }
 }
+
+// A converter that left no result says why on its error output: the message gives that reason on
+// the line under its own text.
+TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("a.KOP");
+    form.setConverterProgram(test::fakeConverter(
+        dir, "silent",
+        "printf 'travessa: impossibile scrivere il file di esito conver.err. Il file system \\303\\250 di "
+        "sola lettura.\\n' >&2; exit 1")); // the converter writes UTF-8 on its error output
+    form.genera_awl_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 5000));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(dialogs.messages[0],
+              QString::fromUtf8("Il convertitore travessa non ha lasciato alcun risultato (conver.err).\r\n"
+                                "travessa: impossibile scrivere il file di esito conver.err. Il file system "
+                                "\u00E8 di sola lettura."));
+}

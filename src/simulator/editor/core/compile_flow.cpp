@@ -1,6 +1,7 @@
 // Save, save-and-read-back, compile and load into the CPU.
 #include "simulator/editor/core/compile_flow.h"
 
+#include "common/core/text_file.h"
 #include "simulator/editor/core/awl_compiler.h"
 #include "simulator/editor/core/awl_texts.h"
 #include "simulator/editor/core/project_file.h"
@@ -33,10 +34,11 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     code.Testo_Main = std::string(mainText) + code.Acapo;
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
-    if (!SalvaFile(*path, lines)) {
+    int error = 0;
+    if (!SalvaFile(*path, lines, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
-        dialogs.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
+        dialogs.message(saveFailureMessage(t::kWriteError, error), t::kTitleErrore, MessageIcon::Critical);
         code.Salvataggio_Annullato = true;
         return false;
     }

@@ -334,8 +334,8 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines) {
-    return writeFileAtomic(path, joinFileLines(lines));
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error) {
+    return writeFileAtomic(path, joinFileLines(lines), error);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

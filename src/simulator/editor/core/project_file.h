@@ -72,7 +72,7 @@ std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
 // Writes `lines` (Righe_File) to `path` whole or not at all; false when the file was not written.
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines);
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error = nullptr);
 
 // The characters of `name` before its first "."; the whole name without one.
 std::string Nome_Senza_Est(std::string_view name);

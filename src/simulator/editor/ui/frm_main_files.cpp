@@ -131,8 +131,9 @@ std::optional<std::string> FrmMain::chooseTxtExportPath() {
 }
 
 void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
-    if (!writeFileAtomic(path, text))
-        dialogs_.message(t::kWriteError, t::kTitleErrore, MessageIcon::Critical);
+    int error = 0;
+    if (!writeFileAtomic(path, text, &error))
+        dialogs_.message(saveFailureMessage(t::kWriteError, error), t::kTitleErrore, MessageIcon::Critical);
 }
 
 void FrmMain::exportWindowTxt() {

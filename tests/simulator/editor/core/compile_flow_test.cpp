@@ -160,8 +160,8 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         {"cancel on the question", "LD I0.0", false, "x", "", ""},
         {"cancelled save dialog", "LD I0.0", true, std::nullopt, "", ""},
         {"nothing to save", "", true, "x", "Nessuna riga di codice inserita!", "Attenzione", true},
-        {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL", "Errore nella scrittura del file!",
-         "Errore!"},
+        {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL",
+         "Errore nella scrittura del file!\r\nLa cartella non esiste.", "Errore!"},
         {"read error after the save", "MOVD +2147483647 VD100", true, "x",
          "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 3 del file: testo "
          "dell'istruzione troppo lungo (al massimo 22 caratteri)",
@@ -248,7 +248,10 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
     fs::permissions(locked, fs::perms::owner_read);
     EXPECT_FALSE(saveProjectFile(code, state, dialogs, "LD I0.0"));
     EXPECT_TRUE(code.Salvataggio_Annullato);
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Errore nella scrittura del file!"}));
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{
+                  "Errore nella scrittura del file!\r\nPermesso negato: il file o la sua cartella "
+                  "non si possono scrivere."}));
     EXPECT_EQ(savedBytes(), sample());
     fs::permissions(locked, fs::perms::owner_all);
 }
