@@ -277,17 +277,28 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
 // writable.
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
-// Takes the exclusive lock of a file written in place, waiting up to about ten seconds for
-// another save of it to end; 0, or EBUSY when it did not. A file system without locks has nothing
-// to wait for.
-int lockForWriting(int fd) {
-    constexpr int kTries = 500;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return errno == ENOLCK || errno == EINVAL ? 0 : lastError();
-        const timespec pause{0, 20'000'000};
-        ::nanosleep(&pause, nullptr);
+// Opens the file under `name` for writing in place and takes its exclusive lock: 0, with `fd` and
+// `st` the file's, or why not. It waits up to about ten seconds for other saves of the file that
+// hold the lock (EBUSY after that); a file system without locks has nothing to wait for. A save
+// that replaced the file by a rename meanwhile gave the name to a new file: that one is taken
+// instead, as if the saves had run one after the other.
+int openLocked(int dirFd, const std::string& name, UniqueFd& fd, struct stat& st) {
+    constexpr int kWaits = 2000; // of 5 ms
+    constexpr int kReplaced = 1000;
+    int waits = 0;
+    for (int replaced = 0; replaced < kReplaced; ++replaced) {
+        fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) return lastError();
+        while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == ENOLCK || errno == EINVAL) break;
+            if (errno != EWOULDBLOCK && errno != EINTR) return lastError();
+            if (++waits > kWaits) return EBUSY;
+            const timespec pause{0, 5'000'000};
+            ::nanosleep(&pause, nullptr);
+        }
+        struct stat named {};
+        if (::fstat(fd.get(), &st) != 0) return lastError();
+        if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, named)) return 0;
     }
     return EBUSY;
 }
@@ -302,14 +313,11 @@ int lockForWriting(int fd) {
 // with the old file untouched), every write is checked and the file is flushed to the disk. A
 // failure after that (an I/O error while writing, or the program killed) can leave the file
 // damaged; it is reported all the same.
-int writeInPlace(int dirFd, const std::string& name, const struct stat& judged, std::string_view bytes) {
-    UniqueFd fd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return lastError();
-    if (const int error = lockForWriting(fd.get())) return error;
-    // Judged again under the lock: the name may meanwhile have been given to another file.
+int writeInPlace(int dirFd, const std::string& name, std::string_view bytes) {
+    UniqueFd fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return lastError();
-    if (!sameFile(st, judged)) return EBUSY;
+    if (const int error = openLocked(dirFd, name, fd, st)) return error;
+    // Judged again under the lock, as the file now is.
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
     if (size > st.st_size) {
@@ -353,14 +361,14 @@ int saveFile(const std::string& path, std::string_view bytes) {
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp));
     if (fd.get() < 0) {
         const int error = lastError();
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, old, bytes) : error;
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes) : error;
     }
     // From here on the temporary file goes whenever the save does not end in the rename; where
     // the file may be written but not replaced, it is written in place instead.
     const auto giveUp = [&](int error, bool inPlace) {
         fd.reset();
         ::unlinkat(dir, tmp.c_str(), 0);
-        return inPlace && replacing && replaceRefused(error) ? writeInPlace(dir, name, old, bytes) : error;
+        return inPlace && replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes) : error;
     };
     if (const int error = writeAll(fd.get(), bytes)) return giveUp(error, false);
     if (replacing) {
@@ -375,11 +383,13 @@ int saveFile(const std::string& path, std::string_view bytes) {
     }
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one is
-    // closed (and its close checked), and goes only after the rename.
-    const UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    // closed (and its close checked), and goes right after the rename, so that a save writing the
+    // file in place never waits for this one.
+    UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return giveUp(lastError(), false);
     if (::close(fd.release()) != 0) return giveUp(lastError(), false);
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return giveUp(lastError(), true);
+    lockHolder.reset();
     syncFolder(dir);
     return 0;
 }

@@ -65,11 +65,12 @@ bool limitFileSize(rlim_t limit, bool survive) {
 // gid 65533 with no other group; files of a third one belong to 65534.
 constexpr uid_t kSecondUser = 65533;
 constexpr uid_t kThirdUser = 65534;
-bool becomeSecondUser() {
-    const gid_t group = kSecondUser;
+bool becomeUser(uid_t user) {
+    const gid_t group = user;
     return ::setgroups(1, &group) == 0 && ::setresgid(group, group, group) == 0 &&
-           ::setresuid(kSecondUser, kSecondUser, kSecondUser) == 0;
+           ::setresuid(user, user, user) == 0;
 }
+bool becomeSecondUser() { return becomeUser(kSecondUser); }
 
 // Runs `body` in a forked child as the second user when the tests run as root, else as this user.
 int asSaver(const std::function<int()>& body) {
@@ -583,8 +584,13 @@ TEST(TextFile, AtomicWriteClearsOnlyThisFilesStaleTemporariesWhateverTheirMode) 
 
 namespace {
 
-// Starts `savers` forked children that each save one text, held at a gate until all are ready;
-// gives their exit codes.
+// A save run by `user` when the tests run as root, else by this user.
+std::function<int()> by(uid_t user, const std::function<int()>& save) {
+    return [user, save] { return ::geteuid() == 0 && !becomeUser(user) ? 102 : save(); };
+}
+
+// Starts `savers` forked children that each save, held at a gate until all are ready; gives their
+// exit codes.
 std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
     int gate[2];
     if (::pipe(gate) != 0) return {};
@@ -595,7 +601,7 @@ std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
             ::close(gate[1]);
             char c;
             static_cast<void>(::read(gate[0], &c, 1) >= 0);
-            ::_exit(::geteuid() == 0 && !becomeSecondUser() ? 2 : save());
+            ::_exit(save());
         }
         pids.push_back(pid);
     }
@@ -635,8 +641,9 @@ TEST(TextFile, AtomicWriteInPlaceAtTheSameMomentLeavesOneWholeVersion) {
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     for (int pair = 0; pair < 30; ++pair) {
         SCOPED_TRACE(pair);
-        const std::vector<int> codes = saveAtOnce({[&] { return writeFileAtomic(path, one) ? 0 : 1; },
-                                                   [&] { return writeFileAtomic(path, two) ? 0 : 1; }});
+        const std::vector<int> codes =
+            saveAtOnce({by(kSecondUser, [&] { return writeFileAtomic(path, one) ? 0 : 1; }),
+                        by(kSecondUser, [&] { return writeFileAtomic(path, two) ? 0 : 1; })});
         EXPECT_EQ(codes, (std::vector<int>{0, 0}));
         std::string back;
         ASSERT_TRUE(readFileBytes(path, back));
@@ -655,15 +662,30 @@ TEST(TextFile, AtomicWriteLoopingSavesOfOneFileNeverFailEachOther) {
     fs::create_directories(dir);
     ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
     const std::string path = (dir / "prog.awl").string();
-    const auto loop = [&](const std::string& text) {
-        return [&path, text] {
-            int failed = 0;
-            for (int i = 0; i < 3000; ++i)
-                failed += writeFileAtomic(path, text) ? 0 : 1;
-            return std::min(failed, 100);
+    const auto loop = [&](const std::string& text, int saves) {
+        // The exit code is the reason of the first save that failed (an errno value), else 0.
+        return [&path, text, saves] {
+            int error = 0;
+            for (int i = 0; i < saves && error == 0; ++i)
+                writeFileAtomic(path, text, &error);
+            return std::min(error, 255);
         };
     };
-    EXPECT_EQ(saveAtOnce({loop("one\r\n"), loop("two\r\n")}), (std::vector<int>{0, 0}));
+    EXPECT_EQ(saveAtOnce({by(kSecondUser, loop("one\r\n", 3000)), by(kSecondUser, loop("two\r\n", 3000))}),
+              (std::vector<int>{0, 0}));
     EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
+
+    // The owner replaces the file by a rename while another user, who may write it but not replace
+    // it in a sticky folder, writes it in place: the one writing in place takes the new file.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+        EXPECT_EQ(saveAtOnce({by(kSecondUser, loop("one\r\n", 500)), by(kThirdUser, loop("two\r\n", 500))}),
+                  (std::vector<int>{0, 0}));
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_TRUE(back == "one\r\n" || back == "two\r\n") << back;
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
+    }
     fs::remove_all(dir);
 }
