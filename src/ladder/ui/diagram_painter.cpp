@@ -143,16 +143,20 @@ void DiagramPainter::disegna_valore(int riga, int colonna) {
 void DiagramPainter::disegna_conteggio(int riga, int colonna) {
     if (!inside(riga, colonna)) return;
     const int v = grid_.cell(riga, colonna).valore;
-    const double x = cellLeftTwips(colonna);
-    const double y = cellTopTwips(riga) + kH / 2 + (kH / 32) * 5;
-    const double ux = x + (kW / 32) * 3;
+    if (v < 0) return;
+    // Up to three digits right of the coil, from column 21 of the square, level with the coil's
+    // bottom (rows 23 to 27): clear of the coil, its letter, the operand above and the next row.
+    // A count above 999 shows its last three digits.
+    const double left = cellLeftTwips(colonna) + (kW / 32) * 21;
+    const double top = cellTopTwips(riga) + (kH / 32) * 23;
     const double step = (kW / 32) * 4;
-    auto digit = [&](int d, double at) {
-        if (d >= 0 && d <= 9) paint(redDigit(d), at, y);
-    };
-    digit(v % 10, ux);
-    if (v >= 10) digit((v / 10) % 10, ux - step);
-    if (v >= 100) digit((v / 100) % 10, ux - 2 * step);
+    const int digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+    for (int k = 0; k < digits; ++k) {
+        int d = v;
+        for (int j = k + 1; j < digits; ++j)
+            d /= 10;
+        paint(countDigit(d % 10), left + k * step, top);
+    }
 }
 
 void DiagramPainter::disegna_tipo_timer(int codice, int riga, int colonna) {

@@ -52,6 +52,8 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
         judgeConverterRun(outcome.end, outcome.exitCode, outcome.result.toStdString(),
                           toBytes(QString::fromUtf8(outcome.says)));
     if (verdict.kind == ExportVerdict::Kind::Failed) {
+        // The listing of an earlier export must not pass for this one's result.
+        listato_->hide();
         dialogs_.message(fromBytes(verdict.message));
         return;
     }
@@ -74,8 +76,11 @@ void Form1::showListing(const QString& text) {
     shown.replace("\r\n", "\n");
     listato_->setListing(shown);
     listato_->setEnabled(true);
+    // Every result comes to the front, from a minimised window too.
+    listato_->setWindowState(listato_->windowState() & ~Qt::WindowMinimized);
     listato_->show();
     listato_->raise();
+    listato_->activateWindow();
 }
 
 } // namespace brenvik::ladder

@@ -1,6 +1,6 @@
 // The sprite artwork: wires, contact bars, coil brackets, boxes and branch pieces drawn pixel by
-// pixel, and small bitmap fonts (3 x 5 inside the elements, 5 x 7 for the operand glyphs, 5 x 6
-// for preset and number digits, 5 x 5 for the timer type).
+// pixel, and small bitmap fonts (3 x 5 inside the elements and for the set/reset count, 5 x 7
+// for the operand glyphs, 5 x 6 for preset and number digits, 5 x 5 for the timer type).
 #include "ladder/ui/ladder_sprites.h"
 
 #include <QPainter>
@@ -89,6 +89,23 @@ const std::map<char, Glyph>& typeFont() {
     return f;
 }
 
+// The SET/RESET count's digits, 3 x 5.
+const std::map<char, Glyph>& countFont() {
+    static const std::map<char, Glyph> f = {
+        {'0', {"###", "#.#", "#.#", "#.#", "###"}}, {'1', {".#.", "##.", ".#.", ".#.", "###"}},
+        {'2', {"###", "..#", "###", "#..", "###"}}, {'3', {"###", "..#", ".##", "..#", "###"}},
+        {'4', {"#.#", "#.#", "###", "..#", "..#"}}, {'5', {"###", "#..", "###", "..#", "###"}},
+        {'6', {"###", "#..", "###", "#.#", "###"}}, {'7', {"###", "..#", "..#", ".#.", ".#."}},
+        {'8', {"###", "#.#", "###", "#.#", "###"}}, {'9', {"###", "#.#", "###", "..#", "###"}},
+    };
+    return f;
+}
+
+// Columns of the coil's brackets and of its letter.
+constexpr int kCoilLeft = 5;
+constexpr int kCoilRight = 19;
+constexpr int kCoilLetter = 11;
+
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -153,10 +170,9 @@ void slash(QImage& img) {
         pixel(img, 19 - (k * 7) / 12, 27 - k, kBlack);
 }
 
-// A coil: wire from 0 to 7 into round brackets that end at column `end`.
-void coil(QImage& img, int end) {
-    hline(img, 0, 7, kWireRow);
-    const int l = 8, r = end;
+// A coil: the wire from column 0 into round brackets from column `l` to column `r`.
+void coil(QImage& img, int l, int r) {
+    hline(img, 0, l - 1, kWireRow);
     pixel(img, l + 2, 15, kBlack);
     pixel(img, l + 1, 16, kBlack);
     vline(img, l, 17, 25);
@@ -238,23 +254,25 @@ QImage drawSprite(Sprite s) {
         contact(img, 5, 26);
         text(img, "NOT", 8, 15);
         break;
+    // The coils stand in columns 5 to 19: a SET or RESET count stands right of them, in
+    // columns 21 to 31 (countDigit).
     case Sprite::BU_IMG:
-        coil(img, 22);
+        coil(img, kCoilLeft, kCoilRight);
         break;
     case Sprite::BUI_IMG:
-        coil(img, 22);
-        text(img, "I", 14, 19);
+        coil(img, kCoilLeft, kCoilRight);
+        text(img, "I", kCoilLetter, 19);
         break;
     case Sprite::SET_IMG:
-        coil(img, 22);
-        text(img, "S", 14, 19);
+        coil(img, kCoilLeft, kCoilRight);
+        text(img, "S", kCoilLetter, 19);
         break;
     case Sprite::RESET_IMG:
-        coil(img, 22);
-        text(img, "R", 14, 19);
+        coil(img, kCoilLeft, kCoilRight);
+        text(img, "R", kCoilLetter, 19);
         break;
     case Sprite::BJMP_IMG:
-        coil(img, 28);
+        coil(img, 8, 28);
         text(img, "JMP", 11, 19);
         break;
     case Sprite::LSCR_IMG:
@@ -417,6 +435,19 @@ const QImage& redDigit(int d) {
         std::vector<QImage> v;
         for (char ch = '0'; ch <= '9'; ++ch)
             v.push_back(drawBigGlyph(ch, 12, 3, kRed));
+        return v;
+    }();
+    return all.at(static_cast<size_t>(d));
+}
+
+const QImage& countDigit(int d) {
+    static const std::vector<QImage> all = [] {
+        std::vector<QImage> v;
+        for (char ch = '0'; ch <= '9'; ++ch) {
+            QImage img = blankImage();
+            glyph(img, countFont().at(ch), 0, 0, kRed);
+            v.push_back(img);
+        }
         return v;
     }();
     return all.at(static_cast<size_t>(d));

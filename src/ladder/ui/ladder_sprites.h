@@ -61,6 +61,8 @@ const QImage& spriteImage(Sprite s);
 const QImage& blackDigit(int d);
 // Red digit 0..9 in the top middle (ZERO_rosso .. NOVE_rosso).
 const QImage& redDigit(int d);
+// Red digit 0..9 of the set/reset count, 3 x 5 pixels in the sprite's top-left corner.
+const QImage& countDigit(int d);
 // Red capital letter of C, F, I, M, N, O, Q, R, S, T in the top middle; nullptr for others.
 const QImage* redLetter(char letter);
 // Red capital letter of F, N, O, R, T, 5 x 5 near the top middle: the timer type, painted inside the

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -98,14 +100,15 @@ void PickerDialog::closeEvent(QCloseEvent* event) {
 }
 
 QListWidget* PickerDialog::makeList(QWidget* parent, const OperandList& list, int left, int top, int width,
-                                    int height) {
+                                    int height, bool fitCaption) {
     // The label may reach a little past its list, never into the neighbour's label.
     auto* label = new QLabel(list.label, parent);
     label->setGeometry(twips(left, top - 240, width + kLabelOverhang, 240));
-    fitLabel(label);
+    if (fitCaption) fitLabel(label);
     auto* w = new QListWidget(parent);
     w->setObjectName(list.name);
     w->setGeometry(twips(left, top, width, height));
+    label->setBuddy(w);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int p = 0; p < list.count; ++p) {
         const QString entry = list.bits ? QString("%1%2.%3").arg(list.area).arg(p / 8).arg(p % 8)
@@ -113,6 +116,12 @@ QListWidget* PickerDialog::makeList(QWidget* parent, const OperandList& list, in
         w->addItem(entry);
     }
     return w;
+}
+
+QLabel* PickerDialog::captionOf(const QListWidget* list) {
+    for (QLabel* label : list->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == list) return label;
+    return nullptr;
 }
 
 PickerChoice PickerDialog::pickOf(const OperandList& list, int position) {
@@ -188,7 +197,7 @@ void OperandListGroup::build(PickerDialog* owner, const std::vector<OperandList>
                              const std::vector<int>& lefts) {
     specs_ = specs;
     for (size_t i = 0; i < specs_.size(); ++i) {
-        QListWidget* w = PickerDialog::makeList(owner, specs_[i], lefts[i], 780, 975, 1620);
+        QListWidget* w = PickerDialog::makeList(owner, specs_[i], lefts[i], 780, 975, 1620, false);
         // Only a selected entry is a pick: the focus entering a list makes its first entry
         // current without selecting it, and that must not change the operand.
         QObject::connect(w, &QListWidget::itemSelectionChanged, owner, [this, i, w] {
@@ -196,6 +205,42 @@ void OperandListGroup::build(PickerDialog* owner, const std::vector<OperandList>
             if (!chosen.isEmpty()) pickFrom(i, w->row(chosen.front()));
         });
         lists_.push_back(w);
+    }
+    layCaptions();
+}
+
+void OperandListGroup::layCaptions() {
+    std::vector<QLabel*> captions;
+    for (QListWidget* w : lists_)
+        captions.push_back(PickerDialog::captionOf(w));
+    const QFont base = captions.front()->font();
+    if (base.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
+    // The largest size at which every caption fits: a caption wider than its place takes room on
+    // its left, up to one list gap from the caption before it, and keeps that gap to the next.
+    for (double points = base.pointSizeF();; points -= kCaptionStepPoints) {
+        QFont font = base;
+        font.setPointSizeF(points);
+        const QFontMetrics fm(font);
+        bool allFit = true;
+        int previousEnd = 0;
+        for (size_t i = 0; i < captions.size(); ++i) {
+            QLabel* caption = captions[i];
+            const QRect list = lists_[i]->geometry();
+            caption->setFont(font);
+            const int need = fm.horizontalAdvance(caption->text());
+            QRect box = caption->geometry();
+            box.setLeft(list.left());
+            box.setRight(list.right() + PickerDialog::kLabelOverhang / PickerDialog::kT);
+            if (need > box.width() && i > 0) {
+                const int gap = list.left() - lists_[i - 1]->geometry().right() - 1;
+                box.setRight(list.right());
+                box.setLeft(std::max(box.right() + 1 - need, previousEnd + gap));
+            }
+            caption->setGeometry(box);
+            previousEnd = box.left() + std::min(need, box.width());
+            allFit = allFit && labelFits(caption);
+        }
+        if (allFit || points - kCaptionStepPoints < kSmallestCaptionPoints) return;
     }
 }
 

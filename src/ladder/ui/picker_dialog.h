@@ -102,8 +102,11 @@ protected:
     static constexpr int kLabelOverhang = 60;
     static QRect twips(int left, int top, int width, int height);
 
+    // A list under its caption (the caption's buddy is the list); `fitCaption` shrinks the
+    // caption's font until it fits, else the caller lays the caption out.
     static QListWidget* makeList(QWidget* parent, const OperandList& list, int left, int top, int width,
-                                 int height);
+                                 int height, bool fitCaption = true);
+    static QLabel* captionOf(const QListWidget* list);
     // The pick of position p of a list by the position rule.
     static PickerChoice pickOf(const OperandList& list, int position);
     // The blue "Scegli Indirizzo Risorsa" heading over the whole width, with its rule below.
@@ -138,6 +141,10 @@ public:
     const PickerChoice& pick() const { return pick_; }
 
 private:
+    static constexpr double kCaptionStepPoints = 0.5;
+    static constexpr double kSmallestCaptionPoints = 6.0;
+    // The captions share one size, the largest at which each shows its whole text.
+    void layCaptions();
     void pickFrom(size_t listIndex, int position);
     std::vector<QListWidget*> lists_;
     std::vector<OperandList> specs_;

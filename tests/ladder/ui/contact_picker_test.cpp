@@ -1,10 +1,18 @@
 // The contact picker commits its last pick once, for the cell it was opened for; its close box
 // stores I0.0.
 #include "ladder/ui/contact_picker.h"
+#include "ladder/ui/output_picker.h"
 #include "ladder/ui/picker_recorder.h"
 
+#include "common/ui/text_fit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +40,31 @@ TEST(ContactPicker, CommitsTheLastPickForTheCellItWasOpenedFor) {
     ASSERT_EQ(r.commits.size(), 2u);
     expectOperand(r.commits[1], "I", 0, 0);
     EXPECT_EQ(r.commits[1].row, 2);
+}
+
+// The list captions of a picker share one size ("Special Merker" is the longest), and each shows
+// its whole text over its own list.
+TEST(ContactPicker, ListCaptionsShareOneSizeEachOverItsOwnList) {
+    ContactPicker contact;
+    OutputPicker output;
+    for (QDialog* picker : {static_cast<QDialog*>(&contact), static_cast<QDialog*>(&output)}) {
+        std::set<double> sizes;
+        for (QListWidget* list : picker->findChildren<QListWidget*>()) {
+            const std::string what = list->objectName().toStdString();
+            QLabel* caption = nullptr;
+            for (QLabel* l : picker->findChildren<QLabel*>())
+                if (l->buddy() == list) caption = l;
+            ASSERT_NE(caption, nullptr) << what;
+            sizes.insert(caption->font().pointSizeF());
+            EXPECT_TRUE(brenvik::labelFits(caption)) << what;
+            const QFontMetrics fm(caption->font());
+            const QRect text = QStyle::alignedRect(caption->layoutDirection(), caption->alignment(),
+                                                   QSize(fm.horizontalAdvance(caption->text()), fm.height()),
+                                                   caption->contentsRect())
+                                   .translated(caption->pos());
+            EXPECT_GE(text.center().x(), list->geometry().left()) << what;
+            EXPECT_LE(text.center().x(), list->geometry().right()) << what;
+        }
+        EXPECT_EQ(sizes.size(), 1u) << picker->objectName().toStdString();
+    }
 }

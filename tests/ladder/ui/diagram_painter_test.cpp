@@ -1,6 +1,7 @@
 // Sprites land where the canvas geometry puts them: operand labels, number positions, the rail.
 #include "ladder/ui/diagram_painter.h"
 
+#include "ladder/ui/diagram_print.h"
 #include "ladder/ui/ladder_sprites.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,22 @@ std::optional<std::set<std::pair<int, int>>> enclosedRegion(const QImage& ink, Q
     return region;
 }
 
+// The first pixel of `count` that is outside the square `square`, in its last row (next to the
+// row below), or next to (8-neighbours) any ink of `rest`, as "x,y" in the square; empty when
+// none is.
+std::string countPixelNotClear(const QImage& count, const QImage& rest, QRect square) {
+    for (int y = 0; y < count.height(); ++y)
+        for (int x = 0; x < count.width(); ++x) {
+            if (!isInk(count, QPoint(x, y))) continue;
+            const std::string at = std::to_string(x - square.left()) + "," + std::to_string(y - square.top());
+            if (!square.adjusted(0, 0, 0, -1).contains(x, y)) return at + " outside";
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isInk(rest, QPoint(x + dx, y + dy))) return at + " touches";
+        }
+    return {};
+}
+
 } // namespace
 
 TEST(DiagramPainter, ContactLabelReadsLetterDigitPointDigitOverTheWire) {
@@ -168,6 +185,52 @@ TEST(DiagramPainter, PresetsAndTimerTypesStandClearInsideTheirBox) {
             }
 }
 
+// The widest presets keep two blank columns between their digits and the box's side borders,
+// in every row of the digits.
+TEST(DiagramPainter, FourDigitPresetsKeepTwoBlankColumnsToTheBorders) {
+    const std::vector<std::vector<int>> boxes = {{191}, {192}, {193}, {161, 162}, {171, 172, 173}};
+    for (const std::vector<int>& codes : boxes)
+        for (int preset : {8888, 1000, 4040, 2222}) {
+            const std::string what = std::to_string(codes[0]) + " " + std::to_string(preset);
+            const BoxPicture b = drawBox(codes, preset, false);
+            QRect digits;
+            for (int y = 0; y < b.text.height(); ++y)
+                for (int x = 0; x < b.text.width(); ++x)
+                    if (isInk(b.text, QPoint(x, y))) digits |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(digits.isEmpty()) << what;
+            for (int y = digits.top(); y <= digits.bottom(); ++y) {
+                int left = digits.left() - 1;
+                while (left > b.squares.left() && !isInk(b.rest, QPoint(left, y)))
+                    --left;
+                int right = digits.right() + 1;
+                while (right < b.squares.right() && !isInk(b.rest, QPoint(right, y)))
+                    ++right;
+                EXPECT_GE(digits.left() - left - 1, 2) << what << " row " << y - b.squares.top();
+                EXPECT_GE(right - digits.right() - 1, 2) << what << " row " << y - b.squares.top();
+            }
+        }
+}
+
+// A counter box's two side borders stand in the same columns in each of its cells, the reset
+// cell too: the box is one frame from the count input down to the reset input.
+TEST(DiagramPainter, CounterBoxBordersStandInTheSameColumnsInEveryCell) {
+    for (const std::vector<int>& codes : {std::vector<int>{161, 162}, std::vector<int>{171, 172, 173}}) {
+        const BoxPicture b = drawBox(codes, 8888, false);
+        for (size_t k = 0; k < codes.size(); ++k) {
+            // The columns whose ink runs down the whole lower half of the cell: the side borders.
+            const int top = b.squares.top() + int(k) * kSpritePixels;
+            std::vector<int> borders;
+            for (int x = b.squares.left(); x <= b.squares.right(); ++x) {
+                bool whole = true;
+                for (int y = top + kSpritePixels / 2; y < top + kSpritePixels; ++y)
+                    whole = whole && isBlack(b.rest, x, y);
+                if (whole) borders.push_back(x - b.squares.left());
+            }
+            EXPECT_EQ(borders, (std::vector<int>{2, 31})) << codes[k];
+        }
+    }
+}
+
 TEST(DiagramPainter, RailReachesTheViewportBottomOrBelowTheLastRow) {
     FakeGrid grid;
     QImage img = newCanvasImage();
@@ -201,4 +264,66 @@ TEST(DiagramPainter, ValueFieldIsRightAlignedAndOutOfRangeValuesDoNotFail) {
     EXPECT_NE(many.copy(thousands), newCanvasImage().copy(thousands));
     grid.cells[{1, 20}].valore = -32768;
     DiagramPainter(many, grid.source(), 16).disegna_valore(1, 20);
+}
+
+// A SET or RESET count stands inside its coil's square, clear of the coil, its letter, the
+// operand above it and the row below, on the canvas and on the printed page, however many
+// digits it has.
+TEST(DiagramPainter, SetResetCountStandsClearInsideItsSquareOnScreenAndInPrint) {
+    struct Operand {
+        const char* area;
+        int byte, bit;
+    };
+    for (int code : {220, 221})
+        for (const Operand& op : {Operand{"SM ", 1, 7}, Operand{"Q  ", 0, 2}, Operand{"C  ", 4, 0}})
+            for (int count : {1, 3, 8, 10, 47, 88, 100}) {
+                if (op.area[0] == 'C' && code == 220) continue; // a SET takes no counter
+                const std::string what = std::to_string(code) + " " + op.area + " " + std::to_string(count);
+                // Row 2 under test, a coil with the widest label above it and a SET below it.
+                FakeGrid grid;
+                grid.rows = 3;
+                CellPicture above;
+                above.codice = 41;
+                above.area = "SM ";
+                above.byte = 1;
+                above.bit = 7;
+                CellPicture cell = above;
+                cell.codice = code;
+                cell.area = op.area;
+                cell.byte = op.byte;
+                cell.bit = op.bit;
+                cell.valore = count;
+                CellPicture below = above;
+                below.codice = 220;
+                below.valore = 100;
+                grid.cells[{1, 20}] = above;
+                grid.cells[{2, 20}] = cell;
+                grid.cells[{3, 20}] = below;
+                const int height = kCellTwips * 5;
+                const QRect square(cellLeftTwips(20) / kTwipsPerPixel, cellTopTwips(2) / kTwipsPerPixel,
+                                   kSpritePixels, kSpritePixels);
+
+                // Everything but the count (a negative count draws nothing), and the count alone.
+                grid.cells[{2, 20}].valore = -1;
+                QImage rest = newCanvasImage(height);
+                for (int r = 1; r <= 3; ++r)
+                    DiagramPainter(rest, grid.source(), 16).disegna_cella(r, 20);
+                grid.cells[{2, 20}].valore = count;
+                QImage shown = newCanvasImage(height);
+                DiagramPainter(shown, grid.source(), 16).disegna_conteggio(2, 20);
+                ASSERT_NE(shown, newCanvasImage(height)) << what;
+                EXPECT_EQ(countPixelNotClear(shown, rest, square), "") << what << " on screen";
+
+                // The printed page: its count is the difference from the page without one.
+                const QImage printed = printedPageImage(grid.source(), 3);
+                grid.cells[{2, 20}].valore = -1;
+                const QImage printedRest = printedPageImage(grid.source(), 3);
+                QImage printedCount = newCanvasImage(printed.height() * kTwipsPerPixel);
+                for (int y = 0; y < printed.height(); ++y)
+                    for (int x = 0; x < printed.width(); ++x)
+                        if (printed.pixel(x, y) != printedRest.pixel(x, y))
+                            printedCount.setPixelColor(x, y, printed.pixelColor(x, y));
+                ASSERT_NE(printedCount, newCanvasImage(printed.height() * kTwipsPerPixel)) << what;
+                EXPECT_EQ(countPixelNotClear(printedCount, printedRest, square), "") << what << " in print";
+            }
 }

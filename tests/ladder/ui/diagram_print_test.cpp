@@ -71,12 +71,30 @@ TEST(DiagramPrint, FirstPagePaintsItsHeaderVisibleAboveTheDiagram) {
                 isDark(paper, railX + 1, int(layout.firstRowTop) + 2));
 }
 
+// The rail of a page runs unbroken from the first row's top to its last pixel, 480 x (rows + 1)
+// twips down (195 twips below the last row), and no further: in the page image and on paper.
 TEST(DiagramPrint, RailEndsJustBelowTheLastRowOfAPage) {
+    const int railX = kOriginXTwips / kTwipsPerPixel;
     for (int rows : {2, 3, 25}) {
         const QImage page = printedPageImage(emptyRows(rows), rows);
-        const int railEnd = kCellTwips * (rows + 1) / kTwipsPerPixel; // 195 twips below the last row
-        EXPECT_TRUE(isBlack(page, kOriginXTwips / kTwipsPerPixel, railEnd - 1)) << rows;
-        EXPECT_FALSE(isBlack(page, kOriginXTwips / kTwipsPerPixel, railEnd + 2)) << rows;
-        EXPECT_LE(page.height(), railEnd + kCellTwips / kTwipsPerPixel + 1) << rows;
+        const int last = kCellTwips * (rows + 1) / kTwipsPerPixel;
+        for (int y = cellTopTwips(1) / kTwipsPerPixel; y <= last; ++y)
+            ASSERT_TRUE(isBlack(page, railX, y)) << rows << " rows: gap at " << y;
+        for (int y = last + 1; y < page.height(); ++y)
+            ASSERT_FALSE(isBlack(page, railX, y)) << rows << " rows: rail at " << y;
+        EXPECT_LE(page.height(), last + kCellTwips / kTwipsPerPixel + 1) << rows;
+
+        const double dpi = 96; // one canvas pixel, one paper pixel
+        QImage paper(int(8.27 * dpi), int(11.69 * dpi), QImage::Format_ARGB32_Premultiplied);
+        paper.fill(Qt::white);
+        {
+            QPainter p(&paper);
+            paintPrintedPage(p, dpi, page, nullptr);
+        }
+        const QRectF placed = printedPageLayout(dpi, 0, page.size()).diagram;
+        const int x = qRound(placed.left()) + railX;
+        const int top = qRound(placed.top());
+        EXPECT_TRUE(isDark(paper, x, top + last)) << rows;
+        EXPECT_FALSE(isDark(paper, x, top + last + 1)) << rows;
     }
 }

@@ -122,3 +122,53 @@ TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
                                 "travessa: impossibile scrivere il file di esito conver.err. Il file system "
                                 "\u00E8 di sola lettura."));
 }
+
+// Every export that shows a listing brings the listing window back to the front, from minimised
+// too; a failed export hides the listing of the one before, which must not pass for its result.
+TEST_F(Editor, EveryListingComesBackToTheFrontAndAFailureHidesTheOldOne) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("a.KOP");
+    const char* converted = "printf 'LD I0.5\\r\\n' > a.awl; printf 0 > conver.err; exit 0";
+    struct Step {
+        const char* name;
+        const char* script;
+        const char* heading; // nullptr: a failure, no listing
+    };
+    const Step steps[] = {
+        {"first export", converted, "------- FORMATO AWL file "},
+        {"converted, listing minimised", converted, "------- FORMATO AWL file "},
+        {"converter's errors, listing minimised", "printf 3 > conver.err; exit 1", "- ERRORI NEL FILE  "},
+        {"crash", "printf 0 > conver.err; kill -SEGV $$", nullptr},
+        {"converted after a failure", converted, "------- FORMATO AWL file "},
+    };
+    ListatoWindow* listato = form.listato();
+    form.show();
+    int run = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (listato->isVisible()) {
+            listato->showMinimized();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return listato->isMinimized(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+        }
+        listato->setListing("vecchio listato");
+        dialogs.messages.clear();
+        form.setConverterProgram(test::fakeConverter(dir, QString("travessa%1").arg(++run), s.script));
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 5000));
+        if (!s.heading) {
+            EXPECT_EQ(dialogs.messages.size(), 1);
+            EXPECT_FALSE(listato->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        EXPECT_TRUE(listato->listing().startsWith(s.heading)) << listato->listing().toStdString();
+        EXPECT_EQ(listato->windowTitle(), "Listato AWL");
+        EXPECT_TRUE(listato->isVisible());
+        EXPECT_FALSE(listato->isMinimized());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == listato; }));
+    }
+}
