@@ -47,6 +47,21 @@ namespace brenvik {
 namespace {
 
 constexpr int kBoxActivationMs = 500; // how long a closed message box may still activate the window
+constexpr int kStatusBarHeight = 315; // twips
+constexpr int kStatusPanelGap = 2;    // pixels between the last panel and the window's edge
+constexpr int kStatusTextIndent = 3;  // pixels between a panel's frame and its text
+
+// A panel of the status bar: framed and sunken, its text indented from the frame on the left
+// and given as much room on the right.
+class StatusPanel : public QLabel {
+public:
+    explicit StatusPanel(QWidget* parent) : QLabel(parent) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setIndent(kStatusTextIndent);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(kStatusTextIndent, 0); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint() + QSize(kStatusTextIndent, 0); }
+};
 
 } // namespace
 
@@ -87,12 +102,16 @@ void PlcWindow::buildUi() {
     buildPanel();
     wirePanel();
 
+    // The status bar: 315 twips, its four panels framed and sunken, the last one clear of the
+    // window's edge; a panel's text keeps room from its frame on either side.
     auto* sb = statusBar();
     sb->setSizeGripEnabled(false);
-    ui_->stFile = new QLabel(this);
-    ui_->stList = new QLabel(this);
-    ui_->stDate = new QLabel(this);
-    ui_->stTime = new QLabel(this);
+    sb->setFixedHeight(tw(kStatusBarHeight));
+    sb->setContentsMargins(0, 0, kStatusPanelGap, 0);
+    ui_->stFile = new StatusPanel(this);
+    ui_->stList = new StatusPanel(this);
+    ui_->stDate = new StatusPanel(this);
+    ui_->stTime = new StatusPanel(this);
     sb->addWidget(ui_->stFile, 3);
     sb->addWidget(ui_->stList, 2);
     sb->addPermanentWidget(ui_->stDate);
@@ -477,7 +496,7 @@ void PlcWindow::applyHeightRule() {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     int h = tw(kPanelHeight) + menuBar()->sizeHint().height();
     if (ui_->mnuViewTB->isChecked()) h += ui_->tB1->height();
-    if (ui_->mnuViewSTB->isChecked()) h += statusBar()->sizeHint().height();
+    if (ui_->mnuViewSTB->isChecked()) h += statusBar()->height();
     if (height() == h) return;
     if (layout()) layout()->activate(); // a bar just hidden must no longer count in the minimum
     resize(width(), h);
