@@ -203,8 +203,8 @@ void PlcWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu("&?");
-    u.mnuHlpGen = item(help, "&Indice", [this] { showHelpPage("Index.htm", 12000); });
-    u.mnuHlpSet = item(help, "&Set Istruzioni", [this] { showHelpPage("SET_IST.htm", 12000); });
+    u.mnuHlpGen = item(help, "&Indice", [this] { showHelpPage(HelpPage::Index, 12000); });
+    u.mnuHlpSet = item(help, "&Set Istruzioni", [this] { showHelpPage(HelpPage::InstructionSet, 12000); });
     help->addSeparator();
     u.mnuInfAb = item(help, "&About", [this] {
         if (hooks.showAbout) hooks.showAbout();
@@ -241,7 +241,7 @@ void PlcWindow::buildToolbar() {
     u.tbSetPLC =
         key("SetPLC", "Impostazioni PLC", Pictogram::Settings, [this] { ui_->mnuViewSet->trigger(); });
     u.tbSetIst = key("SetIst", "Set Istruzioni supportate", Pictogram::InstructionSet,
-                     [this] { showHelpPage("SET_IST.htm", 0); });
+                     [this] { showHelpPage(HelpPage::InstructionSet, 0); });
     u.tbDebug =
         key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
@@ -423,9 +423,9 @@ void PlcWindow::mnuPrj_Click(int plant) {
 
 // ---------------------------------------------------------------- other windows
 
-void PlcWindow::showHelpPage(const std::string& page, int widthTwips) {
+void PlcWindow::showHelpPage(HelpPage page, int widthTwips) {
     if (!hooks.showHelp) return;
-    code_.Pagina_Help = code_.Path_Help + page;
+    code_.Pagina_Help = code_.Path_Help + helpPageName(page);
     hooks.showHelp(code_.Pagina_Help, widthTwips);
 }
 
