@@ -1,6 +1,7 @@
 // Help folder and page paths.
 #include "common/ui/help_paths.h"
 
+#include "common/core/help_pages.h"
 #include "common/ui/text_qt.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ QString helpFolder(const QString& appDir) {
     QString dir = QDir::fromNativeSeparators(appDir);
     while (dir.endsWith('/') && dir.size() > 1)
         dir.chop(1);
-    return dir + "/HTML/";
+    return dir + '/' + QLatin1String(kHelpFolderName);
 }
 
 QString helpPathText(const std::string& bytes) {

@@ -47,6 +47,21 @@ namespace brenvik {
 namespace {
 
 constexpr int kBoxActivationMs = 500; // how long a closed message box may still activate the window
+constexpr int kStatusBarHeight = 315; // twips
+constexpr int kStatusPanelGap = 2;    // pixels between the last panel and the window's edge
+constexpr int kStatusTextIndent = 3;  // pixels between a panel's frame and its text
+
+// A panel of the status bar: framed and sunken, its text indented from the frame on the left
+// and given as much room on the right.
+class StatusPanel : public QLabel {
+public:
+    explicit StatusPanel(QWidget* parent) : QLabel(parent) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setIndent(kStatusTextIndent);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(kStatusTextIndent, 0); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint() + QSize(kStatusTextIndent, 0); }
+};
 
 } // namespace
 
@@ -87,12 +102,16 @@ void PlcWindow::buildUi() {
     buildPanel();
     wirePanel();
 
+    // The status bar: 315 twips, its four panels framed and sunken, the last one clear of the
+    // window's edge; a panel's text keeps room from its frame on either side.
     auto* sb = statusBar();
     sb->setSizeGripEnabled(false);
-    ui_->stFile = new QLabel(this);
-    ui_->stList = new QLabel(this);
-    ui_->stDate = new QLabel(this);
-    ui_->stTime = new QLabel(this);
+    sb->setFixedHeight(tw(kStatusBarHeight));
+    sb->setContentsMargins(0, 0, kStatusPanelGap, 0);
+    ui_->stFile = new StatusPanel(this);
+    ui_->stList = new StatusPanel(this);
+    ui_->stDate = new StatusPanel(this);
+    ui_->stTime = new StatusPanel(this);
     sb->addWidget(ui_->stFile, 3);
     sb->addWidget(ui_->stList, 2);
     sb->addPermanentWidget(ui_->stDate);
@@ -184,8 +203,8 @@ void PlcWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu("&?");
-    u.mnuHlpGen = item(help, "&Indice", [this] { showHelpPage("Index.htm", 12000); });
-    u.mnuHlpSet = item(help, "&Set Istruzioni", [this] { showHelpPage("SET_IST.htm", 12000); });
+    u.mnuHlpGen = item(help, "&Indice", [this] { showHelpPage(HelpPage::Index, 12000); });
+    u.mnuHlpSet = item(help, "&Set Istruzioni", [this] { showHelpPage(HelpPage::InstructionSet, 12000); });
     help->addSeparator();
     u.mnuInfAb = item(help, "&About", [this] {
         if (hooks.showAbout) hooks.showAbout();
@@ -222,7 +241,7 @@ void PlcWindow::buildToolbar() {
     u.tbSetPLC =
         key("SetPLC", "Impostazioni PLC", Pictogram::Settings, [this] { ui_->mnuViewSet->trigger(); });
     u.tbSetIst = key("SetIst", "Set Istruzioni supportate", Pictogram::InstructionSet,
-                     [this] { showHelpPage("SET_IST.htm", 0); });
+                     [this] { showHelpPage(HelpPage::InstructionSet, 0); });
     u.tbDebug =
         key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
@@ -404,9 +423,9 @@ void PlcWindow::mnuPrj_Click(int plant) {
 
 // ---------------------------------------------------------------- other windows
 
-void PlcWindow::showHelpPage(const std::string& page, int widthTwips) {
+void PlcWindow::showHelpPage(HelpPage page, int widthTwips) {
     if (!hooks.showHelp) return;
-    code_.Pagina_Help = code_.Path_Help + page;
+    code_.Pagina_Help = code_.Path_Help + helpPageName(page);
     hooks.showHelp(code_.Pagina_Help, widthTwips);
 }
 
@@ -477,7 +496,7 @@ void PlcWindow::applyHeightRule() {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     int h = tw(kPanelHeight) + menuBar()->sizeHint().height();
     if (ui_->mnuViewTB->isChecked()) h += ui_->tB1->height();
-    if (ui_->mnuViewSTB->isChecked()) h += statusBar()->sizeHint().height();
+    if (ui_->mnuViewSTB->isChecked()) h += statusBar()->height();
     if (height() == h) return;
     if (layout()) layout()->activate(); // a bar just hidden must no longer count in the minimum
     resize(width(), h);

@@ -5,6 +5,7 @@
 // `hooks`.
 #pragma once
 
+#include "common/core/help_pages.h"
 #include "simulator/cpu/core/panel_commands.h"
 #include "simulator/cpu/core/plc_panel.h"
 
@@ -150,7 +151,7 @@ private:
     void showMessage(int icon, const QString& title, const QString& text);
     bool confirmEnd();
     void startLadderEditor();
-    void showHelpPage(const std::string& page, int widthTwips);
+    void showHelpPage(HelpPage page, int widthTwips);
     void updateStatusClock();
     void showInputImages();
     void showOutputImages();

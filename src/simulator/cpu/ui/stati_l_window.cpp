@@ -3,14 +3,17 @@
 
 #include "common/core/timer_service.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 namespace brenvik {
@@ -21,6 +24,15 @@ namespace st = stati;
 
 constexpr int kPlcGapPx = 1; // the PLC window stands 10 to 20 twips below this one
 const char* const kBitHeading = ".7  .6  .5  .4 .3 .2  .1  .0";
+
+// Pixel sizes that let each frame hold its rows inside its lines: the title stands above the
+// frame's top line and takes that much of the frame's height.
+constexpr int kTitleIndent = 4;    // a frame's title stands this far in from the frame's left edge
+constexpr int kBelowFrameLine = 3; // the rows start under the frame's top line, not on it
+constexpr int kSelectorHeight = 16;
+constexpr int kIndexSelectorWidth = 40; // timer and counter numbers: two digits and the arrow
+constexpr int kCellHeight = 15;
+constexpr int kTextRoom = 1; // a text's ink keeps this much room inside its label
 
 // Cell backgrounds (RGB).
 const char* const kCyan = "#00ffff";
@@ -37,7 +49,7 @@ QLabel* makeCell(QWidget* parent, CellKind kind, const QString& background, int 
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setMinimumWidth(minWidth);
-    l->setFixedHeight(kind == CellKind::BitString ? 19 : 16);
+    l->setFixedHeight(kCellHeight);
     l->setAutoFillBackground(true);
     QFont f = l->font();
     if (kind == CellKind::BitString) {
@@ -62,34 +74,65 @@ QLabel* makeCell(QWidget* parent, CellKind kind, const QString& background, int 
     return l;
 }
 
-QLabel* caption(const QString& text, QWidget* parent, const QColor& color = QColor()) {
+// A plain text: its ink keeps a pixel of room on every side.
+QLabel* plainText(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    if (color.isValid()) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, color);
-        l->setPalette(p);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    l->setMargin(kTextRoom);
+    return l;
+}
+
+// A heading's letter or colon, bold in its colour.
+QLabel* caption(const QString& text, QWidget* parent, const QColor& color) {
+    auto* l = new QLabel(text, parent);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// The bit heading over a bit-string column, in a small type; kept off the label's left edge by an
+// indent alone, as the frame of the input and output bytes has no height to spare.
+QLabel* bitHeading(QWidget* parent) {
+    auto* l = new QLabel(kBitHeading, parent);
+    QFont f = l->font();
+    f.setPointSize(6);
+    l->setFont(f);
+    l->setIndent(kTextRoom);
     return l;
 }
 
 QComboBox* selector(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setFixedHeight(18);
+    c->setFixedHeight(kSelectorHeight);
     return c;
 }
 
 // A frame's grid, packed tight so that the window keeps its client area.
 QGridLayout* tightGrid(QGroupBox* frame) {
     auto* g = new QGridLayout(frame);
-    g->setContentsMargins(4, 1, 4, 3);
+    g->setContentsMargins(4, kBelowFrameLine, 4, 0);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(1);
     return g;
 }
+
+// The application's style with each frame's title a few pixels in from the frame's left edge, so
+// the title of a frame at the window's left edge keeps clear of the window's border.
+class IndentedTitles : public QProxyStyle {
+public:
+    IndentedTitles() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox))
+            r.translate(kTitleIndent, 0);
+        return r;
+    }
+};
 
 char localeDecimalSeparator() {
     const QString dp = QLocale().decimalPoint();
@@ -120,10 +163,10 @@ void StatiLWindow::buildUi() {
     // Timers and counters.
     auto* tc = new QGroupBox("Timer/Counter", this);
     auto* tcg = tightGrid(tc);
-    tcg->setHorizontalSpacing(6); // a visible gap between one heading's colon and the next heading
-    tcg->addWidget(new QLabel("Valore :", tc), 1, 0);
-    tcg->addWidget(new QLabel("Set :", tc), 2, 0);
-    tcg->addWidget(new QLabel("Bit :", tc), 3, 0);
+    tcg->setHorizontalSpacing(4); // a visible gap between one heading's colon and the next heading
+    tcg->addWidget(plainText("Valore :", tc), 1, 0);
+    tcg->addWidget(plainText("Set :", tc), 2, 0);
+    tcg->addWidget(plainText("Bit :", tc), 3, 0);
     const char* const rowColors[3] = {kCyan, kLightYellow, kWhite};
     for (int c = 0; c < 7; ++c) {
         const bool isTimer = c < 4;
@@ -131,17 +174,18 @@ void StatiLWindow::buildUi() {
         auto* head = new QWidget(tc);
         auto* hl = new QHBoxLayout(head);
         hl->setContentsMargins(0, 0, 0, 0);
-        hl->setSpacing(1);
+        hl->setSpacing(0);
         // "Txx :" as one heading centred over its column: the colon hugs its own selector, so it
         // never reads as the lead of the next heading nor as a stray mark at the row's end.
         hl->addStretch();
         QLabel* letter = caption(isTimer ? "T" : "C", head, isTimer ? Qt::red : Qt::blue);
         QLabel* colon = caption(":", head, isTimer ? Qt::red : Qt::blue);
+        letter->setMargin(kTextRoom); // a bold T or C fills its whole advance; the colon has room of its own
         letter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         colon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         hl->addWidget(letter);
         QComboBox* cmb = selector(head, QString(isTimer ? "cmbIndT_%1" : "cmbIndC_%1").arg(i));
-        cmb->setFixedWidth(40);
+        cmb->setFixedWidth(kIndexSelectorWidth);
         for (int n = 0; n <= (isTimer ? kNumTimers - 1 : kNumCounters - 1); ++n)
             cmb->addItem(QString::number(n));
         hl->addWidget(cmb);
@@ -161,14 +205,10 @@ void StatiLWindow::buildUi() {
     auto* io = new QGroupBox("Stato I/O", this);
     auto* iog = tightGrid(io);
     for (int side = 0; side < 2; ++side) {
-        auto* heading = new QLabel(kBitHeading, io);
-        QFont hf = heading->font();
-        hf.setPointSize(6);
-        heading->setFont(hf);
-        iog->addWidget(heading, 0, side * 3 + 1, 1, 2);
+        iog->addWidget(bitHeading(io), 0, side * 3 + 1, 1, 2);
         for (int k = 0; k < 2; ++k) {
             const int row = side * 2 + k;
-            iog->addWidget(new QLabel(QString(side == 0 ? "IB%1:" : "QB%1:").arg(k), io), k + 1, side * 3);
+            iog->addWidget(plainText(QString(side == 0 ? "IB%1:" : "QB%1:").arg(k), io), k + 1, side * 3);
             cells_[st::ioBits(row)] = makeCell(io, CellKind::BitString, QString(), 78);
             cells_[st::ioValue(row)] =
                 makeCell(io, CellKind::ByteValue, side == 0 ? kLightCyan : kLightOrange, 28);
@@ -183,20 +223,17 @@ void StatiLWindow::buildUi() {
     auto* mkg = tightGrid(mk);
     cmbM1_ = selector(mk, "cmbM1");
     mkg->addWidget(cmbM1_, 0, 0, 1, 2, Qt::AlignLeft);
-    auto* mheading = new QLabel(kBitHeading, mk);
-    QFont mf = mheading->font();
-    mf.setPointSize(6);
-    mheading->setFont(mf);
-    mkg->addWidget(mheading, 1, 1, 1, 2);
+    mkg->addWidget(bitHeading(mk), 1, 1, 1, 2);
     for (int i = 1; i <= 4; ++i) {
         const int k = i - 1;
-        cells_[st::markerName(k)] = new QLabel(mk);
+        cells_[st::markerName(k)] = plainText(QString(), mk);
         cells_[st::markerBits(k)] = makeCell(mk, CellKind::BitString, QString(), 78);
         cells_[st::markerValue(k)] = makeCell(mk, CellKind::ByteValue, kYellow, 26);
         mkg->addWidget(cells_[st::markerName(k)], i + 1, 0);
         mkg->addWidget(cells_[st::markerBits(k)], i + 1, 1);
         mkg->addWidget(cells_[st::markerValue(k)], i + 1, 2);
     }
+    mkg->setRowStretch(6, 1); // the rows stand together under the selector; the spare height below
     place(mk, 4680, 1320, 2295, 1875);
 
     // V memory and accumulators.
@@ -206,7 +243,7 @@ void StatiLWindow::buildUi() {
     QComboBox** combos[3] = {&cmbVb_, &cmbVW_, &cmbVD_};
     const char* const comboNames[3] = {"cmbVb", "cmbVW", "cmbVD"};
     for (int r = 0; r < 3; ++r) {
-        vmg->addWidget(new QLabel(names[r], vm), r, 0);
+        vmg->addWidget(plainText(names[r], vm), r, 0);
         QComboBox* cmb = selector(vm, comboNames[r]);
         for (int n = 0; n < kNumV; ++n)
             cmb->addItem(QString("%1").arg(n, 3, 10, QChar('0')));
@@ -214,21 +251,21 @@ void StatiLWindow::buildUi() {
         vmg->addWidget(cmb, r, 1);
     }
     for (int i = 0; i < 2; ++i) {
-        cells_[st::vbAddress(i)] = new QLabel(vm);
+        cells_[st::vbAddress(i)] = plainText(QString(), vm);
         cells_[st::vbValue(i)] = makeCell(vm, CellKind::Plain, QString(), 40);
-        cells_[st::vwAddress(i)] = new QLabel(vm);
+        cells_[st::vwAddress(i)] = plainText(QString(), vm);
         cells_[st::vwValue(i)] = makeCell(vm, CellKind::Plain, QString(), 40);
         vmg->addWidget(cells_[st::vbAddress(i)], 0, 2 + i * 2);
         vmg->addWidget(cells_[st::vbValue(i)], 0, 3 + i * 2);
         vmg->addWidget(cells_[st::vwAddress(i)], 1, 2 + i * 2);
         vmg->addWidget(cells_[st::vwValue(i)], 1, 3 + i * 2);
     }
-    cells_[st::vdAddress] = new QLabel(vm);
+    cells_[st::vdAddress] = plainText(QString(), vm);
     cells_[st::vdValue] = makeCell(vm, CellKind::Plain, QString(), 40);
     vmg->addWidget(cells_[st::vdAddress], 2, 2);
     vmg->addWidget(cells_[st::vdValue], 2, 3, 1, 3);
     for (int i = 0; i < 4; ++i) {
-        vmg->addWidget(new QLabel(QString("AC%1:").arg(i), vm), i, 6);
+        vmg->addWidget(plainText(QString("AC%1:").arg(i), vm), i, 6);
         cells_[st::ac(i)] = makeCell(vm, CellKind::Plain, QString(), 56);
         vmg->addWidget(cells_[st::ac(i)], i, 7);
     }
@@ -244,6 +281,11 @@ void StatiLWindow::buildUi() {
         connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     for (int i = 0; i < stati::kCells; ++i)
         cells_[i]->setObjectName(QString("cell%1").arg(i));
+    // Made after the frames, so it is deleted after them.
+    auto* titles = new IndentedTitles;
+    titles->setParent(this);
+    for (QGroupBox* frame : {tc, io, mk, vm})
+        frame->setStyle(titles);
     setFixedSize(kClientWidth, kClientHeight);
 }
 

@@ -3,6 +3,7 @@
 // frm_main_text.cpp, the file, compile and load commands in frm_main_files.cpp.
 #include "simulator/editor/ui/frm_main.h"
 
+#include "common/core/help_pages.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/pictograms.h"
 #include "common/ui/text_qt.h"
@@ -241,10 +242,10 @@ void FrmMain::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, "MnuHLPIndex", "&Indice", [this] {
-        if (hooks_.showHelp) hooks_.showHelp(code_.Path_Help + "Index-AWL.htm");
+        if (hooks_.showHelp) hooks_.showHelp(code_.Path_Help + helpPageName(HelpPage::Editor));
     });
     add(help, "MnuHlpList", "&Lista istruzioni Supportate", [this] {
-        if (hooks_.showHelp) hooks_.showHelp(code_.Path_Help + "SET_IST.htm");
+        if (hooks_.showHelp) hooks_.showHelp(code_.Path_Help + helpPageName(HelpPage::InstructionSet));
     });
     help->addSeparator();
     add(help, "MnuHLPInfo", "&About", [this] {

@@ -1,5 +1,6 @@
 // The help pages shipped beside the program: they open in the viewer, their links lead to pages
 // and anchors that exist, and the instruction-set page lists exactly what the compiler accepts.
+#include "common/core/help_pages.h"
 #include "common/ui/browser_window.h"
 #include "simulator/editor/core/operand_validator.h"
 
@@ -16,7 +17,13 @@ using namespace brenvik;
 namespace {
 
 const QString kHelpDir = QDir::cleanPath(BRENVIK_TEST_DATA "/../../help/HTML");
-const QStringList kPages = {"Index.htm", "Index-AWL.htm", "SET_IST.htm", "Index-KOP.htm"};
+// The pages the programs open from their own help folder, as they name them.
+const QStringList kPages = [] {
+    QStringList pages;
+    for (const char* page : kHelpPageNames)
+        pages << QString::fromLatin1(page);
+    return pages;
+}();
 
 QString readPage(const QString& name) {
     QFile f(QDir(kHelpDir).filePath(name));

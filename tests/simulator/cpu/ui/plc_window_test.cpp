@@ -7,6 +7,7 @@
 #include "simulator/cpu/ui/panel_widgets.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/editor/core/code_awl.h"
+#include "widget_ink.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -112,6 +114,28 @@ TEST(PlcWindow, StartsStoppedWithNothingToRun) {
     b.action("&Apri Progetto")->trigger();
     EXPECT_EQ(editorOpened, Editor_Apri);
     EXPECT_EQ(b.code.Modo_Editor, Editor_Apri);
+}
+
+// The status bar is 315 twips high and shows its four panels whole: each one framed, a pixel
+// clear of the bar's edges all round (where a style frames the panels, that frame is whole too),
+// its text clear of its frame; the bar itself inside the window.
+TEST(PlcWindow, StatusBarShowsItsFourPanelsWholeWithTheirTextsClearOfTheirFrames) {
+    Bench b;
+    b.load("LD I0.0\n= Q0.0\nMEND\n");
+    b.win.show();
+    QStatusBar* bar = b.win.statusBar();
+    EXPECT_EQ(bar->height(), 315 / 15);
+    EXPECT_TRUE(b.win.rect().contains(bar->geometry()));
+    const QList<QLabel*> panels = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 4);
+    for (QLabel* panel : panels) {
+        SCOPED_TRACE(panel->text().toStdString());
+        EXPECT_GT(panel->frameWidth(), 0);
+        EXPECT_TRUE(bar->rect().contains(panel->geometry().adjusted(-1, -1, 1, 1)));
+        const QRect ink = contentsInk(panel);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(panel->contentsRect().adjusted(1, 1, -1, -1).contains(ink));
+    }
 }
 
 TEST(PlcWindow, RunsAProgramAgainstTheSwitchesAndLedRows) {

@@ -1,5 +1,6 @@
 // The element-state and settings windows keep the client areas of their layouts, and every
-// frame holds its contents without squeezing them; LED row captions stand clear of the LEDs.
+// frame holds its contents without squeezing them (the element-state window cuts nothing);
+// LED row captions stand clear of the LEDs.
 #include "common/core/virtual_clock.h"
 #include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plc_cpu.h"
@@ -11,10 +12,15 @@
 #include "simulator/cpu/ui/set_plc_window.h"
 #include "simulator/cpu/ui/stati_l_window.h"
 #include "simulator/editor/core/code_awl.h"
+#include "widget_ink.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -37,6 +43,62 @@ void expectEverythingFits(QWidget& w) {
     }
 }
 
+QRect titleRect(QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// Nothing in the window is cut or touches what would cut it: every widget lies whole inside its
+// parent, and a frame's contents inside its drawn lines; each frame's layout gets all it asks
+// for; every text keeps a pixel of room inside its widget, and a frame's title a pixel from the
+// window's edges.
+void expectNothingCut(QWidget& w) {
+    const QRect window = w.rect();
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (child->isWindow() || !child->isVisibleTo(&w)) continue;
+        SCOPED_TRACE(child->metaObject()->className() + (" " + child->objectName()).toStdString());
+        EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()));
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect ink = contentsInk(label);
+            EXPECT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(label->contentsRect().adjusted(1, 1, -1, -1).contains(ink))
+                << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        }
+    }
+    for (QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+        SCOPED_TRACE(frame->title().toStdString());
+        ASSERT_NE(frame->layout(), nullptr);
+        const QSize need = frame->layout()->totalMinimumSize();
+        EXPECT_LE(need.width(), frame->width());
+        EXPECT_LE(need.height(), frame->height());
+
+        // The frame as drawn without its contents: the title's ink, then the lines' with the
+        // title painted out; the contents stand inside the lines.
+        const QColor background = frame->palette().color(QPalette::Window);
+        QImage alone(frame->size(), QImage::Format_RGB32);
+        alone.fill(background);
+        frame->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRect title = titleRect(frame);
+        const QRect titleInk = inkRect(alone, title, background);
+        QPainter(&alone).fillRect(title, background);
+        const QRect lines = inkRect(alone, alone.rect(), background);
+        ASSERT_FALSE(titleInk.isEmpty());
+        ASSERT_FALSE(lines.isEmpty());
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&w)) continue;
+            EXPECT_TRUE(lines.adjusted(2, 2, -2, -2).contains(child->geometry()))
+                << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        EXPECT_TRUE(window.adjusted(1, 1, -1, -1).contains(titleInk.translated(frame->pos())));
+    }
+}
+
 } // namespace
 
 TEST(ClientSizes, ElementStateWindowIs6975By3690Twips) {
@@ -47,6 +109,16 @@ TEST(ClientSizes, ElementStateWindowIs6975By3690Twips) {
     EXPECT_EQ(w.size(), QSize(465, 246));
     expectEverythingFits(w);
     EXPECT_EQ(w.findChild<QPushButton*>("cmdChiudi")->geometry(), QRect(396, 220, 65, 25));
+}
+
+// The frames at the window's left edge keep their titles off the border, and the timer and
+// counter headings, the last colon included, stand whole inside their frame.
+TEST(ElementStateWindow, ShowsEveryTextAndSelectorWholeInsideItsFrame) {
+    PlcMemory memory;
+    VirtualClock clock;
+    StatiLWindow w(memory, clock, nullptr);
+    w.show();
+    expectNothingCut(w);
 }
 
 TEST(ClientSizes, SettingsWindowIs4410By3225Twips) {

@@ -194,6 +194,28 @@ TEST_F(Plant10, EverySetPointChangeIsAnnouncedAtOnceAndTheThermostatFollowsAtThe
     EXPECT_EQ(in(8), '1');
 }
 
+// The set point moved past a temperature that stays: the next tick changes only the thermostat
+// BT, whose lamp the drawing shows, so that tick repaints; the tick after it changes nothing
+// shown and repaints nothing.
+TEST_F(Plant10, TheThermostatTurningAtAnUnchangedTemperatureRepaints) {
+    write({});
+    clock.advanceMs(1000);
+    ASSERT_FLOAT_EQ(ml.temperature().shown(), 20);
+    int repaints = 0;
+    ml.Repaint = [&] { ++repaints; };
+    for (const auto& [setPoint, closed] : {std::pair{20, '1'}, std::pair{30, '0'}}) {
+        SCOPED_TRACE(setPoint);
+        ASSERT_TRUE(ml.setSetPoint(setPoint));
+        repaints = 0;
+        clock.advanceMs(1000);
+        ASSERT_FLOAT_EQ(ml.temperature().shown(), 20);
+        EXPECT_EQ(in(8), closed);
+        EXPECT_EQ(repaints, 1);
+        clock.advanceMs(1000);
+        EXPECT_EQ(repaints, 1);
+    }
+}
+
 TEST_F(Plant10, OperatorDevicesChangeOnlyTheirInputs) {
     write({KM1, YV1});
     EXPECT_TRUE(ml.gesture("FR1", Gesture::Click));
