@@ -2,6 +2,7 @@
 // the window's closing with its question about unsaved edits; the help pages and the about box.
 #include "ladder/ui/form1.h"
 
+#include "common/core/help_pages.h"
 #include "common/ui/about_box.h"
 #include "common/ui/browser_window.h"
 #include "ladder/ui/form1_support.h"
@@ -73,7 +74,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::mnuInfo_Click() {
     if (!browser_) browser_ = new BrowserWindow(this);
-    browser_->showPage(pathHelp_ + "Index-KOP.htm");
+    browser_->showPage(pathHelp_ + helpPageName(HelpPage::LadderEditor));
     browser_->resize(12000 / kTwipsPerPixel, browser_->height());
 }
 
