@@ -41,6 +41,25 @@ std::optional<qreal> onPixels(qreal from, qreal to, qreal lo, qreal hi) {
     return std::clamp(std::round((from + to - lo - hi) / 2), first, last);
 }
 
+// A lamp's face inside its place, inset by the width of its glow, so that the glow of a lit lamp
+// stays within the place and no neighbour covers it.
+QRectF lampFace(const QRectF& r) {
+    const qreal halo = std::max<qreal>(1, std::min(r.width(), r.height()) * 0.12);
+    return r.adjusted(halo, halo, -halo, -halo);
+}
+
+// The glow of a lit lamp: its colour half clear at the face's rim, fading out at the place's edge.
+void glow(QPainter& p, const QRectF& r, const QRectF& face, const QColor& colour) {
+    QRadialGradient g(r.center(), r.width() / 2);
+    QColor halo = colour;
+    halo.setAlpha(110);
+    g.setColorAt(face.width() / r.width(), halo);
+    g.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r);
+}
+
 } // namespace
 
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed) {
@@ -79,28 +98,31 @@ void selector(QPainter& p, const QRectF& r, bool on) {
 void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (lit) {
-        QRadialGradient glow(r.center(), r.width() * 0.75);
-        QColor halo = colour;
-        halo.setAlpha(110);
-        glow.setColorAt(0.6, halo);
-        glow.setColorAt(1, Qt::transparent);
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(r.center(), r.width() * 0.75, r.height() * 0.75);
-    }
-    QColor face = lit ? colour : QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() / 2, 90);
-    QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.6);
-    g.setColorAt(0, lit ? face.lighter(170) : face.lighter(120));
-    g.setColorAt(1, face);
+    const QRectF face = lampFace(r);
+    if (lit) glow(p, r, face, colour);
+    QColor shade = lit ? colour : QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() / 2, 90);
+    QRadialGradient g(face.center() - QPointF(face.width() * 0.15, face.height() * 0.15), face.width() * 0.6);
+    g.setColorAt(0, lit ? shade.lighter(170) : shade.lighter(120));
+    g.setColorAt(1, shade);
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(g);
-    p.drawEllipse(r);
+    p.drawEllipse(face);
     // The cross of an indicator lamp symbol.
     p.setPen(QPen(QColor(0, 0, 0, lit ? 60 : 140), 1));
-    const qreal d = r.width() * 0.3535;
-    p.drawLine(r.center() + QPointF(-d, -d), r.center() + QPointF(d, d));
-    p.drawLine(r.center() + QPointF(-d, d), r.center() + QPointF(d, -d));
+    const qreal d = face.width() * 0.3535;
+    p.drawLine(face.center() + QPointF(-d, -d), face.center() + QPointF(d, d));
+    p.drawLine(face.center() + QPointF(-d, d), face.center() + QPointF(d, -d));
+    p.restore();
+}
+
+void stateMark(QPainter& p, const QRectF& r, bool on) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = lampFace(r);
+    if (on) glow(p, r, face, QColor(255, 0, 0));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(on ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    p.drawEllipse(face);
     p.restore();
 }
 

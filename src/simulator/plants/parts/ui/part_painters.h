@@ -25,8 +25,11 @@ inline const QColor kWire{60, 60, 60};
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed);
 // A two-position selector: a knob with its pointer to the left (off) or to the right (on).
 void selector(QPainter& p, const QRectF& r, bool on);
-// A signal lamp: full colour with a glow when lit, a dim shade of the same colour when dark.
+// A signal lamp: full colour with a glow when lit, a dim shade of the same colour when dark. The
+// glow stays within r; the lamp itself stands inset by its width.
 void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit);
+// A round state mark (a valve's): red with a glow while on, white otherwise; inset like a lamp.
+void stateMark(QPainter& p, const QRectF& r, bool on);
 // A three-pole contactor: open contacts (de-energised) or closed (energised).
 void contactor(QPainter& p, const QRectF& r, bool closed);
 // The coil marker: small rectangle, red while energised, white otherwise.
