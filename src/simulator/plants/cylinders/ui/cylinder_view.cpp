@@ -476,8 +476,8 @@ CylinderGroupLayout monostableGroup() {
 
 CylinderGroupLayout spinnerGroup() {
     CylinderGroupLayout g = bistableGroup();
-    g.frame = {}; // the plant draws its own frames
-    g.title = {60, 510};
+    g.frame = {};        // the plant draws its own frames
+    g.title = {180, 90}; // above the barrel, clear of the parts of the cylinder before it
     g.limitTag = {QPointF(1320, 720), QPointF(1830, 720)};
     g.regulator = {QRectF(120, 1020, 360, 360), QRectF(1020, 1020, 360, 360)};
     g.spinner = {QRectF(510, 1050, 480, 285), QRectF(1410, 1050, 480, 285)};

@@ -22,7 +22,7 @@ PlantView* makePlant05View(Controllo_Processo& model, QWidget* parent) {
     l.distributorCaption = {2655, 2925};
     l.distributorButton = {1410, 2940};
     l.coilCaption = {1410, 3285};
-    l.coilTag = {1410, 3465};
+    l.coilTag = {1395, 3465}; // clear of the distributor's coil
     l.distributorTop = 3150;
     l.distributorOffLeft = 1800;
     l.distributorOnLeft = 2070;
@@ -35,10 +35,10 @@ PlantView* makePlant05View(Controllo_Processo& model, QWidget* parent) {
 
     l.selectorPanel = {60, 2940, 900, 735};
     l.knob = {315, 3150, 390, 390};
-    l.off = {105, 2955};
-    l.on = {690, 2955};
-    l.selectorCaption = {1020, 3000};
-    l.selectorTag = QPointF(1020, 3225);
+    l.off = {105, 2970}; // clear of the panel's top line
+    l.on = {690, 2970};
+    l.selectorCaption = {1005, 3000};
+    l.selectorTag = QPointF(1005, 3225); // clear of the distributor's button
 
     l.emergencyPanel = {4440, 60, 1035, 630};
     l.emergency = {{4500, 120}, {5130, 120, 330, 330}, QPointF(4500, 420)};

@@ -18,7 +18,7 @@ PlantView* makePlant07View(Controllo_Processo& model, QWidget* parent) {
     l.distributorCaption = {780, 4470};
     l.coilCaption = {180, 4860};
     l.distributorButton = {180, 5100};
-    l.coilTag = {660, 5220};
+    l.coilTag = {660, 5235}; // clear of the distributor at rest
     l.distributorTop = 4740;
     l.distributorOffLeft = 600;
     l.distributorOnLeft = 880;

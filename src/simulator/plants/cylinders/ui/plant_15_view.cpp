@@ -17,7 +17,7 @@ PlantView* makePlant15View(Controllo_Processo& model, QWidget* parent) {
     l.distributorCaption = {540, 2145};
     l.coilCaption = {60, 2520};
     l.distributorButton = {60, 2760};
-    l.coilTag = {540, 2880};
+    l.coilTag = {540, 2895}; // clear of the distributor at rest
     l.distributorTop = 2400;
     l.distributorOffLeft = 480;
     l.distributorOnLeft = 750;

@@ -107,7 +107,7 @@ void LevelView::paintPlant(QPainter& p) {
     p.setBrush(inlet ? QColor(255, 0, 0) : QColor(255, 255, 255));
     p.drawRect(twips(390, 780, 120, 150));
     label(p, twips(30, 660, 330, 180), "YV1", 7);
-    addressLabel(p, twips(30, 870, 330, 195), "Q0.0", false);
+    addressLabel(p, twips(15, 855, 330, 195), "Q0.0", false); // clear of the valve and its mark
     if (inlet) {
         p.setPen(QPen(QColor(40, 160, 255), 1.5, Qt::DotLine));
         for (int dx : {-90, 0, 90})
@@ -204,14 +204,15 @@ void LevelView::paintPlant(QPainter& p) {
         label(p, QRectF(r.center().x() - knobHalf - 7, r.top() - 3, 7, 9), "0", 6);
         label(p, QRectF(r.center().x() + knobHalf, r.top() - 3, 7, 9), "1", 6);
         label(p, QRectF(r.left() - 6, r.bottom() + 2, r.width() + 12, 10), manual[i], 6);
-        addressLabel(p, twips(2280 + 600 * i, 2940, 360, 180), manualIn[i], true);
+        addressLabel(p, twips(2280 + 600 * i, 2940, 360, 165), manualIn[i], true);
     }
     paint::pushButton(p, kSB2, paint::ButtonColor::Green, lv_.buttonPressed("SB2"));
     paint::pushButton(p, kSB3, paint::ButtonColor::Red, lv_.buttonPressed("SB3"));
-    label(p, twips(4275, 2670, 360, 150), "Start", 6);
-    label(p, twips(4695, 2670, 360, 150), "Stop", 6);
-    addressLabel(p, twips(4290, 2940, 330, 180), "I1.4", true);
-    addressLabel(p, twips(4710, 2940, 330, 180), "I1.3", true);
+    label(p, twips(4275, 2685, 360, 150), "Start", 6);
+    label(p, twips(4695, 2685, 360, 150), "Stop", 6);
+    // The addresses a pixel above the panels' bottom lines.
+    addressLabel(p, twips(4275, 2940, 330, 165), "I1.4", true);
+    addressLabel(p, twips(4695, 2940, 330, 165), "I1.3", true);
 }
 
 PlantView* makePlant08View(Controllo_Processo& model, QWidget* parent) {

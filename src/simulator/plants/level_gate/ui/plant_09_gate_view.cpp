@@ -152,7 +152,7 @@ void GateView::paintPlant(QPainter& p) {
         label(p, twips(4125, y + 120, 300, 150), kmNames[i], 6);
         addressLabel(p, twips(4125, y + 285, 330, 165), kmOut[i], false);
         paint::auxContact(p, twips(4590, y, 240, 315), kms[i]->auxClosed());
-        addressLabel(p, twips(4560, y + 330, 300, 150), kmIn[i], true);
+        addressLabel(p, twips(4560, y + 345, 300, 150), kmIn[i], true);
     }
     const auto motor = ca_.motorPicture();
     paint::motor(p, kMotor, motor == Ctr_Canc::MotorPicture::Running);
@@ -215,7 +215,7 @@ void GateView::paintPlant(QPainter& p) {
         p.setPen(QPen(ca_.beamInterrupted() ? QColor(128, 128, 128) : QColor(255, 255, 0), 2, Qt::DotLine));
         p.drawLine(QPointF(kBeam.left(), kBeam.center().y()), QPointF(kBeam.right() - 1, kBeam.center().y()));
     }
-    label(p, twips(3870, 2790, 150, 150), "B", 6, true);
+    label(p, twips(3870, 2805, 150, 150), "B", 6, true); // clear of the open gate's wheel
     addressLabel(p, twips(3870, 2970, 300, 150), "I0.1", true);
     label(p, twips(540, 2820, 420, 150), "VacB", 6);
     addressLabel(p, twips(585, 2970, 330, 150), "Q0.0", false);

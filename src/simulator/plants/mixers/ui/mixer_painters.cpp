@@ -37,7 +37,8 @@ void tank(QPainter& p, const QRectF& outlineTwips, double baseTwips, double heig
     p.restore();
 }
 
-void valve(QPainter& p, const QRectF& r, Picture picture, bool steam) {
+void valve(QPainter& p, const QRectF& r, Picture picture, bool steam,
+           const std::optional<QRectF>& markAbove) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
@@ -50,20 +51,18 @@ void valve(QPainter& p, const QRectF& r, Picture picture, bool steam) {
     const QPointF right[3] = {r.topRight(), c, r.bottomRight()};
     p.drawPolygon(left, 3);
     p.drawPolygon(right, 3);
-    p.drawLine(c, QPointF(c.x(), r.top() - r.height() * 0.4));
-    p.drawRect(
-        QRectF(c.x() - r.width() * 0.2, r.top() - r.height() * 0.7, r.width() * 0.4, r.height() * 0.3));
+    if (markAbove) {
+        // Up to a pixel under the mark's round, clear of its glow.
+        p.drawLine(c, QPointF(c.x(), markAbove->bottom() + 1.5));
+    } else {
+        p.drawLine(c, QPointF(c.x(), r.top() - r.height() * 0.4));
+        p.drawRect(
+            QRectF(c.x() - r.width() * 0.2, r.top() - r.height() * 0.7, r.width() * 0.4, r.height() * 0.3));
+    }
     p.restore();
 }
 
-void valveMark(QPainter& p, const QRectF& r, bool open) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(open ? kMarkOpen : QColor(255, 255, 255));
-    p.drawEllipse(r);
-    p.restore();
-}
+void valveMark(QPainter& p, const QRectF& r, bool open) { paint::stateMark(p, r, open); }
 
 void motor(QPainter& p, const QRectF& r, MixerControl::MotorPicture picture) {
     paint::motor(p, r, picture == MixerControl::MotorPicture::Running);

@@ -21,7 +21,6 @@ inline QPointF tp(double x, double y) { return {x / 15, y / 15}; }
 inline const QColor kLiquid{0, 192, 192};     // the mixture in the tank (&H00C0C000&)
 inline const QColor kPipeLiquid{0, 255, 255}; // liquid in a full pipe
 inline const QColor kSteam{190, 190, 215};
-inline const QColor kMarkOpen{255, 0, 0};
 inline const QColor kLevelLit{255, 0, 0};
 inline const QColor kLevelDark{128, 64, 0};
 inline const QColor kLevelDesign{128, 0, 0};
@@ -32,8 +31,10 @@ void pipe(QPainter& p, std::initializer_list<QPointF> points, bool full, const Q
 // The tank outline in twips with its liquid standing on `baseTwips`, `heightTwips` high (it may
 // rise above the outline).
 void tank(QPainter& p, const QRectF& outlineTwips, double baseTwips, double heightTwips);
-// A solenoid valve: closed grey, open pale, flowing with liquid (steam: grey-white).
-void valve(QPainter& p, const QRectF& r, MixerControl::ValvePicture picture, bool steam = false);
+// A solenoid valve: closed grey, open pale, flowing with liquid (steam: grey-white). With its state
+// mark standing just over it, the valve's stem runs up to the mark, which stands for its solenoid.
+void valve(QPainter& p, const QRectF& r, MixerControl::ValvePicture picture, bool steam = false,
+           const std::optional<QRectF>& markAbove = std::nullopt);
 // The round state mark above a valve: red while energised, white otherwise.
 void valveMark(QPainter& p, const QRectF& r, bool open);
 // A pump motor: stopped, running (green) or with its thermal relay tripped (red ring).

@@ -61,7 +61,8 @@ void MiscelaView::paintPlant(QPainter& p) {
         const double xt = left ? 1860 : 2940; // into the tank
         pipe(p, {tp(x0, 960), tp(left ? xv : xv + 360, 960)}, full);
         pipe(p, {tp(left ? xv + 360 : xv, 960), tp(xp + 240, 960), tp(xp + 240, 780)}, full);
-        pipe(p, {tp(left ? xp + 480 : xp, 560), tp(xt, 560), tp(xt, 1240)}, full);
+        // Out of the pump's lower side, under the level transducer's panel, down into the tank.
+        pipe(p, {tp(left ? xp + 390 : xp + 90, 810), tp(xt, 810), tp(xt, 1240)}, full);
         valve(p, tw(xv, 840, 360, 240), ml_.valvePicture(line));
         valveMark(p, tw(left ? 840 : 3720, 1320, 255, 255), ml_.valveOpen(line));
         motor(p, kMotor[line], ml_.motorPicture(line));
@@ -77,7 +78,7 @@ void MiscelaView::paintPlant(QPainter& p) {
         label(p, tw(xp - 120, 120, 720, 180), "KM" + n + " M" + n + " P" + n, 6);
         addressLabel(p, tw(side, 60, 330, 180), left ? "Q0.0" : "Q0.1", false);
         label(p, tw(side, 300, 360, 180), "FR" + n, 6);
-        addressLabel(p, tw(side, 480, 330, 180), left ? "I0.2" : "I0.3", true);
+        addressLabel(p, tw(side, 465, 330, 180), left ? "I0.2" : "I0.3", true); // over the valve's head
         // Flow transducer: pulse lamp and litres delivered.
         const double xl = line == 0 ? 240 : 4320;
         label(p, tw(xl - 60, 240, 420, 180), "BF" + n, 6);
@@ -94,15 +95,17 @@ void MiscelaView::paintPlant(QPainter& p) {
     pipe(p, {tp(3075, 2820), tp(3240, 2820)}, drain);
     pipe(p, {tp(3600, 2820), tp(4020, 2820), tp(4020, 2700)}, drain);
     pipe(p, {tp(4260, 2490), tp(4740, 2490), tp(4740, 2940)}, drain);
-    valve(p, tw(3240, 2700, 360, 240), ml_.valvePicture(2));
-    valveMark(p, tw(3360, 2400, 255, 255), ml_.valveOpen(2));
+    const QRectF yv3Mark = tw(3360, 2400, 255, 255);
+    valve(p, tw(3240, 2700, 360, 240), ml_.valvePicture(2), false, yv3Mark);
+    valveMark(p, yv3Mark, ml_.valveOpen(2));
     motor(p, kMotor[2], ml_.motorPicture(2));
-    label(p, tw(3660, 2100, 720, 150), "KM3 M3 P3", 6);
+    label(p, tw(3660, 2085, 720, 150), "KM3 M3 P3", 6); // clear of the running motor's arrows
     addressLabel(p, tw(4380, 1920, 330, 150), "Q0.2", false);
     label(p, tw(4320, 2580, 300, 150), "FR3", 6);
     addressLabel(p, tw(4260, 2760, 330, 150), "I0.6", true);
-    label(p, tw(3090, 2100, 270, 150), "YV3", 6);
-    addressLabel(p, tw(3060, 2250, 330, 150), "Q0.7", false);
+    // Off the tank's right wall.
+    label(p, tw(3135, 2100, 270, 150), "YV3", 6);
+    addressLabel(p, tw(3120, 2250, 330, 150), "Q0.7", false);
 
     // Steam: YV4 into the tank bottom.
     const bool steam = ml_.steamOn();
@@ -110,7 +113,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     pipe(p, {tp(3240, 3180), tp(2700, 3180), tp(2700, 3015)}, steam, kSteam);
     valve(p, tw(3240, 3060, 360, 240),
           steam ? MixerControl::ValvePicture::Flowing : MixerControl::ValvePicture::Closed, true);
-    valveMark(p, tw(3360, 3420, 200, 200), steam);
+    valveMark(p, tw(3360, 3390, 200, 200), steam); // its glow clear of the frame's title below
     if (steam) jet(p, tp(2700, 2990), -20, kSteam.darker(130));
     // Clear of the frame of the manual commands on the right.
     label(p, tw(3600, 3330, 780, 150), "YV4 Vapore", 6);
@@ -121,7 +124,7 @@ void MiscelaView::paintPlant(QPainter& p) {
     motor(p, kMotor[3], ml_.motorPicture(3));
     // Under the steam pipe that runs beside the motor into the tank.
     label(p, tw(2640, 3270, 600, 150), "KM4 M4", 6);
-    addressLabel(p, tw(2640, 3450, 330, 150), "Q0.4", false);
+    addressLabel(p, tw(2640, 3435, 330, 150), "Q0.4", false); // clear of the frame's title below
     addressLabel(p, tw(1740, 3360, 330, 150), "I1.0", true);
 
     // Level transducer with its code and, while held, its code table.
@@ -129,8 +132,8 @@ void MiscelaView::paintPlant(QPainter& p) {
     valueBox(p, tw(1860, 60, 360, 225), levelCodeText(ml_.levelCodeShown()));
     const char* names[3] = {"Min", "1/2", "Max"};
     for (int i = 0; i < 3; ++i) {
-        label(p, tw(2280 + 240 * i, 30, 240, 150), names[i], 5);
-        levelMark(p, tw(2310 + 240 * i, 210, 180, 120), levelLampColour(ml_.levelCodeShown(), i));
+        label(p, tw(2265 + 240 * i, 30, 240, 150), names[i], 5);
+        levelMark(p, tw(2295 + 240 * i, 210, 180, 120), levelLampColour(ml_.levelCodeShown(), i));
     }
     addressLabel(p, tw(2220, 420, 330, 150), "I0.4", true);
     addressLabel(p, tw(2610, 420, 330, 150), "I0.5", true);
@@ -158,12 +161,13 @@ void MiscelaView::paintPlant(QPainter& p) {
 
     // Lamps.
     paint::framedPanel(p, tw(420, 3720, 1860, 1230), "Segnalazioni");
+    // Two columns, each lamp with its name and address, inside the frame.
     for (int i = 0; i < 8; ++i) {
-        const double x = 420 + (i < 4 ? 60 : 1020);
+        const double x = 420 + (i < 4 ? 60 : 960);
         const double y = 3720 + 240 * (1 + i % 4);
         paint::lamp(p, tw(x, y, 210, 210), kHlColour[i], ml_.lampLit(i));
-        label(p, tw(x + 240, y, 360, 210), QStringLiteral("HL%1").arg(i + 1), 6);
-        addressLabel(p, tw(x + 600, y + 15, 330, 180), QStringLiteral("Q1.%1").arg(i), false);
+        label(p, tw(x + 225, y, 300, 210), QStringLiteral("HL%1").arg(i + 1), 6);
+        addressLabel(p, tw(x + 525, y + 15, 330, 180), QStringLiteral("Q1.%1").arg(i), false);
     }
 
     // Commands: SA1 with the automatic start and stop, then the manual selectors.

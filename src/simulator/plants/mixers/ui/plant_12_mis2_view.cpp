@@ -63,18 +63,20 @@ void Misc2View::paintPlant(QPainter& p) {
         pipe(p, {tp(x0, 660), tp(left ? xv : xv + 360, 660)}, full);
         pipe(p, {tp(left ? xv + 360 : xv, 660), tp(xp + 240, 660), tp(xp + 240, 540)}, full);
         pipe(p, {tp(left ? xp + 480 : xp, 330), tp(xt, 330), tp(xt, 1000)}, full);
-        valve(p, tw(xv, 540, 360, 240), ml_.valvePicture(line));
-        valveMark(p, tw(left ? 840 : 3480, 240, 255, 255), ml_.valveOpen(line));
+        const QRectF mark = tw(left ? 840 : 3480, 240, 255, 255);
+        valve(p, tw(xv, 540, 360, 240), ml_.valvePicture(line), false, mark);
+        valveMark(p, mark, ml_.valveOpen(line));
         motor(p, kPump[line], ml_.pumpOn(line) ? Motor::Running : Motor::Stopped);
-        if (full) jet(p, tp(xt, 1020), 40);
+        if (full) jet(p, tp(xt, 1020), 17); // down to the litres' box
         const QString n = QString::number(line + 1);
         label(p, tw(xv - 120, 840, 600, 150), "Prodotto " + n, 5);
         label(p, tw(left ? 660 : 3300, 0, 600, 180), "KM" + n + " M" + n + " P" + n, 5);
         // Each valve's name on the far side of its mark from the pump, each transducer's name on the
         // outer side of its pulse lamp.
         label(p, tw(left ? 495 : 3780, 240, 300, 150), "YV" + n, 6);
-        pulseLamp(p, tw(left ? 300 : 4020, 420, 240, 240), ml_.fillLine(line).pulse);
-        label(p, tw(left ? 0 : 4260, 420, 300, 150), "BF" + n, 6);
+        // Above the product line, its glow clear of the pipe.
+        pulseLamp(p, tw(left ? 300 : 4020, 360, 240, 240), ml_.fillLine(line).pulse);
+        label(p, tw(left ? 0 : 4260, 360, 300, 150), "BF" + n, 6);
         valueBox(p, tw(left ? 180 : 3960, 1020, 435, 255), QString::number(ml_.fillLine(line).delivered));
     }
 
@@ -85,14 +87,16 @@ void Misc2View::paintPlant(QPainter& p) {
     const bool drain = ml_.drainFull();
     pipe(p, {tp(2520, 2775), tp(2520, 2940), tp(3420, 2940)}, drain);
     pipe(p, {tp(3780, 2940), tp(4500, 2940)}, drain);
-    valve(p, tw(3420, 2820, 360, 240), ml_.drainPicture());
-    valveMark(p, tw(3540, 2520, 255, 255), ml_.valveOpen(2));
+    const QRectF yv3Mark = tw(3540, 2520, 255, 255);
+    valve(p, tw(3420, 2820, 360, 240), ml_.drainPicture(), false, yv3Mark);
+    valveMark(p, yv3Mark, ml_.valveOpen(2));
     label(p, tw(3840, 3060, 720, 150), "YV3 Scarico", 6);
     const bool steam = ml_.steamOn();
     pipe(p, {tp(180, 2940), tp(1020, 2940)}, steam, kSteam);
     pipe(p, {tp(1380, 2940), tp(1500, 2940), tp(1500, 2760)}, steam, kSteam);
-    valve(p, tw(1020, 2820, 360, 240), steam ? Picture::Flowing : Picture::Closed, true);
-    valveMark(p, tw(1140, 2520, 255, 255), steam);
+    const QRectF yv4Mark = tw(1140, 2520, 255, 255);
+    valve(p, tw(1020, 2820, 360, 240), steam ? Picture::Flowing : Picture::Closed, true, yv4Mark);
+    valveMark(p, yv4Mark, steam);
     if (steam) jet(p, tp(1680, 2700), -25, QColor(150, 150, 150));
     label(p, tw(180, 2700, 720, 150), "YV4 Vapore", 6);
 

@@ -15,8 +15,9 @@ namespace {
 const QRectF kMotor[2] = {tw(1500, 120, 480, 420), tw(2700, 2760, 480, 420)};
 const QRectF kSB1 = tw(3780, 360, 270, 270);
 const QRectF kSB2 = tw(4260, 360, 270, 270);
-const QRectF kSelector = tw(3780, 900, 360, 300);
-const QRectF kMushroom = tw(4620, 900, 300, 300);
+// Selector and mushroom two pixels higher than their row, clear of their names over the panel's edge.
+const QRectF kSelector = tw(3780, 870, 360, 300);
+const QRectF kMushroom = tw(4620, 870, 300, 300);
 const QRectF kSB3 = tw(3780, 1620, 270, 270);
 double lineY(int k) { return 780 + 660 * k; } // centre of product k's suction line
 QRectF productLabel(int k) { return tw(60, 660 + 660 * k, 195, 255); }
@@ -79,13 +80,14 @@ void Misc4View::paintPlant(QPainter& p) {
         const double y = lineY(k);
         pipe(p, {tp(255, y), tp(540, y)}, s.line[static_cast<std::size_t>(k)]);
         pipe(p, {tp(900, y), tp(1140, y)}, s.line[static_cast<std::size_t>(k)]);
-        valve(p, tw(540, y - 120, 360, 240), ms_.valvePicture(k));
-        valveMark(p, tw(660, y - 480, 200, 200), ms_.valveOpen(k));
+        const QRectF mark = tw(660, y - 480, 200, 200);
+        valve(p, tw(540, y - 120, 360, 240), ms_.valvePicture(k), false, mark);
+        valveMark(p, mark, ms_.valveOpen(k));
         label(p, tw(360, y - 480, 300, 180), QStringLiteral("YV%1").arg(k + 1), 5);
         const QRectF lr = productLabel(k);
         p.fillRect(lr, ms_.labelHeld(k) ? QColor(255, 0, 0) : QColor(255, 255, 225));
         p.setPen(QPen(Qt::black, 1));
-        p.drawRect(lr);
+        p.drawRect(lr.adjusted(0.5, 0.5, -0.5, -0.5)); // inside, whole at the window's left edge
         label(p, lr, QString(QChar('A' + k)), 7, true);
     }
     for (int j = 0; j < 3; ++j)
@@ -105,11 +107,17 @@ void Misc4View::paintPlant(QPainter& p) {
     contactSymbol(p, tw(1260, 180, 165, 315), !ms_.relayTripped(0));
     const bool delivery = ms_.deliveryFull();
     pipe(p, {tp(1920, 780), tp(2160, 780), tp(2160, 480), tp(2880, 480), tp(2880, 940)}, delivery);
-    if (delivery) jet(p, tp(2880, 960), 40);
-    valueBox(p, tw(2700, 1320, 435, 255), QString::number(ms_.tank().litres())); // over the jet
+    if (delivery) jet(p, tp(2880, 960), 21); // down to the litres' box
+    valueBox(p, tw(2700, 1320, 435, 255), QString::number(ms_.tank().litres()));
+    // The flow transducer's box on the delivery line, its pulse lamp in it.
     label(p, tw(2400, 120, 360, 150), "BF", 5);
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(212, 208, 200));
+    p.drawRect(tw(2430, 270, 300, 300).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
     pulseLamp(p, tw(2460, 300, 240, 240), ms_.fillLine().pulse);
-    valueBox(p, tw(2820, 180, 435, 255), QString::number(ms_.fillLine().delivered));
+    valueBox(p, tw(2820, 150, 435, 255), QString::number(ms_.fillLine().delivered)); // over the line
 
     // Gravity drain through YV5.
     const bool drain = ms_.drainFull();
@@ -132,15 +140,15 @@ void Misc4View::paintPlant(QPainter& p) {
     label(p, tw(3720, 660, 420, 150), "SB1", 5);
     label(p, tw(4200, 660, 420, 150), "SB2", 5);
     paint::selector(p, kSelector, ms_.selectorOn());
-    label(p, tw(3660, 780, 300, 120), "OFF", 4);
-    label(p, tw(3990, 780, 300, 120), "ON", 4);
-    label(p, tw(3780, 1200, 360, 120), "SA", 5);
+    label(p, tw(3660, 765, 300, 120), "OFF", 4);
+    label(p, tw(3990, 765, 300, 120), "ON", 4);
+    label(p, tw(3780, 1170, 360, 150), "SA", 5);
     mushroom(p, kMushroom, ms_.mushroomHeld());
-    contactSymbol(p, tw(4980, 900, 120, 300), !ms_.emergencyLatched());
-    label(p, tw(4560, 1200, 420, 120), "SB4", 5);
+    contactSymbol(p, tw(4980, 870, 120, 300), !ms_.emergencyLatched());
+    label(p, tw(4560, 1170, 420, 150), "SB4", 5);
     paint::framedPanel(p, tw(3660, 1440, 1515, 600), "Manutenzione");
     paint::pushButton(p, kSB3, paint::ButtonColor::Grey, ms_.buttonPressed(2));
-    label(p, tw(3720, 1890, 360, 120), "SB3", 5);
+    label(p, tw(3720, 1905, 360, 120), "SB3", 5);
     paint::framedPanel(p, tw(3660, 2160, 1515, 930), "Segnalazioni");
     for (int i = 0; i < 9; ++i) {
         const LampPlace& l = kLamps[i];

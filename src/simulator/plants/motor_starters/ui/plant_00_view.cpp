@@ -12,11 +12,12 @@ namespace brenvik {
 
 namespace {
 
-const QRectF kSupply{20, 4, 72, 26};
-const QRectF kContactor{20, 40, 72, 40};
-const QRectF kCoil{100, 54, 12, 12};
-const QRectF kRelay{20, 92, 72, 30};
-const QRectF kMotor{28, 132, 56, 50};
+// The power circuit a few pixels off the left edge, clear of the names "KM" and "FR" beside it.
+const QRectF kSupply{24, 4, 72, 26};
+const QRectF kContactor{24, 40, 72, 40};
+const QRectF kCoil{104, 54, 12, 12};
+const QRectF kRelay{24, 92, 72, 30};
+const QRectF kMotor{32, 132, 56, 50};
 const QRectF kAux{160, 52, 22, 40};
 const QRectF kLampPanel{200, 12, 110, 180};
 const QRectF kButtonPanel{320, 12, 110, 180};

@@ -26,6 +26,9 @@ constexpr qreal kLampTop = 30;
 constexpr qreal kLampStep = 40;
 constexpr qreal kButtonTop = 34;
 constexpr qreal kButtonStep = 50;
+// Both contactors join on the relay's phases just under them, so that only the relay's three
+// wires run on down, clear of the contactors' coils and addresses.
+constexpr qreal kJoinY = 103;
 
 qreal phaseX(const QRectF& r, int i) { return r.left() + r.width() / 4 * i; }
 
@@ -56,7 +59,8 @@ private:
         const QRectF plate(r.center().x() - 15, r.top() - 14, 30, 13);
         p.fillRect(plate, background());
         paint::label(p, plate, name, 8, true);
-        const QRectF coil(r.right() - 14, r.bottom() + 4, 12, 10);
+        // Coil and address under the contactor, below the line where both contactors join.
+        const QRectF coil(r.right() - 14, kJoinY + 6, 12, 10);
         paint::coilMarker(p, coil, k.coilRed());
         paint::addressLabel(p, QRectF(coil.left() - 32, coil.top() - 2, 28, 14), address, false);
     }
@@ -75,7 +79,7 @@ private:
                        QPointF(phaseX(kKm1, crossed), kKm1.top()));
             p.drawLine(QPointF(phaseX(kKm2, i), busY[i - 1]), QPointF(phaseX(kKm2, i), kKm2.top()));
             // Both contactors join on the relay's phases.
-            const qreal joinY = kRelay.top() - 10;
+            const qreal joinY = kJoinY;
             p.drawLine(QPointF(phaseX(kKm1, i), kKm1.bottom()), QPointF(phaseX(kKm1, i), joinY));
             p.drawLine(QPointF(phaseX(kKm2, i), kKm2.bottom()), QPointF(phaseX(kKm2, i), joinY));
             p.drawLine(QPointF(phaseX(kKm1, i), joinY), QPointF(phaseX(kKm2, i), joinY));

@@ -12,24 +12,24 @@ const StarDeltaView::Placement& stPlacement() {
     static const StarDeltaView::Placement pl{
         QSizeF(5295.0 / 15, 3735.0 / 15),
         {{twips(4080, 150, 795, 1140), "Comandi "}, {twips(2640, 150, 915, 1170), "Segnalaz. "}},
-        {twips(2580, 0, 2700, 1350)}, // inside the drawing, clear of KM2's name
+        {twips(2580, 0, 2715, 1350)}, // clear of KM2's name
         {
             {"SB1", twips(4560, 330, 300, 270), ButtonColor::Grey, twips(4110, 360, 420, 210),
-             twips(4920, 360, 360, 210), "I0.0"},
+             twips(4920, 360, 330, 210), "I0.0"},
             {"SB2", twips(4560, 630, 300, 270), ButtonColor::Green, twips(4110, 660, 420, 210),
-             twips(4920, 660, 360, 210), "I0.1"},
+             twips(4920, 660, 330, 210), "I0.1"},
             {"SB3", twips(4560, 930, 300, 270), ButtonColor::Red, twips(4110, 960, 420, 210),
-             twips(4920, 960, 360, 210), "I0.6"},
+             twips(4920, 960, 330, 210), "I0.6"},
         },
         {
             {"HL1", twips(2700, 360, 225, 225), paint::kLampYellow, twips(2980, 360, 420, 225),
-             twips(3420, 370, 360, 210), "Q0.6"},
+             twips(3600, 370, 330, 210), "Q0.6"},
             {"HL2", twips(2700, 600, 225, 225), paint::kLampBlue, twips(2980, 600, 420, 225),
-             twips(3420, 610, 360, 210), "Q0.3"},
+             twips(3600, 610, 330, 210), "Q0.3"},
             {"HL3", twips(2700, 840, 225, 225), paint::kLampGreen, twips(2980, 840, 420, 225),
-             twips(3420, 850, 360, 210), "Q0.4"},
+             twips(3600, 850, 330, 210), "Q0.4"},
             {"HL4", twips(2700, 1080, 225, 225), paint::kLampGreen, twips(2980, 1080, 420, 225),
-             twips(3420, 1090, 360, 210), "Q0.5"},
+             twips(3600, 1090, 330, 210), "Q0.5"},
         },
         {{"FR", twips(480, 2160, 600, 330), twips(1110, 2130, 300, 200), twips(1110, 2330, 390, 165),
           "I0.5"}},

@@ -19,13 +19,13 @@ const StarDeltaView::Placement& st2Placement() {
         {twips(5040, 0, 1275, 1455), twips(2460, 0, 2595, 1215)}, // both clear of KM2's name
         {
             {"SB1", twips(5580, 285, 300, 270), ButtonColor::Grey, twips(5130, 315, 420, 210),
-             twips(5940, 315, 360, 210), "I0.0"},
+             twips(5940, 315, 330, 210), "I0.0"},
             {"SB2", twips(5580, 570, 300, 270), ButtonColor::Green, twips(5130, 600, 420, 210),
-             twips(5940, 600, 360, 210), "I0.1"},
+             twips(5940, 600, 330, 210), "I0.1"},
             {"SB3", twips(5580, 855, 300, 270), ButtonColor::Green, twips(5130, 885, 420, 210),
-             twips(5940, 885, 360, 210), "I0.3"},
+             twips(5940, 885, 330, 210), "I0.3"},
             {"SB4", twips(5580, 1140, 300, 270), ButtonColor::Red, twips(5130, 1170, 420, 210),
-             twips(5940, 1170, 360, 210), "I0.5"},
+             twips(5940, 1170, 330, 210), "I0.5"},
         },
         {
             {"HL1", twips(2580, 360, 225, 225), paint::kLampYellow, twips(2830, 360, 420, 225),

@@ -61,7 +61,7 @@ void StarDeltaView::paintPlant(QPainter& p) {
     for (const QRectF& f : placement_.blueFrames) {
         p.setPen(QPen(kBlueFrame, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(f);
+        p.drawRect(f.adjusted(0.5, 0.5, -0.5, -0.5)); // the line inside, whole on the drawing's edge
     }
     for (const auto& panel : placement_.panels)
         paint::framedPanel(p, panel.rect, panel.title);
@@ -100,7 +100,8 @@ void StarDeltaView::paintPlant(QPainter& p) {
         p.setPen(QPen(paint::kWire, 1, Qt::DashLine));
         p.drawLine(QPointF(k.coil.right(), k.coil.center().y()), QPointF(k.aux.left(), k.coil.center().y()));
         paint::auxContact(p, k.aux, c.auxClosed());
-        paint::addressLabel(p, QRectF(k.aux.center().x() - 13, k.aux.bottom() + 2, 26, 11), k.input, true);
+        // Under the contact, a pixel clear of the contactor on its left and the relay below.
+        paint::addressLabel(p, QRectF(k.aux.left() + 2, k.aux.bottom() + 2, 26, 11), k.input, true);
     }
     paint::motor(p, placement_.motorM1, board_.motorM1() != StarDeltaMotor::Stopped);
     paint::motorName(p, placement_.motorM1, "M1");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brenvik::paint {
 
@@ -31,6 +32,33 @@ void setFont(QPainter& p, qreal pointSize, bool bold) {
 
 // How far the rotation arrows of a running motor stand off its rim.
 constexpr qreal kArrowGap = 3;
+
+// The whole-pixel baseline that sets glyphs reaching from `lo` to `hi` about it within [from, to],
+// as near the middle as may be; nullopt when they do not fit.
+std::optional<qreal> onPixels(qreal from, qreal to, qreal lo, qreal hi) {
+    const qreal first = std::ceil(from - lo), last = std::floor(to - hi);
+    if (first > last) return std::nullopt;
+    return std::clamp(std::round((from + to - lo - hi) / 2), first, last);
+}
+
+// A lamp's face inside its place, inset by the width of its glow, so that the glow of a lit lamp
+// stays within the place and no neighbour covers it.
+QRectF lampFace(const QRectF& r) {
+    const qreal halo = std::max<qreal>(1, std::min(r.width(), r.height()) * 0.12);
+    return r.adjusted(halo, halo, -halo, -halo);
+}
+
+// The glow of a lit lamp: its colour half clear at the face's rim, fading out at the place's edge.
+void glow(QPainter& p, const QRectF& r, const QRectF& face, const QColor& colour) {
+    QRadialGradient g(r.center(), r.width() / 2);
+    QColor halo = colour;
+    halo.setAlpha(110);
+    g.setColorAt(face.width() / r.width(), halo);
+    g.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r);
+}
 
 } // namespace
 
@@ -70,28 +98,31 @@ void selector(QPainter& p, const QRectF& r, bool on) {
 void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (lit) {
-        QRadialGradient glow(r.center(), r.width() * 0.75);
-        QColor halo = colour;
-        halo.setAlpha(110);
-        glow.setColorAt(0.6, halo);
-        glow.setColorAt(1, Qt::transparent);
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(r.center(), r.width() * 0.75, r.height() * 0.75);
-    }
-    QColor face = lit ? colour : QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() / 2, 90);
-    QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.6);
-    g.setColorAt(0, lit ? face.lighter(170) : face.lighter(120));
-    g.setColorAt(1, face);
+    const QRectF face = lampFace(r);
+    if (lit) glow(p, r, face, colour);
+    QColor shade = lit ? colour : QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() / 2, 90);
+    QRadialGradient g(face.center() - QPointF(face.width() * 0.15, face.height() * 0.15), face.width() * 0.6);
+    g.setColorAt(0, lit ? shade.lighter(170) : shade.lighter(120));
+    g.setColorAt(1, shade);
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(g);
-    p.drawEllipse(r);
+    p.drawEllipse(face);
     // The cross of an indicator lamp symbol.
     p.setPen(QPen(QColor(0, 0, 0, lit ? 60 : 140), 1));
-    const qreal d = r.width() * 0.3535;
-    p.drawLine(r.center() + QPointF(-d, -d), r.center() + QPointF(d, d));
-    p.drawLine(r.center() + QPointF(-d, d), r.center() + QPointF(d, -d));
+    const qreal d = face.width() * 0.3535;
+    p.drawLine(face.center() + QPointF(-d, -d), face.center() + QPointF(d, d));
+    p.drawLine(face.center() + QPointF(-d, d), face.center() + QPointF(d, -d));
+    p.restore();
+}
+
+void stateMark(QPainter& p, const QRectF& r, bool on) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = lampFace(r);
+    if (on) glow(p, r, face, QColor(255, 0, 0));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(on ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    p.drawEllipse(face);
     p.restore();
 }
 
@@ -239,24 +270,30 @@ void supply(QPainter& p, const QRectF& r) {
 
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input) {
     p.save();
-    // The type keeps a pixel clear of the outline each way: a smaller size in a narrow box, down
-    // to one still easily read, and a box as wide as its type beyond that.
+    // The box on whole pixels, its outline inside it; the type within the outline on whole pixels
+    // too, two pixels clear of it at the sides: a smaller size in a small box, down to one still
+    // easily read, and a box as wide as its type beyond that.
+    const qreal top = std::round(r.top()), bottom = std::round(r.bottom());
     qreal size = 7;
     setFont(p, size, false);
     QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(text);
-    while (size > 6 && ink.width() + 4 > r.width()) {
+    auto fits = [&] {
+        return ink.width() + 4 <= r.width() && onPixels(top + 1, bottom - 1, ink.top(), ink.bottom());
+    };
+    while (size > 6 && !fits()) {
         setFont(p, size -= 0.5, false);
         ink = QFontMetricsF(p.font()).tightBoundingRect(text);
     }
     const qreal grow = std::max<qreal>(0, (ink.width() + 4 - r.width()) / 2);
-    const QRectF box = r.adjusted(-grow, 0, grow, 0);
+    const QRectF box(QPointF(std::round(r.left() - grow), top),
+                     QPointF(std::round(r.right() + grow), bottom));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(input ? kInputLabel : kOutputLabel);
-    p.drawRect(box);
+    p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     // The glyphs themselves centred, whatever their side bearings.
-    p.drawText(QPointF(std::round(box.center().x() - ink.center().x()),
-                       std::round(box.center().y() - ink.center().y())),
-               text);
+    const qreal baseline = onPixels(top + 1, bottom - 1, ink.top(), ink.bottom())
+                               .value_or(std::round(box.center().y() - ink.center().y()));
+    p.drawText(QPointF(std::round(box.center().x() - ink.center().x()), baseline), text);
     p.restore();
 }
 
@@ -272,7 +309,8 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.save();
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
+    // The line runs inside the rectangle, so that a panel on the drawing's edge shows whole.
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     if (!title.isEmpty()) {
         // The title stays within its frame: a smaller type where the frame is narrow.
         int size = 8;

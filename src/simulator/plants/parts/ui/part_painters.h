@@ -25,8 +25,11 @@ inline const QColor kWire{60, 60, 60};
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed);
 // A two-position selector: a knob with its pointer to the left (off) or to the right (on).
 void selector(QPainter& p, const QRectF& r, bool on);
-// A signal lamp: full colour with a glow when lit, a dim shade of the same colour when dark.
+// A signal lamp: full colour with a glow when lit, a dim shade of the same colour when dark. The
+// glow stays within r; the lamp itself stands inset by its width.
 void lamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit);
+// A round state mark (a valve's): red with a glow while on, white otherwise; inset like a lamp.
+void stateMark(QPainter& p, const QRectF& r, bool on);
 // A three-pole contactor: open contacts (de-energised) or closed (energised).
 void contactor(QPainter& p, const QRectF& r, bool closed);
 // The coil marker: small rectangle, red while energised, white otherwise.
@@ -41,13 +44,13 @@ void motor(QPainter& p, const QRectF& r, bool running);
 void motorName(QPainter& p, const QRectF& motor, const QString& name);
 // The three-phase supply bar with "L1 L2 L3"; returns nothing, wires leave from the bottom.
 void supply(QPainter& p, const QRectF& r);
-// An address label ("I0.1", "Q0.0") on the input or output background colour, its type clear of
-// the outline: a smaller type in a narrow box, and the box widened about its centre where even that
-// does not fit.
+// An address label ("I0.1", "Q0.0") on the input or output background colour, on whole pixels with
+// its outline inside, its type clear of the outline: a smaller type in a narrow box, and the box
+// widened about its centre where even that does not fit.
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input);
 // Plain text, centred in r.
 void label(QPainter& p, const QRectF& r, const QString& text, int pointSize = 8, bool bold = false);
-// A framed group with its title on the top edge.
+// A framed group with its title on the top edge; the line runs inside r.
 void framedPanel(QPainter& p, const QRectF& r, const QString& title);
 
 } // namespace brenvik::paint

@@ -191,7 +191,7 @@ void GarageView::paintPlant(QPainter& p) {
     paint::auxContact(p, tw(4560, 4560, 240, 240), !ga_.thermalTripped(1));
     label(p, tw(4500, 4860, 360, 180), "FR1", 5);
     paint::auxContact(p, tw(700, 120, 240, 240), !ga_.thermalTripped(2));
-    label(p, tw(640, 420, 360, 180), "FR2", 5);
+    label(p, tw(690, 390, 300, 150), "FR2", 5);
     coil(p, tw(1260, 180, 435, 255), ga_.km(3).coilRed(), "KM3");
     paint::auxContact(p, tw(1800, 120, 240, 240), ga_.km(3).auxClosed());
     coil(p, tw(2100, 180, 435, 255), ga_.km(4).coilRed(), "KM4");
@@ -206,37 +206,41 @@ void GarageView::paintPlant(QPainter& p) {
                        transport::vbColour(full ? 12 : 10), false, 5);
     label(p, tw(60, 5220, 480, 255), "Posti:", 6);
     transport::display(p, tw(540, 5220, 375, 255), QString::number(ga_.postiLiberi()), Qt::white, true);
-    paint::framedPanel(p, kCashDesk, "Cassa ");
+    // Its name inside the frame's corner, clear of SB2 beside it and of the exit's red lamp over
+    // the frame's top line.
+    paint::framedPanel(p, kCashDesk, "");
+    label(p, tw(2865, 1650, 420, 150), "Cassa ", 6, true);
     paint::pushButton(p, kSB2, paint::ButtonColor::Green, ga_.buttonPressed(2));
     label(p, tw(2880, 1980, 360, 240), "SB2", 6);
 
-    // Addresses of the inputs and outputs beside their devices.
+    // Addresses of the inputs and outputs beside their devices, each a pixel clear of the walls,
+    // the panels' edges and the devices round it.
     addressLabel(p, tw(60, 4800, 300, 150), "I0.0", true);
     addressLabel(p, tw(1800, 4920, 300, 150), "I0.1", true);
-    addressLabel(p, tw(0, 4000, 300, 150), "I0.2", true);
-    addressLabel(p, tw(4380, 4275, 300, 150), "I0.3", true);
+    addressLabel(p, tw(405, 3960, 300, 150), "I0.2", true);
+    addressLabel(p, tw(4380, 4305, 300, 150), "I0.3", true);
     addressLabel(p, tw(2280, 3180, 300, 150), "I0.4", true);
-    addressLabel(p, tw(3180, 5010, 300, 150), "I0.5", true);
+    addressLabel(p, tw(3195, 4905, 300, 150), "I0.5", true);
     addressLabel(p, tw(4020, 4860, 300, 150), "I0.6", true);
     addressLabel(p, tw(4860, 4620, 300, 150), "I0.7", true);
-    addressLabel(p, tw(3300, 2100, 300, 150), "I1.0", true);
-    addressLabel(p, tw(4900, 1560, 300, 150), "I1.1", true);
+    addressLabel(p, tw(3285, 2100, 300, 150), "I1.0", true);
+    addressLabel(p, tw(4890, 1560, 300, 150), "I1.1", true);
     addressLabel(p, tw(4860, 1290, 300, 150), "I1.2", true);
-    addressLabel(p, tw(1720, 840, 300, 150), "I1.3", true);
-    addressLabel(p, tw(4920, 560, 300, 150), "I1.4", true);
-    addressLabel(p, tw(2520, 570, 300, 150), "I1.5", true); // clear of M2
-    addressLabel(p, tw(1800, 380, 300, 150), "I1.6", true);
-    addressLabel(p, tw(960, 120, 300, 150), "I1.7", true);
-    addressLabel(p, tw(2700, 4900, 330, 150), "Q0.0", false);
-    addressLabel(p, tw(3480, 4900, 330, 150), "Q0.1", false);
-    addressLabel(p, tw(2200, 3660, 330, 150), "Q0.2", false);
-    addressLabel(p, tw(2200, 3960, 330, 150), "Q0.3", false);
-    addressLabel(p, tw(2900, 1040, 330, 150), "Q0.4", false);
-    addressLabel(p, tw(2900, 1360, 330, 150), "Q0.5", false);
-    addressLabel(p, tw(2145, 460, 330, 150), "Q0.6", false);
+    addressLabel(p, tw(720, 780, 300, 150), "I1.3", true);
+    addressLabel(p, tw(4950, 570, 300, 150), "I1.4", true);
+    addressLabel(p, tw(2490, 420, 300, 150), "I1.5", true); // clear of M2 and the panel's edge
+    addressLabel(p, tw(1770, 390, 300, 150), "I1.6", true);
+    addressLabel(p, tw(690, 555, 300, 150), "I1.7", true);
+    addressLabel(p, tw(2700, 4905, 330, 150), "Q0.0", false);
+    addressLabel(p, tw(3540, 4905, 330, 150), "Q0.1", false);
+    addressLabel(p, tw(2215, 3660, 330, 150), "Q0.2", false);
+    addressLabel(p, tw(2215, 3960, 330, 150), "Q0.3", false);
+    addressLabel(p, tw(2865, 1125, 330, 150), "Q0.4", false);
+    addressLabel(p, tw(2865, 1335, 330, 150), "Q0.5", false);
+    addressLabel(p, tw(2115, 460, 330, 150), "Q0.6", false);
     addressLabel(p, tw(1260, 460, 330, 150), "Q0.7", false);
-    addressLabel(p, tw(180, 3600, 330, 150), "Q1.0", false);
-    addressLabel(p, tw(4500, 1360, 330, 150), "Q1.1", false);
+    addressLabel(p, tw(705, 3795, 330, 150), "Q1.0", false);
+    addressLabel(p, tw(3840, 1170, 330, 150), "Q1.1", false);
 
     // The plant's own buttons.
     transport::commandButton(p, kCmdIng, "Nuovo Ingresso", ga_.nuovoIngressoEnabled());

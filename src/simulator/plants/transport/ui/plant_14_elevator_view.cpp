@@ -33,6 +33,9 @@ const QRectF kOpen = tw(5160, 1980, 495, 315);  // cmdOpen: closes the doors
 const QRectF kClose = tw(5160, 2340, 495, 315); // cmdClose: opens them
 const QRectF kPhotocell = tw(kDoorX + 660, kDoorY + 1080, 1095, 435);
 const QRectF kLoadSpinner = tw(kDoorX + 300, kDoorY + 600, 240, 300);
+// The door opening: the leaves slide into the walls on either side, where the load cell, the
+// photocell lamp, the call indicator and the door switches stand.
+const QRectF kOpening = tw(kDoorX + 660, kDoorY + 180, 1095, 1335);
 
 QRectF landingButton(int k) { return tw(1320, kLandingTop[k] + 300, 255, 255); }
 QRectF cabinButton(int i) { return tw(3600, 960 + kCabinRowTop[i], 255, 255); }
@@ -118,7 +121,7 @@ void ElevatorView::paintPlant(QPainter& p) {
     p.drawText(tw(3540, 300, 2200, 300), Qt::AlignLeft | Qt::AlignVCenter, "1    Ascensore in Funzione");
     p.setPen(m ? kRed : vbColour(0));
     p.drawText(tw(3540, 600, 2200, 300), Qt::AlignLeft | Qt::AlignVCenter, "2    Ascensore in Manutenz.");
-    paint::framedPanel(p, tw(4725, 960, 1035, 615), ""); // its right edge inside the window
+    paint::framedPanel(p, tw(4740, 960, 1035, 615), ""); // its right edge on the window's
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(QColor(60, 60, 60));
     p.drawEllipse(kSelector);
@@ -143,7 +146,7 @@ void ElevatorView::paintPlant(QPainter& p) {
     }
 
     // Door drive.
-    paint::framedPanel(p, tw(4725, 1680, 1035, 1095), "Porte Cabina ");
+    paint::framedPanel(p, tw(4740, 1680, 1035, 1095), "Porte Cabina ");
     label(p, tw(4780, 1980, 380, 315), "KM3", 5);
     label(p, tw(4780, 2340, 380, 315), "KM4", 5);
     jog(p, kOpen, Qt::RightArrow, ms_.jogPressed("cmdOpen"));
@@ -155,10 +158,12 @@ void ElevatorView::paintPlant(QPainter& p) {
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(QColor(245, 240, 225));
     p.drawRect(view);
-    p.save();
-    p.setClipRect(view);
+    // The floor indicators a pixel inside the view's top edge.
     for (int k = 0; k < 4; ++k)
-        paint::lamp(p, tw(kDoorX + 900 + 120 * k, kDoorY, 120, 120), paint::kLampGreen, ms_.atFloor(k));
+        paint::lamp(p, tw(kDoorX + 900 + 120 * k, kDoorY + 30, 120, 120), paint::kLampGreen, ms_.atFloor(k));
+    p.save();
+    p.fillRect(kOpening, QColor(225, 220, 205));
+    p.setClipRect(QRectF(kOpening.left(), view.top(), kOpening.width(), view.height()));
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(QColor(150, 160, 175));
     p.drawRect(tw(kDoorX + ms_.leftLeaf(), kDoorY + 180, 555, 1335));
@@ -171,7 +176,8 @@ void ElevatorView::paintPlant(QPainter& p) {
     label(p, tw(kDoorX + 120, kDoorY + 1380, 240, 180), "B1", 5);
     paint::lamp(p, tw(kDoorX + 1800, kDoorY + 720, 240, 240), paint::kLampYellow, ms_.callIndicator());
     label(p, tw(kDoorX + 20, kDoorY + 200, 620, 200), "Cella di Carico", 4);
-    transport::display(p, tw(kDoorX + 60, kDoorY + 600, 240, 255), QString::number(ms_.carico()), Qt::white);
+    // The value a little short of its spinner's arrows.
+    transport::display(p, tw(kDoorX + 60, kDoorY + 600, 210, 255), QString::number(ms_.carico()), Qt::white);
     transport::spinner(p, kLoadSpinner);
     p.setPen(QPen(Qt::black, 0.6));
     p.setBrush(ms_.statoIngressi()[4] == '1' ? kBright : kDark);

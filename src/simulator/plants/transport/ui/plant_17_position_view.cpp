@@ -175,12 +175,13 @@ void PositionView::paintPlant(QPainter& p) {
     label(p, tw(kPanelX + 2460, kPanelY + 780, 180, 180), "M", 5, true);
     label(p, tw(kPanelX + 2220, kPanelY + 1440, 300, 180), "SA", 5);
     label(p, tw(kPanelX + 60, kPanelY + 900, 660, 255), "Isteresi :", 5);
-    transport::display(p, tw(kPanelX + 720, kPanelY + 900, 540, 255), QString::fromStdString(ms_.etIst()),
+    // Each value a little short of its spinner's arrows.
+    transport::display(p, tw(kPanelX + 720, kPanelY + 900, 510, 255), QString::fromStdString(ms_.etIst()),
                        QColor(0, 255, 255));
     transport::spinner(p, kIstSpinner);
     label(p, tw(kPanelX + 1500, kPanelY + 900, 400, 255), "AIW4", 5, true);
     label(p, tw(kPanelX + 60, kPanelY + 1260, 780, 255), "Set Point :", 5);
-    transport::display(p, tw(kPanelX + 840, kPanelY + 1260, 420, 255), QString::fromStdString(ms_.etRif()),
+    transport::display(p, tw(kPanelX + 840, kPanelY + 1260, 390, 255), QString::fromStdString(ms_.etRif()),
                        QColor(0, 255, 255));
     transport::spinner(p, kRifSpinner);
     label(p, tw(kPanelX + 1500, kPanelY + 1260, 400, 255), "AIW2", 5, true);

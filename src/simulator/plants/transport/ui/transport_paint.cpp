@@ -17,10 +17,12 @@ QColor vbColour(int n) {
 void hatched(QPainter& p, const QRectF& r, const QColor& fill, Qt::BrushStyle hatch, bool ellipse) {
     p.save();
     p.setPen(QPen(Qt::black, 0.7));
+    // The outline inside r (on its outermost pixels), so that a wall on the drawing's edge shows whole.
+    const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setBrush(fill);
-    ellipse ? p.drawEllipse(r) : p.drawRect(r);
+    ellipse ? p.drawEllipse(in) : p.drawRect(in);
     p.setBrush(QBrush(Qt::black, hatch));
-    ellipse ? p.drawEllipse(r) : p.drawRect(r);
+    ellipse ? p.drawEllipse(in) : p.drawRect(in);
     p.restore();
 }
 
@@ -82,12 +84,14 @@ void led(QPainter& p, const QRectF& r, bool on) {
 
 void commandButton(QPainter& p, const QRectF& r, const QString& caption, bool enabled, bool pressed) {
     p.save();
+    // Its edges inside r, so that a button on the drawing's edge shows whole.
+    const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(pressed ? QColor(64, 64, 64) : QColor(255, 255, 255), 1));
     p.setBrush(QColor(212, 208, 200));
-    p.drawRect(r);
+    p.drawRect(in);
     p.setPen(QPen(pressed ? QColor(255, 255, 255) : QColor(64, 64, 64), 1));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(in.bottomLeft(), in.bottomRight());
+    p.drawLine(in.topRight(), in.bottomRight());
     QFont f = p.font();
     f.setPointSizeF(7);
     p.setFont(f);

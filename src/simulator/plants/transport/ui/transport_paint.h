@@ -16,7 +16,7 @@ inline QPointF tp(double x, double y) { return {x / 15, y / 15}; }
 // The standard 16-colour palette by number.
 QColor vbColour(int n);
 
-// A filled rectangle (or ellipse) with a hatch over its fill colour and a black outline.
+// A filled rectangle (or ellipse) with a hatch over its fill colour and a black outline inside r.
 void hatched(QPainter& p, const QRectF& r, const QColor& fill, Qt::BrushStyle hatch, bool ellipse = false);
 // A bordered display: `text` centred on `background`.
 void display(QPainter& p, const QRectF& r, const QString& text, const QColor& background, bool bold = false,
@@ -29,7 +29,7 @@ inline QRectF lowerHalf(const QRectF& r) { return {r.x(), r.center().y(), r.widt
 void car(QPainter& p, const QRectF& r, const QColor& body);
 // A small LED: bright red when on, dark red when off.
 void led(QPainter& p, const QRectF& r, bool on);
-// A flat button face with its caption, greyed when disabled and sunk when pressed.
+// A flat button face with its caption, greyed when disabled and sunk when pressed; its edges inside r.
 void commandButton(QPainter& p, const QRectF& r, const QString& caption, bool enabled = true,
                    bool pressed = false);
 // An arrow (up, down, left or right) centred in r.

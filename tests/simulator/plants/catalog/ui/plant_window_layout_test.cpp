@@ -1,23 +1,30 @@
 // Every plant window of the catalog offscreen, against its stated layout: the client size with
 // the I/O table hidden and shown (nothing but the height changes), "Info", "Chiudi" and the I/O
 // check box at their places, the grid inside the window, and the drawing, recorded by a paint
-// device that keeps every text and every shape in paint order: no text cut by the window, by its
-// own clip or by a control lying over the drawing, no two texts overlapping, no shape covering or
-// crossing a text's glyphs, and no frame cut by the window's edge.
+// device that keeps every text, shape and wash in paint order. Each plant is drawn at rest, with
+// every output energised and in the extreme poses of its moving parts (doors, cylinders, cabin,
+// bars, cars, carriage, tanks), each with the table hidden and shown: no text cut by the window,
+// by its own clip or by a control lying over the drawing, no two texts overlapping; a text, and
+// an address box or value display, a pixel clear of every shape but what it stands on; no frame
+// cut by the window's edge; every lit lamp's glow whole.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
-// plant-NN-open.png, plant-NN-settings.png and, with every output energised, plant-NN-energised.png.
+// plant-NN-open.png, plant-NN-settings.png, with every output energised plant-NN-energised.png, and
+// in each extreme pose plant-NN-<pose>.png.
 #include "common/ui/twips.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
 #include "simulator/plants/catalog/ui/plant_catalog_ui.h"
 #include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 #include "simulator/plants/plant_harness.h"
+#include "simulator/plants/transport/core/plant_11_garage.h"
+#include "simulator/plants/transport/core/plant_14_elevator.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -29,8 +36,10 @@
 #include <QTextItem>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -56,6 +65,14 @@ struct DrawnShape {
     QRectF bounds;
     std::optional<QRectF> clip;
     bool frame = false;
+};
+
+// A wash at most half opaque (a lamp's glow), in device pixels: its area, uncut, the painter's
+// clip, and how many shapes were painted before it.
+struct DrawnWash {
+    QPainterPath area;
+    std::optional<QRectF> clip;
+    std::size_t shapesBefore = 0;
 };
 
 // Keeps every text and every shape a view paints, in paint order.
@@ -140,6 +157,7 @@ public:
 
     std::vector<DrawnText> texts;
     std::vector<DrawnShape> shapes;
+    std::vector<DrawnWash> washes;
 
 private:
     // Whether a brush hides what lies under it: a wash at most half opaque (a lamp's glow) does not.
@@ -160,6 +178,11 @@ private:
         const QTransform& t = painter()->combinedTransform();
         const bool fills = closed && hides(brush);
         const bool strokes = pen.style() != Qt::NoPen && hides(pen.brush());
+        if (closed && !fills && brush.style() != Qt::NoBrush) {
+            DrawnWash w{t.map(path), std::nullopt, shapes.size()};
+            if (painter()->hasClipping()) w.clip = t.mapRect(painter()->clipBoundingRect());
+            washes.push_back(std::move(w));
+        }
         DrawnShape s{kind, {}, {}, {}, std::nullopt, rect && strokes};
         if (fills) s.fill = t.map(path);
         if (strokes) {
@@ -197,6 +220,7 @@ public:
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<DrawnText>& texts() const { return engine_.texts; }
     const std::vector<DrawnShape>& shapes() const { return engine_.shapes; }
+    const std::vector<DrawnWash>& washes() const { return engine_.washes; }
 
 protected:
     int metric(PaintDeviceMetric m) const override {
@@ -333,112 +357,326 @@ TEST(PlantWindowLayout, ClientSizeControlsAndGridAsStated) {
     }
 }
 
-// Whether a fill or a stroke reaches into a text's ink (the tight box of its glyphs). An outline
-// round a text that crosses no glyph does not.
-bool reaches(const QPainterPath& area, const std::optional<QRectF>& clip, const QRectF& ink) {
-    QRectF seen = ink;
+// Whether a fill or a stroke reaches into an area (a text's ink with its room round it).
+bool reaches(const QPainterPath& area, const std::optional<QRectF>& clip, const QRectF& room) {
+    QRectF seen = room;
     if (clip) seen &= *clip;
     return !seen.isEmpty() && !area.isEmpty() && area.intersects(seen);
 }
 
-// Whether a text stands whole on a shape's fill (its background), or on its stroke (a text on a
-// wide bar).
+// Whether a text (or a box) stands whole on a shape's fill (its background), or on its stroke (a
+// text on a wide bar).
 bool holds(const QPainterPath& area, const std::optional<QRectF>& clip, const QRectF& ink) {
     return (!clip || clip->contains(ink)) && !area.isEmpty() && area.contains(ink);
 }
 
-// The shapes that spoil a text drawn after `before` shapes: on the last shape it stands on whole,
-// no edge runs through its glyphs (that shape's own outline included), and no shape painted after
-// it reaches into them. Returns the index and the word for each.
+// The pixel of room a text or a box keeps from every shape that is not its own: its ink grown by a
+// pixel, less a hair, so that a shape one pixel away passes and a touching one does not.
+QRectF room(const QRectF& ink) {
+    constexpr qreal kRoom = 1 - 1.0 / 16;
+    return ink.adjusted(-kRoom, -kRoom, kRoom, kRoom);
+}
+
+// The shapes that spoil something drawn after `before` shapes whose ink (its glyphs' tight box, or
+// a box's own area) is `ink`, leaving out the shape `skip` (a box itself). Its own are the last
+// shape it stands on whole (its ground) and whatever lies under that. The outline of its own box
+// (drawn for it just before it) may come close but not into its ink; the outline of any other
+// ground, and every other shape painted after the ground, before or after it, keeps a pixel of
+// room. Returns the index and the word for each.
 std::vector<std::pair<std::size_t, const char*>> spoilers(const std::vector<DrawnShape>& shapes,
-                                                          std::size_t before, const QRectF& ink) {
+                                                          std::size_t before, const QRectF& ink,
+                                                          std::optional<std::size_t> skip = {},
+                                                          std::optional<std::size_t> ownBox = {}) {
     std::vector<std::pair<std::size_t, const char*>> found;
+    const QRectF around = room(ink);
+    const QRectF inside = ink.adjusted(0.01, 0.01, -0.01, -0.01); // a rounding's worth
     std::size_t ground = before;
     while (ground > 0) {
         const DrawnShape& g = shapes[ground - 1];
-        if (holds(g.stroke, g.clip, ink)) break;
-        if (holds(g.fill, g.clip, ink)) {
-            if (reaches(g.stroke, g.clip, ink)) found.emplace_back(ground - 1, "its ground's outline");
+        if (holds(g.stroke, g.clip, inside)) break;
+        if (holds(g.fill, g.clip, inside)) {
+            if (reaches(g.stroke, g.clip, ground - 1 == ownBox ? inside : around))
+                found.emplace_back(ground - 1, "its ground's outline");
             break;
         }
         --ground;
     }
     for (std::size_t j = ground; j < shapes.size(); ++j) {
         const DrawnShape& s = shapes[j];
-        if (s.bounds.intersects(ink) && (reaches(s.fill, s.clip, ink) || reaches(s.stroke, s.clip, ink)))
+        if (j == skip || !s.bounds.intersects(around)) continue;
+        if (reaches(s.fill, s.clip, around) || reaches(s.stroke, s.clip, around))
             found.emplace_back(j, j < before ? "crossed by" : "under");
     }
     return found;
 }
 
-QString where(const QRectF& r) {
-    return QString::asprintf("(%.0f,%.0f %.0fx%.0f)", r.x(), r.y(), r.width(), r.height());
+// The box drawn for a text (an address, a value display, a motor's or a coil's outline): the
+// filled, outlined shape painted just before it, on which it stands whole.
+std::optional<std::size_t> boxOf(const std::vector<DrawnShape>& shapes, const DrawnText& t) {
+    if (t.shapesBefore == 0) return std::nullopt;
+    const std::size_t i = t.shapesBefore - 1;
+    const DrawnShape& b = shapes[i];
+    if (b.stroke.isEmpty() || !holds(b.fill, b.clip, t.ink.adjusted(0.01, 0.01, -0.01, -0.01)))
+        return std::nullopt;
+    return i;
 }
 
-TEST(PlantWindowLayout, DrawingShowsEveryTextWholeAndEveryFrameInside) {
-    for (const Stated& s : kStated) {
-        OpenPlant open(s.plant);
-        FrmProcesso* w = open.window;
-        PlantView* view = w->view();
-        ASSERT_NE(view, nullptr);
-        // At rest and with every output energised (lamps lit, pipes full, beacons shown), each with
-        // the I/O table hidden and shown.
-        for (const int step : {0, 1, 2, 3}) {
-            const bool energised = step >= 2;
-            const bool ioShown = step % 2 == 1;
-            SCOPED_TRACE(testing::Message() << "plant " << s.plant << (energised ? " energised" : " at rest")
-                                            << (ioShown ? ", open" : ", closed"));
-            if (step == 2) open.host.outputs()->setStatoUscite(std::string(kStatoLength, '1'));
-            w->chkIO()->setChecked(ioShown);
-            if (step == 2) saveShot(w, s.plant, "energised");
-            DrawingRecorder recorder(view->size());
-            view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-            const std::vector<DrawnText>& texts = recorder.texts();
-            const std::vector<DrawnShape>& shapes = recorder.shapes();
-            EXPECT_FALSE(texts.empty());
+// Whether a lamp's glow keeps `s` as its own: the face and the marks of the lamp, centred on the
+// glow and within it.
+bool ownsShape(const QRectF& glow, const DrawnShape& s) {
+    const QPointF d = s.bounds.center() - glow.center();
+    return std::abs(d.x()) < 0.5 && std::abs(d.y()) < 0.5 && glow.contains(s.bounds);
+}
 
-            // In the view's coordinates: what the window shows of it, and what lies over it.
-            const QRect shown =
-                QRect(QPoint(0, 0), view->size()) & QRect(-view->pos(), QSize(w->width(), w->height()));
-            std::vector<std::pair<QString, QRect>> over;
-            for (QWidget* c : {static_cast<QWidget*>(w->chkIO()), static_cast<QWidget*>(w->cmdSch()),
-                               static_cast<QWidget*>(w->cmdEnd())})
-                over.emplace_back(c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName(),
-                                  c->geometry().translated(-view->pos()));
-            for (QGroupBox* g : w->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
-                over.emplace_back(g->title(), g->geometry().translated(-view->pos()));
-            if (ioShown) over.emplace_back("SSTab1", w->SSTab1()->geometry().translated(-view->pos()));
-            for (QAbstractSpinBox* b : view->findChildren<QAbstractSpinBox*>())
-                over.emplace_back(b->objectName(), b->geometry());
+QString where(const QRectF& r) {
+    return QString::asprintf("(%.1f,%.1f %.1fx%.1f)", r.x(), r.y(), r.width(), r.height());
+}
 
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const DrawnText& t = texts[i];
-                const std::string name = t.text.toStdString();
-                const QRectF box = t.box.adjusted(0.5, 0.5, -0.5, -0.5); // a rounding's worth
-                // The glyphs' own pixels: a stroke that touches their outermost pixel reaches them.
-                const QRectF ink = t.ink.adjusted(0.01, 0.01, -0.01, -0.01);
-                EXPECT_FALSE(t.clipped) << name << " cut by its own clip";
-                EXPECT_TRUE(QRectF(shown).contains(box)) << name << " cut by the window";
-                for (const auto& [control, r] : over)
-                    EXPECT_FALSE(box.intersects(QRectF(r))) << name << " under " << control.toStdString();
-                for (std::size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
-                        << name << " over " << texts[j].text.toStdString();
-                for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, ink))
-                    ADD_FAILURE() << name << " " << where(ink).toStdString() << " " << how << " a "
-                                  << shapes[j].kind.toStdString() << " "
-                                  << where(shapes[j].bounds).toStdString();
+// One step towards a pose of a plant: write the output string, make a gesture on an element, set
+// a value control, or let the plant's time run until its inputs match a pattern ('-': any
+// character), or until its drawing stands still.
+struct Step {
+    enum Kind { Outputs, Gesture, Value, Until, Settle } kind;
+    std::string text;
+    brenvik::Gesture gesture = brenvik::Gesture::Click;
+    double value = 0;
+};
+Step out(std::string outputs) { return {Step::Outputs, std::move(outputs)}; }
+Step press(std::string element) { return {Step::Gesture, std::move(element), Gesture::Press}; }
+Step release(std::string element) { return {Step::Gesture, std::move(element), Gesture::Release}; }
+Step click(std::string element) { return {Step::Gesture, std::move(element), Gesture::Click}; }
+Step set(std::string element, double v) { return {Step::Value, std::move(element), Gesture::Click, v}; }
+Step until(std::string inputs) { return {Step::Until, std::move(inputs)}; }
+Step settle() { return {Step::Settle, {}}; }
+
+// `steps` `times` times over, then `after`.
+std::vector<Step> repeat(int times, const std::vector<Step>& steps, const std::vector<Step>& after = {}) {
+    std::vector<Step> all;
+    for (int i = 0; i < times; ++i)
+        all.insert(all.end(), steps.begin(), steps.end());
+    all.insert(all.end(), after.begin(), after.end());
+    return all;
+}
+
+// A state of a plant the drawing must show cleanly, reached from the plant's rest by its steps.
+struct Pose {
+    int plant;
+    std::string name;
+    std::vector<Step> steps;
+};
+
+// Where the plants' moving parts go, besides rest and every output energised: the ends of their
+// travels, as a PLC program stops them on their switches (or where they stop by themselves), with
+// every lamp lit. Output strings give the first characters written; the others stay.
+const std::vector<Pose>& extremePoses() {
+    static const std::vector<Pose> poses{
+        // The cylinders out: air and set coils, no reset coil, the lamps lit.
+        {4, "out", {out("1101100000000000"), settle()}},
+        {5, "out", {out("1101011000000000"), settle()}},
+        {6, "out", {out("1101010111111000"), settle()}},
+        {7, "out", {out("1010101011110000"), settle()}},
+        {15, "out", {out("1111111111000000"), settle()}},
+        // Both tanks full at their max switches (the loading tank emptied into the main one, both
+        // filled again), then both empty.
+        {8,
+         "full",
+         {out("0100000"), until("-0"), out("1000000"), until("0"), out("0100000"), until("-0"),
+          out("1000000"), until("0"), out("0001111"), settle()}},
+        {8, "empty", {out("0110000"), until("-0-0"), out("0011111"), settle()}},
+        // The gate at either end of the drawing.
+        {9, "gate-open", {out("1101111"), settle()}},
+        {9, "gate-closed", {out("1011111"), settle()}},
+        // The mixers' tanks full ("Max", or the top switch), every line, valve and lamp on but the
+        // drain.
+        {10, "full", {out("1101111011111111"), until("----11")}},
+        {12, "full", {out("1111011111111111"), until("--11")}},
+        {13, "full", {out("1111110111111111"), until("----0")}},
+        // The car park: both bars open and a car called to the entry; every bay taken, one car each
+        // time called, let in and parked, then the car of bay 1 waiting at the exit.
+        {11,
+         "bars-open",
+         {out("1000000110000000"), until("---0-------0"), out("0011110011000000"), click("cmdIng")}},
+        {11, "full",
+         repeat(ctr_Garage::kBays,
+                {click("cmdIng"), click("SB1"), out("1"), until("---0"), out("0"), settle(), out("01"),
+                 until("--0"), out("00"), settle()},
+                {click("P1"), settle(), out("0011110011000000")})},
+        // The elevator: the doors open with the beam cut, a call held, the selector at maintenance,
+        // the load at its top; the cabin at the ground floor.
+        {14,
+         "doors-open",
+         {out("0001"), until("---------------0"), out("0000111111111100"), click("SA1"), press("B1"),
+          press("SB1"), set("UpD1", ctr_Ascensore::kMaxLoad)}},
+        {14, "ground-floor", {out("01"), until("0"), out("0000111111111100")}},
+        // The position control's carriage at each overtravel switch, jogged there.
+        {17, "forward-end", {press("cmdV1"), until("------0"), release("cmdV1"), out("0001111110000000")}},
+        {17, "backward-end", {press("cmdV2"), until("-----0"), release("cmdV2"), out("0001111110000000")}},
+    };
+    return poses;
+}
+
+// Plant n at rest, with every output energised, and in its extreme poses.
+std::vector<Pose> posesOf(int n) {
+    std::vector<Pose> poses{{n, "rest", {}}, {n, "energised", {out(std::string(kStatoLength, '1'))}}};
+    for (const Pose& p : extremePoses())
+        if (p.plant == n) poses.push_back(p);
+    return poses;
+}
+
+// Whether the inputs match the pattern (its length; '-' any character).
+bool matches(const std::string& inputs, const std::string& pattern) {
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] != '-' && (i >= inputs.size() || inputs[i] != pattern[i])) return false;
+    return true;
+}
+
+// Runs a pose's steps on an open plant; false when a motion never ends.
+bool reach(OpenPlant& open, const Pose& pose) {
+    Controllo_Processo& model = open.window->model();
+    constexpr std::int64_t kLimitMs = 30 * 60 * 1000;
+    for (const Step& s : pose.steps) {
+        switch (s.kind) {
+        case Step::Outputs: {
+            // The output string as the PLC writes it: the pattern's characters over the present ones.
+            std::string q = model.statoUscite();
+            for (std::size_t i = 0; i < s.text.size(); ++i)
+                q[i] = s.text[i];
+            open.host.outputs()->setStatoUscite(q);
+            break;
+        }
+        case Step::Gesture:
+            if (!model.gesture(s.text, s.gesture)) return false;
+            break;
+        case Step::Value:
+            if (!model.setValue(s.text, s.value)) return false;
+            break;
+        case Step::Until: {
+            std::int64_t t = 0;
+            for (; !matches(model.statoIngressi(), s.text) && t < kLimitMs; t += 50)
+                open.host.clock.advanceMs(50);
+            if (t >= kLimitMs) return false;
+            break;
+        }
+        case Step::Settle: {
+            // Still for three seconds of plant time.
+            QImage last = open.window->view()->grab().toImage();
+            std::int64_t t = 0;
+            for (int still = 0; still < 3 && t < kLimitMs; t += 1000) {
+                open.host.clock.advanceMs(1000);
+                QImage now = open.window->view()->grab().toImage();
+                still = now == last ? still + 1 : 0;
+                last = std::move(now);
             }
-            // A frame the window shows is shown whole.
-            for (const DrawnShape& f : shapes) {
-                if (f.frame && f.bounds.intersects(QRectF(shown))) {
-                    EXPECT_TRUE(QRectF(shown).adjusted(-0.5, -0.5, 0.5, 0.5).contains(f.bounds))
-                        << "frame " << where(f.bounds).toStdString() << " cut by the window";
-                }
-            }
+            if (t >= kLimitMs) return false;
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+// Checks the drawing of an open plant window as it stands.
+void checkDrawing(FrmProcesso* w, bool ioShown) {
+    PlantView* view = w->view();
+    DrawingRecorder recorder(view->size());
+    view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const std::vector<DrawnText>& texts = recorder.texts();
+    const std::vector<DrawnShape>& shapes = recorder.shapes();
+    EXPECT_FALSE(texts.empty());
+
+    // In the view's coordinates: what the window shows of it, and what lies over it.
+    const QRectF shown =
+        QRect(QPoint(0, 0), view->size()) & QRect(-view->pos(), QSize(w->width(), w->height()));
+    std::vector<std::pair<QString, QRect>> over;
+    for (QWidget* c : {static_cast<QWidget*>(w->chkIO()), static_cast<QWidget*>(w->cmdSch()),
+                       static_cast<QWidget*>(w->cmdEnd())})
+        over.emplace_back(c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName(),
+                          c->geometry().translated(-view->pos()));
+    for (QGroupBox* g : w->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        over.emplace_back(g->title(), g->geometry().translated(-view->pos()));
+    if (ioShown) over.emplace_back("SSTab1", w->SSTab1()->geometry().translated(-view->pos()));
+    for (QAbstractSpinBox* b : view->findChildren<QAbstractSpinBox*>())
+        over.emplace_back(b->objectName(), b->geometry());
+
+    std::vector<std::size_t> boxes;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& t = texts[i];
+        const std::string name = t.text.toStdString();
+        const QRectF box = t.box.adjusted(0.5, 0.5, -0.5, -0.5); // a rounding's worth
+        EXPECT_FALSE(t.clipped) << name << " cut by its own clip";
+        EXPECT_TRUE(shown.contains(box)) << name << " cut by the window";
+        for (const auto& [control, r] : over)
+            EXPECT_FALSE(box.intersects(QRectF(r))) << name << " under " << control.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                << name << " over " << texts[j].text.toStdString();
+        const std::optional<std::size_t> b = boxOf(shapes, t);
+        for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, t.ink, std::nullopt, b))
+            ADD_FAILURE() << name << " " << where(t.ink).toStdString() << " " << how << " a "
+                          << shapes[j].kind.toStdString() << " " << where(shapes[j].bounds).toStdString();
+        // An address box or a value display keeps its pixel of room from everything but what it
+        // stands on, as its text does.
+        if (b && shapes[*b].kind == "rect") {
+            if (std::find(boxes.begin(), boxes.end(), *b) != boxes.end()) continue;
+            boxes.push_back(*b);
+            const QRectF area = shapes[*b].bounds;
+            EXPECT_TRUE(shown.contains(area)) << name << "'s box cut by the window";
+            for (const auto& [j, how] : spoilers(shapes, *b, area, *b))
+                ADD_FAILURE() << name << "'s box " << where(area).toStdString() << " " << how << " a "
+                              << shapes[j].kind.toStdString() << " " << where(shapes[j].bounds).toStdString();
+        }
+    }
+    // A frame the window shows is shown whole, its lines inside the window.
+    for (const DrawnShape& f : shapes) {
+        if (f.frame && f.bounds.intersects(shown)) {
+            EXPECT_TRUE(shown.contains(f.bounds))
+                << "frame " << where(f.bounds).toStdString() << " cut by the window";
+        }
+    }
+    // A lit lamp's glow is whole: inside its clip and the window, on one ground, and nothing but
+    // the lamp itself painted over it.
+    for (const DrawnWash& g : recorder.washes()) {
+        const QRectF glow = g.area.boundingRect();
+        EXPECT_TRUE(!g.clip || g.clip->contains(glow))
+            << "glow " << where(glow).toStdString() << " cut by its clip";
+        EXPECT_TRUE(shown.contains(glow)) << "glow " << where(glow).toStdString() << " cut by the window";
+        const QRectF inside = glow.adjusted(0.01, 0.01, -0.01, -0.01);
+        // Its ground: the last shape painted before it whose fill holds it whole; that shape's
+        // outline and every shape painted after it must keep off the glow.
+        std::size_t ground = g.shapesBefore;
+        while (ground > 0 && !holds(shapes[ground - 1].fill, shapes[ground - 1].clip, inside))
+            --ground;
+        for (std::size_t j = ground > 0 ? ground - 1 : 0; j < shapes.size(); ++j) {
+            const DrawnShape& s = shapes[j];
+            if (!s.bounds.intersects(inside) || (j >= g.shapesBefore && ownsShape(glow, s))) continue;
+            const bool fillHits =
+                j + 1 != ground && reaches(s.fill, s.clip, inside) && s.fill.intersects(g.area);
+            const bool strokeHits = reaches(s.stroke, s.clip, inside) && s.stroke.intersects(g.area);
+            if (fillHits || strokeHits)
+                ADD_FAILURE() << "glow " << where(glow).toStdString()
+                              << (j < g.shapesBefore ? " crossed by a " : " under a ") << s.kind.toStdString()
+                              << " " << where(s.bounds).toStdString();
         }
     }
 }
 
+TEST(PlantWindowLayout, DrawingShowsEveryTextWholeAndEveryFrameInside) {
+    for (const Stated& s : kStated) {
+        for (const Pose& pose : posesOf(s.plant)) {
+            OpenPlant open(s.plant);
+            FrmProcesso* w = open.window;
+            ASSERT_NE(w->view(), nullptr);
+            SCOPED_TRACE(testing::Message() << "plant " << s.plant << " " << pose.name);
+            ASSERT_TRUE(reach(open, pose)) << "the plant never reached its pose";
+            if (pose.name != "rest") saveShot(w, s.plant, pose.name.c_str());
+            // With the I/O table hidden and shown.
+            for (const bool ioShown : {false, true}) {
+                SCOPED_TRACE(ioShown ? "open" : "closed");
+                w->chkIO()->setChecked(ioShown);
+                checkDrawing(w, ioShown);
+            }
+        }
+    }
+}
 } // namespace
 } // namespace brenvik
