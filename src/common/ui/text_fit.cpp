@@ -25,7 +25,9 @@ template <typename Widget> void shrinkUntil(Widget* w, const std::function<bool(
     }
 }
 
-QRect titleRect(const QGroupBox* box) {
+} // namespace
+
+QRect groupBoxTitleRect(const QGroupBox* box) {
     QStyleOptionGroupBox option;
     option.initFrom(box);
     option.text = box->title();
@@ -36,8 +38,6 @@ QRect titleRect(const QGroupBox* box) {
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-} // namespace
-
 bool labelFits(const QLabel* label) {
     const QFontMetrics fm(label->font());
     const QRect room = label->contentsRect();
@@ -45,7 +45,7 @@ bool labelFits(const QLabel* label) {
 }
 
 bool titleFits(const QGroupBox* box) {
-    const QRect label = titleRect(box);
+    const QRect label = groupBoxTitleRect(box);
     const QFontMetrics fm(box->font());
     // The style gives the title its font's height: a box lower than that cuts it.
     return label.left() >= 0 && label.right() < box->width() && label.top() >= 0 &&

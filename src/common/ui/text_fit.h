@@ -2,6 +2,8 @@
 // offers: the font shrinks, half a point at a time, until the text fits.
 #pragma once
 
+#include <QRect>
+
 class QGroupBox;
 class QLabel;
 
@@ -11,6 +13,9 @@ namespace brenvik {
 // frame, in width and in height.
 bool labelFits(const QLabel* label);
 bool titleFits(const QGroupBox* box);
+
+// Where the group box's style draws its title, in the box's own coordinates.
+QRect groupBoxTitleRect(const QGroupBox* box);
 
 // Shrinks the font (down to 6 points at most) until the text fits; call again after a change of
 // text.

@@ -2,6 +2,7 @@
 // frame holds its contents without squeezing them (the element-state window cuts nothing);
 // LED row captions stand clear of the LEDs.
 #include "common/core/virtual_clock.h"
+#include "common/ui/text_fit.h"
 #include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/plc_memory.h"
@@ -19,8 +20,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -41,16 +40,6 @@ void expectEverythingFits(QWidget& w) {
         EXPECT_LE(need.width(), frame->width()) << frame->title().toStdString();
         EXPECT_LE(need.height(), frame->height()) << frame->title().toStdString();
     }
-}
-
-QRect titleRect(QGroupBox* box) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.textAlignment = box->alignment();
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
 // Nothing in the window is cut or touches what would cut it: every widget lies whole inside its
@@ -84,7 +73,7 @@ void expectNothingCut(QWidget& w) {
         QImage alone(frame->size(), QImage::Format_RGB32);
         alone.fill(background);
         frame->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        const QRect title = titleRect(frame);
+        const QRect title = groupBoxTitleRect(frame);
         const QRect titleInk = inkRect(alone, title, background);
         QPainter(&alone).fillRect(title, background);
         const QRect lines = inkRect(alone, alone.rect(), background);
