@@ -177,9 +177,7 @@ void frame(QPainter& p, const FramePlace& f) {
         p.setPen(QPen(kTitleBlue, 2));
         break;
     }
-    // The line runs inside the rectangle, so that a frame on the drawing's edge shows whole.
-    const qreal half = p.pen().widthF() / 2;
-    p.drawRect(px(f.rect).adjusted(half, half, -half, -half));
+    p.drawRect(paint::insideLine(px(f.rect), p.pen().widthF()));
     p.restore();
 }
 

@@ -87,7 +87,7 @@ void Misc4View::paintPlant(QPainter& p) {
         const QRectF lr = productLabel(k);
         p.fillRect(lr, ms_.labelHeld(k) ? QColor(255, 0, 0) : QColor(255, 255, 225));
         p.setPen(QPen(Qt::black, 1));
-        p.drawRect(lr.adjusted(0.5, 0.5, -0.5, -0.5)); // inside, whole at the window's left edge
+        p.drawRect(paint::insideLine(lr)); // whole at the window's left edge
         label(p, lr, QString(QChar('A' + k)), 7, true);
     }
     for (int j = 0; j < 3; ++j)
@@ -114,7 +114,7 @@ void Misc4View::paintPlant(QPainter& p) {
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(212, 208, 200));
-    p.drawRect(tw(2430, 270, 300, 300).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(paint::insideLine(tw(2430, 270, 300, 300)));
     p.restore();
     pulseLamp(p, tw(2460, 300, 240, 240), ms_.fillLine().pulse);
     valueBox(p, tw(2820, 150, 435, 255), QString::number(ms_.fillLine().delivered)); // over the line

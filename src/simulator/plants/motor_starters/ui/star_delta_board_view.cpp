@@ -1,6 +1,8 @@
 // The shared painting of the star-delta boards.
 #include "simulator/plants/motor_starters/ui/star_delta_board_view.h"
 
+#include "simulator/plants/parts/ui/part_painters.h"
+
 #include <QPainter>
 
 namespace brenvik {
@@ -61,7 +63,7 @@ void StarDeltaView::paintPlant(QPainter& p) {
     for (const QRectF& f : placement_.blueFrames) {
         p.setPen(QPen(kBlueFrame, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(f.adjusted(0.5, 0.5, -0.5, -0.5)); // the line inside, whole on the drawing's edge
+        p.drawRect(paint::insideLine(f));
     }
     for (const auto& panel : placement_.panels)
         paint::framedPanel(p, panel.rect, panel.title);

@@ -62,6 +62,11 @@ void glow(QPainter& p, const QRectF& r, const QRectF& face, const QColor& colour
 
 } // namespace
 
+QRectF insideLine(const QRectF& r, qreal penWidth) {
+    const qreal half = penWidth / 2;
+    return r.adjusted(half, half, -half, -half);
+}
+
 void pushButton(QPainter& p, const QRectF& r, ButtonColor colour, bool pressed) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -289,7 +294,7 @@ void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input)
                      QPointF(std::round(r.right() + grow), bottom));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(input ? kInputLabel : kOutputLabel);
-    p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(insideLine(box));
     // The glyphs themselves centred, whatever their side bearings.
     const qreal baseline = onPixels(top + 1, bottom - 1, ink.top(), ink.bottom())
                                .value_or(std::round(box.center().y() - ink.center().y()));
@@ -309,8 +314,7 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.save();
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(Qt::NoBrush);
-    // The line runs inside the rectangle, so that a panel on the drawing's edge shows whole.
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(insideLine(r));
     if (!title.isEmpty()) {
         // The title stays within its frame: a smaller type where the frame is narrow.
         int size = 8;

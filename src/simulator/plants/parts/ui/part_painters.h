@@ -42,6 +42,9 @@ void thermalRelay(QPainter& p, const QRectF& r, bool tripped);
 void motor(QPainter& p, const QRectF& r, bool running);
 // The motor's name under the motor drawn in r, clear of its rotation arrows.
 void motorName(QPainter& p, const QRectF& motor, const QString& name);
+// The rectangle a line `penWidth` wide traces to run inside r, on its outermost pixels, so that a
+// frame on the drawing's edge shows whole.
+QRectF insideLine(const QRectF& r, qreal penWidth = 1);
 // The three-phase supply bar with "L1 L2 L3"; returns nothing, wires leave from the bottom.
 void supply(QPainter& p, const QRectF& r);
 // An address label ("I0.1", "Q0.0") on the input or output background colour, on whole pixels with

@@ -1,6 +1,8 @@
 // Drawing helpers of the transport plant views.
 #include "simulator/plants/transport/ui/transport_paint.h"
 
+#include "simulator/plants/parts/ui/part_painters.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -17,8 +19,8 @@ QColor vbColour(int n) {
 void hatched(QPainter& p, const QRectF& r, const QColor& fill, Qt::BrushStyle hatch, bool ellipse) {
     p.save();
     p.setPen(QPen(Qt::black, 0.7));
-    // The outline inside r (on its outermost pixels), so that a wall on the drawing's edge shows whole.
-    const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    // The outline on r's outermost pixels, so that a wall on the drawing's edge shows whole.
+    const QRectF in = paint::insideLine(r);
     p.setBrush(fill);
     ellipse ? p.drawEllipse(in) : p.drawRect(in);
     p.setBrush(QBrush(Qt::black, hatch));
@@ -84,8 +86,7 @@ void led(QPainter& p, const QRectF& r, bool on) {
 
 void commandButton(QPainter& p, const QRectF& r, const QString& caption, bool enabled, bool pressed) {
     p.save();
-    // Its edges inside r, so that a button on the drawing's edge shows whole.
-    const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF in = paint::insideLine(r);
     p.setPen(QPen(pressed ? QColor(64, 64, 64) : QColor(255, 255, 255), 1));
     p.setBrush(QColor(212, 208, 200));
     p.drawRect(in);
