@@ -98,7 +98,7 @@ public:
     void Aggiorna_IP_Ing();
     // Output image to terminals, byte values and the output rows (a row's change runs inside).
     void Setta_Uscite();
-    // Clears both output bytes and sets both output rows to "00000000".
+    // Clears both output bytes (bits, value and text) and sets both output rows to "00000000".
     void Reset_IP_Out();
     // Clears all input and output bytes (nothing calls it in the program).
     void Azzera_IP();

@@ -91,12 +91,14 @@ void PlcCpu::Setta_Uscite() {
     }
 }
 
+// The text goes with the value: a watch on the byte shows both.
 void PlcCpu::Reset_IP_Out() {
     for (int k = 0; k < kNumIPBytes; ++k) {
         Byte_IP& b = mem_.IP_Out[k];
         for (int i = 0; i < 8; ++i)
             b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
         b.Valore = 0;
+        writeReversedText(b.Testo_Bit, 0);
         outImage_[k] = 0;
         outputTouched(k);
     }

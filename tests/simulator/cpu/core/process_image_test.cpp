@@ -4,6 +4,7 @@
 
 #include "simulator/cpu/core/led_row.h"
 #include "simulator/cpu/core/plant_link.h"
+#include "simulator/cpu/core/stati_snapshot.h"
 
 #include <cmath>
 
@@ -90,6 +91,44 @@ TEST(Inputs, StoredRowPropertiesReachTheByteAsTheyStand) {
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.read("I0.2"), 1);
     EXPECT_EQ(s.cpu.memory().IP_Ing[1].Testo_Bit, "00000000"); // no row: all off
+}
+
+// What the element-state window shows of IB0, IB1, QB0 and QB1: bit string and value, which
+// must be the same byte.
+std::vector<std::pair<std::string, std::string>> byteBoxes(const PlcSimulation& s) {
+    const StatiSnapshot shown = takeStatiSnapshot(s.cpu.memory(), StatiSelection{});
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < 4; ++r)
+        rows.emplace_back(shown[stati::ioBits(r)], shown[stati::ioValue(r)]);
+    return rows;
+}
+
+void expectBoxesAgree(const PlcSimulation& s, const std::string& when) {
+    for (const auto& [bits, value] : byteBoxes(s))
+        EXPECT_EQ(bits, reversedText(static_cast<std::uint8_t>(std::stoi(value)))) << when << ": " << value;
+}
+
+TEST(Outputs, BothBoxesOfEveryByteShowTheSameValueRunningSteppingAndAfterStop) {
+    Sim s("LD SM0.0\n= Q0.0\n= Q0.3\n= Q0.6\n= Q1.1\nBIW VB1 QB1\nNOP");
+    s.cpu.memory().Mem_VB[1] = 72;
+    s.setInputByte(0, 25);
+    ASSERT_TRUE(s.start(RunMode::Step));
+    for (int line = 0; line <= s.code.N_Righe; ++line) { // BIW writes QB1 at once
+        s.step();
+        expectBoxesAgree(s, "after line " + std::to_string(line));
+    }
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const Rows on = {{"00011001", "25"}, {"00000000", "0"}, {"01001001", "73"}, {"01001000", "72"}};
+    const Rows off = {{"00011001", "25"}, {"00000000", "0"}, {"00000000", "0"}, {"00000000", "0"}};
+    EXPECT_EQ(byteBoxes(s), on);
+    s.stop(); // STOP clears the output bytes, their text with them
+    EXPECT_EQ(byteBoxes(s), off);
+
+    ASSERT_TRUE(s.start());
+    s.scans(2);
+    EXPECT_EQ(byteBoxes(s), on);
+    s.stop();
+    EXPECT_EQ(byteBoxes(s), off);
 }
 
 TEST(Potentiometers, SetTheByteValuesOfSMB28AndSMB29) {
