@@ -48,6 +48,8 @@ inline constexpr const char* kReasonNoMain = "nessun programma principale (ORGAN
 inline constexpr const char* kStatusNoFile = "File:";
 inline constexpr const char* kStatusReadErrorCounts = "List: 0   SBR: 0";
 inline constexpr const char* kStatusReadError = "Read Error";
+// Status panel 3 before the project in the editor was compiled.
+inline constexpr const char* kStatusNotCompiled = "Errori: ----";
 
 // Saving.
 inline constexpr const char* kNoCode = "Nessuna riga di codice inserita!";

@@ -318,7 +318,7 @@ void FrmMain::resetWindow() {
         l->clear();
     panels_[0]->setText(QStringLiteral("File:"));
     panels_[1]->clear();
-    panels_[2]->setText(QStringLiteral("Errori: ----"));
+    panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     while (tabSP_->count() > 0)
         tabSP_->removeTab(0);
     tabSP_->addTab(QString());

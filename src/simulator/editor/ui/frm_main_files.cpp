@@ -55,6 +55,8 @@ void FrmMain::showProjectRead(const ReadOutcome& outcome) {
     cmdNet_[1]->setEnabled(code_.N_SBR > 0);
     panels_[1]->setText(
         fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
+    // A project just read is not compiled yet, and an earlier read error no longer holds.
+    panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;
     unsaved_ = false;
 }
@@ -89,6 +91,7 @@ void FrmMain::fileNew() {
     gestioneVoci(1);
     code_.Nome_Progetto = t::kNoName;
     panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;
     unsaved_ = false;
     state_.Formattato = false;

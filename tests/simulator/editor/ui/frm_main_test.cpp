@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace brenvik;
 using brenvik::test::FakeDialogs;
 
@@ -181,6 +183,37 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
     EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
     EXPECT_FALSE(editor->action("mnuPlcCarica")->isEnabled());
+}
+
+// "Read Error" speaks of the project that failed; a project read or begun afterwards starts
+// from "Errori: ----" until it is compiled.
+TEST_F(EditorWindow, ReadErrorLeavesTheStatusBarWithTheNextProject) {
+    openAs(Editor_Nuovo);
+    ASSERT_TRUE(
+        writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    const std::vector<std::pair<const char*, std::function<void()>>> nextProjects = {
+        {"Apri File .AWL",
+         [&] {
+             dialogs.openPaths.push_back(dataFile("sample.AWL"));
+             editor->fileOpen();
+         }},
+        {"Nuovo File .AWL", [&] { editor->fileNew(); }},
+    };
+    for (const auto& [command, next] : nextProjects) {
+        dialogs.openPaths.push_back(path("bad.AWL"));
+        editor->fileOpen();
+        ASSERT_EQ(editor->statusPanel(3)->text(), "Read Error") << command;
+        next();
+        EXPECT_EQ(editor->statusPanel(3)->text(), "Errori: ----") << command;
+    }
+
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    editor->fileOpen();
+    editor->compile();
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Errori: 0");
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    editor->fileOpen();
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Errori: ----");
 }
 
 TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothingToCompile) {
