@@ -11,10 +11,6 @@ std::string awlListingHeading(const std::string& nomeFile) {
     return "------- FORMATO AWL file " + nomeFile + " -----\r\n";
 }
 
-std::string errorListing(const std::string& nomeFile, std::string_view result) {
-    return "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
-}
-
 namespace {
 
 // The last line of a text that holds anything but blanks, without its line end; empty if none.
@@ -26,6 +22,12 @@ std::string lastLine(std::string_view text) {
 }
 
 } // namespace
+
+std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says) {
+    std::string listing = "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
+    if (const std::string why = lastLine(says); !why.empty()) listing += "\r\n" + why;
+    return listing;
+}
 
 ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
                                 std::string_view says) {

@@ -58,7 +58,9 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
         return;
     }
     if (verdict.kind == ExportVerdict::Kind::ConverterErrors) {
-        showListing(QString::fromStdString(errorListing(exportPath_, outcome.result.toStdString())));
+        // The path and the converter's error output are both UTF-8.
+        showListing(QString::fromStdString(
+            errorListing(exportPath_, outcome.result.toStdString(), outcome.says.toStdString())));
         return;
     }
     QString text = QString::fromStdString(awlListingHeading(exportPath_));

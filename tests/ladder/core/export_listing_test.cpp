@@ -7,6 +7,13 @@ using namespace brenvik::ladder;
 TEST(ExportListing, ResultTextsNameTheLadderFile) {
     EXPECT_EQ(awlListingHeading("/lad/PROVA.KOP"), "------- FORMATO AWL file /lad/PROVA.KOP -----\r\n");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "12"), "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 12");
+    // What the converter said stands on the line below: the last line of its error output.
+    EXPECT_EQ(
+        errorListing("/lad/PROVA.KOP", "n", "avviso\ntravessa: impossibile scrivere il file AWL x.\n \n"),
+        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il file AWL "
+        "x.");
+    EXPECT_EQ(errorListing("/lad/PROVA.KOP", "3", " \n"),
+              "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 3");
 }
 
 TEST(ExportListing, PrintedListingTakes79LinesOnTheFirstPageAnd80OnTheOthersWithIndent) {
