@@ -146,6 +146,23 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsToldUnderTheErrorListing) {
                                              QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES))));
 }
 
+// A save that fails at the start of an export ends it with the save's message, and the listing of
+// an export before is hidden, as after every other failure; the converter is not started.
+TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBefore) {
+    QTemporaryDir dir;
+    drawRung();
+    form.listato()->setListing("vecchio listato");
+    form.listato()->show();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("manca/a.KOP");
+    form.setConverterProgram(test::fakeConverter(dir, "travessa", "touch avviato; printf 0 > conver.err"));
+    form.genera_awl_Click();
+    EXPECT_EQ(dialogs.messages, QStringList{"Errore nel salvataggio file\r\nLa cartella non esiste."});
+    EXPECT_FALSE(form.listato()->isVisible());
+    EXPECT_FALSE(form.converter().running());
+    EXPECT_FALSE(QFile::exists(dir.filePath("avviato")));
+}
+
 // Every export that shows a listing brings the listing window back to the front, from minimised
 // too; a failed export hides the listing of the one before, which must not pass for its result.
 TEST_F(Editor, EveryListingComesBackToTheFrontAndAFailureHidesTheOldOne) {
