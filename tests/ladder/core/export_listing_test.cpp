@@ -12,6 +12,13 @@ TEST(ExportListing, ResultTextsNameTheLadderFile) {
         errorListing("/lad/PROVA.KOP", "n", "avviso\ntravessa: impossibile scrivere il file AWL x.\n \n"),
         "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il file AWL "
         "x.");
+    // The reason after the instruction-list file's path stands on a line of its own.
+    EXPECT_EQ(
+        errorListing("/lad/PROVA.KOP", "n",
+                     "travessa: impossibile scrivere il file AWL /lad/PROVA.awl. Permesso negato: "
+                     "il file o la sua cartella non si possono scrivere.\n"),
+        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il "
+        "file AWL /lad/PROVA.awl.\r\nPermesso negato: il file o la sua cartella non si possono scrivere.");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "3", " \n"),
               "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 3");
 }

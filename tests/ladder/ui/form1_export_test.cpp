@@ -142,7 +142,7 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsToldUnderTheErrorListing) {
     ASSERT_TRUE(form.listato()->isVisible());
     EXPECT_EQ(form.listato()->listing(), "- ERRORI NEL FILE  " + dir.filePath("prova.KOP") +
                                              " -\nal Network n\n" +
-                                             "travessa: impossibile scrivere il file AWL " + awl + ". " +
+                                             "travessa: impossibile scrivere il file AWL " + awl + ".\n" +
                                              QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES))));
 }
 
