@@ -39,7 +39,21 @@ int finish(const std::string& resultPath, const std::string& token, int exitCode
     return exitCode;
 }
 
-int convert(const std::vector<std::string>& args, const std::string& resultPath) {
+// One line on the error output, the reason last: the ladder editor shows it under its own text.
+void tellNotWritten(std::ostream& err, const std::string& file, int error) {
+    err << "travessa: impossibile scrivere " << file << ". " << cp1252ToUtf8(saveFailureReason(error))
+        << "\n";
+}
+
+// Writes the instruction list; a failure is told on `err`, as the token cannot tell it.
+bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
+    int error = 0;
+    if (writeFileAtomic(awlPath, text, &error)) return true;
+    tellNotWritten(err, "il file AWL " + awlPath, error);
+    return false;
+}
+
+int convert(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err) {
     if (args.size() > 1) return finish(resultPath, "s", 1);
     if (args.empty()) return finish(resultPath, "n", 1);
 
@@ -55,10 +69,12 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath)
         return finish(resultPath, "n", 1);
     case ConversionOutcome::Kind::RowError:
         // The head and the networks written before the failing row are kept, as they were written.
-        writeFileAtomic(awlPath, outcome.awlText);
+        // The token names the row either way; when they cannot be written, what the file holds is
+        // of an earlier run, and the error output says so.
+        writeAwl(awlPath, outcome.awlText, err);
         return finish(resultPath, outcome.token(), std::min(outcome.failedRow, kMaxExitCode));
     case ConversionOutcome::Kind::Converted:
-        if (!writeFileAtomic(awlPath, outcome.awlText)) return finish(resultPath, "n", 1);
+        if (!writeAwl(awlPath, outcome.awlText, err)) return finish(resultPath, "n", 1);
         return finish(resultPath, "0", 0);
     }
     return finish(resultPath, "n", 1);
@@ -78,14 +94,12 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
         writeResult(resultPath, "");
         // The ladder editor waits for a token: even a run that runs out of memory leaves one.
         try {
-            return convert(args, resultPath);
+            return convert(args, resultPath, err);
         } catch (const std::exception&) {
             return finish(resultPath, "n", 1);
         }
     } catch (const ResultNotWritten& failure) {
-        // One line, the reason last: the ladder editor shows it under its own message.
-        err << "travessa: impossibile scrivere il file di esito " << resultPath << ". "
-            << cp1252ToUtf8(saveFailureReason(failure.error)) << "\n";
+        tellNotWritten(err, "il file di esito " + resultPath, failure.error);
         return kResultNotWritten;
     }
 }

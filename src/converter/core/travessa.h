@@ -21,9 +21,10 @@ using ladder::awlPathFor;
 // argument, "n" no argument or a ladder file that cannot be read, is malformed, or whose
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
-// A result file left by an earlier run is removed before anything else; when the result file
-// cannot be written, `err` says so on one line ending with the reason, and the exit code is 1
-// whatever the conversion gave.
+// A result file left by an earlier run is removed before anything else. An instruction-list file
+// that cannot be written, or a result file, is told on `err` in one line ending with the reason;
+// the token and exit code stay those above, except that a result file that cannot be written
+// gives the exit code 1 whatever the conversion gave.
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err);
 

@@ -4,15 +4,12 @@
 #include <algorithm>
 
 #include "common/core/text_file.h"
+#include "ladder/core/ladder_file.h"
 
 namespace brenvik::ladder {
 
 std::string awlListingHeading(const std::string& nomeFile) {
     return "------- FORMATO AWL file " + nomeFile + " -----\r\n";
-}
-
-std::string errorListing(const std::string& nomeFile, std::string_view result) {
-    return "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
 }
 
 namespace {
@@ -26,6 +23,18 @@ std::string lastLine(std::string_view text) {
 }
 
 } // namespace
+
+std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says) {
+    std::string listing = "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
+    std::string why = lastLine(says);
+    if (why.empty()) return listing;
+    // The listing does not wrap: a reason after the instruction-list file's path goes on its own
+    // line, where the window shows it without scrolling.
+    const std::string named = awlPathFor(nomeFile) + ". ";
+    if (const std::size_t at = why.find(named); at != std::string::npos)
+        why.replace(at + named.size() - 1, 1, "\r\n");
+    return listing + "\r\n" + why;
+}
 
 ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
                                 std::string_view says) {

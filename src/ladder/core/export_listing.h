@@ -13,7 +13,11 @@ namespace brenvik::ladder {
 std::string awlListingHeading(const std::string& nomeFile);
 
 // Listing of a failed export: "- ERRORI NEL FILE  " + path + " -" CR LF "al Network " + token.
-std::string errorListing(const std::string& nomeFile, std::string_view result);
+// `says` is what the converter wrote on its error output, in the path's encoding: its last line,
+// which tells a failure the token cannot (an instruction-list file it could not write), follows
+// on a line of its own, broken after the instruction-list file's path so that the reason after it
+// stands on a line of its own too.
+std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says = {});
 
 // How a run of the converter ended.
 enum class ConverterEnd {

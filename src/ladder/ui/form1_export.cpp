@@ -21,7 +21,11 @@ void Form1::genera_awl_Click() {
     if (m_.modificato) {
         switch (dialogs_.askYesNoCancel(kDomandaSalva)) {
         case Risposta::Si:
-            if (!m_.salva_file()) return;
+            if (!m_.salva_file()) {
+                // No export: the listing of an earlier one must not stand beside the failure.
+                listato_->hide();
+                return;
+            }
             break;
         case Risposta::No:
             // The last saved file is converted; the edits on the canvas stay.
@@ -58,7 +62,9 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
         return;
     }
     if (verdict.kind == ExportVerdict::Kind::ConverterErrors) {
-        showListing(QString::fromStdString(errorListing(exportPath_, outcome.result.toStdString())));
+        // The path and the converter's error output are both UTF-8.
+        showListing(QString::fromStdString(
+            errorListing(exportPath_, outcome.result.toStdString(), outcome.says.toStdString())));
         return;
     }
     QString text = QString::fromStdString(awlListingHeading(exportPath_));

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include <cerrno>
+#include <functional>
+
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +148,94 @@ TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
               1);
     EXPECT_EQ(err.str(), "travessa: impossibile scrivere il file di esito " +
                              (dir_ / "nessuna" / "conver.err").string() + ". La cartella non esiste.\n");
+}
+
+// What a run in a forked child gave: its exit code and its error output.
+struct ChildRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs travessa on `kop` in a forked child, as a second user (uid and gid 65533) when the tests
+// run as root.
+ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        const gid_t group = 65533;
+        if (::geteuid() == 0 && (::setgroups(1, &group) != 0 || ::setresgid(group, group, group) != 0 ||
+                                 ::setresuid(65533, 65533, 65533) != 0))
+            ::_exit(200);
+        std::ostringstream err;
+        const int code = runTravessa({kop}, resultPath.string(), err);
+        const std::string text = err.str();
+        if (::write(out[1], text.data(), text.size()) != ssize_t(text.size())) ::_exit(201);
+        ::_exit(code);
+    }
+    ::close(out[1]);
+    ChildRun run;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        run.err.append(buf, std::size_t(n));
+    ::close(out[0]);
+    int status = -1;
+    if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+// An instruction-list file the student cannot write keeps its token (a converted diagram gives
+// "n", one with an error its row) and is told on the error output with the reason, in the form of
+// a result file that cannot be written; the file stays as it was.
+TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
+    const uid_t student = ::geteuid() == 0 ? 65533 : ::geteuid();
+    const fs::path shared = dir_ / "shared", earlier = dir_ / "earlier.awl";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0); // a folder everybody may write, as /tmp
+    put(earlier, "earlier list");
+    const fs::path awl = shared / "prova.awl";
+    struct Case {
+        const char* name;
+        std::function<void()> plant; // puts something the save refuses at prova.awl
+        int error;
+        std::string kop;
+        std::string token;
+        int exitCode;
+    };
+    const auto readOnly = [&] {
+        put(awl, "earlier list");
+        ASSERT_EQ(::chown(awl.c_str(), student, student), 0);
+        ASSERT_EQ(::chmod(awl.c_str(), 0444), 0);
+    };
+    const std::string rowError = kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"});
+    const Case cases[] = {
+        {"a read-only file", readOnly, EACCES, good_, "n", 1},
+        {"a folder", [&] { fs::create_directories(awl / "x"); }, EISDIR, good_, "n", 1},
+        {"another user's link in a folder everybody may write",
+         [&] {
+             fs::create_symlink(earlier, awl);
+             ASSERT_EQ(::lchown(awl.c_str(), 65534, 65534), 0);
+         },
+         ELOOP, good_, "n", 1},
+        {"a read-only file beside a diagram with an error", readOnly, EACCES, rowError, "2", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.error == ELOOP && ::geteuid() != 0) continue; // another user exists only for root
+        fs::remove_all(awl);
+        fs::remove(shared / "conver.err");
+        c.plant();
+        put(shared / "prova.KOP", c.kop);
+        const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(slurp(shared / "conver.err"), c.token);
+        EXPECT_EQ(run.err, "travessa: impossibile scrivere il file AWL " + awl.string() + ". " +
+                               cp1252ToUtf8(saveFailureReason(c.error)) + "\n");
+        if (!fs::is_directory(awl)) {
+            EXPECT_EQ(slurp(awl), "earlier list");
+        }
+    }
 }
 
 TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {

@@ -7,6 +7,20 @@ using namespace brenvik::ladder;
 TEST(ExportListing, ResultTextsNameTheLadderFile) {
     EXPECT_EQ(awlListingHeading("/lad/PROVA.KOP"), "------- FORMATO AWL file /lad/PROVA.KOP -----\r\n");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "12"), "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 12");
+    // What the converter said stands on the line below: the last line of its error output.
+    EXPECT_EQ(
+        errorListing("/lad/PROVA.KOP", "n", "avviso\ntravessa: impossibile scrivere il file AWL x.\n \n"),
+        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il file AWL "
+        "x.");
+    // The reason after the instruction-list file's path stands on a line of its own.
+    EXPECT_EQ(
+        errorListing("/lad/PROVA.KOP", "n",
+                     "travessa: impossibile scrivere il file AWL /lad/PROVA.awl. Permesso negato: "
+                     "il file o la sua cartella non si possono scrivere.\n"),
+        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il "
+        "file AWL /lad/PROVA.awl.\r\nPermesso negato: il file o la sua cartella non si possono scrivere.");
+    EXPECT_EQ(errorListing("/lad/PROVA.KOP", "3", " \n"),
+              "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 3");
 }
 
 TEST(ExportListing, PrintedListingTakes79LinesOnTheFirstPageAnd80OnTheOthersWithIndent) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace brenvik;
 using namespace brenvik::ladder;
 using brenvik::ladder::test::Editor;
@@ -121,6 +123,44 @@ TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
               QString::fromUtf8("Il convertitore travessa non ha lasciato alcun risultato (conver.err).\r\n"
                                 "travessa: impossibile scrivere il file di esito conver.err. Il file system "
                                 "\u00E8 di sola lettura."));
+}
+
+// An instruction-list file the converter cannot write is no fault of the diagram: the reason the
+// converter gives stands under the listing's error text.
+TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsToldUnderTheErrorListing) {
+    QTemporaryDir dir;
+    const QString awl = dir.filePath("prova.awl");
+    ASSERT_TRUE(writeFileAtomic(QFile::encodeName(awl).toStdString(), "LD I0.0\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(awl, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("prova.KOP");
+    form.setConverterProgram(TRAVESSA_PROGRAM);
+    form.genera_awl_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    ASSERT_TRUE(form.listato()->isVisible());
+    EXPECT_EQ(form.listato()->listing(), "- ERRORI NEL FILE  " + dir.filePath("prova.KOP") +
+                                             " -\nal Network n\n" +
+                                             "travessa: impossibile scrivere il file AWL " + awl + ".\n" +
+                                             QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES))));
+}
+
+// A save that fails at the start of an export ends it with the save's message, and the listing of
+// an export before is hidden, as after every other failure; the converter is not started.
+TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBefore) {
+    QTemporaryDir dir;
+    drawRung();
+    form.listato()->setListing("vecchio listato");
+    form.listato()->show();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("manca/a.KOP");
+    form.setConverterProgram(test::fakeConverter(dir, "travessa", "touch avviato; printf 0 > conver.err"));
+    form.genera_awl_Click();
+    EXPECT_EQ(dialogs.messages, QStringList{"Errore nel salvataggio file\r\nLa cartella non esiste."});
+    EXPECT_FALSE(form.listato()->isVisible());
+    EXPECT_FALSE(form.converter().running());
+    EXPECT_FALSE(QFile::exists(dir.filePath("avviato")));
 }
 
 // Every export that shows a listing brings the listing window back to the front, from minimised
