@@ -7,7 +7,7 @@
 // by its own clip or by a control lying over the drawing, no two texts overlapping; a text, and
 // an address box or value display, a pixel clear of every shape but what it stands on, and a text
 // a pixel inside the border of the box it stands on; no frame cut by the window's edge; every lit
-// lamp's glow whole.
+// lamp's glow whole; the panels whose places are stated drawn exactly there.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
 // plant-NN-open.png, plant-NN-settings.png, with every output energised plant-NN-energised.png, and
 // in each extreme pose plant-NN-<pose>.png.
@@ -655,6 +655,38 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
                               << (j < g.shapesBefore ? " crossed by a " : " under a ") << s.kind.toStdString()
                               << " " << where(s.bounds).toStdString();
         }
+    }
+}
+
+// Panels of a plant's drawing whose places are stated, in twips of the window: each is drawn as a
+// frame exactly there.
+struct StatedPanel {
+    int plant;
+    const char* name;
+    TwipsRect place;
+};
+const StatedPanel kStatedPanels[] = {
+    {14, "selector SA1", {4740, 960, 1035, 615}},
+    {14, "Porte Cabina", {4740, 1680, 1035, 1095}},
+};
+
+TEST(PlantWindowLayout, StatedPanelsStandAsStated) {
+    for (const StatedPanel& s : kStatedPanels) {
+        OpenPlant open(s.plant);
+        PlantView* view = open.window->view();
+        ASSERT_NE(view, nullptr);
+        DrawingRecorder recorder(view->size());
+        view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRectF stated = QRectF(pixels(s.place)).translated(-view->pos());
+        std::string near;
+        bool found = false;
+        for (const DrawnShape& f : recorder.shapes()) {
+            if (!f.frame || !f.bounds.intersects(stated)) continue;
+            found = found || f.bounds == stated;
+            near += " " + where(f.bounds).toStdString();
+        }
+        EXPECT_TRUE(found) << "plant " << s.plant << " " << s.name << " not at "
+                           << where(stated).toStdString() << "; frames there:" << near;
     }
 }
 
