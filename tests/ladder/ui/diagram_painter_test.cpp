@@ -106,6 +106,30 @@ std::string countPixelNotClear(const QImage& count, const QImage& rest, QRect sq
     return {};
 }
 
+// The widths of the runs of columns with ink and of the blank runs between them, left to right,
+// as "3 1 3": a count's digits and the gaps that part them.
+std::string inkColumnRuns(const QImage& img) {
+    std::vector<bool> ink(size_t(img.width()), false);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (isInk(img, QPoint(x, y))) ink[size_t(x)] = true;
+    std::string runs;
+    int x = 0;
+    while (x < img.width() && !ink[size_t(x)])
+        ++x;
+    int last = img.width() - 1;
+    while (last >= x && !ink[size_t(last)])
+        --last;
+    while (x <= last) {
+        int end = x;
+        while (end <= last && ink[size_t(end)] == ink[size_t(x)])
+            ++end;
+        runs += (runs.empty() ? "" : " ") + std::to_string(end - x);
+        x = end;
+    }
+    return runs;
+}
+
 } // namespace
 
 TEST(DiagramPainter, ContactLabelReadsLetterDigitPointDigitOverTheWire) {
@@ -268,7 +292,7 @@ TEST(DiagramPainter, ValueFieldIsRightAlignedAndOutOfRangeValuesDoNotFail) {
 
 // A SET or RESET count stands inside its coil's square, clear of the coil, its letter, the
 // operand above it and the row below, on the canvas and on the printed page, however many
-// digits it has.
+// digits it has; its digits (three at most) stand one blank column apart.
 TEST(DiagramPainter, SetResetCountStandsClearInsideItsSquareOnScreenAndInPrint) {
     struct Operand {
         const char* area;
@@ -276,7 +300,7 @@ TEST(DiagramPainter, SetResetCountStandsClearInsideItsSquareOnScreenAndInPrint) 
     };
     for (int code : {220, 221})
         for (const Operand& op : {Operand{"SM ", 1, 7}, Operand{"Q  ", 0, 2}, Operand{"C  ", 4, 0}})
-            for (int count : {1, 3, 8, 10, 47, 88, 100}) {
+            for (int count : {1, 3, 8, 10, 47, 88, 100, 888, 1000, 1234, 9999}) {
                 if (op.area[0] == 'C' && code == 220) continue; // a SET takes no counter
                 const std::string what = std::to_string(code) + " " + op.area + " " + std::to_string(count);
                 // Row 2 under test, a coil with the widest label above it and a SET below it.
@@ -313,6 +337,10 @@ TEST(DiagramPainter, SetResetCountStandsClearInsideItsSquareOnScreenAndInPrint) 
                 DiagramPainter(shown, grid.source(), 16).disegna_conteggio(2, 20);
                 ASSERT_NE(shown, newCanvasImage(height)) << what;
                 EXPECT_EQ(countPixelNotClear(shown, rest, square), "") << what << " on screen";
+                EXPECT_EQ(inkColumnRuns(shown), count >= 100  ? "3 1 3 1 3"
+                                                : count >= 10 ? "3 1 3"
+                                                              : "3")
+                    << what << ": digit and gap widths";
 
                 // The printed page: its count is the difference from the page without one.
                 const QImage printed = printedPageImage(grid.source(), 3);

@@ -273,22 +273,27 @@ void supply(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input) {
-    p.save();
-    // The box on whole pixels, its outline inside it; the type within the outline on whole pixels
-    // too, two pixels clear of it at the sides: a smaller size in a small box, down to one still
-    // easily read, and a box as wide as its type beyond that.
-    const qreal top = std::round(r.top()), bottom = std::round(r.bottom());
-    qreal size = 7;
-    setFont(p, size, false);
+QRectF fitType(QPainter& p, const QString& text, qreal pointSize, bool bold,
+               const std::function<bool(const QRectF&)>& fits) {
+    setFont(p, pointSize, bold);
     QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(text);
-    auto fits = [&] {
-        return ink.width() + 4 <= r.width() && onPixels(top + 1, bottom - 1, ink.top(), ink.bottom());
-    };
-    while (size > 6 && !fits()) {
-        setFont(p, size -= 0.5, false);
+    while (pointSize > kSmallestType && !fits(ink)) {
+        setFont(p, pointSize -= 0.5, bold);
         ink = QFontMetricsF(p.font()).tightBoundingRect(text);
     }
+    return ink;
+}
+
+void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input) {
+    p.save();
+    // The box on whole pixels, its outline inside it; the type on whole pixels too, a blank pixel
+    // between it and the outline on every side: a smaller size in a small box, and a box as wide
+    // as its type where even the smallest does not fit.
+    const qreal top = std::round(r.top()), bottom = std::round(r.bottom());
+    const QRectF ink = fitType(p, text, 7, false, [&](const QRectF& glyphs) {
+        return glyphs.width() + 4 <= r.width() &&
+               onPixels(top + 2, bottom - 2, glyphs.top(), glyphs.bottom());
+    });
     const qreal grow = std::max<qreal>(0, (ink.width() + 4 - r.width()) / 2);
     const QRectF box(QPointF(std::round(r.left() - grow), top),
                      QPointF(std::round(r.right() + grow), bottom));
@@ -296,7 +301,7 @@ void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input)
     p.setBrush(input ? kInputLabel : kOutputLabel);
     p.drawRect(insideLine(box));
     // The glyphs themselves centred, whatever their side bearings.
-    const qreal baseline = onPixels(top + 1, bottom - 1, ink.top(), ink.bottom())
+    const qreal baseline = onPixels(top + 2, bottom - 2, ink.top(), ink.bottom())
                                .value_or(std::round(box.center().y() - ink.center().y()));
     p.drawText(QPointF(std::round(box.center().x() - ink.center().x()), baseline), text);
     p.restore();

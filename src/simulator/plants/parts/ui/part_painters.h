@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 namespace brenvik::paint {
 
 enum class ButtonColor { Green, Red, Grey };
@@ -47,9 +49,16 @@ void motorName(QPainter& p, const QRectF& motor, const QString& name);
 QRectF insideLine(const QRectF& r, qreal penWidth = 1);
 // The three-phase supply bar with "L1 L2 L3"; returns nothing, wires leave from the bottom.
 void supply(QPainter& p, const QRectF& r);
+// The smallest type a drawing fits its texts to: still read at a glance on the plants.
+inline constexpr qreal kSmallestType = 5;
+// Sets the painter's font to `pointSize` points, shrunk half a point at a time down to
+// kSmallestType until `fits` accepts the tight box of the glyphs of `text` (about the text's
+// origin); returns that box.
+QRectF fitType(QPainter& p, const QString& text, qreal pointSize, bool bold,
+               const std::function<bool(const QRectF&)>& fits);
 // An address label ("I0.1", "Q0.0") on the input or output background colour, on whole pixels with
-// its outline inside, its type clear of the outline: a smaller type in a narrow box, and the box
-// widened about its centre where even that does not fit.
+// its outline inside, a blank pixel between its type and the outline on every side: a smaller type
+// in a small box, and the box widened about its centre where even the smallest is too wide.
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input);
 // Plain text, centred in r.
 void label(QPainter& p, const QRectF& r, const QString& text, int pointSize = 8, bool bold = false);

@@ -9,6 +9,8 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace brenvik {
 
 namespace {
@@ -59,10 +61,18 @@ void pedestrianLamp(QPainter& p, const QRectF& r, const QColor& colour, bool lit
 void cornerMark(QPainter& p, const QPointF& centre, const QColor& colour, const QString& text) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    constexpr qreal kRadius = 9;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(colour);
-    p.drawEllipse(centre, 9, 9);
-    paint::label(p, QRectF(centre.x() - 9, centre.y() - 9, 18, 18), text, 6, true);
+    p.drawEllipse(centre, kRadius, kRadius);
+    // The letters a blank pixel inside the ring, allowing half a pixel for placing them on whole
+    // pixels.
+    const QRectF ink = paint::fitType(p, text, 6, true, [&](const QRectF& glyphs) {
+        return std::hypot(glyphs.width() / 2 + 1.5, glyphs.height() / 2 + 1.5) <= kRadius - 0.5;
+    });
+    p.setPen(Qt::black);
+    p.drawText(QPointF(std::round(centre.x() - ink.center().x()), std::round(centre.y() - ink.center().y())),
+               text);
     p.restore();
 }
 

@@ -34,10 +34,10 @@ void display(QPainter& p, const QRectF& r, const QString& text, const QColor& ba
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(background);
     p.drawRect(r);
-    QFont f = p.font();
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    p.setFont(f);
+    // The value a blank pixel inside the outline all round, in a smaller type where it is too wide.
+    paint::fitType(p, text, pointSize, bold, [&](const QRectF& glyphs) {
+        return glyphs.width() + 4 <= r.width() && glyphs.height() + 4 <= r.height();
+    });
     p.drawText(r, Qt::AlignCenter, text);
     p.restore();
 }

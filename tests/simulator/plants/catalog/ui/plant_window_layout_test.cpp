@@ -5,8 +5,9 @@
 // every output energised and in the extreme poses of its moving parts (doors, cylinders, cabin,
 // bars, cars, carriage, tanks), each with the table hidden and shown: no text cut by the window,
 // by its own clip or by a control lying over the drawing, no two texts overlapping; a text, and
-// an address box or value display, a pixel clear of every shape but what it stands on; no frame
-// cut by the window's edge; every lit lamp's glow whole.
+// an address box or value display, a pixel clear of every shape but what it stands on, and a text
+// a pixel inside the border of the box it stands on; no frame cut by the window's edge; every lit
+// lamp's glow whole; the panels whose places are stated drawn exactly there.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
 // plant-NN-open.png, plant-NN-settings.png, with every output energised plant-NN-energised.png, and
 // in each extreme pose plant-NN-<pose>.png.
@@ -379,14 +380,12 @@ QRectF room(const QRectF& ink) {
 
 // The shapes that spoil something drawn after `before` shapes whose ink (its glyphs' tight box, or
 // a box's own area) is `ink`, leaving out the shape `skip` (a box itself). Its own are the last
-// shape it stands on whole (its ground) and whatever lies under that. The outline of its own box
-// (drawn for it just before it) may come close but not into its ink; the outline of any other
-// ground, and every other shape painted after the ground, before or after it, keeps a pixel of
-// room. Returns the index and the word for each.
+// shape it stands on whole (its ground) and whatever lies under that. The ground's outline, the
+// border of a text's own box too, and every other shape painted after the ground, before or after
+// it, keeps a pixel of room. Returns the index and the word for each.
 std::vector<std::pair<std::size_t, const char*>> spoilers(const std::vector<DrawnShape>& shapes,
                                                           std::size_t before, const QRectF& ink,
-                                                          std::optional<std::size_t> skip = {},
-                                                          std::optional<std::size_t> ownBox = {}) {
+                                                          std::optional<std::size_t> skip = {}) {
     std::vector<std::pair<std::size_t, const char*>> found;
     const QRectF around = room(ink);
     const QRectF inside = ink.adjusted(0.01, 0.01, -0.01, -0.01); // a rounding's worth
@@ -395,8 +394,7 @@ std::vector<std::pair<std::size_t, const char*>> spoilers(const std::vector<Draw
         const DrawnShape& g = shapes[ground - 1];
         if (holds(g.stroke, g.clip, inside)) break;
         if (holds(g.fill, g.clip, inside)) {
-            if (reaches(g.stroke, g.clip, ground - 1 == ownBox ? inside : around))
-                found.emplace_back(ground - 1, "its ground's outline");
+            if (reaches(g.stroke, g.clip, around)) found.emplace_back(ground - 1, "its ground's outline");
             break;
         }
         --ground;
@@ -611,7 +609,7 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
             EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
                 << name << " over " << texts[j].text.toStdString();
         const std::optional<std::size_t> b = boxOf(shapes, t);
-        for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, t.ink, std::nullopt, b))
+        for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, t.ink))
             ADD_FAILURE() << name << " " << where(t.ink).toStdString() << " " << how << " a "
                           << shapes[j].kind.toStdString() << " " << where(shapes[j].bounds).toStdString();
         // An address box or a value display keeps its pixel of room from everything but what it
@@ -657,6 +655,38 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
                               << (j < g.shapesBefore ? " crossed by a " : " under a ") << s.kind.toStdString()
                               << " " << where(s.bounds).toStdString();
         }
+    }
+}
+
+// Panels of a plant's drawing whose places are stated, in twips of the window: each is drawn as a
+// frame exactly there.
+struct StatedPanel {
+    int plant;
+    const char* name;
+    TwipsRect place;
+};
+const StatedPanel kStatedPanels[] = {
+    {14, "selector SA1", {4740, 960, 1035, 615}},
+    {14, "Porte Cabina", {4740, 1680, 1035, 1095}},
+};
+
+TEST(PlantWindowLayout, StatedPanelsStandAsStated) {
+    for (const StatedPanel& s : kStatedPanels) {
+        OpenPlant open(s.plant);
+        PlantView* view = open.window->view();
+        ASSERT_NE(view, nullptr);
+        DrawingRecorder recorder(view->size());
+        view->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRectF stated = QRectF(pixels(s.place)).translated(-view->pos());
+        std::string near;
+        bool found = false;
+        for (const DrawnShape& f : recorder.shapes()) {
+            if (!f.frame || !f.bounds.intersects(stated)) continue;
+            found = found || f.bounds == stated;
+            near += " " + where(f.bounds).toStdString();
+        }
+        EXPECT_TRUE(found) << "plant " << s.plant << " " << s.name << " not at "
+                           << where(stated).toStdString() << "; frames there:" << near;
     }
 }
 
