@@ -22,7 +22,7 @@ TEST(LadderFileFormat, WritesDimensionsThenFourteenLinesPerCellWithCrLf) {
     Griglia g = griglia(3, 20);
     Cella_KOP& contatto = g.cella(1, 2);
     contatto.codice = CONTATTO_APERTO;
-    contatto.area = "I";
+    contatto.area = 'I';
     contatto.bit = 5;
     Cella_KOP& speciale = g.cella(2, 3);
     speciale.codice = CONTATTO_CHIUSO;
@@ -59,7 +59,7 @@ TEST(LadderFileFormat, ReadsNarrowGridsAndRefusesWhatTheEditorCannotHold) {
     Griglia g = griglia(1, 3);
     g.cella(1, 1).codice = TESTA_NETWORK;
     g.cella(1, 2).codice = CONTATTO_APERTO;
-    g.cella(1, 2).area = "M";
+    g.cella(1, 2).area = 'M';
     const std::string bytes = writeLadderFile(g);
     ASSERT_TRUE(readLadderFile(bytes));
     EXPECT_EQ(*readLadderFile(bytes), g);

@@ -93,7 +93,7 @@ TEST_F(Editor, PrintingPutsThePathOnTheFirstOfThreePagesOnly) {
     model.griglia.ridimensiona(60, 20); // pages of rows 1-25, 26-50 and 51-60
     for (int r = 1; r <= 60; ++r) {
         model.griglia.cella(r, 2).codice = CONTATTO_APERTO;
-        model.griglia.cella(r, 2).area = "I";
+        model.griglia.cella(r, 2).area = 'I';
     }
     model.nome_file = "/home/studente/schemi/TRE PAGINE.KOP";
     RecordingPrinter printer;
@@ -108,7 +108,7 @@ TEST_F(Editor, PrintingPutsThePathOnTheFirstOfThreePagesOnly) {
 TEST_F(Editor, PrintingKeepsTheEditsAndPrintsEveryRow) {
     model.griglia.ridimensiona(26, 20);
     model.griglia.cella(26, 2).codice = CONTATTO_APERTO;
-    model.griglia.cella(26, 2).area = "I";
+    model.griglia.cella(26, 2).area = 'I';
     model.modificato = true;
     const Griglia before = model.griglia;
     QTemporaryDir dir;

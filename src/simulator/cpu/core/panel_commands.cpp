@@ -88,7 +88,7 @@ void PanelCommands::editProject() {
     tbSave = false;
 }
 
-std::string vbStr(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string vbStr(long n) { return n < 0 ? std::to_string(n) : ' ' + std::to_string(n); }
 
 std::string scanTimeText(long ms) {
     char buf[32];

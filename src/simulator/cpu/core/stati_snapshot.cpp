@@ -70,7 +70,7 @@ StatiSnapshot takeStatiSnapshot(const PlcMemory& mem, const StatiSelection& sel,
     StatiSnapshot s;
     for (int i = 0; i < 4; ++i) {
         const int n = (sel.marker >= 0 ? sel.marker : 0) + i;
-        s[markerName(i)] = "M" + num(n);
+        s[markerName(i)] = 'M' + num(n);
         if (const Byte_M* m = at(mem.Marker, sel.marker + i)) {
             s[markerBits(i)] = m->Testo_Bit();
             s[markerValue(i)] = num(m->Valore);

@@ -101,7 +101,7 @@ std::int16_t toInt16(std::string_view s, bool& overflow) {
 }
 
 namespace awl_texts {
-std::string basicStr(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string basicStr(long long n) { return n < 0 ? std::to_string(n) : ' ' + std::to_string(n); }
 } // namespace awl_texts
 
 } // namespace brenvik

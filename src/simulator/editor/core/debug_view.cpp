@@ -7,7 +7,7 @@ namespace brenvik {
 
 namespace {
 
-std::string str(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string str(int n) { return n < 0 ? std::to_string(n) : ' ' + std::to_string(n); }
 
 std::string bitText(int bit) { return bit == -1 ? std::string() : std::to_string(bit); }
 

@@ -24,7 +24,7 @@ std::string newProcedureTemplate(const std::string& nome) {
 }
 
 std::string networkBlock(int n) {
-    const std::string str = n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    const std::string str = n < 0 ? std::to_string(n) : ' ' + std::to_string(n);
     return "NETWORK" + str + kNetworkTitle + "//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n";
 }
 

@@ -323,7 +323,7 @@ std::vector<std::string> state(const PlcSimulation& s) {
         put("SMB" + std::to_string(k), cells(m.Mem_SM[k].Bit) + std::to_string(m.Mem_SM[k].Valore));
     for (int k = 0; k < kNumTimers; ++k) {
         const Elem_T& t = m.Mem_T[k];
-        put("T" + std::to_string(k), std::to_string(t.Valore) + " " + std::to_string(t.Preset) + " " +
+        put('T' + std::to_string(k), std::to_string(t.Valore) + " " + std::to_string(t.Preset) + " " +
                                          std::to_string(t.Uscita) + " " + std::to_string(t.Attivo));
     }
     for (int k = 0; k < kNumCounters; ++k) {

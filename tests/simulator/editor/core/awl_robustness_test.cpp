@@ -45,7 +45,7 @@ std::string randomProject(std::mt19937& rng) {
         } else if (kind < 98) {
             line = pick(mnemonics);
             for (int k = std::uniform_int_distribution<int>(0, 2)(rng); k > 0; --k)
-                line += " " + pick(operands);
+                line += ' ' + pick(operands);
             if (percent(rng) < 10) line += " //note";
         } else {
             line = pick(garbage);
@@ -93,7 +93,7 @@ TEST(AwlRobustness, RandomProjectsCompileWithoutCrashingAndStayConsistent) {
 TEST(AwlRobustness, PassesAndValidatorStayInsideTheTables) {
     CodeAWL code;
     code.N_Righe = 5;
-    code.Programma.resize(2);
+    code.Programma.assign(2, Istruzione{});
     code.Programma[0].Mnemonico = "JMP";
     code.Programma[1].Mnemonico = "LSCR";
     EXPECT_EQ(Assegna_JMP(code), 1);

@@ -27,7 +27,7 @@ IoGrid Assegna_IO(const IoTable& table) {
     grid.text[0][3] = "Commento";
     for (std::size_t r = 1; r <= n; ++r) {
         const IoRow& row = table.rows[r - 1];
-        grid.text[r][0] = " " + std::to_string(r);
+        grid.text[r][0] = ' ' + std::to_string(r);
         grid.text[r][1] = row.simbolo;
         grid.text[r][2] = row.indirizzo;
         grid.text[r][3] = row.commento;

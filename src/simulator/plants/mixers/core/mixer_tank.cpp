@@ -44,7 +44,9 @@ std::string voltsText(float volts) {
     const long long hundredths = std::llround(v * 100); // half away from zero
     const long long whole = std::llabs(hundredths) / 100;
     const long long cents = std::llabs(hundredths) % 100;
-    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole) + ".";
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(whole);
+    text += '.';
     text += static_cast<char>('0' + cents / 10);
     if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
     return text;

@@ -89,7 +89,7 @@ void trafficLight(QPainter& p, const QRectF& panel, double redTop, bool green, b
 GarageView::GarageView(ctr_Garage& model, QWidget* parent)
     : PlantView(model, QSizeF(5415.0 / 15, 5775.0 / 15), parent), ga_(model) {
     for (int b = 1; b <= ctr_Garage::kBays; ++b)
-        addHotSpot(carRect(ctr_Garage::bayLeft(b), ctr_Garage::bayTop(b)), "P" + std::to_string(b),
+        addHotSpot(carRect(ctr_Garage::bayLeft(b), ctr_Garage::bayTop(b)), 'P' + std::to_string(b),
                    QString::fromUtf8("Click per Uscire"));
     addHotSpot(kSB1, "SB1");
     addHotSpot(kSB2, "SB2");

@@ -49,7 +49,7 @@ TEST(ctr_Semaf1, IoTableReadsSevenRows) {
     EXPECT_EQ(grid.text[0], (std::vector<std::string>{"", "Simbolo", "Indirizzo", "Commento"}));
     const char* addresses[] = {"I0.0", "I0.1", "Q0.0", "Q0.1", "Q0.2", "Q0.3", "Q0.4"};
     for (int r = 1; r <= 7; ++r) {
-        EXPECT_EQ(grid.text[r][0], " " + std::to_string(r));
+        EXPECT_EQ(grid.text[r][0], ' ' + std::to_string(r));
         EXPECT_EQ(grid.text[r][2], addresses[r - 1]);
     }
 }

@@ -47,7 +47,7 @@ struct GarageFixture : ::testing::Test {
     }
     // Sends the car of `bay` to the exit and lets it out with the exit barrier.
     void letOut(int bay) {
-        ga.gesture("P" + std::to_string(bay), Gesture::Click);
+        ga.gesture('P' + std::to_string(bay), Gesture::Click);
         ticks(60);
         ga.setStatoUscite(kKM3);
         ticks(45);
