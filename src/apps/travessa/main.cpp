@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/core/text_file.h"
 #include "converter/core/travessa.h"
 
 int main(int argc, char** argv) {
+    brenvik::failWritesPastTheFileSizeLimit();
     // A program started with an empty argument vector (argc 0) has no arguments either.
     const std::vector<std::string> args =
         argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};

@@ -1,9 +1,10 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
+#include "common/core/text_file_internal.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,11 +100,11 @@ void appendNames(std::string_view path, std::deque<std::string>& names, bool fro
 }
 
 // Whether a symbolic link standing in `folder` may be followed by this user. Where others may
-// plant links (a sticky folder that others may write) only a link of this user or of the folder's
-// owner is followed: the rule of the system's own link protection, kept here whether or not the
-// system has it switched on.
+// plant links (a sticky folder that others or its group may write, such as a class folder) only a
+// link of this user or of the folder's owner is followed: the rule of the system's own link
+// protection, kept here whether or not the system has it switched on.
 bool mayFollow(const struct stat& folder, const struct stat& link) {
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWOTH | S_IWGRP)) != 0;
     return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
@@ -202,7 +205,7 @@ std::string hex(std::uint64_t value) {
 }
 
 // Temporary files of a save are named after the file they replace, by a digest of its name (64-bit
-// FNV-1a): ".brenvik-DIGEST-" then a part unique to the save, then ".tmp". Short whatever the
+// FNV-1a): ".brenvik-DIGEST-" then a part of the save's own, then ".tmp". Short whatever the
 // file's name, hidden in the folder listings, and recognisable as that file's.
 std::string tempPrefix(std::string_view name) {
     std::uint64_t digest = 14695981039346656037ull;
@@ -212,10 +215,51 @@ std::string tempPrefix(std::string_view name) {
 }
 constexpr std::string_view kTempSuffix = ".tmp";
 
+// A temporary file's own part: 64 bits of the system's random source, so that nobody can foresee
+// the name and plant something there. False with errno when the source fails.
+bool randomPart(std::string& part) {
+    std::uint64_t value = 0;
+    ssize_t got = 0;
+    do
+        got = ::getrandom(&value, sizeof value, 0);
+    while (got < 0 && errno == EINTR);
+    if (got != ssize_t(sizeof value)) {
+        if (got >= 0) errno = EIO;
+        return false;
+    }
+    part = hex(value);
+    return true;
+}
+
+constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
+
+// Opens the leftover `name`, which `seen` (taken without following a link) shows to be a regular
+// file of this user, for its lock: never through a link, never waiting. One that its owner may
+// neither read nor write (a save killed under the umask 0777 before it gave its temporary file
+// its owner's rights) gets them first, through a descriptor that names that very file; they are
+// the rights a running save gives its own temporary file (see createTemp).
+UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& seen) {
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | kOpen));
+    // Writing it is opening enough for the lock, for a file left with the mode of a write-only one.
+    if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | kOpen));
+    if (fd.get() >= 0 || errno != EACCES || (seen.st_mode & kOwnerRights) != 0) return fd;
+    const UniqueFd named(::openat(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (named.get() < 0 || ::fstat(named.get(), &st) != 0 || !sameFile(st, seen) || !S_ISREG(st.st_mode))
+        return UniqueFd();
+    const std::string self = "/proc/self/fd/" + std::to_string(named.get());
+    if (::chmod(self.c_str(), (st.st_mode & 07777) | kOwnerRights) != 0) return UniqueFd();
+    return UniqueFd(::open(self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
 // Removes the temporary files that saves of the same file left when they were killed half way:
 // files of this user only, regular files with that file's temporary name, that no running save
-// holds (a save keeps its temporary file locked until it is renamed or removed). A file system
-// without locks keeps them: a file of a running save is never taken for a stale one.
+// holds (a save keeps its temporary file locked until it is renamed or removed). Each name is
+// judged by its owner and type, read without opening it or following a link; only this user's
+// regular files are opened, so names that others plant (their files, links, FIFOs) cost a look
+// each and are never opened. A file system without locks keeps them: a file of a running save is
+// never taken for a stale one.
 void clearStaleTemps(int dirFd, const std::string& prefix) {
     std::vector<std::string> found;
     const int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -227,19 +271,23 @@ void clearStaleTemps(int dirFd, const std::string& prefix) {
     }
     while (const dirent* entry = ::readdir(scan)) {
         const std::string_view name = entry->d_name;
-        if (name.starts_with(prefix) && name.ends_with(kTempSuffix)) found.emplace_back(name);
+        if ((entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN) && name.starts_with(prefix) &&
+            name.ends_with(kTempSuffix))
+            found.emplace_back(name);
     }
     ::closedir(scan);
+    const uid_t me = ::geteuid();
     for (const std::string& name : found) {
-        // A save killed after it gave its temporary file the mode of a write-only file leaves one
-        // that cannot be opened for reading: writing it is opening enough for the lock.
-        constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | kOpen));
-        if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | kOpen));
+        struct stat seen {};
+        if (::fstatat(dirFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+            seen.st_uid != me)
+            continue;
+        // Judged again on the descriptor: the name may have been given to another file meanwhile.
+        const UniqueFd fd = openLeftover(dirFd, name, seen);
         struct stat held {};
         struct stat named {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
-            held.st_uid != ::geteuid())
+        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !sameFile(held, seen) ||
+            !S_ISREG(held.st_mode) || held.st_uid != me)
             continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
         if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
@@ -247,13 +295,24 @@ void clearStaleTemps(int dirFd, const std::string& prefix) {
     }
 }
 
-// Creates this save's temporary file in the folder: a new name, created exclusively and never
-// through a link, locked so that no other save clears it as stale. -1 when none can be made, with
-// errno telling why.
-int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& name) {
-    static std::atomic<unsigned> serial{0};
+// Removes this save's temporary file `name` after a failure that errno tells; gives -1, errno kept.
+int dropTemp(int dirFd, const std::string& name) {
+    const int error = errno;
+    ::unlinkat(dirFd, name.c_str(), 0);
+    errno = error;
+    return -1;
+}
+
+// Creates this save's temporary file in the folder: a name nobody can foresee, created exclusively
+// and never through a link, locked so that no other save clears it as stale, and open to its owner
+// whatever the umask (so that a save killed half way leaves a file the next save can clear);
+// `created` is the mode the umask gave it. -1 when none can be made, with errno telling why, and
+// nothing left behind.
+int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& name, mode_t& created) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + hex(std::uint64_t(::getpid())) + "-" + hex(serial++) + std::string(kTempSuffix);
+        std::string part;
+        if (!randomPart(part)) return -1;
+        name = prefix + part + std::string(kTempSuffix);
         UniqueFd fd(
             ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.get() < 0) {
@@ -265,9 +324,16 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) continue;
         struct stat mine {};
         struct stat named {};
-        if (::fstat(fd.get(), &mine) == 0 &&
-            ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, named))
-            return fd.release();
+        if (::fstat(fd.get(), &mine) != 0) return dropTemp(dirFd, name);
+        if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            return dropTemp(dirFd, name);
+        }
+        if (!sameFile(mine, named)) continue;
+        created = mine.st_mode & 07777;
+        if ((created & kOwnerRights) == 0 && ::fchmod(fd.get(), created | kOwnerRights) != 0)
+            return dropTemp(dirFd, name);
+        return fd.release();
     }
     errno = EEXIST;
     return -1;
@@ -277,23 +343,25 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
 // writable.
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
+// The pause between two tries of a file's lock.
+constexpr std::chrono::milliseconds kLockPause{5};
+
 // Opens the file under `name` for writing in place and takes its exclusive lock: 0, with `fd` and
-// `st` the file's, or why not. It waits up to about ten seconds for other saves of the file that
-// hold the lock (EBUSY after that); a file system without locks has nothing to wait for. A save
-// that replaced the file by a rename meanwhile gave the name to a new file: that one is taken
-// instead, as if the saves had run one after the other.
-int openLocked(int dirFd, const std::string& name, UniqueFd& fd, struct stat& st) {
-    constexpr int kWaits = 2000; // of 5 ms
+// `st` the file's, or why not. It tries the lock up to `waits` times more, a pause apart, while
+// another save or program holds it (EBUSY after that); a file system without locks has nothing to
+// wait for. A save that replaced the file by a rename meanwhile gave the name to a new file: that
+// one is taken instead, as if the saves had run one after the other.
+int openLocked(int dirFd, const std::string& name, int waits, UniqueFd& fd, struct stat& st) {
     constexpr int kReplaced = 1000;
-    int waits = 0;
+    int waited = 0;
     for (int replaced = 0; replaced < kReplaced; ++replaced) {
         fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) return lastError();
         while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == ENOLCK || errno == EINVAL) break;
             if (errno != EWOULDBLOCK && errno != EINTR) return lastError();
-            if (++waits > kWaits) return EBUSY;
-            const timespec pause{0, 5'000'000};
+            if (++waited > waits) return EBUSY;
+            const timespec pause{0, long(std::chrono::nanoseconds(kLockPause).count())};
             ::nanosleep(&pause, nullptr);
         }
         struct stat named {};
@@ -313,10 +381,10 @@ int openLocked(int dirFd, const std::string& name, UniqueFd& fd, struct stat& st
 // with the old file untouched), every write is checked and the file is flushed to the disk. A
 // failure after that (an I/O error while writing, or the program killed) can leave the file
 // damaged; it is reported all the same.
-int writeInPlace(int dirFd, const std::string& name, std::string_view bytes) {
+int writeInPlace(int dirFd, const std::string& name, std::string_view bytes, int lockWaits) {
     UniqueFd fd;
     struct stat st {};
-    if (const int error = openLocked(dirFd, name, fd, st)) return error;
+    if (const int error = openLocked(dirFd, name, lockWaits, fd, st)) return error;
     // Judged again under the lock, as the file now is.
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
@@ -338,8 +406,17 @@ void syncFolder(int dirFd) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-// The save itself: 0, or the errno of why it failed.
-int saveFile(const std::string& path, std::string_view bytes) {
+// Whether a text of `size` bytes is more than this process may write into a file (ulimit -f).
+bool overSizeLimit(std::size_t size) {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur;
+}
+
+} // namespace
+
+namespace internal {
+
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait) {
     Place place;
     if (!resolve(path, place)) return lastError();
     const int dir = place.dir.get();
@@ -354,21 +431,27 @@ int saveFile(const std::string& path, std::string_view bytes) {
         if (const int error = judgeOld(old)) return error;
         if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
     }
+    // A text that the file-size limit would cut short fails before anything changes, on either
+    // path: written in place it would leave the file half new, half old.
+    if (overSizeLimit(bytes.size())) return EFBIG;
+    const int lockWaits = int(lockWait / kLockPause);
 
     const std::string prefix = tempPrefix(name);
     clearStaleTemps(dir, prefix);
     std::string tmp;
-    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp));
+    mode_t created = 0;
+    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, created));
     if (fd.get() < 0) {
         const int error = lastError();
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes) : error;
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWaits) : error;
     }
     // From here on the temporary file goes whenever the save does not end in the rename; where
     // the file may be written but not replaced, it is written in place instead.
     const auto giveUp = [&](int error, bool inPlace) {
         fd.reset();
         ::unlinkat(dir, tmp.c_str(), 0);
-        return inPlace && replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes) : error;
+        return inPlace && replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWaits)
+                                                             : error;
     };
     if (const int error = writeAll(fd.get(), bytes)) return giveUp(error, false);
     if (replacing) {
@@ -389,15 +472,19 @@ int saveFile(const std::string& path, std::string_view bytes) {
     if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return giveUp(lastError(), false);
     if (::close(fd.release()) != 0) return giveUp(lastError(), false);
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return giveUp(lastError(), true);
+    // A new file that the umask closes to its owner gets that mode only now that it no longer has a
+    // temporary name (see createTemp); a save killed right before leaves it open to its owner.
+    if (!replacing && (created & kOwnerRights) == 0)
+        static_cast<void>(::fchmod(lockHolder.get(), created) == 0);
     lockHolder.reset();
     syncFolder(dir);
     return 0;
 }
 
-} // namespace
+} // namespace internal
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
-    const int failure = saveFile(path, bytes);
+    const int failure = internal::saveFile(path, bytes, std::chrono::seconds(10));
     if (error != nullptr) *error = failure;
     return failure == 0;
 }
@@ -428,7 +515,7 @@ std::string saveFailureReason(int error) {
     case EINVAL:
         return "Il nome non indica un file ordinario.";
     case EBUSY:
-        return "Il file \xE8 in uso da un altro salvataggio: riprovare.";
+        return "Il file \xE8 in uso da un altro programma: riprovare.";
     case EEXIST:
         return "Impossibile creare il file temporaneo nella cartella.";
     case EMFILE:
@@ -440,6 +527,8 @@ std::string saveFailureReason(int error) {
         return "Errore del sistema (codice " + std::to_string(error) + ").";
     }
 }
+
+void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string saveFailureMessage(std::string_view message, int error) {
     std::string text(message);

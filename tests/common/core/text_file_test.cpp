@@ -1,4 +1,5 @@
 #include "common/core/text_file.h"
+#include "common/core/text_file_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +109,97 @@ bool filterSyscall(long nr, int error) {
            ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
 }
 
+// A save run by `user` when the tests run as root, else by this user.
+std::function<int()> by(uid_t user, const std::function<int()>& save) {
+    return [user, save] { return ::geteuid() == 0 && !becomeUser(user) ? 102 : save(); };
+}
+
+// Starts `savers` forked children that each save, held at a gate until all are ready; gives their
+// exit codes.
+std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
+    int gate[2];
+    if (::pipe(gate) != 0) return {};
+    std::vector<pid_t> pids;
+    for (const auto& save : savers) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            static_cast<void>(::read(gate[0], &c, 1) >= 0);
+            ::_exit(save());
+        }
+        pids.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]); // opens the gate
+    std::vector<int> codes;
+    for (const pid_t pid : pids) {
+        int status = 0;
+        codes.push_back(
+            pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+// A file "prog.awl" holding `text` in the folder `dir`/"folder", for the saver (see asSaver) to
+// save: replaced by a rename in a folder of the saver's own, or with `inPlace` written in place,
+// for the folder refuses new names (0555) and the file is one that all may write (a third user's
+// when the tests run as root). Empty when it cannot be made.
+std::string saverFile(const std::filesystem::path& dir, const std::string& text, bool inPlace) {
+    const auto folder = dir / "folder";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "prog.awl").string();
+    const uid_t owner = inPlace && ::geteuid() == 0 ? kThirdUser : saverUid();
+    const bool made = writeFileAtomic(path, text) && ::chown(path.c_str(), owner, owner) == 0 &&
+                      ::chmod(path.c_str(), inPlace ? 0666 : 0644) == 0 &&
+                      ::chown(folder.c_str(), saverUid(), saverUid()) == 0 &&
+                      ::chmod(folder.c_str(), inPlace ? 0555 : 0755) == 0;
+    return made ? path : std::string();
+}
+
+// Removes `dir` with the folder of saverFile in it.
+void removeSaverDir(const std::filesystem::path& dir) {
+    ::chmod((dir / "folder").c_str(), 0755);
+    std::filesystem::remove_all(dir);
+}
+
+// The names in the events that the inotify descriptor `watch` (opened non-blocking) holds.
+std::set<std::string> eventNames(int watch) {
+    std::set<std::string> names;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0) names.insert(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return names;
+}
+
+// Whether the process `pid` holds `file` open for writing, as /proc tells.
+bool holdsOpenForWriting(pid_t pid, const struct stat& file) {
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(proc / "fd", error)) {
+        struct stat st {};
+        if (::stat(entry.path().c_str(), &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+            continue;
+        std::ifstream info(proc / "fdinfo" / entry.path().filename());
+        for (std::string key; info >> key;) {
+            unsigned long flags = 0;
+            if (key == "flags:" && info >> std::oct >> flags && (flags & O_ACCMODE) != O_RDONLY) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the forked child `pid` is still running (its end is left to waitpid).
+bool running(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 // The names of temporary files of saves in `dir`.
 std::set<std::string> tempsIn(const std::filesystem::path& dir) {
     std::set<std::string> temps;
@@ -193,7 +287,7 @@ TEST(TextFile, AtomicWriteHonoursTheUmaskForNewFilesOnly) {
         mode_t umask;
         mode_t created;
     };
-    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}};
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {0777, 0}};
     const mode_t saved = ::umask(022);
     for (const auto& c : cases) {
         const std::string path = (dir / ("new" + std::to_string(c.umask) + ".awl")).string();
@@ -259,9 +353,9 @@ TEST(TextFile, AtomicWriteSavesLongNames) {
     fs::remove_all(dir);
 }
 
-// A save that fails leaves the old file whole and no temporary file. One killed half way leaves
-// its temporary file only until the next save of that file, which clears it; other files
-// beside it, and a temporary file a running save still holds, stay.
+// A save that fails leaves the old file whole and no temporary file. One killed half way (at its
+// flush, by a seccomp filter) leaves its temporary file only until the next save of that file,
+// which clears it; other files beside it, and a temporary file a running save still holds, stay.
 TEST(TextFile, AtomicWriteLeavesNoTemporaryFileBehind) {
     namespace fs = std::filesystem;
     const auto dir = freshDir("leftovers");
@@ -279,8 +373,10 @@ TEST(TextFile, AtomicWriteLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(back, "old\r\n");
     EXPECT_EQ(namesIn(dir), mine) << "a failed save left a file";
 
-    EXPECT_EQ(inChild([&] { return limitFileSize(64, false) && writeFileAtomic(path, big) ? 0 : 1; }),
-              -SIGXFSZ);
+    const int killed =
+        inChild([&] { return filterSyscall(SYS_fsync, 0) && writeFileAtomic(path, big) ? 0 : 1; });
+    if (killed == 1) GTEST_SKIP() << "no seccomp filter on this machine";
+    EXPECT_EQ(killed, -SIGSYS);
     ASSERT_TRUE(readFileBytes(path, back));
     EXPECT_EQ(back, "old\r\n");
     std::set<std::string> left = namesIn(dir);
@@ -389,6 +485,7 @@ TEST(TextFile, AtomicWriteTellsWhyItFailed) {
     const std::string locked = (dir / "locked.awl").string();
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
     fs::permissions(locked, fs::perms::owner_read);
+    fs::create_symlink(dir / "loop.awl", dir / "loop.awl");
     struct Case {
         std::string path;
         int error;
@@ -400,6 +497,8 @@ TEST(TextFile, AtomicWriteTellsWhyItFailed) {
         {(dir / (std::string(252, 'n') + ".awl")).string(), ENAMETOOLONG, "Nome del file troppo lungo."},
         {(dir / "folder").string(), EISDIR, "Il nome indica una cartella, non un file."},
         {(dir / "folder").string() + "/", EISDIR, "Il nome indica una cartella, non un file."},
+        {(dir / "loop.awl").string(), ELOOP,
+         "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito."},
     };
     for (const Case& c : cases) {
         int error = -1;
@@ -416,10 +515,11 @@ TEST(TextFile, AtomicWriteTellsWhyItFailed) {
 }
 
 // A link is followed only where the system's link protection would let the saver follow it: in a
-// sticky folder everybody may write, another user's link (not the folder owner's) is refused,
-// dangling or not, also on the way to the file, and nothing is written anywhere; one's own link
-// and links in ordinary folders are followed and stay links. Each save runs in a forked child as a
-// second user (A); the links belong to a third one (B) unless the case says otherwise.
+// sticky folder that everybody or its group may write (a class folder of the saver's group),
+// another user's link (not the folder owner's) is refused, dangling or not, also on the way to the
+// file, and nothing is written anywhere; one's own link and links in ordinary folders are followed
+// and stay links. Each save runs in a forked child as a second user (A); the links belong to a
+// third one (B) unless the case says otherwise.
 TEST(TextFile, AtomicWriteFollowsOnlyLinksTheSaverMayFollow) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -442,6 +542,8 @@ TEST(TextFile, AtomicWriteFollowsOnlyLinksTheSaverMayFollow) {
         {"the folder owner's link in a sticky folder", 01777, kThirdUser, kThirdUser, "notes.txt", "P.AWL",
          "notes.txt"},
         {"another user's link in an ordinary folder", 0777, 0, kThirdUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"another user's link in a sticky folder only its group may write", 01770, 0, kThirdUser, "notes.txt",
+         "P.AWL", nullptr},
     };
     const auto dir = freshDir("planted");
     for (const Case& c : cases) {
@@ -452,7 +554,7 @@ TEST(TextFile, AtomicWriteFollowsOnlyLinksTheSaverMayFollow) {
         ASSERT_TRUE(writeFileAtomic((home / "notes.txt").string(), "A's notes\r\n"));
         ASSERT_EQ(::chown((home / "notes.txt").c_str(), kSecondUser, kSecondUser), 0);
         ASSERT_EQ(::chown(home.c_str(), kSecondUser, kSecondUser), 0);
-        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, kSecondUser), 0);
         ASSERT_EQ(::chmod(shared.c_str(), c.folder), 0);
         const fs::path link = shared / fs::path(c.saved).begin()->string();
         fs::create_symlink(home / c.linkTo, link);
@@ -475,148 +577,288 @@ TEST(TextFile, AtomicWriteFollowsOnlyLinksTheSaverMayFollow) {
     }
 }
 
-// A link planted at the names the next save's temporary file will take leads nothing anywhere:
-// the temporary file is created exclusively, never through a link, and the save takes another
-// name. The names are learnt from a save killed half way in a forked child of the saver, which
-// counts its temporary files on from where the saver stands.
-TEST(TextFile, AtomicWriteNeverCreatesItsTemporaryFileThroughALink) {
+// Names that look like the saved file's temporary files, planted in a shared sticky folder by
+// another user, neither stop a save nor lead it anywhere: its temporary name is one nobody can
+// foresee, created exclusively and never through a link, and of such names the save opens only the
+// saver's own regular files (a FIFO without a reader would hold it, others' files slow it). Planted
+// as a third user (as the saver itself, links and FIFOs only, when the tests do not run as root):
+// links and FIFOs at every name the saver's process would take if the name came from its number
+// and a count, and regular files under many more such names.
+TEST(TextFile, AtomicWriteIsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
     namespace fs = std::filesystem;
-    const auto dir = freshDir("planted_temp");
+    const auto dir = freshDir("planted_names");
+    const fs::path shared = dir / "shared";
     fs::create_directories(dir / "elsewhere");
-    const std::string path = (dir / "prog.awl").string();
-    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
     ASSERT_TRUE(writeFileAtomic((dir / "elsewhere" / "victim.txt").string(), "victim\r\n"));
-    const int result = inChild([&] {
-        if (inChild([&] {
-                return limitFileSize(16, false) && writeFileAtomic(path, std::string(64, 'x'));
-            }) != -SIGXFSZ)
-            return 2;
-        const std::set<std::string> left = tempsIn(dir);
-        if (left.size() != 1) return 3;
-        // ".brenvik-DIGEST-PID-SERIAL.tmp": the killed save's process and the serial it took.
-        const std::string killed = *left.begin();
-        const std::size_t serialAt = killed.rfind('-') + 1, pidAt = killed.rfind('-', serialAt - 2) + 1;
-        const std::string prefix = killed.substr(0, pidAt);
-        const unsigned serial = std::stoul(killed.substr(serialAt), nullptr, 16);
-        fs::remove(dir / killed);
-        char pid[32];
-        std::snprintf(pid, sizeof pid, "%x-", unsigned(::getpid()));
-        for (unsigned k = 0; k < 4; ++k) {
-            char name[64];
-            std::snprintf(name, sizeof name, "%s%x.tmp", pid, serial + k);
-            const fs::path to =
-                k == 0 ? dir / "elsewhere" / "victim.txt" : dir / "elsewhere" / ("new" + std::to_string(k));
-            fs::create_symlink(to, dir / (prefix + name));
+    const std::string path = (shared / "prog.awl").string();
+
+    // ".brenvik-DIGEST-", the part of the temporary name that comes from the file's name.
+    const int learn = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(learn, shared.c_str(), IN_CREATE), 0);
+    ASSERT_EQ(asSaver([&] { return writeFileAtomic(path, "old\r\n") ? 0 : 1; }), 0);
+    std::string prefix;
+    for (const auto& name : eventNames(learn))
+        if (name.starts_with(".brenvik-")) prefix = name.substr(0, name.find('-', 9) + 1);
+    ::close(learn);
+    ASSERT_FALSE(prefix.empty());
+
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(gate[1]);
+        char c;
+        static_cast<void>(::read(gate[0], &c, 1) >= 0);
+        ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; })());
+    }
+    ::close(gate[0]);
+    const uid_t planter = ::geteuid() == 0 ? kThirdUser : ::geteuid();
+    std::set<std::string> planted;
+    const auto plant = [&](const std::string& name, const std::function<bool(const fs::path&)>& make) {
+        const fs::path at = shared / name;
+        EXPECT_TRUE(make(at) && ::lchown(at.c_str(), planter, planter) == 0) << name;
+        planted.insert(name);
+    };
+    for (unsigned count = 0; count < 256; ++count) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%x-%x.tmp", unsigned(saver), count);
+        if (count % 2 != 0) {
+            plant(prefix + name, [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; });
+            continue;
         }
-        return writeFileAtomic(path, "new\r\n") ? 0 : 1;
-    });
-    EXPECT_EQ(result, 0);
+        const fs::path to = dir / "elsewhere" / (count == 0 ? "victim.txt" : "new" + std::to_string(count));
+        plant(prefix + name, [&](const fs::path& at) {
+            fs::create_symlink(to, at);
+            return true;
+        });
+    }
+    for (unsigned k = 0; ::geteuid() == 0 && k < 1000; ++k) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%016x.tmp", k * 2654435761u);
+        plant(prefix + name, [](const fs::path& at) { return std::ofstream(at).good(); });
+    }
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(::inotify_add_watch(watch, shared.c_str(), IN_OPEN), 0);
+    ::close(gate[1]); // the save starts
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const auto& name : eventNames(watch))
+        EXPECT_EQ(planted.count(name), 0u) << "opened " << name;
+    ::close(watch);
     std::string back;
     ASSERT_TRUE(readFileBytes(path, back));
     EXPECT_EQ(back, "new\r\n");
     ASSERT_TRUE(readFileBytes((dir / "elsewhere" / "victim.txt").string(), back));
     EXPECT_EQ(back, "victim\r\n");
     EXPECT_EQ(namesIn(dir / "elsewhere"), std::set<std::string>{"victim.txt"});
-    EXPECT_EQ(tempsIn(dir).size(), 4u) << "the planted links stay as they were";
-    for (const auto& name : tempsIn(dir))
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
+    EXPECT_EQ(tempsIn(shared), planted) << "the planted names stay as they were";
     fs::remove_all(dir);
 }
 
-// A flush that fails is told as a failure, with its reason, and the old file stays whole with no
-// temporary file left: the child's fsync fails for real (a seccomp filter), as on a failing disk.
+// A text longer than the file-size limit allows fails before its first byte is written, whether
+// the file would be replaced or written in place, also when the old file is longer than the limit
+// already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
+// folder stay as they were.
+TEST(TextFile, AtomicWriteRefusesATextOverTheFileSizeLimitBeforeWritingIt) {
+    const std::string oldText(8192, 'o'), newText(6144, 'n');
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
+        const auto dir = freshDir("size_limit");
+        const std::string path = saverFile(dir, oldText, inPlace);
+        ASSERT_FALSE(path.empty());
+        const std::set<std::string> before = namesIn(dir / "folder");
+        EXPECT_EQ(asSaver([&] {
+                      int error = 0;
+                      return limitFileSize(4096, false) && !writeFileAtomic(path, newText, &error) &&
+                                     error == EFBIG
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_TRUE(back == oldText) << "the old file changed";
+        EXPECT_EQ(namesIn(dir / "folder"), before);
+        removeSaverDir(dir);
+    }
+}
+
+// The programs make a write past the file-size limit a failure (EFBIG) instead of their end.
+TEST(TextFile, PastTheFileSizeLimitAWriteFailsInsteadOfEndingTheProgram) {
+    const auto dir = freshDir("past_limit");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "big.txt").string();
+    EXPECT_EQ(inChild([&] {
+                  failWritesPastTheFileSizeLimit();
+                  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                  return fd >= 0 && limitFileSize(16, false) && ::pwrite(fd, "x", 1, 64) < 0 && errno == EFBIG
+                             ? 0
+                             : 1;
+              }),
+              0);
+    std::filesystem::remove_all(dir);
+}
+
+// A flush that fails is told as a failure, with its reason, whether the file is replaced or
+// written in place: the child's fsync fails for real (a seccomp filter), as on a failing disk.
+// Replaced, the old file stays whole with no temporary file left.
 TEST(TextFile, AtomicWriteTellsAFailedFlushAndKeepsTheOldFile) {
-    namespace fs = std::filesystem;
-    const auto dir = freshDir("fsync");
-    fs::create_directories(dir);
-    const std::string path = (dir / "prog.awl").string();
-    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
-    const int result = inChild([&] {
-        if (!filterSyscall(SYS_fsync, EIO)) return 2;
-        int error = 0;
-        return !writeFileAtomic(path, "new\r\n", &error) && error == EIO ? 0 : 1;
-    });
-    if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
-    EXPECT_EQ(result, 0);
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
+        const auto dir = freshDir("fsync");
+        const std::string path = saverFile(dir, "old\r\n", inPlace);
+        ASSERT_FALSE(path.empty());
+        const int result = asSaver([&] {
+            if (!filterSyscall(SYS_fsync, EIO)) return 2;
+            int error = 0;
+            return !writeFileAtomic(path, "new\r\n", &error) && error == EIO ? 0 : 1;
+        });
+        if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+        EXPECT_EQ(result, 0);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        if (!inPlace) {
+            EXPECT_EQ(back, "old\r\n");
+        }
+        EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+        removeSaverDir(dir);
+    }
+}
+
+// A folder that refuses new names gets no new file: the save fails with EACCES and nothing
+// appears.
+TEST(TextFile, AtomicWriteCreatesNothingInAFolderThatRefusesIt) {
+    const auto dir = freshDir("refused");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    const std::string fresh = (dir / "folder" / "new.awl").string();
+    EXPECT_EQ(asSaver([&] {
+                  int error = 0;
+                  return !writeFileAtomic(fresh, "new\r\n", &error) && error == EACCES ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+    removeSaverDir(dir);
+}
+
+// A file written in place whose lock another program holds is waited for only so long: then the
+// save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
+TEST(TextFile, AtomicWriteInPlaceGivesUpOnALockHeldByAnotherProgram) {
+    const auto dir = freshDir("lock_held");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(asSaver([&] {
+                  ::alarm(20); // ends a save that would wait for ever
+                  return internal::saveFile(path, "new\r\n", std::chrono::milliseconds(50)) == EBUSY ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
+    ::close(held);
     std::string back;
     ASSERT_TRUE(readFileBytes(path, back));
     EXPECT_EQ(back, "old\r\n");
-    EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
-    fs::remove_all(dir);
+    removeSaverDir(dir);
 }
 
-// A save killed after it gave its temporary file the mode of a write-only file (it dies at the
-// flush) leaves a temporary file the saver cannot read: the next save of that file clears it all
-// the same. A killed save of another file in the folder keeps its temporary file until a save of
-// that file.
+// A save that waits for the lock of a file it writes in place, while another replaces the file by
+// a rename, writes the new file once it has the lock, as if the two had run one after the other:
+// the file holds the waiting save's text. The test holds the lock, sees the save hold the old file
+// open for writing, renames a new file over it and lets the lock go.
+TEST(TextFile, AtomicWriteInPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("take_new");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    struct stat old {};
+    ASSERT_EQ(::stat(path.c_str(), &old), 0);
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(held); // the lock stays the test's
+        ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "waited\r\n") ? 0 : 1; })());
+    }
+    while (running(saver) && !holdsOpenForWriting(saver, old))
+        ::sched_yield();
+
+    const fs::path folder = dir / "folder", next = folder / "next.awl";
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may be the folder's owner only
+    std::ofstream(next, std::ios::binary) << "renamed\r\n";
+    ASSERT_EQ(::chmod(next.c_str(), 0666), 0);
+    ASSERT_EQ(::rename(next.c_str(), path.c_str()), 0);
+    ::close(held);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "waited\r\n");
+    removeSaverDir(dir);
+}
+
+// A save killed half way leaves a temporary file that its owner may not read (killed at the flush,
+// after it gave the file the mode of a write-only one) or, under the umask 0777, neither read nor
+// write (killed as it opens the new file to its owner): the next save of that file by that user
+// clears it all the same. A killed save of another file in the folder keeps its temporary file
+// until a save of that file.
 TEST(TextFile, AtomicWriteClearsOnlyThisFilesStaleTemporariesWhateverTheirMode) {
     namespace fs = std::filesystem;
     const auto dir = freshDir("write_only");
     fs::create_directories(dir);
     ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
     const std::string path = (dir / "prog.awl").string(), other = (dir / "other.awl").string();
+    // In a forked child of the saver, the save of `file` killed at the system call `nr`: 0, or 2
+    // where no seccomp filter can be set.
+    const auto killSave = [](const std::string& file, mode_t umask, long nr) {
+        const int killed = inChild([&] {
+            ::umask(umask);
+            return !filterSyscall(nr, 0) ? 2 : writeFileAtomic(file, "new\r\n") ? 0 : 1;
+        });
+        return killed == -SIGSYS ? 0 : killed == 2 ? 2 : 1;
+    };
     const int made = asSaver([&] {
         if (!writeFileAtomic(path, "old\r\n") || !writeFileAtomic(other, "other\r\n") ||
             ::chmod(path.c_str(), 0200) != 0)
             return 1;
-        if (inChild([&] { return filterSyscall(SYS_fsync, 0) && writeFileAtomic(path, "new\r\n"); }) !=
-            -SIGSYS)
-            return 2;
-        return inChild([&] {
-                   return limitFileSize(4, false) && writeFileAtomic(other, "other, longer\r\n");
-               }) == -SIGXFSZ
-                   ? 0
-                   : 3;
+        return killSave(other, 022, SYS_fsync);
     });
     if (made == 2) GTEST_SKIP() << "no seccomp filter on this machine";
     ASSERT_EQ(made, 0);
-    std::set<mode_t> modes;
-    for (const auto& name : tempsIn(dir))
-        modes.insert(fs::status(dir / name).permissions() == fs::perms::owner_write ? 0200 : 0);
-    ASSERT_EQ(modes, (std::set<mode_t>{0, 0200})) << "a write-only and another temporary file are left";
+    const std::set<std::string> others = tempsIn(dir);
+    ASSERT_EQ(others.size(), 1u);
 
-    EXPECT_EQ(asSaver([&] { return writeFileAtomic(path, "newer\r\n") ? 0 : 1; }), 0);
-    EXPECT_EQ(tempsIn(dir).size(), 1u) << "the write-only temporary file stayed";
+    struct Case {
+        const char* what;
+        mode_t umask;
+        long nr;
+        mode_t left;
+    };
+    const Case cases[] = {
+        {"killed at the flush of a write-only file", 022, SYS_fsync, 0200},
+        {"killed under the umask 0777 as it opens its file to its owner", 0777, SYS_fchmod, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(asSaver([&] { return killSave(path, c.umask, c.nr); }), 0);
+        std::set<std::string> left = tempsIn(dir);
+        ASSERT_EQ(left.size(), 2u);
+        left.erase(*others.begin());
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / *left.begin()).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.left);
+        EXPECT_EQ(asSaver([&] { return writeFileAtomic(path, "newer\r\n") ? 0 : 1; }), 0);
+        EXPECT_EQ(tempsIn(dir), others) << "the killed save's temporary file stayed";
+    }
     EXPECT_EQ(asSaver([&] { return writeFileAtomic(other, "other, newer\r\n") ? 0 : 1; }), 0);
     EXPECT_EQ(namesIn(dir), (std::set<std::string>{"other.awl", "prog.awl"}));
     fs::remove_all(dir);
 }
-
-namespace {
-
-// A save run by `user` when the tests run as root, else by this user.
-std::function<int()> by(uid_t user, const std::function<int()>& save) {
-    return [user, save] { return ::geteuid() == 0 && !becomeUser(user) ? 102 : save(); };
-}
-
-// Starts `savers` forked children that each save, held at a gate until all are ready; gives their
-// exit codes.
-std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
-    int gate[2];
-    if (::pipe(gate) != 0) return {};
-    std::vector<pid_t> pids;
-    for (const auto& save : savers) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(gate[1]);
-            char c;
-            static_cast<void>(::read(gate[0], &c, 1) >= 0);
-            ::_exit(save());
-        }
-        pids.push_back(pid);
-    }
-    ::close(gate[0]);
-    ::close(gate[1]); // opens the gate
-    std::vector<int> codes;
-    for (const pid_t pid : pids) {
-        int status = 0;
-        codes.push_back(
-            pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    }
-    return codes;
-}
-
-} // namespace
 
 // Two saves of one file written in place at the same moment take turns: the file is always one of
 // the two texts whole, and both saves succeed. The folder refuses new names, so both write in
@@ -625,20 +867,14 @@ std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
 TEST(TextFile, AtomicWriteInPlaceAtTheSameMomentLeavesOneWholeVersion) {
     namespace fs = std::filesystem;
     const auto dir = freshDir("in_place_race");
-    fs::create_directories(dir / "folder");
     const fs::path folder = dir / "folder";
-    const std::string path = (folder / "prog.awl").string();
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
     std::string one, two;
     for (int i = 0; one.size() < 3'000'000; ++i)
         one += "LD I0." + std::to_string(i % 8) + "\r\n";
     for (int i = 0; two.size() < 2'000'000; ++i)
         two += "= Q1." + std::to_string(i % 8) + "\r\n";
-    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path.c_str(), kThirdUser, kThirdUser), 0);
-    }
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     for (int pair = 0; pair < 30; ++pair) {
         SCOPED_TRACE(pair);
         const std::vector<int> codes =
@@ -650,8 +886,7 @@ TEST(TextFile, AtomicWriteInPlaceAtTheSameMomentLeavesOneWholeVersion) {
         ASSERT_TRUE(back == one || back == two) << "a mixture of " << back.size() << " bytes";
     }
     EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
-    ::chmod(folder.c_str(), 0755);
-    fs::remove_all(dir);
+    removeSaverDir(dir);
 }
 
 // Two saves of one file looping at the same moment never make each other fail: a save's

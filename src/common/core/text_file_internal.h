@@ -1,0 +1,15 @@
+// The save behind writeFileAtomic with the wait for a file's lock as a parameter, so that the
+// tests of that wait need not wait the programs' ten seconds.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace brenvik::internal {
+
+// writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
+// (EBUSY after it): 0, or the errno of why the save failed.
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);
+
+} // namespace brenvik::internal
