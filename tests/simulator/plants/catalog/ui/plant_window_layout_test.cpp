@@ -683,7 +683,7 @@ TEST(PlantWindowLayout, StatedPanelsStandAsStated) {
         for (const DrawnShape& f : recorder.shapes()) {
             if (!f.frame || !f.bounds.intersects(stated)) continue;
             found = found || f.bounds == stated;
-            near += " " + where(f.bounds).toStdString();
+            near += ' ' + where(f.bounds).toStdString();
         }
         EXPECT_TRUE(found) << "plant " << s.plant << " " << s.name << " not at "
                            << where(stated).toStdString() << "; frames there:" << near;
