@@ -151,12 +151,9 @@ void DiagramPainter::disegna_conteggio(int riga, int colonna) {
     const double top = cellTopTwips(riga) + (kH / 32) * 23;
     const double step = (kW / 32) * 4;
     const int digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
-    for (int k = 0; k < digits; ++k) {
-        int d = v;
-        for (int j = k + 1; j < digits; ++j)
-            d /= 10;
-        paint(countDigit(d % 10), left + k * step, top);
-    }
+    int rest = v;
+    for (int k = digits - 1; k >= 0; --k, rest /= 10)
+        paint(countDigit(rest % 10), left + k * step, top);
 }
 
 void DiagramPainter::disegna_tipo_timer(int codice, int riga, int colonna) {

@@ -405,6 +405,19 @@ QImage drawBigGlyph(char ch, int left, int top, const QColor& c) {
     return img;
 }
 
+// The ten digits of `font` in `c`, each alone on a sprite with its top-left corner at (left, top);
+// the narrow '1' at `oneLeft`.
+std::vector<QImage> digitSprites(const std::map<char, Glyph>& font, int left, int oneLeft, int top,
+                                 const QColor& c) {
+    std::vector<QImage> v;
+    for (char ch = '0'; ch <= '9'; ++ch) {
+        QImage img = blankImage();
+        glyph(img, font.at(ch), ch == '1' ? oneLeft : left, top, c);
+        v.push_back(img);
+    }
+    return v;
+}
+
 } // namespace
 
 const QImage& spriteImage(Sprite s) {
@@ -418,38 +431,17 @@ const QImage& spriteImage(Sprite s) {
 }
 
 const QImage& blackDigit(int d) {
-    static const std::vector<QImage> all = [] {
-        std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch) {
-            QImage img = blankImage();
-            glyph(img, valueFont().at(ch), ch == '1' ? 26 : 27, 25, kBlack);
-            v.push_back(img);
-        }
-        return v;
-    }();
+    static const std::vector<QImage> all = digitSprites(valueFont(), 27, 26, 25, kBlack);
     return all.at(static_cast<size_t>(d));
 }
 
 const QImage& redDigit(int d) {
-    static const std::vector<QImage> all = [] {
-        std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch)
-            v.push_back(drawBigGlyph(ch, 12, 3, kRed));
-        return v;
-    }();
+    static const std::vector<QImage> all = digitSprites(bigFont(), 12, 12, 3, kRed);
     return all.at(static_cast<size_t>(d));
 }
 
 const QImage& countDigit(int d) {
-    static const std::vector<QImage> all = [] {
-        std::vector<QImage> v;
-        for (char ch = '0'; ch <= '9'; ++ch) {
-            QImage img = blankImage();
-            glyph(img, countFont().at(ch), 0, 0, kRed);
-            v.push_back(img);
-        }
-        return v;
-    }();
+    static const std::vector<QImage> all = digitSprites(countFont(), 0, 0, 0, kRed);
     return all.at(static_cast<size_t>(d));
 }
 
