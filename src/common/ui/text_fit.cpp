@@ -13,14 +13,11 @@ namespace brenvik {
 
 namespace {
 
-constexpr double kSmallestPoints = 6.0;
-constexpr double kStepPoints = 0.5;
-
 template <typename Widget> void shrinkUntil(Widget* w, const std::function<bool()>& fits) {
     QFont f = w->font();
     if (f.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
-    while (!fits() && f.pointSizeF() - kStepPoints >= kSmallestPoints) {
-        f.setPointSizeF(f.pointSizeF() - kStepPoints);
+    while (!fits() && f.pointSizeF() - kFitStepPoints >= kFitSmallestPoints) {
+        f.setPointSizeF(f.pointSizeF() - kFitStepPoints);
         w->setFont(f);
     }
 }

@@ -9,6 +9,10 @@ class QLabel;
 
 namespace brenvik {
 
+// A fitted font shrinks by this step, and no smaller than this size.
+inline constexpr double kFitStepPoints = 0.5;
+inline constexpr double kFitSmallestPoints = 6.0;
+
 // Whether a label's text fits its contents rectangle on one line, and a group box's title its
 // frame, in width and in height.
 bool labelFits(const QLabel* label);
@@ -17,7 +21,7 @@ bool titleFits(const QGroupBox* box);
 // Where the group box's style draws its title, in the box's own coordinates.
 QRect groupBoxTitleRect(const QGroupBox* box);
 
-// Shrinks the font (down to 6 points at most) until the text fits; call again after a change of
+// Shrinks the font (down to kFitSmallestPoints at most) until the text fits; call again after a change of
 // text.
 void fitLabel(QLabel* label);
 void fitTitle(QGroupBox* box);

@@ -141,8 +141,6 @@ public:
     const PickerChoice& pick() const { return pick_; }
 
 private:
-    static constexpr double kCaptionStepPoints = 0.5;
-    static constexpr double kSmallestCaptionPoints = 6.0;
     // The captions share one size, the largest at which each shows its whole text.
     void layCaptions();
     void pickFrom(size_t listIndex, int position);
