@@ -1,6 +1,8 @@
 // Command-enable state of the PLC window and its status texts.
 #include "simulator/cpu/core/panel_commands.h"
 
+#include "simulator/editor/core/awl_texts.h"
+
 #include <cstdio>
 
 namespace brenvik {
@@ -88,7 +90,7 @@ void PanelCommands::editProject() {
     tbSave = false;
 }
 
-std::string vbStr(long n) { return n < 0 ? std::to_string(n) : ' ' + std::to_string(n); }
+std::string vbStr(long n) { return awl_texts::basicStr(n); }
 
 std::string scanTimeText(long ms) {
     char buf[32];

@@ -1,13 +1,13 @@
 // Test window contents built from CodeAWL, bounds-checked.
 #include "simulator/editor/core/debug_view.h"
 
+#include "simulator/editor/core/awl_texts.h"
+
 #include <algorithm>
 
 namespace brenvik {
 
 namespace {
-
-std::string str(int n) { return n < 0 ? std::to_string(n) : ' ' + std::to_string(n); }
 
 std::string bitText(int bit) { return bit == -1 ? std::string() : std::to_string(bit); }
 
@@ -47,7 +47,7 @@ bool debugCompiledView(const CodeAWL& code, int row, DebugCompiledView& out) {
     out.mnemonico = p.Mnemonico;
     if (p.Mnemonico == "CALL" || p.Mnemonico == "JMP") {
         for (std::size_t k = 1; k < p.Timer_Salto.size(); ++k)
-            out.timers.push_back(str(p.Timer_Salto[k]));
+            out.timers.push_back(awl_texts::basicStr(p.Timer_Salto[k]));
         out.timersEnabled = !out.timers.empty();
     }
     out.area1 = p.Area1;

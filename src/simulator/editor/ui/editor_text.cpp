@@ -1,6 +1,8 @@
 // Templates, network insertion and procedure table of the editor window.
 #include "simulator/editor/ui/editor_text.h"
 
+#include "simulator/editor/core/awl_texts.h"
+
 namespace brenvik {
 
 namespace {
@@ -24,8 +26,7 @@ std::string newProcedureTemplate(const std::string& nome) {
 }
 
 std::string networkBlock(int n) {
-    const std::string str = n < 0 ? std::to_string(n) : ' ' + std::to_string(n);
-    return "NETWORK" + str + kNetworkTitle + "//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n";
+    return "NETWORK" + awl_texts::basicStr(n) + kNetworkTitle + "//\r\n//COMMENTI DEL SEGMENTO\r\n//\r\n";
 }
 
 std::string appendNetwork(const std::string& text) {
