@@ -3,6 +3,7 @@
 
 #include "common/core/text_file.h"
 #include "simulator/editor/core/awl_compiler.h"
+#include "simulator/editor/core/awl_strings.h"
 #include "simulator/editor/core/awl_texts.h"
 #include "simulator/editor/core/project_file.h"
 
@@ -15,6 +16,15 @@ std::string fileNameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+std::string proposedSaveName(std::string_view nomeProgetto) {
+    if (nomeProgetto.empty()) return t::kNoName;
+    constexpr std::string_view kAwl = ".AWL";
+    if (nomeProgetto.size() >= kAwl.size() &&
+        upperCp1252(nomeProgetto.substr(nomeProgetto.size() - kAwl.size())) == kAwl)
+        return std::string(nomeProgetto);
+    return Nome_Senza_Est(nomeProgetto) + ".AWL";
+}
+
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
                      int* lastFileLine) {
     if (mainText.empty() && code.N_SBR == 0) {
@@ -22,8 +32,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
         return false;
     }
     FileDialogRequest request;
-    request.fileName =
-        code.Nome_Progetto.empty() ? std::string(t::kNoName) : Nome_Senza_Est(code.Nome_Progetto) + ".AWL";
+    request.fileName = proposedSaveName(code.Nome_Progetto);
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
     std::optional<std::string> path = dialogs.chooseSavePath(request);

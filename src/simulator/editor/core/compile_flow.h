@@ -49,6 +49,12 @@ public:
     virtual void showCompileResult(const CompileReport& report) = 0;
 };
 
+// The name the Save dialog proposes for the project `nomeProgetto`: the opened file's own name,
+// as it is written, when it ends in ".awl" in any case (so that the save goes back to that very
+// file where names tell case apart); "NoName.AWL" for a new project; otherwise the name before its
+// first "." with ".AWL".
+std::string proposedSaveName(std::string_view nomeProgetto);
+
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path, then writes the project file of `mainText` and Tab_SBR whole
 // or not at all. Sets Percorso_Salvato, Nome_Progetto, Testo_Main and

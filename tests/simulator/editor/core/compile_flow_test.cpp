@@ -124,6 +124,16 @@ TEST_F(CompileFlow, ChangedProjectIsSavedAfterTheQuestionAndWrittenUnchanged) {
     EXPECT_TRUE(state.Compilato);
 }
 
+TEST(ProposedSaveName, IsTheOpenedFileItselfWhateverTheCaseOfItsExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ex01.awl", "ex01.awl"},       {"EX01.AWL", "EX01.AWL"},           {"Es01.Awl", "Es01.Awl"},
+        {"prog.v2.awl", "prog.v2.awl"}, {"perch\xE9.aWl", "perch\xE9.aWl"}, {"", "NoName.AWL"},
+        {"esercizio", "esercizio.AWL"}, {"prog.v2.txt", "prog.AWL"},        {"prova.awl.bak", "prova.AWL"},
+    };
+    for (const auto& [opened, proposed] : cases)
+        EXPECT_EQ(proposedSaveName(opened), proposed) << opened;
+}
+
 TEST_F(CompileFlow, ErrorsFailTheCompileAndTheLoad) {
     host.mainText = "LD I0.0\r\nFOO";
     state.Formattato = true;

@@ -7,20 +7,25 @@
 #include "simulator/editor/ui/editor_text.h"
 #include "simulator/editor/ui/fake_dialogs.h"
 #include "simulator/editor/ui/frm_debug.h"
+#include "simulator/editor/ui/window_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -552,6 +557,48 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
     EXPECT_FALSE(debug->corOp(0)->isHidden());
     EXPECT_TRUE(debug->corOp(1)->isHidden());
     EXPECT_FALSE(debug->cmbTim()->isEnabled());
+}
+
+// Where names tell case apart, "x.awl" and "x.AWL" are two files: the student opens a project of any
+// spelling in the real dialogs, adds a line, saves on the proposed name, and finds the edit in that
+// very file, with no second file beside it.
+TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
+    for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(writeFileAtomic(file.toStdString(), bytesOf(dataFile("sample.AWL"))));
+        CodeAWL code;
+        QtWindowDialogs dialogs;
+        FrmMain editor(code, dialogs, EditorHooks{});
+        // The student at the dialogs: confirms each file dialog, on `chosen` when it is set, else on
+        // what it proposes, and answers yes to the question whether to replace the file.
+        QString chosen = file;
+        QTimer student;
+        QObject::connect(&student, &QTimer::timeout, [&chosen] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (auto* question = qobject_cast<QMessageBox*>(shown)) {
+                question->button(QMessageBox::Yes)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                if (!chosen.isEmpty()) dialog->selectFile(chosen);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        student.start(5);
+        code.Modo_Editor = Editor_Apri;
+        editor.open();
+        ASSERT_EQ(code.Path_Progetto, file.toStdString());
+
+        editor.txtList()->moveCursor(QTextCursor::End);
+        editor.txtList()->insertPlainText(QStringLiteral("= Q1.7\n"));
+        chosen.clear();
+        editor.fileSave();
+        student.stop();
+
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), name);
+        EXPECT_NE(bytesOf(file.toStdString()).find("= Q1.7"), std::string::npos);
+        EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + QString::fromLatin1(name));
+    }
 }
 
 TEST(FrmDebugWindow, OpensOnANewProjectWithoutAnyProgramTable) {
