@@ -9,6 +9,7 @@
 
 #include "common/core/text_file.h"
 #include "converter/core/rung_walker.h"
+#include "ladder/core/converter_report.h"
 
 namespace brenvik::converter {
 
@@ -39,17 +40,18 @@ int finish(const std::string& resultPath, const std::string& token, int exitCode
     return exitCode;
 }
 
-// One line on the error output, the reason last: the ladder editor shows it under its own text.
-void tellNotWritten(std::ostream& err, const std::string& file, int error) {
-    err << "travessa: impossibile scrivere " << file << ". " << cp1252ToUtf8(saveFailureReason(error))
-        << "\n";
+// One line on the error output, the reason last: the ladder editor gives it under its own text.
+void tellResultNotWritten(std::ostream& err, const std::string& resultPath, int error) {
+    err << "travessa: impossibile scrivere il file di esito " << resultPath << ". "
+        << cp1252ToUtf8(saveFailureReason(error)) << "\n";
 }
 
-// Writes the instruction list; a failure is told on `err`, as the token cannot tell it.
+// Writes the instruction list; a failure is told on `err`, as the token cannot tell it, in the
+// report the ladder editor shows in its listing.
 bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
     int error = 0;
     if (writeFileAtomic(awlPath, text, &error)) return true;
-    tellNotWritten(err, "il file AWL " + awlPath, error);
+    err << ladder::awlNotWrittenReport(awlPath, cp1252ToUtf8(saveFailureReason(error)));
     return false;
 }
 
@@ -99,7 +101,7 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
             return finish(resultPath, "n", 1);
         }
     } catch (const ResultNotWritten& failure) {
-        tellNotWritten(err, "il file di esito " + resultPath, failure.error);
+        tellResultNotWritten(err, resultPath, failure.error);
         return kResultNotWritten;
     }
 }

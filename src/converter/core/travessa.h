@@ -22,7 +22,8 @@ using ladder::awlPathFor;
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
 // A result file left by an earlier run is removed before anything else. An instruction-list file
-// that cannot be written, or a result file, is told on `err` in one line ending with the reason;
+// that cannot be written is told on `err` in the report of converter_report.h, a result file that
+// cannot be written in one line ending with the reason;
 // the token and exit code stay those above, except that a result file that cannot be written
 // gives the exit code 1 whatever the conversion gave.
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/core/text_file.h"
-#include "ladder/core/ladder_file.h"
+#include "ladder/core/converter_report.h"
 
 namespace brenvik::ladder {
 
@@ -26,13 +26,11 @@ std::string lastLine(std::string_view text) {
 
 std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says) {
     std::string listing = "- ERRORI NEL FILE  " + nomeFile + " -\r\nal Network " + std::string(result);
-    std::string why = lastLine(says);
+    // An instruction-list file the converter could not write is told in lines laid out for this
+    // window; anything else it said, by its last line.
+    std::string why = findAwlNotWrittenReport(says);
+    if (why.empty()) why = lastLine(says);
     if (why.empty()) return listing;
-    // The listing does not wrap: a reason after the instruction-list file's path goes on its own
-    // line, where the window shows it without scrolling.
-    const std::string named = awlPathFor(nomeFile) + ". ";
-    if (const std::size_t at = why.find(named); at != std::string::npos)
-        why.replace(at + named.size() - 1, 1, "\r\n");
     return listing + "\r\n" + why;
 }
 
@@ -45,9 +43,9 @@ ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view
     case ConverterEnd::TimedOut:
         return {Kind::Failed,
                 "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta."};
-    case ConverterEnd::StaleResult:
-        return {Kind::Failed,
-                "Impossibile cancellare il risultato precedente (conver.err): esportazione non eseguita."};
+    case ConverterEnd::NoWorkDir:
+        return {Kind::Failed, "Impossibile creare la cartella di lavoro del convertitore travessa: "
+                              "esportazione non eseguita."};
     case ConverterEnd::Crashed:
         return {Kind::Failed, "Il convertitore travessa si \xE8 interrotto: esportazione non eseguita."};
     case ConverterEnd::Exited:

@@ -13,10 +13,9 @@ namespace brenvik::ladder {
 std::string awlListingHeading(const std::string& nomeFile);
 
 // Listing of a failed export: "- ERRORI NEL FILE  " + path + " -" CR LF "al Network " + token.
-// `says` is what the converter wrote on its error output, in the path's encoding: its last line,
-// which tells a failure the token cannot (an instruction-list file it could not write), follows
-// on a line of its own, broken after the instruction-list file's path so that the reason after it
-// stands on a line of its own too.
+// `says` is what the converter wrote on its error output, in the path's encoding: its report of an
+// instruction-list file it could not write (converter_report.h) follows line by line, and without
+// one its last line, on a line of its own.
 std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says = {});
 
 // How a run of the converter ended.
@@ -25,7 +24,7 @@ enum class ConverterEnd {
     Crashed,     // the converter was killed by a signal or crashed
     CannotStart, // no converter, or it could not be started
     TimedOut,    // it did not end within the time limit and was stopped
-    StaleResult, // a "conver.err" of an earlier run could not be deleted: nothing was started
+    NoWorkDir,   // no folder could be made for the run's result: nothing was started
 };
 
 // What the export does after a converter run: show the converted listing, show the

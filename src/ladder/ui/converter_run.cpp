@@ -29,7 +29,7 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
     });
     connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (!running_) return;
-        QFile f(QDir(workDir_).filePath(kResultFile));
+        QFile f(workDir_->filePath(kResultFile));
         QByteArray content;
         if (f.open(QIODevice::ReadOnly)) content = f.readAll();
         finish({status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited, exitCode,
@@ -52,14 +52,14 @@ QString ConverterRun::findConverter() {
     return QStandardPaths::findExecutable(kConverterName);
 }
 
-bool ConverterRun::start(const QString& program, const QString& ladderPath, const QString& workDir) {
+bool ConverterRun::start(const QString& program, const QString& ladderPath) {
     if (running_) return false;
     running_ = true;
-    workDir_ = workDir;
-    // A result left by an earlier run would pass for this run's: it must go first.
-    const QString result = QDir(workDir).filePath(kResultFile);
-    if (!QFile::remove(result) && (QFileInfo::exists(result) || QFileInfo(result).isSymLink())) {
-        finish({ConverterEnd::StaleResult, 0, {}, {}});
+    // A folder made for this run alone (mode 0700): a result left there by anyone else, or by an
+    // earlier run, cannot be.
+    workDir_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath("scalerno-XXXXXX"));
+    if (!workDir_->isValid()) {
+        finish({ConverterEnd::NoWorkDir, 0, {}, {}});
         return true;
     }
     if (program.isEmpty()) {
@@ -68,7 +68,7 @@ bool ConverterRun::start(const QString& program, const QString& ladderPath, cons
     }
     process_.setProgram(program);
     process_.setArguments({ladderPath});
-    process_.setWorkingDirectory(workDir);
+    process_.setWorkingDirectory(workDir_->path());
     // Its error output is kept: it says why a run left no result.
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardOutputFile(QProcess::nullDevice());
@@ -80,6 +80,7 @@ bool ConverterRun::start(const QString& program, const QString& ladderPath, cons
 void ConverterRun::finish(const ConverterOutcome& outcome) {
     running_ = false;
     timeout_.stop();
+    workDir_.reset();
     if (onDone) onDone(outcome);
 }
 

@@ -1,14 +1,16 @@
 // One run of the converter `travessa`: started without a shell, the ladder path as its one
-// argument, in an explicit working directory where it leaves "conver.err"; ends with the
-// result file's content, or with a failure to start, or after a time limit.
+// argument, in a folder of its own where it leaves "conver.err"; ends with the result file's
+// content, or with a failure to start, or after a time limit.
 #pragma once
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "ladder/core/export_listing.h"
 
@@ -32,10 +34,13 @@ public:
     // The converter beside the running program, else the one found on PATH; empty when none.
     static QString findConverter();
 
-    // Deletes "conver.err" in `workDir` and starts `program` on `ladderPath`. False when a run is
-    // still going. Every run is reported exactly once through onDone: its end, a failure to
-    // start, the time limit, or a "conver.err" that could not be deleted (nothing started).
-    bool start(const QString& program, const QString& ladderPath, const QString& workDir);
+    // Starts `program` on `ladderPath` (a full path) in a new folder below the system's temporary
+    // folder that only this user may enter, where it leaves "conver.err": no other run, of this
+    // user or another, meets its result there. The folder is removed when the run is reported.
+    // False when a run is still going. Every run is reported exactly once through onDone: its
+    // end, a failure to start, the time limit, or a folder that could not be made (nothing
+    // started).
+    bool start(const QString& program, const QString& ladderPath);
     bool running() const { return running_; }
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
@@ -46,7 +51,7 @@ private:
 
     QProcess process_;
     QTimer timeout_;
-    QString workDir_;
+    std::unique_ptr<QTemporaryDir> workDir_; // the running converter's current directory
     int timeoutMs_ = kDefaultTimeoutMs;
     bool running_ = false;
 };

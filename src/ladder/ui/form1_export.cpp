@@ -21,11 +21,10 @@ void Form1::genera_awl_Click() {
     if (m_.modificato) {
         switch (dialogs_.askYesNoCancel(kDomandaSalva)) {
         case Risposta::Si:
-            if (!m_.salva_file()) {
-                // No export: the listing of an earlier one must not stand beside the failure.
-                listato_->hide();
-                return;
-            }
+            // The listing of an earlier export must not stand beside a failure of the save, whose
+            // message the save itself gives: it goes first, and a new result shows it again.
+            listato_->hide();
+            if (!m_.salva_file()) return;
             break;
         case Risposta::No:
             // The last saved file is converted; the edits on the canvas stay.
@@ -41,12 +40,12 @@ void Form1::genera_awl_Click() {
 void Form1::avvia_conversione() {
     exportPath_ = m_.nome_file;
     exportAwl_ = awlPathFor(m_.nome_file);
-    const QString ladder = pathText(exportPath_);
-    const QString workDir = QFileInfo(ladder).absolutePath();
+    // The converter runs in a folder of its own: the ladder file goes with its full path.
+    const QString ladder = QFileInfo(pathText(exportPath_)).absoluteFilePath();
     const QString program = converterProgram_.isEmpty() ? ConverterRun::findConverter() : converterProgram_;
     action("genera_awl")->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    converter_.start(program, ladder, workDir);
+    converter_.start(program, ladder);
 }
 
 void Form1::onConverterDone(const ConverterOutcome& outcome) {

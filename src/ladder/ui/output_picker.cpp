@@ -53,8 +53,8 @@ void OutputPicker::setMode(Mode mode) {
 
 void OutputPicker::step(int delta) {
     const int n = parseWholeNumber(count_->text(), -32768, 32767).value_or(1);
-    if (delta < 0 && n > 1) count_->setText(QString::number(n - 1));
-    if (delta > 0 && n < 100) count_->setText(QString::number(std::max(n + 1, 1)));
+    if (delta < 0 && n > kMinCount) count_->setText(QString::number(n - 1));
+    if (delta > 0 && n < kMaxCount) count_->setText(QString::number(std::max(n + 1, kMinCount)));
 }
 
 void OutputPicker::applyDefaults() {
@@ -65,9 +65,12 @@ void OutputPicker::applyDefaults() {
 bool OutputPicker::commitChecked() {
     PickerChoice c = lists_.pick();
     if (mode_ != Mode::Coil) {
-        const auto n = parseWholeNumber(count_->text(), 1, 100);
+        const auto n = parseWholeNumber(count_->text(), kMinCount, kMaxCount);
         if (!n) {
-            refuse("Attenzione Valore conteggio non ammesso");
+            // The refusal says what the spinner would have given, on a line under its own text.
+            refuse(QString("Attenzione Valore conteggio non ammesso\r\nValori ammessi: da %1 a %2.")
+                       .arg(kMinCount)
+                       .arg(kMaxCount));
             count_->setText("1");
             return false;
         }

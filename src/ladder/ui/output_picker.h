@@ -15,6 +15,9 @@ class OutputPicker : public PickerDialog {
     Q_OBJECT
 public:
     enum class Mode { Coil, Set, Reset };
+    // The counts the spinner gives and a commit accepts.
+    static constexpr int kMinCount = 1;
+    static constexpr int kMaxCount = 100;
     explicit OutputPicker(QWidget* parent = nullptr);
     void setMode(Mode mode);
     QListWidget* list(const char* name) const { return lists_.list(name); }

@@ -16,6 +16,7 @@
 
 #include "common/core/text_file.h"
 #include "converter/core/ladder_sketch.h"
+#include "ladder/core/converter_report.h"
 #include "simulator/editor/core/awl_compile.h"
 
 using namespace brenvik;
@@ -186,8 +187,8 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
 }
 
 // An instruction-list file the student cannot write keeps its token (a converted diagram gives
-// "n", one with an error its row) and is told on the error output with the reason, in the form of
-// a result file that cannot be written; the file stays as it was.
+// "n", one with an error its row) and is told on the error output with the reason, in the report
+// the ladder editor shows; the file stays as it was.
 TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
     const uid_t student = ::geteuid() == 0 ? 65533 : ::geteuid();
     const fs::path shared = dir_ / "shared", earlier = dir_ / "earlier.awl";
@@ -230,8 +231,8 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
         const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(slurp(shared / "conver.err"), c.token);
-        EXPECT_EQ(run.err, "travessa: impossibile scrivere il file AWL " + awl.string() + ". " +
-                               cp1252ToUtf8(saveFailureReason(c.error)) + "\n");
+        EXPECT_EQ(run.err,
+                  ladder::awlNotWrittenReport(awl.string(), cp1252ToUtf8(saveFailureReason(c.error))));
         if (!fs::is_directory(awl)) {
             EXPECT_EQ(slurp(awl), "earlier list");
         }

@@ -1,3 +1,4 @@
+#include "ladder/core/converter_report.h"
 #include "ladder/core/export_listing.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,13 @@ TEST(ExportListing, ResultTextsNameTheLadderFile) {
     EXPECT_EQ(awlListingHeading("/lad/PROVA.KOP"), "------- FORMATO AWL file /lad/PROVA.KOP -----\r\n");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "12"), "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 12");
     // What the converter said stands on the line below: the last line of its error output.
-    EXPECT_EQ(
-        errorListing("/lad/PROVA.KOP", "n", "avviso\ntravessa: impossibile scrivere il file AWL x.\n \n"),
-        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il file AWL "
-        "x.");
-    // The reason after the instruction-list file's path stands on a line of its own.
-    EXPECT_EQ(
-        errorListing("/lad/PROVA.KOP", "n",
-                     "travessa: impossibile scrivere il file AWL /lad/PROVA.awl. Permesso negato: "
-                     "il file o la sua cartella non si possono scrivere.\n"),
-        "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il "
-        "file AWL /lad/PROVA.awl.\r\nPermesso negato: il file o la sua cartella non si possono scrivere.");
+    EXPECT_EQ(errorListing("/lad/PROVA.KOP", "n", "avviso\ntravessa: disco pieno.\n \n"),
+              "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: disco pieno.");
+    // Its report of an instruction-list file it could not write stands there line by line.
+    EXPECT_EQ(errorListing("/lad/PROVA.KOP", "n",
+                           "avviso\n" + awlNotWrittenReport("/lad/PROVA.awl", "Permesso negato.") + " \n"),
+              "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il "
+              "file AWL PROVA.awl\r\nnella cartella /lad\r\nPermesso negato.");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "3", " \n"),
               "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network 3");
 }
@@ -83,7 +80,7 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         {ConverterEnd::Crashed, 11, "", K::Failed, "si \xE8 interrotto"},
         {ConverterEnd::TimedOut, 0, "0", K::Failed, "entro 30 secondi"},
         {ConverterEnd::CannotStart, 0, "", K::Failed, "Impossibile avviare il convertitore"},
-        {ConverterEnd::StaleResult, 0, "0", K::Failed, "Impossibile cancellare il risultato precedente"},
+        {ConverterEnd::NoWorkDir, 0, "", K::Failed, "Impossibile creare la cartella di lavoro"},
     };
     for (const Case& c : cases) {
         const ExportVerdict v = judgeConverterRun(c.end, c.exitCode, c.token);

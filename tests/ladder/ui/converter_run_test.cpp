@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 using namespace brenvik::ladder;
@@ -28,7 +29,7 @@ TEST(ConverterRun, ReportsAProgramThatCannotStartOrDoesNotEnd) {
         ++reports;
     };
 
-    ASSERT_TRUE(run.start(dir.filePath("nessun-programma"), dir.filePath("a.KOP"), dir.path()));
+    ASSERT_TRUE(run.start(dir.filePath("nessun-programma"), dir.filePath("a.KOP")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
     EXPECT_EQ(outcome->end, ConverterEnd::CannotStart);
     EXPECT_FALSE(run.running());
@@ -37,24 +38,24 @@ TEST(ConverterRun, ReportsAProgramThatCannotStartOrDoesNotEnd) {
     if (sleep.isEmpty()) GTEST_SKIP() << "no sleep program";
     outcome.reset();
     run.setTimeoutMs(100);
-    ASSERT_TRUE(run.start(sleep, "30", dir.path()));
-    EXPECT_FALSE(run.start(sleep, "30", dir.path())); // one run at a time
+    ASSERT_TRUE(run.start(sleep, "30"));
+    EXPECT_FALSE(run.start(sleep, "30")); // one run at a time
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
     EXPECT_EQ(outcome->end, ConverterEnd::TimedOut);
     QTest::qWait(50);      // the end of the killed process is no second report
     EXPECT_EQ(reports, 2); // cannot start, then the time limit
 }
 
-// The run reports how the converter ended and its exit code; a "conver.err" that cannot be
-// deleted stops the run before anything starts.
-TEST(ConverterRun, ReportsCrashesExitCodesAndAResultThatCannotBeDeleted) {
+// The run reports how the converter ended, its exit code and the "conver.err" it left in the
+// folder made for it.
+TEST(ConverterRun, ReportsCrashesExitCodesAndTheResultOfItsOwnFolder) {
     QTemporaryDir dir;
     ConverterRun run;
     std::vector<ConverterOutcome> outcomes;
     run.onDone = [&](const ConverterOutcome& o) { outcomes.push_back(o); };
     auto runOnce = [&](const QString& program) {
         outcomes.clear();
-        EXPECT_TRUE(run.start(program, dir.filePath("a.KOP"), dir.path()));
+        EXPECT_TRUE(run.start(program, dir.filePath("a.KOP")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !run.running(); }, 5000));
         QTest::qWait(20);
         EXPECT_EQ(outcomes.size(), 1u);
@@ -70,10 +71,19 @@ TEST(ConverterRun, ReportsCrashesExitCodesAndAResultThatCannotBeDeleted) {
     o = runOnce(fakeConverter(dir, "crash", "printf 0 > conver.err; kill -SEGV $$"));
     EXPECT_EQ(o.end, ConverterEnd::Crashed);
 
-    const QString never = fakeConverter(dir, "never", "printf 0 > ran; printf 0 > conver.err; exit 0");
-    QFile::remove(dir.filePath("conver.err"));
-    ASSERT_TRUE(QDir(dir.path()).mkpath("conver.err/inside")); // cannot be deleted as a file
-    o = runOnce(never);
-    EXPECT_EQ(o.end, ConverterEnd::StaleResult);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("ran")));
+    // Its current directory is a new folder that only this user may enter, removed after the
+    // run; the ladder file goes with its full path.
+    o = runOnce(fakeConverter(
+        dir, "where",
+        "printf '%s\\n' \"$PWD\" \"$1\" > \"${1%.KOP}.run\"; stat -c '%a %u' . >> \"${1%.KOP}.run\"; "
+        "printf 5 > conver.err; exit 5"));
+    EXPECT_EQ(o.result, "5");
+    QFile seen(dir.filePath("a.run"));
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(seen.readAll()).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_NE(lines[0], dir.path());
+    EXPECT_FALSE(QFileInfo::exists(lines[0])) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], dir.filePath("a.KOP"));
+    EXPECT_EQ(lines[2], QString("700 %1").arg(::geteuid()));
 }

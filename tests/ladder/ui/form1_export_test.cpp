@@ -3,6 +3,7 @@
 #include "ladder/ui/form1_fixture.h"
 
 #include "fake_converter.h"
+#include "student_run.h"
 
 #include "common/core/text_file.h"
 #include "ladder/ui/listato_window.h"
@@ -11,12 +12,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brenvik;
 using namespace brenvik::ladder;
@@ -64,8 +73,8 @@ TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
     EXPECT_FALSE(form.listato()->isVisible());
 }
 
-// A converter that crashed, whose exit code disagrees with its token, or a result of an earlier
-// run that cannot be deleted: one message each, and no listing passes for a converted one.
+// A converter that crashed, or whose exit code disagrees with its token: one message each, and no
+// listing passes for a converted one.
 TEST_F(Editor, AFailedExportIsNeverShownAsASuccess) {
     QTemporaryDir dir;
     drawRung();
@@ -84,14 +93,9 @@ TEST_F(Editor, AFailedExportIsNeverShownAsASuccess) {
          "Il convertitore travessa ha dato un esito incoerente"},
         {"0 with exit 2", "printf 0 > conver.err; exit 2",
          "Il convertitore travessa ha dato un esito incoerente"},
-        {"stale result", "printf 0 > conver.err; exit 0", "Impossibile cancellare il risultato precedente"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string(c.name) == "stale result") {
-            QFile::remove(dir.filePath("conver.err"));
-            ASSERT_TRUE(QDir(dir.path()).mkpath("conver.err/x"));
-        }
         dialogs.messages.clear();
         form.setConverterProgram(test::fakeConverter(dir, c.name, c.script));
         form.genera_awl_Click();
@@ -125,42 +129,140 @@ TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
                                 "\u00E8 di sola lettura."));
 }
 
-// An instruction-list file the converter cannot write is no fault of the diagram: the reason the
-// converter gives stands under the listing's error text.
-TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsToldUnderTheErrorListing) {
+// An instruction-list file the student cannot write is no fault of the diagram. In a class folder
+// two levels down, the listing names the file within the window's width, with no scrolling, on a
+// line of its own; its folder follows, and the converter's reason stands whole on the next line.
+TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth) {
     QTemporaryDir dir;
-    const QString awl = dir.filePath("prova.awl");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath("scuola/Classe3B/Automazione/Esercitazioni/Settimana07");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const uid_t student = test::studentUid(test::kStudentA);
+    const QString awl = folder + "/prova.awl";
     ASSERT_TRUE(writeFileAtomic(QFile::encodeName(awl).toStdString(), "LD I0.0\r\n"));
+    for (const QString& path : {folder, awl})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), student, student), 0);
     ASSERT_TRUE(QFile::setPermissions(awl, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    drawRung();
-    dialogs.answers = {Risposta::Si};
-    dialogs.savePath = dir.filePath("prova.KOP");
-    form.setConverterProgram(TRAVESSA_PROGRAM);
-    form.genera_awl_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    ASSERT_TRUE(form.listato()->isVisible());
-    EXPECT_EQ(form.listato()->listing(), "- ERRORI NEL FILE  " + dir.filePath("prova.KOP") +
-                                             " -\nal Network n\n" +
-                                             "travessa: impossibile scrivere il file AWL " + awl + ".\n" +
-                                             QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES))));
+
+    test::StudentRun run(test::kStudentA, [&]() -> std::string {
+        drawRung();
+        dialogs.answers = {Risposta::Si};
+        dialogs.savePath = folder + "/prova.KOP";
+        form.setConverterProgram(TRAVESSA_PROGRAM);
+        form.genera_awl_Click();
+        if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 20000)) return "no end";
+        if (!dialogs.messages.isEmpty()) return "messages: " + dialogs.messages.join("|").toStdString();
+        ListatoWindow* listato = form.listato();
+        if (!listato->isVisible()) return "no listing";
+        // The name on the line of the converter's text, the folder on one of its own, the reason
+        // after it, broken at a blank.
+        const QStringList expected = {"- ERRORI NEL FILE  " + folder + "/prova.KOP -",
+                                      "al Network n",
+                                      "travessa: impossibile scrivere il file AWL prova.awl",
+                                      "nella cartella",
+                                      folder,
+                                      "Permesso negato: il file o la sua cartella non si possono",
+                                      "scrivere."};
+        const QString listing = listato->listing();
+        if (listing != expected.join('\n')) return "listing:\n" + listing.toStdString();
+        // Where each line ends in the box, as shown (scrolled to the left): all but the heading
+        // and the folder within the visible width.
+        QPlainTextEdit* box = listato->text();
+        QCoreApplication::processEvents();
+        const int visible = box->viewport()->width();
+        for (int line : {2, 5, 6}) {
+            QTextCursor at(box->document()->findBlockByNumber(line));
+            at.movePosition(QTextCursor::EndOfBlock);
+            if (const int ends = box->cursorRect(at).left();
+                ends > visible || box->horizontalScrollBar()->value() != 0)
+                return "line " + std::to_string(line) + " ends at " + std::to_string(ends) + ", visible " +
+                       std::to_string(visible);
+        }
+        return {};
+    });
+    EXPECT_EQ(run.report(), "");
+    std::string kept;
+    ASSERT_TRUE(readFileBytes(QFile::encodeName(awl).toStdString(), kept));
+    EXPECT_EQ(kept, "LD I0.0\r\n");
 }
 
-// A save that fails at the start of an export ends it with the save's message, and the listing of
-// an export before is hidden, as after every other failure; the converter is not started.
-TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBefore) {
+// A save that fails at the start of an export (a read-only ladder file) ends it with the save's
+// message; the listing of an export before is hidden before that message shows, as after every
+// other failure, and the converter is not started.
+TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBeforeItsMessage) {
     QTemporaryDir dir;
     drawRung();
+    dialogs.savePath = dir.filePath("a.KOP");
+    ASSERT_TRUE(model.salva_file());
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("a.KOP"), QFile::ReadOwner | QFile::ReadGroup));
+    drop(CONTATTO_APERTO, 1, 3);
+    form.contactPicker()->okButton()->click();
+    ASSERT_TRUE(model.modificato);
     form.listato()->setListing("vecchio listato");
     form.listato()->show();
+    std::optional<bool> listingShown; // when the message is shown
+    dialogs.onMessage = [&](const QString&) { listingShown = form.listato()->isVisible(); };
     dialogs.answers = {Risposta::Si};
-    dialogs.savePath = dir.filePath("manca/a.KOP");
-    form.setConverterProgram(test::fakeConverter(dir, "travessa", "touch avviato; printf 0 > conver.err"));
+    form.setConverterProgram(
+        test::fakeConverter(dir, "travessa", "touch \"${1%.KOP}.avviato\"; printf 0 > conver.err"));
     form.genera_awl_Click();
-    EXPECT_EQ(dialogs.messages, QStringList{"Errore nel salvataggio file\r\nLa cartella non esiste."});
+    EXPECT_EQ(dialogs.messages, QStringList{"Errore nel salvataggio file\r\n" +
+                                            QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES)))});
+    EXPECT_EQ(listingShown, false);
     EXPECT_FALSE(form.listato()->isVisible());
     EXPECT_FALSE(form.converter().running());
-    EXPECT_FALSE(QFile::exists(dir.filePath("avviato")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.avviato")));
+}
+
+// Two students export in one class folder that everybody may write (sticky, as /tmp), one after
+// the other and then at the same moment: neither's result blocks or passes for the other's, and
+// each sees the listing of its own rung, which its own instruction list holds.
+TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString classe = dir.filePath("classe");
+    ASSERT_TRUE(QDir().mkdir(classe));
+    ASSERT_EQ(::chmod(QFile::encodeName(classe).constData(), 01777), 0);
+    const auto exportAs = [&](const QString& name, int bit, test::Gate* gate) {
+        return [this, &classe, name, bit, gate]() -> std::string {
+            drawRung(bit);
+            const QString kop = classe + "/" + name + ".KOP";
+            dialogs.answers = {Risposta::Si};
+            dialogs.savePath = kop;
+            form.setConverterProgram(TRAVESSA_PROGRAM);
+            if (gate) gate->pass();
+            form.genera_awl_Click();
+            if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 20000)) return "no end";
+            const QString listing = form.listato()->listing();
+            std::string awl;
+            readFileBytes(QFile::encodeName(classe + "/" + name + ".awl").toStdString(), awl);
+            const std::string mine = "I0." + std::to_string(bit);
+            if (!dialogs.messages.isEmpty() || !form.listato()->isVisible() ||
+                !listing.startsWith("------- FORMATO AWL file " + kop + " -----\n") ||
+                !listing.contains(QString::fromStdString(mine)) || awl.find(mine) == std::string::npos)
+                return "messages: " + dialogs.messages.join("|").toStdString() + "\nlisting:\n" +
+                       listing.toStdString() + "\nawl:\n" + awl;
+            return {};
+        };
+    };
+    {
+        SCOPED_TRACE("one after the other");
+        test::StudentRun anna(test::kStudentA, exportAs("anna", 1, nullptr));
+        EXPECT_EQ(anna.report(), "");
+        test::StudentRun bruno(test::kStudentB, exportAs("bruno", 2, nullptr));
+        EXPECT_EQ(bruno.report(), "");
+    }
+    {
+        SCOPED_TRACE("at the same moment");
+        test::Gate gate;
+        test::StudentRun anna(test::kStudentA, exportAs("anna", 3, &gate));
+        test::StudentRun bruno(test::kStudentB, exportAs("bruno", 4, &gate));
+        gate.open();
+        EXPECT_EQ(anna.report(), "");
+        EXPECT_EQ(bruno.report(), "");
+    }
+    // No result is left in the class folder.
+    EXPECT_FALSE(QFileInfo::exists(classe + "/conver.err"));
 }
 
 // Every export that shows a listing brings the listing window back to the front, from minimised
@@ -170,7 +272,7 @@ TEST_F(Editor, EveryListingComesBackToTheFrontAndAFailureHidesTheOldOne) {
     drawRung();
     dialogs.answers = {Risposta::Si};
     dialogs.savePath = dir.filePath("a.KOP");
-    const char* converted = "printf 'LD I0.5\\r\\n' > a.awl; printf 0 > conver.err; exit 0";
+    const char* converted = "printf 'LD I0.5\\r\\n' > \"${1%.KOP}.awl\"; printf 0 > conver.err; exit 0";
     struct Step {
         const char* name;
         const char* script;

@@ -33,6 +33,7 @@ struct FakeDialogs : ScalernoDialogs {
     std::function<bool(QPrinter&)> printer;
     QStringList questions;
     QStringList messages;
+    std::function<void(const QString&)> onMessage; // called as the message is shown
 
     Risposta askYesNoCancel(const QString& q) override {
         questions << q;
@@ -45,7 +46,10 @@ struct FakeDialogs : ScalernoDialogs {
         questions << q;
         return false;
     }
-    void message(const QString& text) override { messages << text; }
+    void message(const QString& text) override {
+        messages << text;
+        if (onMessage) onMessage(text);
+    }
     std::optional<QString> chooseSavePath(const QString&) override { return savePath; }
     std::optional<QString> chooseOpenPath() override { return std::nullopt; }
     bool choosePrinter(QPrinter& p) override { return printer && printer(p); }
@@ -70,10 +74,10 @@ struct Editor : ::testing::Test {
         QCoreApplication::sendEvent(form.canvas(), &event);
     }
 
-    // Contact I0.5 and coil Q0.0 on the first network.
-    void drawRung() {
+    // Contact I0.`bit` (I0.5 unless told) and coil Q0.0 on the first network.
+    void drawRung(int bit = 5) {
         drop(CONTATTO_APERTO, 1, 2);
-        form.contactPicker()->list("Inputs")->setCurrentRow(5);
+        form.contactPicker()->list("Inputs")->setCurrentRow(bit);
         form.contactPicker()->okButton()->click();
         drop(BOBINA, 1, 20);
         form.outputPicker()->okButton()->click();

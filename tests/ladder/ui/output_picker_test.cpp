@@ -25,12 +25,17 @@ TEST(OutputPicker, CountsOnlyForSetAndResetWithinOneToHundred) {
     p.upButton()->click();
     EXPECT_EQ(p.countBox()->text(), "100");
 
-    p.countBox()->setText("101");
-    p.okButton()->click();
-    EXPECT_TRUE(r.commits.empty());
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], "Attenzione Valore conteggio non ammesso");
-    EXPECT_TRUE(p.isOpen());
+    // A refused count says which counts are allowed, under its own text.
+    for (const char* typed : {"101", "999", "0"}) {
+        r.messages.clear();
+        p.countBox()->setText(typed);
+        p.okButton()->click();
+        EXPECT_TRUE(r.commits.empty());
+        EXPECT_EQ(r.messages, std::vector<QString>{"Attenzione Valore conteggio non ammesso\r\n"
+                                                   "Valori ammessi: da 1 a 100."})
+            << typed;
+        EXPECT_TRUE(p.isOpen());
+    }
 
     p.list("Counters")->setCurrentRow(26); // C26
     p.countBox()->setText("8");
