@@ -14,15 +14,27 @@ namespace brenvik {
 namespace {
 
 template <typename Widget> void shrinkUntil(Widget* w, const std::function<bool()>& fits) {
-    QFont f = w->font();
-    if (f.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
-    while (!fits() && f.pointSizeF() - kFitStepPoints >= kFitSmallestPoints) {
-        f.setPointSizeF(f.pointSizeF() - kFitStepPoints);
-        w->setFont(f);
-    }
+    const QFont start = w->font();
+    if (start.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
+    fitPoints(start.pointSizeF(), [&](double points) {
+        // A text that fits as it is keeps the font it inherits.
+        if (w->font().pointSizeF() != points) {
+            QFont f = start;
+            f.setPointSizeF(points);
+            w->setFont(f);
+        }
+        return fits();
+    });
 }
 
 } // namespace
+
+double fitPoints(double start, const std::function<bool(double points)>& fitsAt, double smallest) {
+    double points = start;
+    while (!fitsAt(points) && points - kFitStepPoints >= smallest)
+        points -= kFitStepPoints;
+    return points;
+}
 
 QRect groupBoxTitleRect(const QGroupBox* box) {
     QStyleOptionGroupBox option;

@@ -217,7 +217,7 @@ void OperandListGroup::layCaptions() {
     if (base.pointSizeF() <= 0) return; // a pixel-sized font is laid out on purpose
     // The largest size at which every caption fits: a caption wider than its place takes room on
     // its left, up to one list gap from the caption before it, and keeps that gap to the next.
-    for (double points = base.pointSizeF();; points -= kFitStepPoints) {
+    fitPoints(base.pointSizeF(), [&](double points) {
         QFont font = base;
         font.setPointSizeF(points);
         const QFontMetrics fm(font);
@@ -240,8 +240,8 @@ void OperandListGroup::layCaptions() {
             previousEnd = box.left() + std::min(need, box.width());
             allFit = allFit && labelFits(caption);
         }
-        if (allFit || points - kFitStepPoints < kFitSmallestPoints) return;
-    }
+        return allFit;
+    });
 }
 
 QListWidget* OperandListGroup::list(const char* name) const {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace brenvik;
 
 TEST(TextFit, ANarrowLabelShrinksItsFontUntilTheTextFitsAndAWideOneKeepsIt) {
@@ -70,5 +72,29 @@ TEST(TextFit, ATextTooTallForItsPlaceShrinksEvenWhenItsWidthFits) {
             EXPECT_TRUE(labelFits(&label) || label.font().pointSizeF() == 6) << c.height;
             EXPECT_TRUE(titleFits(&box) || box.font().pointSizeF() == 6) << c.height;
         }
+    }
+}
+
+// Every fitted text shrinks by one step to the largest size that fits, no smaller than its use
+// allows (a size that does not fall on a step stops short of it), and is left set at that size.
+TEST(TextFit, ASizeShrinksByStepsToTheLargestThatFitsAndNeverBelowTheSmallestAllowed) {
+    struct Case {
+        double start, largestFitting, smallest, chosen;
+    };
+    for (const Case c : {Case{8, 7, kFitSmallestPoints, 7}, Case{8, 0, kFitSmallestPoints, 6},
+                         Case{7, 0, 5, 5}, Case{8.25, 0, 5, 5.25}, Case{5.5, 0, kFitSmallestPoints, 5.5}}) {
+        std::vector<double> tried;
+        const double chosen = fitPoints(
+            c.start,
+            [&](double points) {
+                tried.push_back(points);
+                return points <= c.largestFitting;
+            },
+            c.smallest);
+        EXPECT_EQ(chosen, c.chosen) << c.start << " " << c.smallest;
+        ASSERT_FALSE(tried.empty());
+        EXPECT_EQ(tried.back(), chosen) << c.start;
+        for (std::size_t i = 1; i < tried.size(); ++i)
+            EXPECT_EQ(tried[i - 1] - tried[i], kFitStepPoints) << c.start;
     }
 }

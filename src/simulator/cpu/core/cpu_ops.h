@@ -37,6 +37,9 @@ struct CpuOps {
     static PlcMemory& mem(PlcCpu& cpu) { return cpu.mem_; }
     static void writeFronte(PlcCpu& cpu, int line, std::int16_t v) { cpu.writeFronte(line, v); }
     static void writeOutputBits(PlcCpu& cpu, int k, std::uint8_t bits) { cpu.writeOutputBits(k, bits); }
+    static void setOutputValue(PlcCpu& cpu, int k, std::int16_t valore, std::uint8_t bits) {
+        cpu.setOutputValue(k, valore, bits);
+    }
     static void outputTouched(PlcCpu& cpu, int k) { cpu.outputTouched(k); }
 };
 

@@ -164,8 +164,7 @@ bool CpuOps::wordOp(PlcCpu& cpu, const DecodedLine& d, unsigned stack) {
         if (d.a2 != Area::QB || !in(d.n2, kNumIPBytes)) return false;
         // The terminals take the byte at once, and its value and text with them.
         const std::uint8_t bits = Setta_ByteIP(v1);
-        m.IP_Out[d.n2].Valore = static_cast<std::int16_t>(v1);
-        writeReversedText(m.IP_Out[d.n2].Testo_Bit, bits);
+        setOutputValue(cpu, d.n2, static_cast<std::int16_t>(v1), bits);
         writeOutputBits(cpu, d.n2, bits);
         return true;
     }

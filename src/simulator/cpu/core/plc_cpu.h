@@ -146,6 +146,10 @@ private:
     void setOutImage(int k, int first, int n, std::uint8_t v);
     // Image and terminal bits 0..7 of IP_Out[k] from `bits` (BIW).
     void writeOutputBits(int k, std::uint8_t bits);
+    // The value of IP_Out[k] and its text, which shows `bits` (the byte the value writes; BIW
+    // writes the magnitude of a negative value): the only writer of either, so that the two
+    // boxes of the byte in the element-state window never disagree.
+    void setOutputValue(int k, std::int16_t valore, std::uint8_t bits);
     // The terminals, value or text of IP_Out[k] were written outside the end of the scan.
     void outputTouched(int k) { outSettled_ = static_cast<std::uint8_t>(outSettled_ & ~(1u << k)); }
     // The held program is the one decoded (no newer compile since) and has this line.

@@ -73,6 +73,12 @@ void PlcCpu::writeOutputBits(int k, std::uint8_t bits) {
     outputTouched(k);
 }
 
+void PlcCpu::setOutputValue(int k, std::int16_t valore, std::uint8_t bits) {
+    Byte_IP& b = mem_.IP_Out[k];
+    b.Valore = valore;
+    writeReversedText(b.Testo_Bit, bits);
+}
+
 // The image byte is the one the program's writes kept; terminals, value and text are written
 // only when it differs from the last one handed out (or something else wrote them since).
 void PlcCpu::Setta_Uscite() {
@@ -82,8 +88,7 @@ void PlcCpu::Setta_Uscite() {
         if (!(outSettled_ & mask) || outSent_[k] != v) {
             Byte_IP& b = mem_.IP_Out[k];
             unpackBits(b.Bit_Fisico, v);
-            b.Valore = static_cast<std::int16_t>(v);
-            writeReversedText(b.Testo_Bit, v);
+            setOutputValue(k, v, v);
             outSent_[k] = v;
             outSettled_ = static_cast<std::uint8_t>(outSettled_ | mask);
         }
@@ -97,8 +102,7 @@ void PlcCpu::Reset_IP_Out() {
         Byte_IP& b = mem_.IP_Out[k];
         for (int i = 0; i < 8; ++i)
             b.Bit_Fisico[i] = b.Bit_Immagine[i] = 0;
-        b.Valore = 0;
-        writeReversedText(b.Testo_Bit, 0);
+        setOutputValue(k, 0, 0);
         outImage_[k] = 0;
         outputTouched(k);
     }

@@ -1,6 +1,7 @@
 // Painting and mouse handling of the panel views.
 #include "simulator/cpu/ui/panel_widgets.h"
 
+#include "common/ui/text_fit.h"
 #include "common/ui/text_qt.h"
 
 #include <QMouseEvent>
@@ -16,6 +17,8 @@ namespace {
 constexpr int kInputLedLeft[8] = {190, 420, 630, 840, 1050, 1260, 1480, 1690};
 constexpr int kOutputLedLeft[8] = {260, 460, 690, 900, 1100, 1320, 1530, 1740};
 constexpr int kLedSize = 240;
+// The smallest type of a row's caption, which stands in a narrower gap than a window's text.
+constexpr double kSmallestCaptionPoints = 5;
 constexpr int kSwitchLeft[8] = {225, 450, 675, 885, 1110, 1320, 1530, 1725};
 
 QColor ledColor(LedColor c) {
@@ -123,10 +126,14 @@ QFont LedRowView::captionFont() const {
     const QString caption = fromBytes(row_.Caption());
     QFont cap("MS Serif");
     cap.setBold(true);
-    double size = 8.25; // a smaller type where the gap is narrow
-    cap.setPointSizeF(size);
-    while (size > 5 && QFontMetrics(cap).horizontalAdvance(caption) > captionRect().width())
-        cap.setPointSizeF(size -= 0.5);
+    // A smaller type where the gap is narrow.
+    fitPoints(
+        8.25,
+        [&](double points) {
+            cap.setPointSizeF(points);
+            return QFontMetrics(cap).horizontalAdvance(caption) <= captionRect().width();
+        },
+        kSmallestCaptionPoints);
     return cap;
 }
 

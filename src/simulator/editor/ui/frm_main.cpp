@@ -316,7 +316,7 @@ void FrmMain::resetWindow() {
         c->setChecked(false);
     for (QLabel* l : etNR_)
         l->clear();
-    panels_[0]->setText(QStringLiteral("File:"));
+    panels_[0]->setText(QString::fromLatin1(t::kStatusNoFile));
     panels_[1]->clear();
     panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     while (tabSP_->count() > 0)
@@ -357,7 +357,7 @@ void FrmMain::loadByMode() {
     sstb2_->setCurrentIndex(0);
     switch (code_.Modo_Editor) {
     case Editor_Modifica:
-        panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+        showProjectName();
         if (!readProject()) {
             dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
             break;

@@ -105,6 +105,7 @@ private:
     void buildStatusBar();
     void resetWindow();
     void loadByMode();
+    void showProjectName(); // status panel 1: "File: " and Nome_Progetto
     // CompileHost: the window's steps of the save, compile and load flows.
     bool saveCommand() override { return saveProject(); }
     ParserOptions parserOptions() const override;

@@ -31,9 +31,9 @@ bool FrmMain::readProject() {
         refreshProcedureTabs(0);
         setWindowText(txtList_, std::string());
         setWindowText(txtP_, std::string());
-        panels_[1]->setText(QStringLiteral("List: 0   SBR: 0"));
-        panels_[0]->setText(QStringLiteral("File:"));
-        panels_[2]->setText(QStringLiteral("Read Error"));
+        panels_[1]->setText(QString::fromLatin1(t::kStatusReadErrorCounts));
+        panels_[0]->setText(QString::fromLatin1(t::kStatusNoFile));
+        panels_[2]->setText(QString::fromLatin1(t::kStatusReadError));
         gestioneVoci(0);
         cmdNet_[1]->setEnabled(false);
         state_.Modificato = false;
@@ -47,14 +47,17 @@ bool FrmMain::readProject() {
     return true;
 }
 
+void FrmMain::showProjectName() {
+    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+}
+
 void FrmMain::showProjectRead(const ReadOutcome& outcome) {
     etNR_[2]->setText(QString::number(outcome.linesRead - 1));
     setWindowText(txtList_, code_.Testo_Main);
     refreshProcedureTabs(code_.N_SBR > 0 ? 1 : 0);
     showProcedure(code_.N_SBR > 0 ? 1 : 0);
     cmdNet_[1]->setEnabled(code_.N_SBR > 0);
-    panels_[1]->setText(
-        fromBytes("List:" + t::basicStr(code_.N_Righe) + "  SBR:" + t::basicStr(code_.N_SBR)));
+    panels_[1]->setText(fromBytes(readStatusText(code_)));
     // A project just read is not compiled yet, and an earlier read error no longer holds.
     panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;
@@ -63,7 +66,7 @@ void FrmMain::showProjectRead(const ReadOutcome& outcome) {
 
 void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
     unsetCursor();
-    panels_[2]->setText(QStringLiteral("Read Error"));
+    panels_[2]->setText(QString::fromLatin1(t::kStatusReadError));
     setWindowText(txtLst_, readErrorListing(outcome));
     sstb2_->setCurrentIndex(2);
 }
@@ -72,7 +75,7 @@ bool FrmMain::saveProject() {
     int lastLine = 0;
     if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
     code_.Nome_Progetto = displayName(state_.Percorso_Salvato);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    showProjectName();
     etNR_[2]->setText(QString::number(lastLine));
     // A later "&Modifica Progetto" reopens the file just written, not an older one.
     code_.Path_Progetto = state_.Percorso_Salvato;
@@ -90,7 +93,7 @@ void FrmMain::fileNew() {
     cmdNet_[1]->setEnabled(false);
     gestioneVoci(1);
     code_.Nome_Progetto = t::kNoName;
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    showProjectName();
     panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;
     unsaved_ = false;
@@ -108,7 +111,7 @@ void FrmMain::fileOpen() {
     setCursor(Qt::WaitCursor);
     code_.Path_Progetto = *path;
     code_.Nome_Progetto = displayName(*path);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    showProjectName();
     const bool ok = readProject();
     unsetCursor();
     if (!ok) {
@@ -166,7 +169,7 @@ void FrmMain::importTxt() {
     }
     code_.Path_Progetto = *path;
     code_.Nome_Progetto = displayName(*path);
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    showProjectName();
     const std::string text = toCoreText(toWindowText(bytes));
     const int tab = sstb2_->currentIndex();
     if (tab == 0) {

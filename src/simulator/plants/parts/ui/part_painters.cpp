@@ -1,6 +1,8 @@
 // QPainter drawings of the plant building blocks.
 #include "simulator/plants/parts/ui/part_painters.h"
 
+#include "common/ui/text_fit.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -275,12 +277,15 @@ void supply(QPainter& p, const QRectF& r) {
 
 QRectF fitType(QPainter& p, const QString& text, qreal pointSize, bool bold,
                const std::function<bool(const QRectF&)>& fits) {
-    setFont(p, pointSize, bold);
-    QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(text);
-    while (pointSize > kSmallestType && !fits(ink)) {
-        setFont(p, pointSize -= 0.5, bold);
-        ink = QFontMetricsF(p.font()).tightBoundingRect(text);
-    }
+    QRectF ink;
+    fitPoints(
+        pointSize,
+        [&](double points) {
+            setFont(p, points, bold);
+            ink = QFontMetricsF(p.font()).tightBoundingRect(text);
+            return fits(ink);
+        },
+        kSmallestType);
     return ink;
 }
 
@@ -322,10 +327,10 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.drawRect(insideLine(r));
     if (!title.isEmpty()) {
         // The title stays within its frame: a smaller type where the frame is narrow.
-        int size = 8;
-        setFont(p, size, true);
-        while (size > 6 && QFontMetricsF(p.font()).horizontalAdvance(title) + 14 > r.width())
-            setFont(p, --size, true);
+        fitPoints(8, [&](double points) {
+            setFont(p, points, true);
+            return QFontMetricsF(p.font()).horizontalAdvance(title) + 14 <= r.width();
+        });
         const QFontMetricsF fm(p.font());
         const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2,
                                std::min(fm.horizontalAdvance(title) + 6, r.width() - 8), fm.height());

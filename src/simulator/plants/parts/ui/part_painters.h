@@ -49,9 +49,10 @@ void motorName(QPainter& p, const QRectF& motor, const QString& name);
 QRectF insideLine(const QRectF& r, qreal penWidth = 1);
 // The three-phase supply bar with "L1 L2 L3"; returns nothing, wires leave from the bottom.
 void supply(QPainter& p, const QRectF& r);
-// The smallest type a drawing fits its texts to: still read at a glance on the plants.
+// The smallest type a drawing fits its texts to, below the windows' own: the address boxes of
+// the plants are smaller than a line of window text, and still read at a glance.
 inline constexpr qreal kSmallestType = 5;
-// Sets the painter's font to `pointSize` points, shrunk half a point at a time down to
+// Sets the painter's font to `pointSize` points, shrunk as a window's text is (fitPoints) down to
 // kSmallestType until `fits` accepts the tight box of the glyphs of `text` (about the text's
 // origin); returns that box.
 QRectF fitType(QPainter& p, const QString& text, qreal pointSize, bool bold,

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace brenvik::transport {
 
 QColor vbColour(int n) {
@@ -34,11 +36,14 @@ void display(QPainter& p, const QRectF& r, const QString& text, const QColor& ba
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(background);
     p.drawRect(r);
-    // The value a blank pixel inside the outline all round, in a smaller type where it is too wide.
-    paint::fitType(p, text, pointSize, bold, [&](const QRectF& glyphs) {
+    // The value a blank pixel inside the outline all round, in a smaller type where it is too wide:
+    // its glyphs are fitted and centred alike, whatever room the font keeps above and below them.
+    const QRectF ink = paint::fitType(p, text, pointSize, bold, [&](const QRectF& glyphs) {
         return glyphs.width() + 4 <= r.width() && glyphs.height() + 4 <= r.height();
     });
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawText(
+        QPointF(std::round(r.center().x() - ink.center().x()), std::round(r.center().y() - ink.center().y())),
+        text);
     p.restore();
 }
 

@@ -18,7 +18,8 @@ QColor vbColour(int n);
 
 // A filled rectangle (or ellipse) with a hatch over its fill colour and a black outline inside r.
 void hatched(QPainter& p, const QRectF& r, const QColor& fill, Qt::BrushStyle hatch, bool ellipse = false);
-// A bordered display: `text` centred on `background`.
+// A bordered display: the glyphs of `text` centred on `background`, in a smaller type where they
+// would come nearer the outline than a blank pixel.
 void display(QPainter& p, const QRectF& r, const QString& text, const QColor& background, bool bold = false,
              int pointSize = 7);
 // The up/down arrows of a spinner, upper half and lower half of r.
