@@ -90,11 +90,12 @@ void appendNames(std::string_view path, std::deque<std::string>& names, bool fro
 }
 
 // Whether a symbolic link standing in `folder` may be followed by this user. Where others may
-// plant links (a sticky folder that others or its group may write, such as a class folder) only a
-// link of this user or of the folder's owner is followed: the rule of the system's own link
-// protection, kept here whether or not the system has it switched on.
+// plant links (a folder that anyone but its owner may write, such as a class folder, sticky or not)
+// only a link of this user or of the folder's owner is followed: the rule of the system's own link
+// protection for sticky folders, kept here for every shared folder and whether or not the system
+// has it switched on.
 bool mayFollow(const struct stat& folder, const struct stat& link) {
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWOTH | S_IWGRP)) != 0;
+    const bool shared = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
@@ -390,6 +391,20 @@ int writeInPlace(int dirFd, const std::string& name, std::string_view bytes, int
     return ::close(fd.release()) == 0 ? 0 : lastError();
 }
 
+// Whether the name holds, after the rename, the file that this save wrote (`written`, a descriptor
+// of it): 0, or why not. In a folder others may write, another user may have put a file of theirs
+// under the temporary name before the rename, which then gave the name to that file (EBUSY). A
+// regular file of the same owner is another save of the same file, which may rename its own over
+// this one at any moment.
+int checkRenamed(int dirFd, const std::string& name, int written) {
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(written, &mine) != 0) return lastError();
+    const bool kept = ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      (sameFile(mine, named) || (S_ISREG(named.st_mode) && named.st_uid == mine.st_uid));
+    return kept ? 0 : EBUSY;
+}
+
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
 void syncFolder(int dirFd) {
     const UniqueFd fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -463,6 +478,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return fail(lastError());
     if (::close(fd.release()) != 0) return fail(lastError());
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
+    if (const int error = checkRenamed(dir, name, lockHolder.get())) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     if (!replacing && (created & kOwnerRights) == 0)

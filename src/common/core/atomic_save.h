@@ -10,11 +10,14 @@
 // opened).
 // A text longer than the process's file-size limit (ulimit -f) fails with EFBIG before anything
 // changes. A read-only file is never replaced. Symbolic links are followed only where the system's
-// link protection would let this user follow them: in a sticky folder that others or its group may
-// write, a link of another user (not the folder's owner) is refused (ELOOP) and nothing is written
-// anywhere. A link that is followed has the file it points to written (created when the link
-// dangles) and stays a link. A replaced file keeps its permissions, owner and group; a new one gets
-// 0666 less the umask.
+// link protection would let this user follow them in a sticky folder: in a folder that anyone but
+// its owner may write (its group or others, sticky or not, such as a class folder), a link of
+// another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere. A link
+// that is followed has the file it points to written (created when the link dangles) and stays a
+// link. In a folder without the sticky bit another user may also move a file of theirs to the
+// temporary name before the rename: the name is checked after the rename, and a save that finds
+// another user's file there fails (EBUSY), for the name no longer holds its text. A replaced file
+// keeps its permissions, owner and group; a new one gets 0666 less the umask.
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
 // promises less. Saves of one file written in place take turns on the file's exclusive lock (a

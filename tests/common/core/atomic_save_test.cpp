@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include <cstddef>
 #include <linux/audit.h>
@@ -22,6 +23,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,18 +88,17 @@ int asSaver(const std::function<int()>& body) {
 // The owner of the files `asSaver` saves.
 uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
 
-// Makes the system call `nr` of this process (a forked child: it cannot be undone) fail with
-// `error`, or end the process when `error` is 0: real system calls, nothing of the save replaced.
-bool filterSyscall(long nr, int error) {
+// Sets a seccomp filter on the calling thread that meets the system call `nr` with `action` and lets
+// every other call pass: what seccomp gives (a listener with SECCOMP_FILTER_FLAG_NEW_LISTENER), or
+// -1. Real system calls, nothing of the save replaced; a forked child's, for it cannot be undone.
+int filterCall(long nr, unsigned action, unsigned flags) {
 #if defined(__x86_64__)
     constexpr unsigned kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
     constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
 #else
-    return false;
+    return -1;
 #endif
-    const unsigned action =
-        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
@@ -108,8 +109,48 @@ bool filterSyscall(long nr, int error) {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+    return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program));
+}
+
+// Makes the system call `nr` of this process fail with `error`, or end the process when `error`
+// is 0.
+bool filterSyscall(long nr, int error) {
+    const unsigned action =
+        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
+    return filterCall(nr, action, 0) >= 0;
+}
+
+// Holds each rename of this process's thread until `meanwhile` has run with the folder and the name
+// that the rename moves, as another program would act in between: a thread of the process's own,
+// started before the filter and so free of it, runs it and then lets the rename go on. False where
+// no such filter can be set.
+bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& meanwhile) {
+#ifdef SYS_renameat
+    constexpr long kRename = SYS_renameat;
+#else
+    constexpr long kRename = SYS_renameat2; // the same first four arguments
+#endif
+    int handOff[2];
+    if (::pipe(handOff) != 0) return false;
+    std::thread([meanwhile, from = handOff[0]] {
+        int listener = -1;
+        if (::read(from, &listener, sizeof listener) != ssize_t(sizeof listener) || listener < 0) return;
+        for (;;) {
+            seccomp_notif call{};
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            meanwhile(int(call.data.args[0]), reinterpret_cast<const char*>(call.data.args[1]));
+            seccomp_notif_resp goOn{};
+            goOn.id = call.id;
+            goOn.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &goOn);
+        }
+    }).detach();
+    const int listener = filterCall(kRename, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
+    return ::write(handOff[1], &listener, sizeof listener) == ssize_t(sizeof listener) && listener >= 0;
 }
 
 // A save run by `user` when the tests run as root, else by this user.
@@ -493,12 +534,12 @@ TEST(AtomicSave, TellsWhyItFailed) {
     fs::remove_all(dir);
 }
 
-// A link is followed only where the system's link protection would let the saver follow it: in a
-// sticky folder that everybody or its group may write (a class folder of the saver's group),
-// another user's link (not the folder owner's) is refused, dangling or not, also on the way to the
-// file, and nothing is written anywhere; one's own link and links in ordinary folders are followed
-// and stay links. Each save runs in a forked child as a second user (A); the links belong to a
-// third one (B) unless the case says otherwise.
+// A link is followed only where the system's link protection would let the saver follow it in a
+// sticky folder: in a folder that everybody or its group may write (a class folder of the saver's
+// group), sticky or not, another user's link (not the folder owner's) is refused, dangling or not,
+// also on the way to the file, and nothing is written anywhere; one's own link, the folder owner's
+// and links in folders only their owner may write are followed and stay links. Each save runs in a forked
+// child as a second user (A); the links belong to a third one (B) unless the case says otherwise.
 TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -520,9 +561,26 @@ TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
         {"one's own dangling link in a sticky folder", 01777, 0, kSecondUser, "new.txt", "P.AWL", "new.txt"},
         {"the folder owner's link in a sticky folder", 01777, kThirdUser, kThirdUser, "notes.txt", "P.AWL",
          "notes.txt"},
-        {"another user's link in an ordinary folder", 0777, 0, kThirdUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"another user's link in a folder only its owner may write", 0755, 0, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
         {"another user's link in a sticky folder only its group may write", 01770, 0, kThirdUser, "notes.txt",
          "P.AWL", nullptr},
+        {"a classmate's link in a folder its group may write", 0770, 0, kThirdUser, "notes.txt", "P.AWL",
+         nullptr},
+        {"a classmate's link in a set-group-ID folder its group may write", 02770, 0, kThirdUser, "notes.txt",
+         "P.AWL", nullptr},
+        {"another user's link in a folder all may write", 0777, 0, kThirdUser, "notes.txt", "P.AWL", nullptr},
+        {"one's own link in a folder its group may write", 0770, 0, kSecondUser, "notes.txt", "P.AWL",
+         "notes.txt"},
+        {"one's own link in a set-group-ID folder its group may write", 02770, 0, kSecondUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+        {"one's own link in a folder all may write", 0777, 0, kSecondUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"the folder owner's link in a folder its group may write", 0770, kThirdUser, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+        {"the folder owner's link in a set-group-ID folder its group may write", 02770, kThirdUser,
+         kThirdUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"the folder owner's link in a folder all may write", 0777, kThirdUser, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
     };
     const auto dir = freshDir("planted");
     for (const Case& c : cases) {
@@ -554,6 +612,41 @@ TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
         EXPECT_EQ(namesIn(shared), std::set<std::string>{link.filename().string()});
         fs::remove_all(dir);
     }
+}
+
+// In a folder its group may write without the sticky bit, a classmate may put a file of theirs
+// under a save's temporary name before the rename, which then gives the saved name that file: the
+// save tells a failure (EBUSY) instead of a success, and leaves no temporary file. The classmate's
+// move comes while the saver's rename is held; the classmate's file belongs to a third user.
+TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const auto dir = freshDir("replaced_temp");
+    const fs::path folder = dir / "class";
+    fs::create_directories(folder);
+    const std::string path = (folder / "prog.awl").string(), planted = (folder / "planted.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    ASSERT_TRUE(writeFileAtomic(planted, "the classmate's\r\n"));
+    ASSERT_EQ(::chown(path.c_str(), kSecondUser, kSecondUser), 0);
+    ASSERT_EQ(::chown(planted.c_str(), kThirdUser, kThirdUser), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    const int result = inChild([&] {
+        if (!becomeSecondUser()) return 2;
+        const bool held = beforeEachRename([&](int dirFd, const char* from) {
+            static_cast<void>(::renameat(AT_FDCWD, planted.c_str(), dirFd, from) == 0);
+        });
+        if (!held) return 3;
+        int error = 0;
+        return !writeFileAtomic(path, "new\r\n", &error) && error == EBUSY ? 0 : 1;
+    });
+    if (result == 3) GTEST_SKIP() << "no seccomp listener on this machine";
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "the classmate's\r\n") << "the classmate's file did not take the temporary name";
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+    fs::remove_all(dir);
 }
 
 // Names that look like the saved file's temporary files, planted in a shared sticky folder by
