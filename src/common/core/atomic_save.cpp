@@ -59,8 +59,9 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 int lastError() { return errno != 0 ? errno : EIO; }
 
 // Writes all of `bytes` at the start of the file; the errno of the first write that fails, else 0.
-int writeAll(int fd, std::string_view bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
+// `done` tells how many bytes were written.
+int writeAll(int fd, std::string_view bytes, std::size_t& done) {
+    for (done = 0; done < bytes.size();) {
         const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return lastError();
@@ -369,9 +370,11 @@ int openLocked(int dirFd, const std::string& name, int waits, UniqueFd& fd, stru
 // from the reservation of room to the flush, so the file always ends as one whole version. Unlike
 // the rename this cannot be all-or-nothing, so the risk is kept small: the new text is whole in
 // memory, room for it is reserved before the first byte changes (a full disk or quota fails here
-// with the old file untouched), every write is checked and the file is flushed to the disk. A
-// failure after that (an I/O error while writing, or the program killed) can leave the file
-// damaged; it is reported all the same.
+// with the old file untouched), every write is checked and the file is flushed to the disk. A write
+// that fails before any of the new text is written gives the file its old length back, so the old
+// file stays as it was. An I/O error after the first byte written, or the program killed after
+// the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
+// same.
 int writeInPlace(int dirFd, const std::string& name, std::string_view bytes, int lockWaits) {
     UniqueFd fd;
     struct stat st {};
@@ -379,14 +382,19 @@ int writeInPlace(int dirFd, const std::string& name, std::string_view bytes, int
     // Judged again under the lock, as the file now is.
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
+    // Room made for the new text is given back after a failure that changed nothing else: the old
+    // file stays as it was.
+    const auto giveRoomBack = [&](int error) {
+        static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
+        return error;
+    };
     if (size > st.st_size) {
-        if (const int error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size)) {
-            // Room partly made before the failure is given back: the old file stays as it was.
-            static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
-            return error;
-        }
+        if (const int error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size))
+            return giveRoomBack(error);
     }
-    if (const int error = writeAll(fd.get(), bytes)) return error;
+    std::size_t written = 0;
+    if (const int error = writeAll(fd.get(), bytes, written))
+        return written == 0 ? giveRoomBack(error) : error;
     if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
     return ::close(fd.release()) == 0 ? 0 : lastError();
 }
@@ -459,7 +467,8 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
         return error;
     };
     const auto failOrWriteInPlace = [&](int error) { return orWriteInPlace(fail(error)); };
-    if (const int error = writeAll(fd.get(), bytes)) return fail(error);
+    std::size_t written = 0;
+    if (const int error = writeAll(fd.get(), bytes, written)) return fail(error);
     if (replacing) {
         // The owner and group are given after the text, so that a save killed while writing
         // leaves a temporary file of this user, which the next save clears.

@@ -23,8 +23,11 @@
 // promises less. Saves of one file written in place take turns on the file's exclusive lock (a
 // save that cannot get it within about ten seconds, because another save or program holds it,
 // fails with EBUSY), so the file is always one whole version; room is reserved before its first
-// byte changes, so a full disk leaves it untouched. But a kill or an I/O error in the middle of the
-// writing can leave it damaged (the I/O error is reported as a failure).
+// byte changes, so a full disk leaves it untouched, and a write that fails before any of the new
+// text is written gives the file its old length back. But an I/O error after the first byte
+// written can leave the start of the new text over the old one, as long as the longer of the two
+// (reported as a failure); a kill after the reservation can leave that too, or the old text with
+// zeros up to the new text's length.
 #pragma once
 
 #include <string>

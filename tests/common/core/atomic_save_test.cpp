@@ -775,26 +775,42 @@ TEST(AtomicSave, PastTheFileSizeLimitAWriteFailsInsteadOfEndingTheProgram) {
     std::filesystem::remove_all(dir);
 }
 
-// A flush that fails is told as a failure, with its reason, whether the file is replaced or
-// written in place: the child's fsync fails for real (a seccomp filter), as on a failing disk.
-// Replaced, the old file stays whole with no temporary file left.
-TEST(AtomicSave, TellsAFailedFlushAndKeepsTheOldFile) {
-    for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
-        const auto dir = freshDir("fsync");
-        const std::string path = saverFile(dir, "old\r\n", inPlace);
+// A flush or a write that fails is told as a failure, with its reason, whether the file is
+// replaced or written in place: the child's fsync or pwrite fails for real (a seccomp filter), as on
+// a failing disk. Replaced, the old file stays whole with no temporary file left; written in place,
+// a first write that fails leaves the old file as it was, its length too, though room for the longer
+// new text was made before it.
+TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
+    const std::string oldText(3068, 'o'), newText(3570, 'n');
+    struct Case {
+        const char* what;
+        long nr;
+        bool inPlace;
+        bool keepsOld;
+    };
+    const Case cases[] = {
+        {"a failed flush, by a rename", SYS_fsync, false, true},
+        {"a failed flush, in place", SYS_fsync, true, false},
+        {"a failed write, by a rename", SYS_pwrite64, false, true},
+        {"a failed first write, in place", SYS_pwrite64, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("write_fails");
+        const std::string path = saverFile(dir, oldText, c.inPlace);
         ASSERT_FALSE(path.empty());
         const int result = asSaver([&] {
-            if (!filterSyscall(SYS_fsync, EIO)) return 2;
+            if (!filterSyscall(c.nr, EIO)) return 2;
             int error = 0;
-            return !writeFileAtomic(path, "new\r\n", &error) && error == EIO ? 0 : 1;
+            return !writeFileAtomic(path, newText, &error) && error == EIO ? 0 : 1;
         });
         if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
         EXPECT_EQ(result, 0);
         std::string back;
         ASSERT_TRUE(readFileBytes(path, back));
-        if (!inPlace) {
-            EXPECT_EQ(back, "old\r\n");
+        if (c.keepsOld) {
+            EXPECT_EQ(back.size(), oldText.size());
+            EXPECT_TRUE(back == oldText) << "the old file changed";
         }
         EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
         removeSaverDir(dir);
