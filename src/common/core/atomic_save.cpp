@@ -5,6 +5,7 @@
 #include "common/core/atomic_save_internal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -335,32 +336,36 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
 // writable.
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
-// The pause between two tries of a file's lock.
+// The longest pause between two tries of a file's lock.
 constexpr std::chrono::milliseconds kLockPause{5};
 
 // Opens the file under `name` for writing in place and takes its exclusive lock: 0, with `fd` and
-// `st` the file's, or why not. It tries the lock up to `waits` times more, a pause apart, while
-// another save or program holds it (EBUSY after that); a file system without locks has nothing to
-// wait for. A save that replaced the file by a rename meanwhile gave the name to a new file: that
-// one is taken instead, as if the saves had run one after the other.
-int openLocked(int dirFd, const std::string& name, int waits, UniqueFd& fd, struct stat& st) {
-    constexpr int kReplaced = 1000;
-    int waited = 0;
-    for (int replaced = 0; replaced < kReplaced; ++replaced) {
+// `st` the file's, or why not. While another save or program holds the lock it tries again, a
+// pause apart, until `lockWait` has passed by the clock (EBUSY then), however long each try and
+// pause take; a file system without locks has nothing to wait for. A save that replaced the file
+// by a rename meanwhile gave the name to a new file: that one is taken instead, as if the saves
+// had run one after the other, within the same wait.
+int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
+               struct stat& st) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + lockWait;
+    for (;;) {
         fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) return lastError();
         while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == ENOLCK || errno == EINVAL) break;
             if (errno != EWOULDBLOCK && errno != EINTR) return lastError();
-            if (++waited > waits) return EBUSY;
-            const timespec pause{0, long(std::chrono::nanoseconds(kLockPause).count())};
-            ::nanosleep(&pause, nullptr);
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline) return EBUSY;
+            const auto pause = std::min<Clock::duration>(kLockPause, deadline - now);
+            const timespec time{0, long(std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count())};
+            ::nanosleep(&time, nullptr);
         }
         struct stat named {};
         if (::fstat(fd.get(), &st) != 0) return lastError();
         if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, named)) return 0;
+        if (Clock::now() >= deadline) return EBUSY;
     }
-    return EBUSY;
 }
 
 // Writes `bytes` into the existing file itself, for a file this user may write but not replace
@@ -375,10 +380,11 @@ int openLocked(int dirFd, const std::string& name, int waits, UniqueFd& fd, stru
 // file stays as it was. An I/O error after the first byte written, or the program killed after
 // the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
 // same.
-int writeInPlace(int dirFd, const std::string& name, std::string_view bytes, int lockWaits) {
+int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
+                 std::chrono::milliseconds lockWait) {
     UniqueFd fd;
     struct stat st {};
-    if (const int error = openLocked(dirFd, name, lockWaits, fd, st)) return error;
+    if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
     // Judged again under the lock, as the file now is.
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
@@ -447,7 +453,6 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A text that the file-size limit would cut short fails before anything changes, on either
     // path: written in place it would leave the file half new, half old.
     if (overSizeLimit(bytes.size())) return EFBIG;
-    const int lockWaits = int(lockWait / kLockPause);
 
     const std::string prefix = tempPrefix(name);
     clearStaleTemps(dir, prefix);
@@ -456,7 +461,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWaits) : error;
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWait) : error;
     };
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, created));
     if (fd.get() < 0) return orWriteInPlace(lastError());

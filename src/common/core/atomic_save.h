@@ -21,8 +21,8 @@
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
 // promises less. Saves of one file written in place take turns on the file's exclusive lock (a
-// save that cannot get it within about ten seconds, because another save or program holds it,
-// fails with EBUSY), so the file is always one whole version; room is reserved before its first
+// save that cannot get it within ten seconds by the clock, because another save or program holds
+// it, fails with EBUSY), so the file is always one whole version; room is reserved before its first
 // byte changes, so a full disk leaves it untouched, and a write that fails before any of the new
 // text is written gives the file its old length back. But an I/O error after the first byte
 // written can leave the start of the new text over the old one, as long as the longer of the two

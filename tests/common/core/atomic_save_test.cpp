@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -151,6 +153,21 @@ bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& me
     }).detach();
     const int listener = filterCall(kRename, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
     return ::write(handOff[1], &listener, sizeof listener) == ssize_t(sizeof listener) && listener >= 0;
+}
+
+// Sends this process (a forked child) SIGUSR1 every millisecond from now on, each one cutting short
+// any pause it is in.
+bool interruptEveryMillisecond() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGUSR1;
+    timer_t timer{};
+    const itimerspec every{{0, 1'000'000}, {0, 1'000'000}};
+    return ::sigaction(SIGUSR1, &action, nullptr) == 0 &&
+           ::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 &&
+           ::timer_settime(timer, 0, &every, nullptr) == 0;
 }
 
 // A save run by `user` when the tests run as root, else by this user.
@@ -835,15 +852,23 @@ TEST(AtomicSave, CreatesNothingInAFolderThatRefusesIt) {
 
 // A file written in place whose lock another program holds is waited for only so long: then the
 // save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
+// The wait is measured by the clock: signals that cut each pause short do not shorten it (nor does
+// a slow machine lengthen it past its end), and writeFileAtomic waits ten seconds.
 TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
+    using std::chrono::steady_clock;
+    EXPECT_EQ(internal::kLockWait, std::chrono::seconds(10));
     const auto dir = freshDir("lock_held");
     const std::string path = saverFile(dir, "old\r\n", true);
     ASSERT_FALSE(path.empty());
     const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::chrono::milliseconds wait(200);
     EXPECT_EQ(asSaver([&] {
                   ::alarm(20); // ends a save that would wait for ever
-                  return internal::saveFile(path, "new\r\n", std::chrono::milliseconds(50)) == EBUSY ? 0 : 1;
+                  if (!interruptEveryMillisecond()) return 2;
+                  const steady_clock::time_point start = steady_clock::now();
+                  const int error = internal::saveFile(path, "new\r\n", wait);
+                  return error == EBUSY && steady_clock::now() - start >= wait ? 0 : 1;
               }),
               0);
     EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
