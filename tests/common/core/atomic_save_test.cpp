@@ -670,9 +670,10 @@ TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
 // another user, neither stop a save nor lead it anywhere: its temporary name is one nobody can
 // foresee, created exclusively and never through a link, and of such names the save opens only the
 // saver's own regular files (a FIFO without a reader would hold it, others' files slow it). Planted
-// as a third user (as the saver itself, links and FIFOs only, when the tests do not run as root):
-// links and FIFOs at every name the saver's process would take if the name came from its number
-// and a count, and regular files under many more such names.
+// at every name the saver's process would take if the name came from its number and a count: links
+// and FIFOs, in turn of the saver's own (judged by their type) and of a third user (judged by their
+// owner); and regular files of the third user under many more such names. When the tests do not
+// run as root there is no third user: all are the saver's, links and FIFOs only.
 TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
     namespace fs = std::filesystem;
     const auto dir = freshDir("planted_names");
@@ -703,22 +704,24 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
         ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; })());
     }
     ::close(gate[0]);
-    const uid_t planter = ::geteuid() == 0 ? kThirdUser : ::geteuid();
+    const uid_t third = ::geteuid() == 0 ? kThirdUser : ::geteuid();
     std::set<std::string> planted;
-    const auto plant = [&](const std::string& name, const std::function<bool(const fs::path&)>& make) {
+    const auto plant = [&](const std::string& name, uid_t owner,
+                           const std::function<bool(const fs::path&)>& make) {
         const fs::path at = shared / name;
-        EXPECT_TRUE(make(at) && ::lchown(at.c_str(), planter, planter) == 0) << name;
+        EXPECT_TRUE(make(at) && ::lchown(at.c_str(), owner, owner) == 0) << name;
         planted.insert(name);
     };
     for (unsigned count = 0; count < 256; ++count) {
         char name[64];
         std::snprintf(name, sizeof name, "%x-%x.tmp", unsigned(saver), count);
+        const uid_t owner = count / 2 % 2 == 0 ? saverUid() : third;
         if (count % 2 != 0) {
-            plant(prefix + name, [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; });
+            plant(prefix + name, owner, [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; });
             continue;
         }
         const fs::path to = dir / "elsewhere" / (count == 0 ? "victim.txt" : "new" + std::to_string(count));
-        plant(prefix + name, [&](const fs::path& at) {
+        plant(prefix + name, owner, [&](const fs::path& at) {
             fs::create_symlink(to, at);
             return true;
         });
@@ -726,7 +729,7 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
     for (unsigned k = 0; ::geteuid() == 0 && k < 1000; ++k) {
         char name[64];
         std::snprintf(name, sizeof name, "%016x.tmp", k * 2654435761u);
-        plant(prefix + name, [](const fs::path& at) { return std::ofstream(at).good(); });
+        plant(prefix + name, third, [](const fs::path& at) { return std::ofstream(at).good(); });
     }
 
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -751,28 +754,39 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
 // A text longer than the file-size limit allows fails before its first byte is written, whether
 // the file would be replaced or written in place, also when the old file is longer than the limit
 // already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
-// folder stay as they were.
+// folder stay as they were. A text exactly as long as the limit is saved, also where room for it is
+// made in place up to the limit.
 TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
-    const std::string oldText(8192, 'o'), newText(6144, 'n');
+    constexpr rlim_t kLimit = 4096;
+    struct Case {
+        std::size_t oldSize;
+        std::size_t newSize;
+        bool saved;
+    };
+    const Case cases[] = {
+        {1024, kLimit, true}, {1024, kLimit + 1, false}, {8192, kLimit, true}, {8192, 6144, false}};
     for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
-        const auto dir = freshDir("size_limit");
-        const std::string path = saverFile(dir, oldText, inPlace);
-        ASSERT_FALSE(path.empty());
-        const std::set<std::string> before = namesIn(dir / "folder");
-        EXPECT_EQ(asSaver([&] {
-                      int error = 0;
-                      return limitFileSize(4096, false) && !writeFileAtomic(path, newText, &error) &&
-                                     error == EFBIG
-                                 ? 0
-                                 : 1;
-                  }),
-                  0);
-        std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
-        EXPECT_TRUE(back == oldText) << "the old file changed";
-        EXPECT_EQ(namesIn(dir / "folder"), before);
-        removeSaverDir(dir);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(inPlace ? "in place, " : "by a rename, ") + std::to_string(c.oldSize) +
+                         " bytes over " + std::to_string(c.newSize));
+            const std::string oldText(c.oldSize, 'o'), newText(c.newSize, 'n');
+            const auto dir = freshDir("size_limit");
+            const std::string path = saverFile(dir, oldText, inPlace);
+            ASSERT_FALSE(path.empty());
+            const std::set<std::string> before = namesIn(dir / "folder");
+            EXPECT_EQ(asSaver([&] {
+                          if (!limitFileSize(kLimit, false)) return 2;
+                          int error = 0;
+                          const bool saved = writeFileAtomic(path, newText, &error);
+                          return saved == c.saved && error == (c.saved ? 0 : EFBIG) ? 0 : 1;
+                      }),
+                      0);
+            std::string back;
+            ASSERT_TRUE(readFileBytes(path, back));
+            EXPECT_TRUE(back == (c.saved ? newText : oldText)) << back.size() << " bytes";
+            EXPECT_EQ(namesIn(dir / "folder"), before);
+            removeSaverDir(dir);
+        }
     }
 }
 
