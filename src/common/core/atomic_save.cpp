@@ -486,8 +486,8 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     }
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one is
-    // closed (and its close checked), and goes right after the rename, so that a save writing the
-    // file in place never waits for this one.
+    // closed (and its close checked), and goes right after the rename and its check, so that a save writing
+    // the file in place never waits for this one.
     UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return fail(lastError());
     if (::close(fd.release()) != 0) return fail(lastError());
