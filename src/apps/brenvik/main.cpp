@@ -4,6 +4,7 @@
 #include "apps/brenvik/editor_install.h"
 #include "apps/brenvik/help_folders.h"
 #include "apps/brenvik/plants_install.h"
+#include "common/core/atomic_save.h"
 #include "common/ui/app_startup.h"
 #include "common/ui/pictograms.h"
 #include "common/ui/qt_timer_service.h"
@@ -17,6 +18,9 @@
 using namespace brenvik;
 
 int main(int argc, char** argv) {
+    // First of all: Qt may write to the error output as it starts, and where that output is a file
+    // past the file-size limit the write must fail, not end the program.
+    failWritesPastTheFileSizeLimit();
     QApplication app(argc, argv);
     startApplication(app, QStringLiteral("Brenvik"), pictogram(Pictogram::Simulator));
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/text_file.h"
+#include "common/core/atomic_save.h"
 #include "converter/core/travessa.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,8 @@
-// Single-byte text files: whole-file read, all-or-nothing save, line splitting and the
-// Windows-1252 <-> UTF-8 mapping used where core text meets the windows.
+// Single-byte text files: whole-file read, line splitting and the Windows-1252 <-> UTF-8 mapping
+// used where core text meets the windows; the all-or-nothing save comes with it (atomic_save.h).
 #pragma once
+
+#include "common/core/atomic_save.h"
 
 #include <string>
 #include <string_view>
@@ -10,41 +12,6 @@ namespace brenvik {
 
 // Reads the whole file as bytes; false when it cannot be opened or read.
 bool readFileBytes(const std::string& path, std::string& out);
-
-// Saves `bytes` as the whole content of `path`; false on failure, with `error` (when given) set
-// to why (an errno value, 0 on success). The content goes to a new temporary file beside the file,
-// flushed to the disk with its close checked, then renamed over it: either the whole new content
-// is there afterwards or the old file is untouched. The temporary name is short whatever the
-// file's name, hidden, holds 64 random bits so that nobody can foresee it, is created exclusively
-// and never through a link, and stays locked until it is renamed; one left by a save killed half
-// way is cleared by the next save of the same file by the same user (only that user's regular
-// files are opened for it; what others leave under such names is looked at, never opened).
-// A text longer than the process's file-size limit (ulimit -f) fails with EFBIG before anything
-// changes. A read-only file is never replaced. Symbolic links are followed only where the system's
-// link protection would let this user follow them: in a sticky folder that others or its group may
-// write, a link of another user (not the folder's owner) is refused (ELOOP) and nothing is written
-// anywhere. A link that is followed has the file it points to written (created when the link
-// dangles) and stays a link. A replaced file keeps its permissions, owner and group; a new one gets
-// 0666 less the umask.
-// A file that may be written but not replaced (another user's file, whose owner a new file cannot
-// take; a folder that refuses the new name or the rename) is written in place instead, and that
-// promises less. Saves of one file written in place take turns on the file's exclusive lock (a
-// save that cannot get it within about ten seconds, because another save or program holds it,
-// fails with EBUSY), so the file is always one whole version; room is reserved before its first
-// byte changes, so a full disk leaves it untouched. But a kill or an I/O error in the middle of the
-// writing can leave it damaged (the I/O error is reported as a failure).
-bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
-
-// Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
-// message: the reason for an `error` of writeFileAtomic; empty for 0.
-std::string saveFailureReason(int error);
-
-// Makes a write past the process's file-size limit fail with EFBIG, a failed save like any other,
-// instead of ending the program with SIGXFSZ. Each program calls it first.
-void failWritesPastTheFileSizeLimit();
-
-// A program's own save-failure `message` with the reason for `error` on the line below it.
-std::string saveFailureMessage(std::string_view message, int error);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an
 // end is kept; an end at the very end of the text adds no empty line.

@@ -8,6 +8,9 @@
 
 namespace brenvik::internal {
 
+// The longest wait of writeFileAtomic for the lock of a file written in place.
+inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
+
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
 // (EBUSY after it): 0, or the errno of why the save failed.
 int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);

@@ -1,0 +1,53 @@
+// The all-or-nothing save of a whole file and the words that tell why one failed.
+//
+// writeFileAtomic saves `bytes` as the whole content of a file. The content goes to a new
+// temporary file beside the file, flushed to the disk with its close checked, then renamed over it:
+// either the whole new content is there afterwards or the old file is untouched. The temporary name
+// is short whatever the file's name, hidden, holds 64 random bits so that nobody can foresee it, is
+// created exclusively and never through a link, and stays locked until it is renamed; one left by a
+// save killed half way is cleared by the next save of the same file by the same user (only that
+// user's regular files are opened for it; what others leave under such names is looked at, never
+// opened).
+// A text longer than the process's file-size limit (ulimit -f) fails with EFBIG before anything
+// changes. A read-only file is never replaced. Symbolic links are followed only where the system's
+// link protection would let this user follow them in a sticky folder: in a folder that anyone but
+// its owner may write (its group or others, sticky or not, such as a class folder), a link of
+// another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere. A link
+// that is followed has the file it points to written (created when the link dangles) and stays a
+// link. In a folder without the sticky bit another user may also move a file of theirs to the
+// temporary name before the rename: the name is checked after the rename, and a save that finds
+// another user's file there fails (EBUSY), for the name no longer holds its text. A replaced file
+// keeps its permissions, owner and group; a new one gets 0666 less the umask.
+// A file that may be written but not replaced (another user's file, whose owner a new file cannot
+// take; a folder that refuses the new name or the rename) is written in place instead, and that
+// promises less. Saves of one file written in place take turns on the file's exclusive lock (a
+// save that cannot get it within ten seconds by the clock, because another save or program holds
+// it, fails with EBUSY), so the file is always one whole version; room is reserved before its first
+// byte changes, so a full disk leaves it untouched, and a write that fails before any of the new
+// text is written gives the file its old length back. But an I/O error after the first byte
+// written can leave the start of the new text over the old one, as long as the longer of the two
+// (reported as a failure); a kill after the reservation can leave that too, or the old text with
+// zeros up to the new text's length.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brenvik {
+
+// Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
+// (when given) set to why (an errno value, 0 on success).
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
+// message: the reason for an `error` of writeFileAtomic; empty for 0.
+std::string saveFailureReason(int error);
+
+// A program's own save-failure `message` with the reason for `error` on the line below it.
+std::string saveFailureMessage(std::string_view message, int error);
+
+// Makes a write past the process's file-size limit fail with EFBIG, a failed save like any other,
+// instead of ending the program with SIGXFSZ. Each program calls it first.
+void failWritesPastTheFileSizeLimit();
+
+} // namespace brenvik

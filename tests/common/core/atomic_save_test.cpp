@@ -1,0 +1,1053 @@
+// The all-or-nothing save, run as root with second and third users where it matters: shared
+// folders, planted links and names, file-size limits, locks, and saves killed or failing half way.
+#include "common/core/atomic_save.h"
+#include "common/core/atomic_save_internal.h"
+#include "common/core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace brenvik;
+
+namespace {
+
+// A folder of its own for one test, named after `what` and the run's seed.
+std::filesystem::path freshDir(const std::string& what) {
+    return std::filesystem::temp_directory_path() /
+           ("brenvik_atomic_save_" + what + "_" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+}
+
+// The names a folder holds.
+std::set<std::string> namesIn(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Runs `body` in a forked child and gives its exit code, or minus the signal that ended it.
+int inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Caps the size of any file this process writes at `limit` bytes; with `survive` a write past
+// it fails (EFBIG), otherwise it kills the process (SIGXFSZ, without a core file), as a save
+// killed half way.
+bool limitFileSize(rlim_t limit, bool survive) {
+    if (survive) std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit noCore{0, 0};
+    const rlimit lim{limit, limit};
+    return ::setrlimit(RLIMIT_CORE, &noCore) == 0 && ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+}
+
+// A second user exists for the tests only when they run as root: a forked child drops to uid and
+// gid 65533 with no other group; files of a third one belong to 65534.
+constexpr uid_t kSecondUser = 65533;
+constexpr uid_t kThirdUser = 65534;
+bool becomeUser(uid_t user) {
+    const gid_t group = user;
+    return ::setgroups(1, &group) == 0 && ::setresgid(group, group, group) == 0 &&
+           ::setresuid(user, user, user) == 0;
+}
+bool becomeSecondUser() { return becomeUser(kSecondUser); }
+
+// Runs `body` in a forked child as the second user when the tests run as root, else as this user.
+int asSaver(const std::function<int()>& body) {
+    return inChild([&] { return ::geteuid() == 0 && !becomeSecondUser() ? 2 : body(); });
+}
+
+// The owner of the files `asSaver` saves.
+uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
+
+// Sets a seccomp filter on the calling thread that meets the system call `nr` with `action` and lets
+// every other call pass: what seccomp gives (a listener with SECCOMP_FILTER_FLAG_NEW_LISTENER), or
+// -1. Real system calls, nothing of the save replaced; a forked child's, for it cannot be undone.
+int filterCall(long nr, unsigned action, unsigned flags) {
+#if defined(__x86_64__)
+    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
+#else
+    return -1;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(nr), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, action),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+    return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program));
+}
+
+// Makes the system call `nr` of this process fail with `error`, or end the process when `error`
+// is 0.
+bool filterSyscall(long nr, int error) {
+    const unsigned action =
+        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
+    return filterCall(nr, action, 0) >= 0;
+}
+
+// Holds each rename of this process's thread until `meanwhile` has run with the folder and the name
+// that the rename moves, as another program would act in between: a thread of the process's own,
+// started before the filter and so free of it, runs it and then lets the rename go on. False where
+// no such filter can be set.
+bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& meanwhile) {
+#ifdef SYS_renameat
+    constexpr long kRename = SYS_renameat;
+#else
+    constexpr long kRename = SYS_renameat2; // the same first four arguments
+#endif
+    int handOff[2];
+    if (::pipe(handOff) != 0) return false;
+    std::thread([meanwhile, from = handOff[0]] {
+        int listener = -1;
+        if (::read(from, &listener, sizeof listener) != ssize_t(sizeof listener) || listener < 0) return;
+        for (;;) {
+            seccomp_notif call{};
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            meanwhile(int(call.data.args[0]), reinterpret_cast<const char*>(call.data.args[1]));
+            seccomp_notif_resp goOn{};
+            goOn.id = call.id;
+            goOn.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &goOn);
+        }
+    }).detach();
+    const int listener = filterCall(kRename, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
+    return ::write(handOff[1], &listener, sizeof listener) == ssize_t(sizeof listener) && listener >= 0;
+}
+
+// Sends this process (a forked child) SIGUSR1 every millisecond from now on, each one cutting short
+// any pause it is in.
+bool interruptEveryMillisecond() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGUSR1;
+    timer_t timer{};
+    const itimerspec every{{0, 1'000'000}, {0, 1'000'000}};
+    return ::sigaction(SIGUSR1, &action, nullptr) == 0 &&
+           ::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 &&
+           ::timer_settime(timer, 0, &every, nullptr) == 0;
+}
+
+// A save run by `user` when the tests run as root, else by this user.
+std::function<int()> by(uid_t user, const std::function<int()>& save) {
+    return [user, save] { return ::geteuid() == 0 && !becomeUser(user) ? 102 : save(); };
+}
+
+// Starts `savers` forked children that each save, held at a gate until all are ready; gives their
+// exit codes.
+std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
+    int gate[2];
+    if (::pipe(gate) != 0) return {};
+    std::vector<pid_t> pids;
+    for (const auto& save : savers) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            static_cast<void>(::read(gate[0], &c, 1) >= 0);
+            ::_exit(save());
+        }
+        pids.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]); // opens the gate
+    std::vector<int> codes;
+    for (const pid_t pid : pids) {
+        int status = 0;
+        codes.push_back(
+            pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+// A file "prog.awl" holding `text` in the folder `dir`/"folder", for the saver (see asSaver) to
+// save: replaced by a rename in a folder of the saver's own, or with `inPlace` written in place,
+// for the folder refuses new names (0555) and the file is one that all may write (a third user's
+// when the tests run as root). Empty when it cannot be made.
+std::string saverFile(const std::filesystem::path& dir, const std::string& text, bool inPlace) {
+    const auto folder = dir / "folder";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "prog.awl").string();
+    const uid_t owner = inPlace && ::geteuid() == 0 ? kThirdUser : saverUid();
+    const bool made = writeFileAtomic(path, text) && ::chown(path.c_str(), owner, owner) == 0 &&
+                      ::chmod(path.c_str(), inPlace ? 0666 : 0644) == 0 &&
+                      ::chown(folder.c_str(), saverUid(), saverUid()) == 0 &&
+                      ::chmod(folder.c_str(), inPlace ? 0555 : 0755) == 0;
+    return made ? path : std::string();
+}
+
+// Removes `dir` with the folder of saverFile in it.
+void removeSaverDir(const std::filesystem::path& dir) {
+    ::chmod((dir / "folder").c_str(), 0755);
+    std::filesystem::remove_all(dir);
+}
+
+// The names in the events that the inotify descriptor `watch` (opened non-blocking) holds.
+std::set<std::string> eventNames(int watch) {
+    std::set<std::string> names;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0) names.insert(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return names;
+}
+
+// Whether the process `pid` holds `file` open for writing, as /proc tells.
+bool holdsOpenForWriting(pid_t pid, const struct stat& file) {
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(proc / "fd", error)) {
+        struct stat st {};
+        if (::stat(entry.path().c_str(), &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+            continue;
+        std::ifstream info(proc / "fdinfo" / entry.path().filename());
+        for (std::string key; info >> key;) {
+            unsigned long flags = 0;
+            if (key == "flags:" && info >> std::oct >> flags && (flags & O_ACCMODE) != O_RDONLY) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the forked child `pid` is still running (its end is left to waitpid).
+bool running(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The names of temporary files of saves in `dir`.
+std::set<std::string> tempsIn(const std::filesystem::path& dir) {
+    std::set<std::string> temps;
+    for (const auto& name : namesIn(dir))
+        if (name.starts_with(".brenvik-")) temps.insert(name);
+    return temps;
+}
+
+} // namespace
+
+TEST(AtomicSave, ReplacesWholeFileOrNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / "brenvik_atomic_save_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "a.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "one\r\n"));
+    ASSERT_TRUE(writeFileAtomic(path, "two\r\n"));
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "two\r\n");
+    EXPECT_FALSE(writeFileAtomic((dir / "missing" / "b.awl").string(), "x"));
+    EXPECT_FALSE(readFileBytes((dir / "missing" / "b.awl").string(), back));
+    std::filesystem::remove_all(dir);
+}
+
+// A read-only file is kept, whoever runs the program; a link is written through and stays a link.
+TEST(AtomicSave, KeepsReadOnlyFilesAndWritesThroughLinks) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("links");
+    fs::create_directories(dir / "real");
+    const std::string locked = (dir / "locked.awl").string();
+    ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(writeFileAtomic(locked, "new\r\n"));
+    std::string back;
+    ASSERT_TRUE(readFileBytes(locked, back));
+    EXPECT_EQ(back, "old\r\n");
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::owner_write, fs::perms::none);
+
+    const fs::path target = dir / "real" / "prog.awl";
+    ASSERT_TRUE(writeFileAtomic(target.string(), "one\r\n"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = dir / "link.awl";
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(writeFileAtomic(link.string(), "two\r\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    ASSERT_TRUE(readFileBytes(target.string(), back));
+    EXPECT_EQ(back, "two\r\n");
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator{}),
+              1); // no leftovers
+    fs::remove_all(dir);
+}
+
+// A new file gets 0666 less the user's umask; a replaced file keeps the mode it had.
+TEST(AtomicSave, HonoursTheUmaskForNewFilesOnly) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("umask");
+    fs::create_directories(dir);
+    struct Case {
+        mode_t umask;
+        mode_t created;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {0777, 0}};
+    const mode_t saved = ::umask(022);
+    for (const auto& c : cases) {
+        const std::string path = (dir / ("new" + std::to_string(c.umask) + ".awl")).string();
+        ::umask(c.umask);
+        ASSERT_TRUE(writeFileAtomic(path, "one\r\n"));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.created) << "umask " << std::oct << c.umask;
+        ::chmod(path.c_str(), 0640);
+        ::umask(0);
+        ASSERT_TRUE(writeFileAtomic(path, "two\r\n"));
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0640)) << "replaced under umask 0";
+    }
+    ::umask(saved);
+    fs::remove_all(dir);
+}
+
+// Through a dangling link the file the link names is created and the link stays; a link whose
+// folder is missing, or a loop of links, is refused and left as it was.
+TEST(AtomicSave, ThroughDanglingLinkCreatesItsTarget) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("dangling");
+    fs::create_directories(dir / "real");
+    const fs::path link = dir / "link.awl";
+    fs::create_symlink(fs::path("real") / "prog.awl", link); // relative to the link's folder
+    ASSERT_TRUE(writeFileAtomic(link.string(), "one\r\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    std::string back;
+    ASSERT_TRUE(readFileBytes((dir / "real" / "prog.awl").string(), back));
+    EXPECT_EQ(back, "one\r\n");
+
+    const fs::path nowhere = dir / "nowhere.awl";
+    fs::create_symlink(dir / "missing" / "prog.awl", nowhere);
+    EXPECT_FALSE(writeFileAtomic(nowhere.string(), "x"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(nowhere)));
+
+    const fs::path loopA = dir / "a.awl", loopB = dir / "b.awl";
+    fs::create_symlink(loopB, loopA);
+    fs::create_symlink(loopA, loopB);
+    EXPECT_FALSE(writeFileAtomic(loopA.string(), "x"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(loopA)));
+    fs::remove_all(dir);
+}
+
+// The temporary file's name stays short whatever the file's name: names of 250 and 255 bytes
+// are created and replaced, and nothing else is left in the folder.
+TEST(AtomicSave, SavesLongNames) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("long");
+    fs::create_directories(dir);
+    for (const std::size_t length : {250u, 255u}) {
+        const std::string name = std::string(length - 4, 'p') + ".awl";
+        const std::string path = (dir / name).string();
+        ASSERT_TRUE(writeFileAtomic(path, "one\r\n")) << length;
+        ASSERT_TRUE(writeFileAtomic(path, "two\r\n")) << length;
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_EQ(back, "two\r\n");
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{name});
+        fs::remove(path);
+    }
+    fs::remove_all(dir);
+}
+
+// A save that fails leaves the old file whole and no temporary file. One killed half way (at its
+// flush, by a seccomp filter) leaves its temporary file only until the next save of that file,
+// which clears it; other files beside it, and a temporary file a running save still holds, stay.
+TEST(AtomicSave, LeavesNoTemporaryFileBehind) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("leftovers");
+    fs::create_directories(dir);
+    const std::string path = (dir / "prog.awl").string();
+    const std::string big(4096, 'x');
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    std::ofstream(dir / "prog.awl.bak") << "mine";
+    std::ofstream(dir / ".prog.awl.swp") << "mine";
+    const std::set<std::string> mine = namesIn(dir);
+    std::string back;
+
+    EXPECT_EQ(inChild([&] { return limitFileSize(64, true) && !writeFileAtomic(path, big) ? 0 : 1; }), 0);
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    EXPECT_EQ(namesIn(dir), mine) << "a failed save left a file";
+
+    const int killed =
+        inChild([&] { return filterSyscall(SYS_fsync, 0) && writeFileAtomic(path, big) ? 0 : 1; });
+    if (killed == 1) GTEST_SKIP() << "no seccomp filter on this machine";
+    EXPECT_EQ(killed, -SIGSYS);
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    std::set<std::string> left = namesIn(dir);
+    ASSERT_EQ(left.size(), mine.size() + 1) << "the killed save left no temporary file";
+    for (const auto& name : mine)
+        left.erase(name);
+    const fs::path stale = dir / *left.begin();
+
+    {
+        // While a save still holds it, the temporary file is not taken for a stale one.
+        const int held = ::open(stale.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        ASSERT_TRUE(writeFileAtomic(path, "held\r\n"));
+        EXPECT_TRUE(fs::exists(stale));
+        ::close(held);
+    }
+    if (::geteuid() == 0) {
+        // Another user's file is never removed, whatever its name.
+        ASSERT_EQ(::chown(stale.c_str(), kThirdUser, kThirdUser), 0);
+        ASSERT_TRUE(writeFileAtomic(path, "foreign\r\n"));
+        EXPECT_TRUE(fs::exists(stale));
+        ASSERT_EQ(::chown(stale.c_str(), 0, 0), 0);
+    }
+
+    ASSERT_TRUE(writeFileAtomic(path, "new\r\n"));
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "new\r\n");
+    EXPECT_EQ(namesIn(dir), mine) << "the stale temporary file stayed";
+    fs::remove_all(dir);
+}
+
+// Saving in a shared folder keeps the file its owner's: owner, group and mode stay whoever saves,
+// also in a folder with the sticky bit or one the saver may not write, where the file is written
+// in place. A file the saver may not write, or a save that cannot get room for the new text, keeps
+// the old file byte for byte. Each save runs in a forked child, as root or as a second user.
+TEST(AtomicSave, KeepsOwnerGroupAndModeInSharedFolders) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const std::string oldText = "the old text of the program\r\n";
+    struct Case {
+        const char* what;
+        mode_t folder;
+        uid_t uid; // the file before the save
+        gid_t gid;
+        mode_t mode;
+        bool bySecondUser; // else by root
+        rlim_t sizeLimit;
+        std::string text;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"root saves another user's file", 0755, kThirdUser, kThirdUser, 0640, false, RLIM_INFINITY,
+         "new\r\n", true},
+        {"a file all may write in a sticky folder", 01777, kThirdUser, kThirdUser, 0666, true, RLIM_INFINITY,
+         "new\r\n", true},
+        {"another user's file the saver's group may write", 0777, kThirdUser, kSecondUser, 0664, true,
+         RLIM_INFINITY, "new\r\n", true},
+        {"the saver's own file of a group the saver is not in", 0777, kSecondUser, kThirdUser, 0644, true,
+         RLIM_INFINITY, "new\r\n", true},
+        {"a longer text in place", 01777, kThirdUser, kThirdUser, 0666, true, RLIM_INFINITY,
+         std::string(300, 'y') + "\r\n", true},
+        {"a folder the saver may not write", 0555, kThirdUser, kThirdUser, 0666, true, RLIM_INFINITY,
+         "new\r\n", true},
+        {"a file the saver may not write", 0777, kThirdUser, kThirdUser, 0644, true, RLIM_INFINITY, "new\r\n",
+         false},
+        {"no room for the new text in place", 0555, kThirdUser, kThirdUser, 0666, true, 64,
+         std::string(300, 'y') + "\r\n", false},
+    };
+    const auto dir = freshDir("shared");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / "folder";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string();
+        ASSERT_TRUE(writeFileAtomic(path, oldText));
+        ASSERT_EQ(::chown(path.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+
+        const int result = inChild([&] {
+            if (c.bySecondUser && !becomeSecondUser()) return 2;
+            if (c.sizeLimit != RLIM_INFINITY && !limitFileSize(c.sizeLimit, true)) return 2;
+            return writeFileAtomic(path, c.text) ? 0 : 1;
+        });
+        EXPECT_EQ(result, c.saved ? 0 : 1);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_EQ(back, c.saved ? c.text : oldText);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.uid);
+        EXPECT_EQ(st.st_gid, c.gid);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+        fs::remove_all(folder);
+    }
+    fs::remove_all(dir);
+}
+
+// Why a save failed is told, in words a student can act on.
+TEST(AtomicSave, TellsWhyItFailed) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("why");
+    fs::create_directories(dir / "folder");
+    const std::string locked = (dir / "locked.awl").string();
+    ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
+    fs::permissions(locked, fs::perms::owner_read);
+    fs::create_symlink(dir / "loop.awl", dir / "loop.awl");
+    struct Case {
+        std::string path;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {(dir / "missing" / "a.awl").string(), ENOENT, "La cartella non esiste."},
+        {locked, EACCES, "Permesso negato: il file o la sua cartella non si possono scrivere."},
+        {(dir / (std::string(252, 'n') + ".awl")).string(), ENAMETOOLONG, "Nome del file troppo lungo."},
+        {(dir / "folder").string(), EISDIR, "Il nome indica una cartella, non un file."},
+        {(dir / "folder").string() + "/", EISDIR, "Il nome indica una cartella, non un file."},
+        {(dir / "loop.awl").string(), ELOOP,
+         "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito."},
+    };
+    for (const Case& c : cases) {
+        int error = -1;
+        EXPECT_FALSE(writeFileAtomic(c.path, "x", &error)) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(saveFailureReason(error), c.reason);
+    }
+    int error = -1;
+    EXPECT_TRUE(writeFileAtomic((dir / "fine.awl").string(), "x", &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(saveFailureReason(ENOSPC), "Disco pieno: non c'\xE8 spazio per il file.");
+    EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
+    fs::remove_all(dir);
+}
+
+// A link is followed only where the system's link protection would let the saver follow it in a
+// sticky folder: in a folder that everybody or its group may write (a class folder of the saver's
+// group), sticky or not, another user's link (not the folder owner's) is refused, dangling or not,
+// also on the way to the file, and nothing is written anywhere; one's own link, the folder owner's
+// and links in folders only their owner may write are followed and stay links. Each save runs in a forked
+// child as a second user (A); the links belong to a third one (B) unless the case says otherwise.
+TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    struct Case {
+        const char* what;
+        mode_t folder;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        const char* linkTo;  // relative to the saver's own folder "home"
+        const char* saved;   // the path saved, relative to the shared folder
+        const char* written; // the file the save writes, relative to "home"; null when refused
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder", 01777, 0, kThirdUser, "notes.txt", "P.AWL", nullptr},
+        {"another user's dangling link in a sticky folder", 01777, 0, kThirdUser, "new.txt", "P.AWL",
+         nullptr},
+        {"another user's link to a folder, on the way", 01777, 0, kThirdUser, ".", "sub/notes.txt", nullptr},
+        {"one's own link in a sticky folder", 01777, 0, kSecondUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"one's own dangling link in a sticky folder", 01777, 0, kSecondUser, "new.txt", "P.AWL", "new.txt"},
+        {"the folder owner's link in a sticky folder", 01777, kThirdUser, kThirdUser, "notes.txt", "P.AWL",
+         "notes.txt"},
+        {"another user's link in a folder only its owner may write", 0755, 0, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+        {"another user's link in a sticky folder only its group may write", 01770, 0, kThirdUser, "notes.txt",
+         "P.AWL", nullptr},
+        {"a classmate's link in a folder its group may write", 0770, 0, kThirdUser, "notes.txt", "P.AWL",
+         nullptr},
+        {"a classmate's link in a set-group-ID folder its group may write", 02770, 0, kThirdUser, "notes.txt",
+         "P.AWL", nullptr},
+        {"another user's link in a folder all may write", 0777, 0, kThirdUser, "notes.txt", "P.AWL", nullptr},
+        {"one's own link in a folder its group may write", 0770, 0, kSecondUser, "notes.txt", "P.AWL",
+         "notes.txt"},
+        {"one's own link in a set-group-ID folder its group may write", 02770, 0, kSecondUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+        {"one's own link in a folder all may write", 0777, 0, kSecondUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"the folder owner's link in a folder its group may write", 0770, kThirdUser, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+        {"the folder owner's link in a set-group-ID folder its group may write", 02770, kThirdUser,
+         kThirdUser, "notes.txt", "P.AWL", "notes.txt"},
+        {"the folder owner's link in a folder all may write", 0777, kThirdUser, kThirdUser, "notes.txt",
+         "P.AWL", "notes.txt"},
+    };
+    const auto dir = freshDir("planted");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path home = dir / "home", shared = dir / "shared";
+        fs::create_directories(home);
+        fs::create_directories(shared);
+        ASSERT_TRUE(writeFileAtomic((home / "notes.txt").string(), "A's notes\r\n"));
+        ASSERT_EQ(::chown((home / "notes.txt").c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chown(home.c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, kSecondUser), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folder), 0);
+        const fs::path link = shared / fs::path(c.saved).begin()->string();
+        fs::create_symlink(home / c.linkTo, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        int error = -1;
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            return writeFileAtomic((shared / c.saved).string(), "new\r\n", &error) ? 0 : 10 + error;
+        });
+        EXPECT_EQ(result, c.written != nullptr ? 0 : 10 + ELOOP);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        std::string back;
+        ASSERT_TRUE(readFileBytes((home / "notes.txt").string(), back));
+        EXPECT_EQ(back, c.written != nullptr && std::string(c.written) == "notes.txt" ? "new\r\n"
+                                                                                      : "A's notes\r\n");
+        EXPECT_EQ(fs::exists(home / "new.txt"), c.written != nullptr && std::string(c.written) == "new.txt");
+        EXPECT_EQ(namesIn(shared), std::set<std::string>{link.filename().string()});
+        fs::remove_all(dir);
+    }
+}
+
+// In a folder its group may write without the sticky bit, a classmate may put a file of theirs
+// under a save's temporary name before the rename, which then gives the saved name that file: the
+// save tells a failure (EBUSY) instead of a success, and leaves no temporary file. The classmate's
+// move comes while the saver's rename is held; the classmate's file belongs to a third user.
+TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const auto dir = freshDir("replaced_temp");
+    const fs::path folder = dir / "class";
+    fs::create_directories(folder);
+    const std::string path = (folder / "prog.awl").string(), planted = (folder / "planted.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    ASSERT_TRUE(writeFileAtomic(planted, "the classmate's\r\n"));
+    ASSERT_EQ(::chown(path.c_str(), kSecondUser, kSecondUser), 0);
+    ASSERT_EQ(::chown(planted.c_str(), kThirdUser, kThirdUser), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    const int result = inChild([&] {
+        if (!becomeSecondUser()) return 2;
+        const bool held = beforeEachRename([&](int dirFd, const char* from) {
+            static_cast<void>(::renameat(AT_FDCWD, planted.c_str(), dirFd, from) == 0);
+        });
+        if (!held) return 3;
+        int error = 0;
+        return !writeFileAtomic(path, "new\r\n", &error) && error == EBUSY ? 0 : 1;
+    });
+    if (result == 3) GTEST_SKIP() << "no seccomp listener on this machine";
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "the classmate's\r\n") << "the classmate's file did not take the temporary name";
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+    fs::remove_all(dir);
+}
+
+// Names that look like the saved file's temporary files, planted in a shared sticky folder by
+// another user, neither stop a save nor lead it anywhere: its temporary name is one nobody can
+// foresee, created exclusively and never through a link, and of such names the save opens only the
+// saver's own regular files (a FIFO without a reader would hold it, others' files slow it). Planted
+// at every name the saver's process would take if the name came from its number and a count: links
+// and FIFOs, in turn of the saver's own (judged by their type) and of a third user (judged by their
+// owner); and regular files of the third user under many more such names. When the tests do not
+// run as root there is no third user: all are the saver's, links and FIFOs only.
+TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("planted_names");
+    const fs::path shared = dir / "shared";
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_TRUE(writeFileAtomic((dir / "elsewhere" / "victim.txt").string(), "victim\r\n"));
+    const std::string path = (shared / "prog.awl").string();
+
+    // ".brenvik-DIGEST-", the part of the temporary name that comes from the file's name.
+    const int learn = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(learn, shared.c_str(), IN_CREATE), 0);
+    ASSERT_EQ(asSaver([&] { return writeFileAtomic(path, "old\r\n") ? 0 : 1; }), 0);
+    std::string prefix;
+    for (const auto& name : eventNames(learn))
+        if (name.starts_with(".brenvik-")) prefix = name.substr(0, name.find('-', 9) + 1);
+    ::close(learn);
+    ASSERT_FALSE(prefix.empty());
+
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(gate[1]);
+        char c;
+        static_cast<void>(::read(gate[0], &c, 1) >= 0);
+        ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; })());
+    }
+    ::close(gate[0]);
+    const uid_t third = ::geteuid() == 0 ? kThirdUser : ::geteuid();
+    std::set<std::string> planted;
+    const auto plant = [&](const std::string& name, uid_t owner,
+                           const std::function<bool(const fs::path&)>& make) {
+        const fs::path at = shared / name;
+        EXPECT_TRUE(make(at) && ::lchown(at.c_str(), owner, owner) == 0) << name;
+        planted.insert(name);
+    };
+    for (unsigned count = 0; count < 256; ++count) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%x-%x.tmp", unsigned(saver), count);
+        const uid_t owner = count / 2 % 2 == 0 ? saverUid() : third;
+        if (count % 2 != 0) {
+            plant(prefix + name, owner, [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; });
+            continue;
+        }
+        const fs::path to = dir / "elsewhere" / (count == 0 ? "victim.txt" : "new" + std::to_string(count));
+        plant(prefix + name, owner, [&](const fs::path& at) {
+            fs::create_symlink(to, at);
+            return true;
+        });
+    }
+    for (unsigned k = 0; ::geteuid() == 0 && k < 1000; ++k) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%016x.tmp", k * 2654435761u);
+        plant(prefix + name, third, [](const fs::path& at) { return std::ofstream(at).good(); });
+    }
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(::inotify_add_watch(watch, shared.c_str(), IN_OPEN), 0);
+    ::close(gate[1]); // the save starts
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const auto& name : eventNames(watch))
+        EXPECT_EQ(planted.count(name), 0u) << "opened " << name;
+    ::close(watch);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "new\r\n");
+    ASSERT_TRUE(readFileBytes((dir / "elsewhere" / "victim.txt").string(), back));
+    EXPECT_EQ(back, "victim\r\n");
+    EXPECT_EQ(namesIn(dir / "elsewhere"), std::set<std::string>{"victim.txt"});
+    EXPECT_EQ(tempsIn(shared), planted) << "the planted names stay as they were";
+    fs::remove_all(dir);
+}
+
+// A text longer than the file-size limit allows fails before its first byte is written, whether
+// the file would be replaced or written in place, also when the old file is longer than the limit
+// already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
+// folder stay as they were. A text exactly as long as the limit is saved, also where room for it is
+// made in place up to the limit.
+TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
+    constexpr rlim_t kLimit = 4096;
+    struct Case {
+        std::size_t oldSize;
+        std::size_t newSize;
+        bool saved;
+    };
+    const Case cases[] = {
+        {1024, kLimit, true}, {1024, kLimit + 1, false}, {8192, kLimit, true}, {8192, 6144, false}};
+    for (const bool inPlace : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(inPlace ? "in place, " : "by a rename, ") + std::to_string(c.oldSize) +
+                         " bytes over " + std::to_string(c.newSize));
+            const std::string oldText(c.oldSize, 'o'), newText(c.newSize, 'n');
+            const auto dir = freshDir("size_limit");
+            const std::string path = saverFile(dir, oldText, inPlace);
+            ASSERT_FALSE(path.empty());
+            const std::set<std::string> before = namesIn(dir / "folder");
+            EXPECT_EQ(asSaver([&] {
+                          if (!limitFileSize(kLimit, false)) return 2;
+                          int error = 0;
+                          const bool saved = writeFileAtomic(path, newText, &error);
+                          return saved == c.saved && error == (c.saved ? 0 : EFBIG) ? 0 : 1;
+                      }),
+                      0);
+            std::string back;
+            ASSERT_TRUE(readFileBytes(path, back));
+            EXPECT_TRUE(back == (c.saved ? newText : oldText)) << back.size() << " bytes";
+            EXPECT_EQ(namesIn(dir / "folder"), before);
+            removeSaverDir(dir);
+        }
+    }
+}
+
+// The programs make a write past the file-size limit a failure (EFBIG) instead of their end.
+TEST(AtomicSave, PastTheFileSizeLimitAWriteFailsInsteadOfEndingTheProgram) {
+    const auto dir = freshDir("past_limit");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "big.txt").string();
+    EXPECT_EQ(inChild([&] {
+                  failWritesPastTheFileSizeLimit();
+                  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                  return fd >= 0 && limitFileSize(16, false) && ::pwrite(fd, "x", 1, 64) < 0 && errno == EFBIG
+                             ? 0
+                             : 1;
+              }),
+              0);
+    std::filesystem::remove_all(dir);
+}
+
+// A flush or a write that fails is told as a failure, with its reason, whether the file is
+// replaced or written in place: the child's fsync or pwrite fails for real (a seccomp filter), as on
+// a failing disk. Replaced, the old file stays whole with no temporary file left; written in place,
+// a first write that fails leaves the old file as it was, its length too, though room for the longer
+// new text was made before it.
+TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
+    const std::string oldText(3068, 'o'), newText(3570, 'n');
+    struct Case {
+        const char* what;
+        long nr;
+        bool inPlace;
+        bool keepsOld;
+    };
+    const Case cases[] = {
+        {"a failed flush, by a rename", SYS_fsync, false, true},
+        {"a failed flush, in place", SYS_fsync, true, false},
+        {"a failed write, by a rename", SYS_pwrite64, false, true},
+        {"a failed first write, in place", SYS_pwrite64, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("write_fails");
+        const std::string path = saverFile(dir, oldText, c.inPlace);
+        ASSERT_FALSE(path.empty());
+        const int result = asSaver([&] {
+            if (!filterSyscall(c.nr, EIO)) return 2;
+            int error = 0;
+            return !writeFileAtomic(path, newText, &error) && error == EIO ? 0 : 1;
+        });
+        if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+        EXPECT_EQ(result, 0);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        if (c.keepsOld) {
+            EXPECT_EQ(back.size(), oldText.size());
+            EXPECT_TRUE(back == oldText) << "the old file changed";
+        }
+        EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+        removeSaverDir(dir);
+    }
+}
+
+// A folder that refuses new names gets no new file: the save fails with EACCES and nothing
+// appears.
+TEST(AtomicSave, CreatesNothingInAFolderThatRefusesIt) {
+    const auto dir = freshDir("refused");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    const std::string fresh = (dir / "folder" / "new.awl").string();
+    EXPECT_EQ(asSaver([&] {
+                  int error = 0;
+                  return !writeFileAtomic(fresh, "new\r\n", &error) && error == EACCES ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+    removeSaverDir(dir);
+}
+
+// A file written in place whose lock another program holds is waited for only so long: then the
+// save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
+// The wait is measured by the clock: signals that cut each pause short do not shorten it (nor does
+// a slow machine lengthen it past its end), and writeFileAtomic waits ten seconds.
+TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
+    using std::chrono::steady_clock;
+    EXPECT_EQ(internal::kLockWait, std::chrono::seconds(10));
+    const auto dir = freshDir("lock_held");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::chrono::milliseconds wait(200);
+    EXPECT_EQ(asSaver([&] {
+                  ::alarm(20); // ends a save that would wait for ever
+                  if (!interruptEveryMillisecond()) return 2;
+                  const steady_clock::time_point start = steady_clock::now();
+                  const int error = internal::saveFile(path, "new\r\n", wait);
+                  return error == EBUSY && steady_clock::now() - start >= wait ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
+    ::close(held);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    removeSaverDir(dir);
+}
+
+// A save that waits for the lock of a file it writes in place, while another replaces the file by
+// a rename, writes the new file once it has the lock, as if the two had run one after the other:
+// the file holds the waiting save's text. The test holds the lock, sees the save hold the old file
+// open for writing, renames a new file over it and lets the lock go.
+TEST(AtomicSave, InPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("take_new");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    struct stat old {};
+    ASSERT_EQ(::stat(path.c_str(), &old), 0);
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(held); // the lock stays the test's
+        ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "waited\r\n") ? 0 : 1; })());
+    }
+    while (running(saver) && !holdsOpenForWriting(saver, old))
+        ::sched_yield();
+
+    const fs::path folder = dir / "folder", next = folder / "next.awl";
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may be the folder's owner only
+    std::ofstream(next, std::ios::binary) << "renamed\r\n";
+    ASSERT_EQ(::chmod(next.c_str(), 0666), 0);
+    ASSERT_EQ(::rename(next.c_str(), path.c_str()), 0);
+    ::close(held);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "waited\r\n");
+    removeSaverDir(dir);
+}
+
+// A save killed half way leaves a temporary file that its owner may not read (killed at the flush,
+// after it gave the file the mode of a write-only one) or, under the umask 0777, neither read nor
+// write (killed as it opens the new file to its owner): the next save of that file by that user
+// clears it all the same. A killed save of another file in the folder keeps its temporary file
+// until a save of that file.
+TEST(AtomicSave, ClearsOnlyThisFilesStaleTemporariesWhateverTheirMode) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("write_only");
+    fs::create_directories(dir);
+    ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
+    const std::string path = (dir / "prog.awl").string(), other = (dir / "other.awl").string();
+    // In a forked child of the saver, the save of `file` killed at the system call `nr`: 0, or 2
+    // where no seccomp filter can be set.
+    const auto killSave = [](const std::string& file, mode_t umask, long nr) {
+        const int killed = inChild([&] {
+            ::umask(umask);
+            return !filterSyscall(nr, 0) ? 2 : writeFileAtomic(file, "new\r\n") ? 0 : 1;
+        });
+        return killed == -SIGSYS ? 0 : killed == 2 ? 2 : 1;
+    };
+    const int made = asSaver([&] {
+        if (!writeFileAtomic(path, "old\r\n") || !writeFileAtomic(other, "other\r\n") ||
+            ::chmod(path.c_str(), 0200) != 0)
+            return 1;
+        return killSave(other, 022, SYS_fsync);
+    });
+    if (made == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+    ASSERT_EQ(made, 0);
+    const std::set<std::string> others = tempsIn(dir);
+    ASSERT_EQ(others.size(), 1u);
+
+    struct Case {
+        const char* what;
+        mode_t umask;
+        long nr;
+        mode_t left;
+    };
+    const Case cases[] = {
+        {"killed at the flush of a write-only file", 022, SYS_fsync, 0200},
+        {"killed under the umask 0777 as it opens its file to its owner", 0777, SYS_fchmod, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(asSaver([&] { return killSave(path, c.umask, c.nr); }), 0);
+        std::set<std::string> left = tempsIn(dir);
+        ASSERT_EQ(left.size(), 2u);
+        left.erase(*others.begin());
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / *left.begin()).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.left);
+        EXPECT_EQ(asSaver([&] { return writeFileAtomic(path, "newer\r\n") ? 0 : 1; }), 0);
+        EXPECT_EQ(tempsIn(dir), others) << "the killed save's temporary file stayed";
+    }
+    EXPECT_EQ(asSaver([&] { return writeFileAtomic(other, "other, newer\r\n") ? 0 : 1; }), 0);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"other.awl", "prog.awl"}));
+    fs::remove_all(dir);
+}
+
+// Two saves of one file written in place at the same moment take turns: the file is always one of
+// the two texts whole, and both saves succeed. The folder refuses new names, so both write in
+// place (as the second user when the tests run as root, else as this user in a folder of its own
+// that it may not write).
+TEST(AtomicSave, InPlaceAtTheSameMomentLeavesOneWholeVersion) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("in_place_race");
+    const fs::path folder = dir / "folder";
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    std::string one, two;
+    for (int i = 0; one.size() < 3'000'000; ++i)
+        one += "LD I0." + std::to_string(i % 8) + "\r\n";
+    for (int i = 0; two.size() < 2'000'000; ++i)
+        two += "= Q1." + std::to_string(i % 8) + "\r\n";
+    for (int pair = 0; pair < 30; ++pair) {
+        SCOPED_TRACE(pair);
+        const std::vector<int> codes =
+            saveAtOnce({by(kSecondUser, [&] { return writeFileAtomic(path, one) ? 0 : 1; }),
+                        by(kSecondUser, [&] { return writeFileAtomic(path, two) ? 0 : 1; })});
+        EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(back == one || back == two) << "a mixture of " << back.size() << " bytes";
+    }
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+    removeSaverDir(dir);
+}
+
+// Two saves of one file looping at the same moment never make each other fail: a save's
+// temporary file is never taken for a stale one before its rename.
+TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("loops");
+    fs::create_directories(dir);
+    ASSERT_EQ(::chown(dir.c_str(), saverUid(), saverUid()), 0);
+    const std::string path = (dir / "prog.awl").string();
+    const auto loop = [&](const std::string& text, int saves) {
+        // The exit code is the reason of the first save that failed (an errno value), else 0.
+        return [&path, text, saves] {
+            int error = 0;
+            for (int i = 0; i < saves && error == 0; ++i)
+                writeFileAtomic(path, text, &error);
+            return std::min(error, 255);
+        };
+    };
+    EXPECT_EQ(saveAtOnce({by(kSecondUser, loop("one\r\n", 3000)), by(kSecondUser, loop("two\r\n", 3000))}),
+              (std::vector<int>{0, 0}));
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
+
+    // The owner replaces the file by a rename while another user, who may write it but not replace
+    // it in a sticky folder, writes it in place: the one writing in place takes the new file.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+        EXPECT_EQ(saveAtOnce({by(kSecondUser, loop("one\r\n", 500)), by(kThirdUser, loop("two\r\n", 500))}),
+                  (std::vector<int>{0, 0}));
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_TRUE(back == "one\r\n" || back == "two\r\n") << back;
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
+    }
+    fs::remove_all(dir);
+}
