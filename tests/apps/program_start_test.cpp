@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -103,7 +104,9 @@ TEST(ProgramStart, WindowedProgramsReachTheirEventLoopUnderAFileSizeLimitOfZero)
         const auto dir = freshDir("windowed");
         const pid_t pid = startUnderNoFileSize(program, {"-style", "nessuno"}, dir);
         ASSERT_GT(pid, 0);
-        while (running(pid) && !waitingForEvents(pid))
+        // The bound only keeps a system that hides what a process waits for from hanging the suite.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (running(pid) && !waitingForEvents(pid) && std::chrono::steady_clock::now() < giveUp)
             ::sched_yield();
         ::kill(pid, SIGTERM);
         EXPECT_EQ(ending(pid), -SIGTERM) << "-" << SIGXFSZ << " is SIGXFSZ";
