@@ -3,6 +3,7 @@
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
+#include "common/test_users.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <linux/seccomp.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -75,12 +75,7 @@ bool limitFileSize(rlim_t limit, bool survive) {
 // gid 65533 with no other group; files of a third one belong to 65534.
 constexpr uid_t kSecondUser = 65533;
 constexpr uid_t kThirdUser = 65534;
-bool becomeUser(uid_t user) {
-    const gid_t group = user;
-    return ::setgroups(1, &group) == 0 && ::setresgid(group, group, group) == 0 &&
-           ::setresuid(user, user, user) == 0;
-}
-bool becomeSecondUser() { return becomeUser(kSecondUser); }
+bool becomeSecondUser() { return test_users::become(kSecondUser); }
 
 // Runs `body` in a forked child as the second user when the tests run as root, else as this user.
 int asSaver(const std::function<int()>& body) {
@@ -172,7 +167,7 @@ bool interruptEveryMillisecond() {
 
 // A save run by `user` when the tests run as root, else by this user.
 std::function<int()> by(uid_t user, const std::function<int()>& save) {
-    return [user, save] { return ::geteuid() == 0 && !becomeUser(user) ? 102 : save(); };
+    return [user, save] { return ::geteuid() == 0 && !test_users::become(user) ? 102 : save(); };
 }
 
 // Starts `savers` forked children that each save, held at a gate until all are ready; gives their

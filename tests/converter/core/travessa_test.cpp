@@ -9,12 +9,12 @@
 #include <cerrno>
 #include <functional>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/core/text_file.h"
+#include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
 #include "ladder/core/converter_report.h"
 #include "simulator/editor/core/awl_compile.h"
@@ -165,10 +165,7 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(out[0]);
-        const gid_t group = 65533;
-        if (::geteuid() == 0 && (::setgroups(1, &group) != 0 || ::setresgid(group, group, group) != 0 ||
-                                 ::setresuid(65533, 65533, 65533) != 0))
-            ::_exit(200);
+        if (::geteuid() == 0 && !brenvik::test_users::become(65533)) ::_exit(200);
         std::ostringstream err;
         const int code = runTravessa({kop}, resultPath.string(), err);
         const std::string text = err.str();

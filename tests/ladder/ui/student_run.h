@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
-#include <grp.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "common/test_users.h"
 
 namespace brenvik::ladder::test {
 
@@ -50,11 +51,8 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(out[0]);
-            const gid_t group = student;
             std::string said = "could not become user " + std::to_string(student);
-            if (::geteuid() != 0 || (::setgroups(1, &group) == 0 && ::setresgid(group, group, group) == 0 &&
-                                     ::setresuid(student, student, student) == 0))
-                said = body();
+            if (::geteuid() != 0 || brenvik::test_users::become(student)) said = body();
             static_cast<void>(::write(out[1], said.data(), said.size()));
             ::_exit(0);
         }
