@@ -1,21 +1,92 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <new>
 #include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brenvik {
 
-bool readFileBytes(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(buf).str();
-    return true;
+namespace {
+
+// The errno of the call that just failed; never 0, so that a failure is never told as success.
+int lastError() { return errno != 0 ? errno : EIO; }
+
+// Reads the file open as `fd` into `out` if it is a regular file of at most kMaxReadBytes: 0, or
+// the errno of why not.
+int readOpenFile(int fd, std::string& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return lastError();
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (std::uintmax_t(st.st_size) > kMaxReadBytes) return EFBIG;
+    std::string bytes;
+    bytes.reserve(std::size_t(st.st_size) + 1);
+    std::array<char, 65536> chunk;
+    for (;;) {
+        // A file that grew while it was read, or never ends, is refused at the bound: at once when
+        // it said it was shorter, else after one byte past it.
+        if (bytes.size() == kMaxReadBytes && std::uintmax_t(st.st_size) < kMaxReadBytes) return EFBIG;
+        const std::size_t room = kMaxReadBytes + 1 - bytes.size();
+        const ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), room));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return lastError();
+        if (n == 0) break;
+        bytes.append(chunk.data(), std::size_t(n));
+        if (bytes.size() > kMaxReadBytes) return EFBIG;
+    }
+    out = std::move(bytes);
+    return 0;
+}
+
+} // namespace
+
+bool readFileBytes(const std::string& path, std::string& out, int* error) {
+    int why = 0;
+    // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = lastError();
+        if (why == ENXIO) why = EINVAL; // a socket, or a device without its driver
+    } else {
+        try {
+            why = readOpenFile(fd, out);
+        } catch (const std::bad_alloc&) {
+            why = ENOMEM;
+        }
+        ::close(fd);
+    }
+    if (error) *error = why;
+    return why == 0;
+}
+
+std::string readFailureReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return "Il file non esiste.";
+    case EACCES:
+    case EPERM:
+        return "Permesso negato: il file non si pu\xF2 leggere.";
+    case EIO:
+        return "Errore di lettura dal disco.";
+    case ENOMEM:
+        return "Memoria insufficiente per leggere il file.";
+    default: // a folder, not a regular file, too long: the same words as for a save
+        return saveFailureReason(error);
+    }
+}
+
+std::string readFailureMessage(std::string_view message, int error) {
+    std::string text(message);
+    if (error != 0) text += "\r\n" + readFailureReason(error);
+    return text;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -1,17 +1,37 @@
-// Single-byte text files: whole-file read, line splitting and the Windows-1252 <-> UTF-8 mapping
-// used where core text meets the windows; the all-or-nothing save comes with it (atomic_save.h).
+// Single-byte text files: the one whole-file read, line splitting and the Windows-1252 <-> UTF-8
+// mapping used where core text meets the windows; the all-or-nothing save comes with it
+// (atomic_save.h).
 #pragma once
 
 #include "common/core/atomic_save.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brenvik {
 
-// Reads the whole file as bytes; false when it cannot be opened or read.
-bool readFileBytes(const std::string& path, std::string& out);
+// The longest file readFileBytes reads: far above any file these programs write (a ladder file
+// takes at most 2.2 KB a row, some 150 KB for the 67 rows of the editor's canvas; a project of 301
+// instructions, some tens of KB), far below what would tire a program holding it.
+inline constexpr std::size_t kMaxReadBytes = std::size_t(16) << 20;
+
+// Reads the whole of the regular file `path` (a symbolic link is followed to its file) into `out`,
+// which changes only on success; false on failure, with `error` (when given) set to why (an errno
+// value, 0 on success). The file is opened without waiting and judged by what was opened: a folder
+// fails with EISDIR, anything else that is not a regular file (a named pipe, a device, a socket)
+// with EINVAL, a file longer than kMaxReadBytes with EFBIG, and never more than kMaxReadBytes + 1
+// bytes are read, so that a file growing meanwhile fails too. So a file that someone else put in
+// its place never holds a program up, fills its memory or ends it.
+bool readFileBytes(const std::string& path, std::string& out, int* error = nullptr);
+
+// Why a read failed, in Italian (Windows-1252), for the line under a program's own failure
+// message: the reason for an `error` of readFileBytes; empty for 0.
+std::string readFailureReason(int error);
+
+// A program's own read-failure `message` with the reason for `error` on the line below it.
+std::string readFailureMessage(std::string_view message, int error);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an
 // end is kept; an end at the very end of the text adds no empty line.

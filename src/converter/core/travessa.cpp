@@ -46,6 +46,12 @@ void tellResultNotWritten(std::ostream& err, const std::string& resultPath, int 
         << cp1252ToUtf8(saveFailureReason(error)) << "\n";
 }
 
+// Two lines, the reason last: the ladder editor shows that one under the token of its listing.
+void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error) {
+    err << "travessa: impossibile leggere il file KOP " << kopPath << "\n"
+        << cp1252ToUtf8(readFailureReason(error)) << "\n";
+}
+
 // Writes the instruction list; a failure is told on `err`, as the token cannot tell it, in the
 // report the ladder editor shows in its listing.
 bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
@@ -61,7 +67,10 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath,
 
     const std::string& kopPath = args.front();
     std::string bytes;
-    if (!readFileBytes(kopPath, bytes)) return finish(resultPath, "n", 1);
+    if (int error = 0; !readFileBytes(kopPath, bytes, &error)) {
+        tellLadderNotRead(err, kopPath, error);
+        return finish(resultPath, "n", 1);
+    }
     const std::string awlPath = awlPathFor(kopPath);
     if (sameFile(kopPath, awlPath)) return finish(resultPath, "n", 1);
 

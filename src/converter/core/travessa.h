@@ -21,9 +21,12 @@ using ladder::awlPathFor;
 // argument, "n" no argument or a ladder file that cannot be read, is malformed, or whose
 // instruction-list path is the ladder file itself or cannot be written, else the failed row
 // counted from 1. Exit code 0 on success, 1 for "s" and "n", the failed row (at most 255) else.
-// A result file left by an earlier run is removed before anything else. An instruction-list file
-// that cannot be written is told on `err` in the report of converter_report.h, a result file that
-// cannot be written in one line ending with the reason;
+// A result file left by an earlier run is removed before anything else. The ladder file is read by
+// readFileBytes, so a pipe, a device or a file too long gives "n" at once; a ladder file that
+// cannot be read is told on `err` in two lines, "travessa: impossibile leggere il file KOP " and
+// its path, then the reason. An instruction-list file that cannot be written is told on `err` in
+// the report of converter_report.h, a result file that cannot be written in one line ending with
+// the reason;
 // the token and exit code stay those above, except that a result file that cannot be written
 // gives the exit code 1 whatever the conversion gave.
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath = kResultFile);

@@ -162,7 +162,9 @@ public:
     // Asks for a name and saves under it; true when the user confirmed a name.
     bool salva_con_nome();
     bool dialogo_apri();
-    // Reads nome_file into a new grid and takes it only when the whole file was read.
+    // Reads nome_file into a new grid and takes it only when the whole file was read; a file that
+    // cannot be read (readFileBytes: a pipe, a device, a folder, too long) gives its reason under
+    // "Errore nell'apertura file".
     bool carica_file();
 
 private:

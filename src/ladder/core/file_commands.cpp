@@ -66,11 +66,13 @@ bool CONTROLLI::carica_file() {
     vista_->cursore_attesa(true);
     std::string bytes;
     std::optional<Griglia> letta;
-    if (readFileBytes(nome_file, bytes)) letta = readLadderFile(bytes);
+    int errore = 0;
+    if (readFileBytes(nome_file, bytes, &errore)) letta = readLadderFile(bytes);
     if (!letta) {
-        // Read into a new grid: the diagram on screen stays whole.
+        // Read into a new grid: the diagram on screen stays whole. A file that could not be read
+        // says why; one that is not a ladder file says nothing more.
         vista_->cursore_attesa(false);
-        vista_->messaggio(kErroreApertura);
+        vista_->messaggio(readFailureMessage(kErroreApertura, errore));
         return false;
     }
     griglia = std::move(*letta);

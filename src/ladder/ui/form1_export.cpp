@@ -68,9 +68,10 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
     }
     QString text = QString::fromStdString(awlListingHeading(exportPath_));
     std::string awl;
-    if (!readFileBytes(exportAwl_, awl)) {
+    // Read without waiting and within a bound: what stands under the name now may be anything.
+    if (int error = 0; !readFileBytes(exportAwl_, awl, &error)) {
         showListing(text);
-        dialogs_.message("Errori nel file AWL");
+        dialogs_.message(fromBytes(readFailureMessage("Errori nel file AWL", error)));
         return;
     }
     showListing(text + fromBytes(awl));

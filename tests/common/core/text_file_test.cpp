@@ -1,9 +1,113 @@
-// Line splitting and the Windows-1252 <-> UTF-8 mapping.
+// The one reader of files by name, line splitting and the Windows-1252 <-> UTF-8 mapping.
 #include "common/core/text_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/child_run.h"
+
 using namespace brenvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReadFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brenvik_read_file_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A file of `size` bytes that are holes, taking no room on the disk.
+    std::string sparse(const char* name, off_t size) const {
+        const std::string path = (dir_ / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0) << path;
+        EXPECT_EQ(::ftruncate(fd, size), 0) << path;
+        ::close(fd);
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+// Anything a classmate can put under a student's file name: each read ends at once with its
+// reason, the text given unchanged, in a child that a read waiting or swelling without end would
+// not survive (ten seconds, 1 GB).
+TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.awl").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero.awl");
+    fs::create_symlink("/proc/self/pagemap", dir_ / "endless.awl"); // a regular file of length 0
+    fs::create_directory(dir_ / "folder.awl");
+    struct Case {
+        const char* name;
+        std::string path;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", (dir_ / "pipe.awl").string(), EINVAL, "Il nome non indica un file ordinario."},
+        {"a link to /dev/zero", (dir_ / "zero.awl").string(), EINVAL,
+         "Il nome non indica un file ordinario."},
+        {"a sparse file of 100 GB", sparse("huge.awl", off_t(100) << 30), EFBIG,
+         "Il file supera la dimensione consentita."},
+        {"one byte past the bound", sparse("over.awl", off_t(kMaxReadBytes) + 1), EFBIG,
+         "Il file supera la dimensione consentita."},
+        {"a file that says it is empty and never ends", (dir_ / "endless.awl").string(), EFBIG,
+         "Il file supera la dimensione consentita."},
+        {"a folder", (dir_ / "folder.awl").string(), EISDIR, "Il nome indica una cartella, non un file."},
+        {"a missing file", (dir_ / "missing.awl").string(), ENOENT, "Il file non esiste."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.ends_with("endless.awl") && !fs::exists("/proc/self/pagemap")) continue;
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(10);
+            std::string text = "as it was";
+            int error = 0;
+            if (readFileBytes(c.path, text, &error)) return "read " + std::to_string(text.size()) + " bytes";
+            if (error != c.error) return "error " + std::to_string(error);
+            if (text != "as it was") return "the text changed";
+            if (readFailureReason(error) != c.reason) return "reason " + readFailureReason(error);
+            if (readFailureMessage("Errori nel file AWL", error) !=
+                "Errori nel file AWL\r\n" + std::string(c.reason))
+                return "message " + readFailureMessage("Errori nel file AWL", error);
+            return {};
+        });
+        EXPECT_EQ(run.report(), "");
+    }
+}
+
+// A file whose reading asks the disk for more than one piece, and one just at the bound, read whole.
+TEST_F(ReadFile, ReadsARegularFileWhole) {
+    std::string text;
+    for (int i = 0; text.size() < 200000; ++i)
+        text += "LD I0." + std::to_string(i % 8) + " //citt\xE0\r\n";
+    ASSERT_TRUE(writeFileAtomic((dir_ / "a.awl").string(), text));
+    fs::create_symlink(dir_ / "a.awl", dir_ / "link.awl");
+    for (const char* name : {"a.awl", "link.awl"}) {
+        std::string back;
+        int error = -1;
+        EXPECT_TRUE(readFileBytes((dir_ / name).string(), back, &error)) << name;
+        EXPECT_EQ(error, 0) << name;
+        EXPECT_EQ(back, text) << name;
+    }
+    std::string atBound;
+    EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kMaxReadBytes)), atBound));
+    EXPECT_EQ(atBound, std::string(kMaxReadBytes, '\0'));
+    EXPECT_EQ(readFailureMessage("Errori nel file AWL", 0), "Errori nel file AWL");
+}
+
+} // namespace
 
 TEST(TextFile, SplitsOnCrLfLoneCrAndLoneLf) {
     struct Case {

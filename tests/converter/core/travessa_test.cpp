@@ -10,9 +10,11 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/child_run.h"
 #include "common/core/text_file.h"
 #include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
@@ -149,6 +151,28 @@ TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
               1);
     EXPECT_EQ(err.str(), "travessa: impossibile scrivere il file di esito " +
                              (dir_ / "nessuna" / "conver.err").string() + ". La cartella non esiste.\n");
+}
+
+// A ladder file that a classmate replaced by a named pipe gives "n" at once, and the reason on the
+// error output, whose last line the ladder editor shows under the token. The run is in a child
+// that a reading waiting for a writer would not survive.
+TEST_F(Travessa, ALadderFileThatIsAPipeGivesNAtOnceWithTheReason) {
+    const fs::path kop = dir_ / "A.KOP";
+    ASSERT_EQ(::mkfifo(kop.c_str(), 0644), 0);
+    test_children::ChildRun run([&]() -> std::string {
+        test_children::limitThisChild(10);
+        std::ostringstream err;
+        const int code = runTravessa({kop.string()}, esito_.string(), err);
+        std::string token;
+        readFileBytes(esito_.string(), token);
+        const std::string told = "travessa: impossibile leggere il file KOP " + kop.string() +
+                                 "\nIl nome non indica un file ordinario.\n";
+        if (code != 1 || token != "n" || err.str() != told)
+            return "exit code " + std::to_string(code) + ", token " + token + ", error output:\n" + err.str();
+        return {};
+    });
+    EXPECT_EQ(run.report(), "");
+    EXPECT_FALSE(fs::exists(dir_ / "A.awl"));
 }
 
 // What a run in a forked child gave: its exit code and its error output.

@@ -110,6 +110,8 @@ TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
     t.s.nome_file = (dir_ / "NESSUNO.KOP").string();
     EXPECT_FALSE(t.s.carica_file());
     EXPECT_EQ(t.s.griglia, prima);
+    EXPECT_EQ(t.vista.messaggi.back(), "Errore nell'apertura file\r\nIl file non esiste.")
+        << "a file that cannot be read says why";
 }
 
 // The converter reads a ladder file's announced cells and nothing after them; the editor opens

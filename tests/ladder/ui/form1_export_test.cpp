@@ -186,6 +186,52 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
     EXPECT_EQ(kept, "LD I0.0\r\n");
 }
 
+// Right after the converter wrote the instruction list, a classmate puts something else under its
+// name: the read-back ends at once with "Errori nel file AWL" and the reason, the listing keeps its
+// heading, and the window goes on. Each export runs in a child that a read-back waiting for a
+// writer or swelling without end would not survive.
+TEST_F(Editor, AnInstructionListReplacedAfterTheConversionIsToldWithTheReason) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("a.KOP");
+    struct Case {
+        const char* name;
+        const char* swap; // run by the stand-in converter on "$A", the instruction list it wrote
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", "mkfifo \"$A.x\" && mv \"$A.x\" \"$A\"", "Il nome non indica un file ordinario."},
+        {"a link to /dev/zero", "ln -s /dev/zero \"$A.x\" && mv \"$A.x\" \"$A\"",
+         "Il nome non indica un file ordinario."},
+        {"a sparse file of 100 GB", "truncate -s 100G \"$A\"", "Il file supera la dimensione consentita."},
+        {"a folder", "rm \"$A\" && mkdir \"$A\"", "Il nome indica una cartella, non un file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString converter =
+            test::fakeConverter(dir, QString("travessa_%1").arg(&c - cases),
+                                QString("A=\"${1%.KOP}.awl\"; rm -rf \"$A\"; printf 'LD I0.5\\r\\n' > \"$A\" "
+                                        "&& %1 && printf 0 > conver.err")
+                                    .arg(c.swap));
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(20);
+            form.setConverterProgram(converter);
+            form.genera_awl_Click();
+            if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 10000)) return "no end";
+            const QStringList expected = {"Errori nel file AWL\r\n" + QString::fromUtf8(c.reason)};
+            const QString heading = "------- FORMATO AWL file " + dir.filePath("a.KOP") + " -----\n";
+            if (dialogs.messages != expected) return "messages: " + dialogs.messages.join("|").toStdString();
+            if (!form.listato()->isVisible() || form.listato()->listing() != heading)
+                return "listing: " + form.listato()->listing().toStdString();
+            if (!form.action("genera_awl")->isEnabled() || QApplication::overrideCursor())
+                return "the window is still busy";
+            return {};
+        });
+        EXPECT_EQ(run.report(), "");
+    }
+}
+
 // A save that fails at the start of an export (a read-only ladder file) ends it with the save's
 // message; the listing of an export before is hidden before that message shows, as after every
 // other failure, and the converter is not started.

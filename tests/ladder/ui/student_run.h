@@ -6,9 +6,9 @@
 #include <string>
 
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/child_run.h"
 #include "common/test_users.h"
 
 namespace brenvik::ladder::test {
@@ -43,46 +43,14 @@ private:
 
 // A forked child as a student; what `body` returns (empty: all as expected) comes back through
 // report().
-class StudentRun {
+class StudentRun : public brenvik::test_children::ChildRun {
 public:
-    StudentRun(uid_t student, const std::function<std::string()>& body) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(out[0]);
-            std::string said = "could not become user " + std::to_string(student);
-            if (::geteuid() != 0 || brenvik::test_users::become(student)) said = body();
-            static_cast<void>(::write(out[1], said.data(), said.size()));
-            ::_exit(0);
-        }
-        ::close(out[1]);
-        out_ = out[0];
-    }
-    ~StudentRun() {
-        if (pid_ > 0) report();
-    }
-    StudentRun(const StudentRun&) = delete;
-    StudentRun& operator=(const StudentRun&) = delete;
-
-    // Waits for the child's end; its report, or why it did not end well.
-    std::string report() {
-        if (pid_ <= 0) return "no child";
-        std::string said;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;)
-            said.append(buf, std::size_t(n));
-        ::close(out_);
-        int status = 0;
-        if (::waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            said += " (the child ended abnormally: " + std::to_string(status) + ")";
-        pid_ = 0;
-        return said;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
+    StudentRun(uid_t student, const std::function<std::string()>& body)
+        : ChildRun([student, &body]() -> std::string {
+              if (::geteuid() == 0 && !brenvik::test_users::become(student))
+                  return "could not become user " + std::to_string(student);
+              return body();
+          }) {}
 };
 
 } // namespace brenvik::ladder::test

@@ -20,7 +20,6 @@ inline constexpr const char* kReadFormatError = "Impossibile Caricare il progett
 
 // Why a project file could not be read: the second line of the read-error message, after the
 // file line ("Riga 12 del file: ...").
-inline constexpr const char* kReasonUnreadable = "impossibile leggere il file";
 inline constexpr const char* kReasonTableFull = "pi\xF9 di 301 righe di istruzioni";
 inline constexpr const char* kReasonTooManyBlanks = "cinque o pi\xF9 spazi nel testo dell'istruzione";
 inline constexpr const char* kReasonMnemonicTooLong =

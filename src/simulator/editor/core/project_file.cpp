@@ -257,11 +257,11 @@ std::string readStatusText(const CodeAWL& code) {
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
     std::string bytes;
     ReadOutcome outcome;
-    if (readFileBytes(code.Path_Progetto, bytes)) {
+    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, &error)) {
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);
-        outcome.reason = t::kReasonUnreadable;
+        outcome.reason = readFailureReason(error);
     }
     if (!outcome.ok) code.Path_Progetto.clear();
     return outcome;

@@ -36,8 +36,9 @@ struct ReadOutcome {
 ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserOptions& options,
                             EditorDialogs& dialogs);
 
-// Reads the file named by Path_Progetto with readProjectText; a file that cannot be read is a
-// read error too. After a read error Path_Progetto is emptied as well.
+// Reads the file named by Path_Progetto with readProjectText; a file that cannot be read
+// (readFileBytes: missing, a pipe, a device, a folder, too long) is a read error too, its reason
+// that of readFailureReason. After a read error Path_Progetto is emptied as well.
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs);
 
 // The second line of "Impossibile Caricare il progetto per errori nel formato!": the file line

@@ -163,8 +163,9 @@ void FrmMain::importTxt() {
     const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
     if (!path) return;
     std::string bytes;
-    if (!readFileBytes(*path, bytes)) {
-        dialogs_.message("Impossibile leggere il file!", t::kTitleErrore, MessageIcon::Critical);
+    if (int error = 0; !readFileBytes(*path, bytes, &error)) {
+        dialogs_.message(readFailureMessage("Impossibile leggere il file!", error), t::kTitleErrore,
+                         MessageIcon::Critical);
         return;
     }
     code_.Path_Progetto = *path;

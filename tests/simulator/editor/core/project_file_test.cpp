@@ -238,12 +238,12 @@ TEST_F(ProjectFile, ReadErrorsEmptyTheProjectKeepTheProgramAndNameLineAndReason)
     }
 }
 
-TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysSoOnItsSecondLine) {
+TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysWhyOnItsSecondLine) {
     code.Path_Progetto = "/nonexistent-folder/p.AWL";
     const ReadOutcome r = readProjectFile(code, {}, dialogs);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(readErrorMessage(r),
-              "Impossibile Caricare il progetto per errori nel formato!\r\nImpossibile leggere il file");
+              "Impossibile Caricare il progetto per errori nel formato!\r\nIl file non esiste.");
     EXPECT_EQ(code.Path_Progetto, "");
 }
 

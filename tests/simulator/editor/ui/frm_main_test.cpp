@@ -31,6 +31,10 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
+#include "common/child_run.h"
+
 using namespace brenvik;
 using brenvik::test::FakeDialogs;
 
@@ -227,7 +231,7 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     openAs(Editor_Modifica);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
-              "Impossibile Caricare il progetto per errori nel formato!\r\nImpossibile leggere il file");
+              "Impossibile Caricare il progetto per errori nel formato!\r\nIl file non esiste.");
     EXPECT_EQ(dialogs.messages[0].title, "Errore!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
@@ -235,6 +239,30 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     for (const char* name : {"mnuFileSave", "mnuPlcCompile", "mnuPlcCarica", "mnuFileStp"})
         EXPECT_FALSE(editor->action(name)->isEnabled()) << name;
     EXPECT_FALSE(editor->formattato());
+}
+
+// A file a classmate replaced by a named pipe: "Apri File .AWL" and "Importa File TXT" each end at
+// once with their own message and the reason below it, in a child that a read waiting for a
+// writer would not survive.
+TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
+    openAs(Editor_Nuovo);
+    ASSERT_EQ(::mkfifo(path("tubo.AWL").c_str(), 0644), 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+        {"Impossibile Caricare il progetto per errori nel formato!", [&] { editor->fileOpen(); }},
+        {"Impossibile leggere il file!", [&] { editor->importTxt(); }},
+    };
+    for (const auto& [message, command] : commands) {
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(10);
+            dialogs.openPaths.push_back(path("tubo.AWL"));
+            command();
+            const std::vector<std::string> shown = dialogs.messageTexts();
+            if (shown != std::vector<std::string>{message + "\r\nIl nome non indica un file ordinario."})
+                return "messages: " + (shown.empty() ? std::string("none") : shown.back());
+            return {};
+        });
+        EXPECT_EQ(run.report(), "") << message;
+    }
 }
 
 TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
