@@ -56,6 +56,18 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the name `name` in the folder holds the file `file` (looked at without following a link).
+bool holds(int dirFd, const std::string& name, const struct stat& file) {
+    struct stat named {};
+    return ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(file, named);
+}
+
+// Removes the name `name` while it holds the file `file`; whatever else stands there (a file someone
+// moved there meanwhile) stays.
+void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) {
+    if (holds(dirFd, name, file)) ::unlinkat(dirFd, name.c_str(), 0);
+}
+
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
@@ -278,13 +290,11 @@ void clearStaleTemps(int dirFd, const std::string& prefix) {
         // Judged again on the descriptor: the name may have been given to another file meanwhile.
         const UniqueFd fd = openLeftover(dirFd, name, seen);
         struct stat held {};
-        struct stat named {};
         if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !sameFile(held, seen) ||
             !S_ISREG(held.st_mode) || held.st_uid != me)
             continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
-            ::unlinkat(dirFd, name.c_str(), 0);
+        removeIfHolds(dirFd, name, held);
     }
 }
 
@@ -299,9 +309,9 @@ int dropTemp(int dirFd, const std::string& name) {
 // Creates this save's temporary file in the folder: a name nobody can foresee, created exclusively
 // and never through a link, locked so that no other save clears it as stale, and open to its owner
 // whatever the umask (so that a save killed half way leaves a file the next save can clear);
-// `created` is the mode the umask gave it. -1 when none can be made, with errno telling why, and
-// nothing left behind.
-int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& name, mode_t& created) {
+// `made` is the file as created, with the mode the umask gave it. -1 when none can be made, with
+// errno telling why, and nothing left behind.
+int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& name, struct stat& made) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string part;
         if (!randomPart(part)) return -1;
@@ -315,15 +325,14 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
         // Another save may have found it between its creation and the lock, and removed it as
         // stale: then it is given up and a new name tried. Without locks there is nothing to wait for.
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) continue;
-        struct stat mine {};
         struct stat named {};
-        if (::fstat(fd.get(), &mine) != 0) return dropTemp(dirFd, name);
+        if (::fstat(fd.get(), &made) != 0) return dropTemp(dirFd, name);
         if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) continue;
             return dropTemp(dirFd, name);
         }
-        if (!sameFile(mine, named)) continue;
-        created = mine.st_mode & 07777;
+        if (!sameFile(made, named)) continue;
+        const mode_t created = made.st_mode & 07777;
         if ((created & kOwnerRights) == 0 && ::fchmod(fd.get(), created | kOwnerRights) != 0)
             return dropTemp(dirFd, name);
         return fd.release();
@@ -406,17 +415,19 @@ int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
 }
 
 // Whether the name holds, after the rename, the file that this save wrote (`written`, a descriptor
-// of it): 0, or why not. In a folder others may write, another user may have put a file of theirs
-// under the temporary name before the rename, which then gave the name to that file (EBUSY). A
-// regular file of the same owner is another save of the same file, which may rename its own over
+// of it): 0, or ECANCELED. Between the last look at the temporary name and the rename a classmate may
+// still have moved a file there, which the rename then gave the name: one of another user, or the
+// file that stood under the name before the save (`old`, when `replacing`), is no text of this save.
+// A regular file of the same owner is another save of the same file, which may rename its own over
 // this one at any moment.
-int checkRenamed(int dirFd, const std::string& name, int written) {
+int checkRenamed(int dirFd, const std::string& name, int written, bool replacing, const struct stat& old) {
     struct stat mine {};
     struct stat named {};
     if (::fstat(written, &mine) != 0) return lastError();
-    const bool kept = ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      (sameFile(mine, named) || (S_ISREG(named.st_mode) && named.st_uid == mine.st_uid));
-    return kept ? 0 : EBUSY;
+    if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return ECANCELED;
+    if (sameFile(mine, named)) return 0;
+    if (replacing && sameFile(old, named)) return ECANCELED;
+    return S_ISREG(named.st_mode) && named.st_uid == mine.st_uid ? 0 : ECANCELED;
 }
 
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
@@ -442,11 +453,15 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     const std::string& name = place.name;
     if (name == "." || name == "..") return EISDIR;
     // A replaced file keeps its mode, owner and group; a new one is created 0666 less the user's
-    // umask, as any other program would.
-    struct stat old {};
-    const bool replacing = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    // umask, as any other program would. The old file is held (a descriptor that only names it) until
+    // the save ends, so that the system gives its number to no other file meanwhile: a name that holds
+    // that number after the rename holds the old file itself.
+    const UniqueFd oldFile(::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const bool replacing = oldFile.get() >= 0;
     if (!replacing && errno != ENOENT) return lastError();
+    struct stat old {};
     if (replacing) {
+        if (::fstat(oldFile.get(), &old) != 0) return lastError();
         if (const int error = judgeOld(old)) return error;
         if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
     }
@@ -457,23 +472,25 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     const std::string prefix = tempPrefix(name);
     clearStaleTemps(dir, prefix);
     std::string tmp;
-    mode_t created = 0;
+    struct stat temp {};
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
         return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWait) : error;
     };
-    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, created));
+    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
-    // From here on the temporary file goes whenever the save does not end in the rename.
+    // From here on the temporary file goes whenever the save does not end in the rename; only the
+    // file this save made, never one that someone moved to its name meanwhile.
     const auto fail = [&](int error) {
         fd.reset();
-        ::unlinkat(dir, tmp.c_str(), 0);
+        removeIfHolds(dir, tmp, temp);
         return error;
     };
     const auto failOrWriteInPlace = [&](int error) { return orWriteInPlace(fail(error)); };
     std::size_t written = 0;
     if (const int error = writeAll(fd.get(), bytes, written)) return fail(error);
+    if (afterTemporaryWritten) afterTemporaryWritten(dir, tmp);
     if (replacing) {
         // The owner and group are given after the text, so that a save killed while writing
         // leaves a temporary file of this user, which the next save clears.
@@ -491,10 +508,15 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return fail(lastError());
     if (::close(fd.release()) != 0) return fail(lastError());
+    // In a folder whose entries others may rename (its group or others may write it, without the
+    // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
+    // among them, which the rename would give back to the name: the name must still hold this save's.
+    if (!holds(dir, tmp, temp)) return fail(ECANCELED);
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
-    if (const int error = checkRenamed(dir, name, lockHolder.get())) return error;
+    if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
+    const mode_t created = temp.st_mode & 07777;
     if (!replacing && (created & kOwnerRights) == 0)
         static_cast<void>(::fchmod(lockHolder.get(), created) == 0);
     lockHolder.reset();
@@ -537,6 +559,8 @@ std::string saveFailureReason(int error) {
         return "Il nome non indica un file ordinario.";
     case EBUSY:
         return "Il file \xE8 in uso da un altro programma: riprovare.";
+    case ECANCELED:
+        return "Un altro utente ha modificato il file durante il salvataggio.";
     case EEXIST:
         return "Impossibile creare il file temporaneo nella cartella.";
     case EMFILE:

@@ -14,10 +14,16 @@
 // its owner may write (its group or others, sticky or not, such as a class folder), a link of
 // another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere. A link
 // that is followed has the file it points to written (created when the link dangles) and stays a
-// link. In a folder without the sticky bit another user may also move a file of theirs to the
-// temporary name before the rename: the name is checked after the rename, and a save that finds
-// another user's file there fails (EBUSY), for the name no longer holds its text. A replaced file
-// keeps its permissions, owner and group; a new one gets 0666 less the umask.
+// link. In a folder that its group or others may write without the sticky bit, another user may
+// also rename its entries during a save: move the file being saved, or a file of theirs, to the
+// temporary name. Right before the rename the temporary name must still hold the file the save
+// wrote, and right after it the name must hold it (or a later save's of the same file by the same
+// user); a save that finds anything else fails (ECANCELED: another user changed the file during the
+// save) and removes only its own temporary file, never what was moved to its name. One narrow
+// window stays, between that last look at the temporary name and the rename: a file moved there
+// then is caught after the rename when it is another user's or the very file that stood under the
+// name before the save, but another file of the saver's own would be taken for a later save's. A
+// replaced file keeps its permissions, owner and group; a new one gets 0666 less the umask.
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
 // promises less. Saves of one file written in place take turns on the file's exclusive lock (a

@@ -26,6 +26,7 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -118,16 +119,31 @@ bool filterSyscall(long nr, int error) {
     return filterCall(nr, action, 0) >= 0;
 }
 
+// The system call behind renameat.
+#ifdef SYS_renameat
+constexpr long kRename = SYS_renameat;
+#else
+constexpr long kRename = SYS_renameat2; // the same first four arguments
+#endif
+
+// The save of `text` to `path` by the saver (see asSaver) while the system call `nr` fails with
+// `injected` (a seccomp filter, real system calls otherwise): 0 when the save's error is `expected`
+// (0: a success), 1 when not, 2 where no such filter can be set.
+int saveWhileACallFails(const std::string& path, const std::string& text, long nr, int injected,
+                        int expected) {
+    return asSaver([&] {
+        if (!filterSyscall(nr, injected)) return 2;
+        int error = -1;
+        writeFileAtomic(path, text, &error);
+        return error == expected ? 0 : 1;
+    });
+}
+
 // Holds each rename of this process's thread until `meanwhile` has run with the folder and the name
 // that the rename moves, as another program would act in between: a thread of the process's own,
 // started before the filter and so free of it, runs it and then lets the rename go on. False where
 // no such filter can be set.
 bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& meanwhile) {
-#ifdef SYS_renameat
-    constexpr long kRename = SYS_renameat;
-#else
-    constexpr long kRename = SYS_renameat2; // the same first four arguments
-#endif
     int handOff[2];
     if (::pipe(handOff) != 0) return false;
     std::thread([meanwhile, from = handOff[0]] {
@@ -254,6 +270,30 @@ bool holdsOpenForWriting(pid_t pid, const struct stat& file) {
 bool running(pid_t pid) {
     siginfo_t info{};
     return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// Starts `save` in a forked child as the second user (see by) while this process holds the lock
+// `held` of the file `path`; gives its pid once it holds that file open for writing, waiting for the
+// lock (or once it ended). The child is ended after 30 seconds, should it never stop waiting.
+pid_t startWaitingSaver(int held, const std::string& path, const std::function<int()>& save) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return -1;
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(held); // the lock stays the test's
+        ::alarm(30);
+        ::_exit(by(kSecondUser, save)());
+    }
+    while (saver > 0 && running(saver) && !holdsOpenForWriting(saver, file))
+        ::sched_yield();
+    return saver;
+}
+
+// The exit code of the forked child `pid`, or minus the signal that ended it.
+int endOf(pid_t pid) {
+    int status = 0;
+    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 // The names of temporary files of saves in `dir`.
@@ -626,39 +666,73 @@ TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
     }
 }
 
-// In a folder its group may write without the sticky bit, a classmate may put a file of theirs
-// under a save's temporary name before the rename, which then gives the saved name that file: the
-// save tells a failure (EBUSY) instead of a success, and leaves no temporary file. The classmate's
-// move comes while the saver's rename is held; the classmate's file belongs to a third user.
+// In a folder its group may write without the sticky bit, a classmate may move any entry to a save's
+// temporary name: the saved file itself, or a file of theirs. Whether that comes right after the
+// save's first write or while its rename is held (after its last look at the temporary name), the
+// save tells a failure with its own reason (ECANCELED) and never a success: the rename would give the
+// name the old text or the classmate's. What was moved to the temporary name stays there, and nothing
+// of the student's old text is removed by the save. The saver is the student (the second user), or
+// root saving the student's file; the classmate's file belongs to a third user.
 TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
-    const auto dir = freshDir("replaced_temp");
-    const fs::path folder = dir / "class";
-    fs::create_directories(folder);
-    const std::string path = (folder / "prog.awl").string(), planted = (folder / "planted.awl").string();
-    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
-    ASSERT_TRUE(writeFileAtomic(planted, "the classmate's\r\n"));
-    ASSERT_EQ(::chown(path.c_str(), kSecondUser, kSecondUser), 0);
-    ASSERT_EQ(::chown(planted.c_str(), kThirdUser, kThirdUser), 0);
-    ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
-    const int result = inChild([&] {
-        if (!becomeSecondUser()) return 2;
-        const bool held = beforeEachRename([&](int dirFd, const char* from) {
-            static_cast<void>(::renameat(AT_FDCWD, planted.c_str(), dirFd, from) == 0);
+    const std::string oldText = "old\r\n", theirs = "the classmate's\r\n";
+    const std::multiset<std::string> both{oldText, theirs}, onlyTheirs{theirs};
+    struct Case {
+        const char* what;
+        bool atTheRename;                 // else right after the first write
+        bool movesTheSavedFile;           // else the classmate's own file
+        bool byRoot;                      // else by the student
+        const char* underTheName;         // null when no file stands under the name afterwards
+        std::multiset<std::string> texts; // of all the files in the folder afterwards
+    };
+    const Case cases[] = {
+        {"the saved file, after the first write", false, true, false, nullptr, both},
+        {"the saved file, after root's first write", false, true, true, nullptr, both},
+        {"the classmate's file, after the first write", false, false, false, "old\r\n", both},
+        {"the saved file, at the rename", true, true, false, "old\r\n", both},
+        {"the classmate's file, at the rename", true, false, false, "the classmate's\r\n", onlyTheirs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("replaced_temp");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string(), planted = (folder / "planted.awl").string();
+        ASSERT_TRUE(writeFileAtomic(path, oldText));
+        ASSERT_TRUE(writeFileAtomic(planted, theirs));
+        ASSERT_EQ(::chown(path.c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chown(planted.c_str(), kThirdUser, kThirdUser), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+        // Who moves the file makes no difference to the save: the process of the save does it.
+        const std::string moved = c.movesTheSavedFile ? path : planted;
+        const auto move = [moved](int dirFd, const std::string& temporary) {
+            static_cast<void>(::renameat(AT_FDCWD, moved.c_str(), dirFd, temporary.c_str()) == 0);
+        };
+        const int result = inChild([&] {
+            if (!c.byRoot && !becomeSecondUser()) return 2;
+            if (!c.atTheRename)
+                internal::afterTemporaryWritten = move;
+            else if (!beforeEachRename([&](int dirFd, const char* from) { move(dirFd, from); }))
+                return 3;
+            int error = 0;
+            return !writeFileAtomic(path, "new\r\n", &error) && error == ECANCELED ? 0 : 1;
         });
-        if (!held) return 3;
-        int error = 0;
-        return !writeFileAtomic(path, "new\r\n", &error) && error == EBUSY ? 0 : 1;
-    });
-    if (result == 3) GTEST_SKIP() << "no seccomp listener on this machine";
-    EXPECT_EQ(result, 0);
-    std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
-    EXPECT_EQ(back, "the classmate's\r\n") << "the classmate's file did not take the temporary name";
-    EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
-    fs::remove_all(dir);
+        if (result == 3) GTEST_SKIP() << "no seccomp listener on this machine";
+        EXPECT_EQ(result, 0);
+        std::string back;
+        EXPECT_EQ(readFileBytes(path, back), c.underTheName != nullptr);
+        if (c.underTheName != nullptr) {
+            EXPECT_EQ(back, c.underTheName);
+        }
+        std::multiset<std::string> texts;
+        for (const auto& name : namesIn(folder))
+            texts.insert(readFileBytes((folder / name).string(), back) ? back : "unreadable " + name);
+        EXPECT_EQ(texts, c.texts) << "the texts of the files in the folder";
+        fs::remove_all(dir);
+    }
+    EXPECT_EQ(saveFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
 }
 
 // Names that look like the saved file's temporary files, planted in a shared sticky folder by
@@ -825,11 +899,7 @@ TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
         const auto dir = freshDir("write_fails");
         const std::string path = saverFile(dir, oldText, c.inPlace);
         ASSERT_FALSE(path.empty());
-        const int result = asSaver([&] {
-            if (!filterSyscall(c.nr, EIO)) return 2;
-            int error = 0;
-            return !writeFileAtomic(path, newText, &error) && error == EIO ? 0 : 1;
-        });
+        const int result = saveWhileACallFails(path, newText, c.nr, EIO, EIO);
         if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
         EXPECT_EQ(result, 0);
         std::string back;
@@ -859,10 +929,77 @@ TEST(AtomicSave, CreatesNothingInAFolderThatRefusesIt) {
     removeSaverDir(dir);
 }
 
+// A rename that the system refuses after the temporary file was made (EPERM or EACCES, as from a
+// folder that takes new names but lets no entry be replaced) has the file written in place instead,
+// where the saver may write it: the text is saved into the same file, and no temporary file stays.
+TEST(AtomicSave, WritesInPlaceWhenTheRenameIsRefused) {
+    for (const int refusal : {EPERM, EACCES}) {
+        SCOPED_TRACE(refusal);
+        const auto dir = freshDir("rename_refused");
+        const std::string path = saverFile(dir, "old\r\n", false);
+        ASSERT_FALSE(path.empty());
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const int result = saveWhileACallFails(path, "new\r\n", kRename, refusal, 0);
+        if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+        EXPECT_EQ(result, 0);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_EQ(back, "new\r\n");
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "not written in place";
+        EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+        removeSaverDir(dir);
+    }
+}
+
+// A reservation of room in place that fails part way gives the file its old length back. On a full
+// disk whose file system makes room by writing (as a network share without fallocate: the system
+// call fails with EOPNOTSUPP, and the C library writes a byte into each block instead) the first
+// blocks are made before the disk is full. The disk is a small tmpfs filled but for a few blocks,
+// fewer than the new text needs; root only, for the mount.
+TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may mount the small disk";
+    struct Disk {
+        fs::path at;
+        bool mounted = false;
+        ~Disk() {
+            if (mounted) ::umount2(at.c_str(), MNT_DETACH);
+            fs::remove_all(at);
+        }
+    } disk{freshDir("full_disk")};
+    fs::create_directories(disk.at);
+    disk.mounted = ::mount("brenvik-test", disk.at.c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    if (!disk.mounted) GTEST_SKIP() << "no tmpfs mount on this machine";
+    const std::string oldText(100, 'o'), newText(65536, 'n');
+    const std::string path = saverFile(disk.at, oldText, true);
+    ASSERT_FALSE(path.empty());
+    const std::string filler = (disk.at / "filler").string();
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'f');
+    off_t filled = 0;
+    while (::write(fd, block.data(), block.size()) == ssize_t(block.size()))
+        filled += off_t(block.size());
+    ASSERT_EQ(::ftruncate(fd, filled - 4 * off_t(block.size())), 0);
+    ::close(fd);
+
+    const int result = saveWhileACallFails(path, newText, SYS_fallocate, EOPNOTSUPP, ENOSPC);
+    if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back.size(), oldText.size());
+    EXPECT_TRUE(back == oldText) << "the old file changed";
+}
+
 // A file written in place whose lock another program holds is waited for only so long: then the
 // save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
 // The wait is measured by the clock: signals that cut each pause short do not shorten it (nor does
-// a slow machine lengthen it past its end), and writeFileAtomic waits ten seconds.
+// a slow machine lengthen it past its end: it ends well before two and a half times its length),
+// and writeFileAtomic waits ten seconds.
 TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     using std::chrono::steady_clock;
     EXPECT_EQ(internal::kLockWait, std::chrono::seconds(10));
@@ -871,13 +1008,15 @@ TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     ASSERT_FALSE(path.empty());
     const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const std::chrono::milliseconds wait(200);
+    const std::chrono::milliseconds wait(400);
     EXPECT_EQ(asSaver([&] {
                   ::alarm(20); // ends a save that would wait for ever
                   if (!interruptEveryMillisecond()) return 2;
                   const steady_clock::time_point start = steady_clock::now();
                   const int error = internal::saveFile(path, "new\r\n", wait);
-                  return error == EBUSY && steady_clock::now() - start >= wait ? 0 : 1;
+                  const steady_clock::duration waited = steady_clock::now() - start;
+                  if (error != EBUSY) return 3;
+                  return waited >= wait && waited < wait * 5 / 2 ? 0 : 1;
               }),
               0);
     EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
@@ -888,40 +1027,68 @@ TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     removeSaverDir(dir);
 }
 
+// writeFileAtomic waits for the lock of a file written in place as long as another program holds
+// it for a few seconds (its wait is ten), then writes the file.
+TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
+    const auto dir = freshDir("lock_released");
+    const std::string path = saverFile(dir, "old\r\n", true);
+    ASSERT_FALSE(path.empty());
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t saver =
+        startWaitingSaver(held, path, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ::close(held);
+    EXPECT_EQ(endOf(saver), 0);
+    std::string back;
+    ASSERT_TRUE(readFileBytes(path, back));
+    EXPECT_EQ(back, "new\r\n");
+    removeSaverDir(dir);
+}
+
 // A save that waits for the lock of a file it writes in place, while another replaces the file by
 // a rename, writes the new file once it has the lock, as if the two had run one after the other:
 // the file holds the waiting save's text. The test holds the lock, sees the save hold the old file
-// open for writing, renames a new file over it and lets the lock go.
+// open for writing, renames a new file over it and lets the lock go. When the test holds the new
+// file's lock too, the save waits for it only until the end of the wait that began with the save.
 TEST(AtomicSave, InPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
     namespace fs = std::filesystem;
-    const auto dir = freshDir("take_new");
-    const std::string path = saverFile(dir, "old\r\n", true);
-    ASSERT_FALSE(path.empty());
-    struct stat old {};
-    ASSERT_EQ(::stat(path.c_str(), &old), 0);
-    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const pid_t saver = ::fork();
-    if (saver == 0) {
-        ::close(held); // the lock stays the test's
-        ::_exit(by(kSecondUser, [&] { return writeFileAtomic(path, "waited\r\n") ? 0 : 1; })());
-    }
-    while (running(saver) && !holdsOpenForWriting(saver, old))
-        ::sched_yield();
+    using std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kWait(2000);
+    for (const bool newOneHeld : {false, true}) {
+        SCOPED_TRACE(newOneHeld ? "the new file's lock held" : "the new file's lock free");
+        const auto dir = freshDir("take_new");
+        const std::string path = saverFile(dir, "old\r\n", true);
+        ASSERT_FALSE(path.empty());
+        const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const pid_t saver = startWaitingSaver(held, path, [&] {
+            const steady_clock::time_point start = steady_clock::now();
+            const int error = internal::saveFile(path, "waited\r\n", kWait);
+            const steady_clock::duration waited = steady_clock::now() - start;
+            if (!newOneHeld) return error;
+            return error == EBUSY && waited >= kWait && waited < kWait * 7 / 5 ? 0 : 1;
+        });
+        // Late in the wait, so that a wait begun again would end well after the first one.
+        if (newOneHeld) std::this_thread::sleep_for(kWait * 3 / 4);
 
-    const fs::path folder = dir / "folder", next = folder / "next.awl";
-    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may be the folder's owner only
-    std::ofstream(next, std::ios::binary) << "renamed\r\n";
-    ASSERT_EQ(::chmod(next.c_str(), 0666), 0);
-    ASSERT_EQ(::rename(next.c_str(), path.c_str()), 0);
-    ::close(held);
-    int status = 0;
-    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
-    EXPECT_EQ(back, "waited\r\n");
-    removeSaverDir(dir);
+        const fs::path folder = dir / "folder", next = folder / "next.awl";
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may be the folder's owner only
+        std::ofstream(next, std::ios::binary) << "renamed\r\n";
+        ASSERT_EQ(::chmod(next.c_str(), 0666), 0);
+        const int nextHeld = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
+        if (newOneHeld) {
+            ASSERT_EQ(::flock(nextHeld, LOCK_EX), 0);
+        }
+        ASSERT_EQ(::rename(next.c_str(), path.c_str()), 0);
+        ::close(held);
+        EXPECT_EQ(endOf(saver), 0);
+        ::close(nextHeld);
+        std::string back;
+        ASSERT_TRUE(readFileBytes(path, back));
+        EXPECT_EQ(back, newOneHeld ? "renamed\r\n" : "waited\r\n");
+        removeSaverDir(dir);
+    }
 }
 
 // A save killed half way leaves a temporary file that its owner may not read (killed at the flush,

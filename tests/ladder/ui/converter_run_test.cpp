@@ -71,8 +71,9 @@ TEST(ConverterRun, ReportsCrashesExitCodesAndTheResultOfItsOwnFolder) {
     o = runOnce(fakeConverter(dir, "crash", "printf 0 > conver.err; kill -SEGV $$"));
     EXPECT_EQ(o.end, ConverterEnd::Crashed);
 
-    // Its current directory is a new folder that only this user may enter, removed after the
-    // run; the ladder file goes with its full path.
+    // Its current directory is a new folder that only this user may enter, made in the system's
+    // temporary folder (never beside the ladder file, in a class folder others may write) and
+    // removed after the run; the ladder file goes with its full path.
     o = runOnce(fakeConverter(
         dir, "where",
         "printf '%s\\n' \"$PWD\" \"$1\" > \"${1%.KOP}.run\"; stat -c '%a %u' . >> \"${1%.KOP}.run\"; "
@@ -83,6 +84,8 @@ TEST(ConverterRun, ReportsCrashesExitCodesAndTheResultOfItsOwnFolder) {
     const QStringList lines = QString::fromUtf8(seen.readAll()).split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_NE(lines[0], dir.path());
+    EXPECT_EQ(QFileInfo(QFileInfo(lines[0]).path()).canonicalFilePath().toStdString(),
+              QFileInfo(QDir::tempPath()).canonicalFilePath().toStdString());
     EXPECT_FALSE(QFileInfo::exists(lines[0])) << lines[0].toStdString();
     EXPECT_EQ(lines[1], dir.filePath("a.KOP"));
     EXPECT_EQ(lines[2], QString("700 %1").arg(::geteuid()));
