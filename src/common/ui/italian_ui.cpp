@@ -9,8 +9,10 @@
 
 namespace brenvik {
 
+QLocale italianLocale() { return QLocale(QLocale::Italian, QLocale::Italy); }
+
 int installItalianTranslations(QCoreApplication& app) {
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale italian = italianLocale();
     QLocale::setDefault(italian);
     const QStringList folders = {
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 class QCoreApplication;
@@ -13,6 +14,9 @@ namespace brenvik {
 // program) into `app`, so file, print and message dialogs and their standard buttons speak
 // Italian; sets Italian as the default locale. Returns how many catalogues were loaded.
 int installItalianTranslations(QCoreApplication& app);
+
+// The programs' language: Italian of Italy.
+QLocale italianLocale();
 
 // The status bars' date and time: "14/12/2026" and "09:05".
 QString statusDate(const QDateTime& when);

@@ -1,7 +1,8 @@
 // Qt message boxes, file dialogs and the printer dialog of the ladder editor.
 #include "ladder/ui/scalerno_dialogs.h"
 
-#include <QFileDialog>
+#include "common/ui/file_dialog.h"
+
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,14 +37,14 @@ void QtScalernoDialogs::message(const QString& text) {
 }
 
 std::optional<QString> QtScalernoDialogs::chooseSavePath(const QString& proposed) {
-    QString path = QFileDialog::getSaveFileName(parent_, QString(), proposed, kKopFilter);
+    QString path = askSaveFileName(parent_, proposed, kKopFilter);
     if (path.isEmpty()) return std::nullopt;
     if (!path.endsWith(".KOP", Qt::CaseInsensitive)) path += ".KOP";
     return path;
 }
 
 std::optional<QString> QtScalernoDialogs::chooseOpenPath() {
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), kKopFilter);
+    const QString path = askOpenFileName(parent_, QString(), kKopFilter);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -16,6 +16,12 @@ std::string fileNameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+std::string folderOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string_view::npos) return {};
+    return std::string(path.substr(0, slash == 0 ? 1 : slash));
+}
+
 std::string proposedSaveName(std::string_view nomeProgetto) {
     if (nomeProgetto.empty()) return t::kNoName;
     constexpr std::string_view kAwl = ".AWL";
@@ -33,6 +39,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     }
     FileDialogRequest request;
     request.fileName = proposedSaveName(code.Nome_Progetto);
+    request.folder = folderOf(state.projectFile);
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
     std::optional<std::string> path = dialogs.chooseSavePath(request);
@@ -52,6 +59,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
         return false;
     }
     state.Percorso_Salvato = *path;
+    state.projectFile = *path;
     code.Nome_Progetto = fileNameOf(*path);
     code.Salvataggio_Annullato = false;
     return true;

@@ -19,6 +19,9 @@ struct EditorState {
     bool Formattato = false;      // the content is what the last successful reading produced
     bool Compilato = false;       // the last compile that ran to its end succeeded
     std::string Percorso_Salvato; // path of the last save or TXT export
+    // The project file last read or saved, in whose folder the Save dialog opens; empty for a
+    // new project. TXT files written or read elsewhere do not move it.
+    std::string projectFile;
 };
 
 // What the window shows after a compile that ran.
@@ -56,10 +59,10 @@ public:
 std::string proposedSaveName(std::string_view nomeProgetto);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
-// inserita!"), asks for the path, then writes the project file of `mainText` and Tab_SBR whole
-// or not at all. Sets Percorso_Salvato, Nome_Progetto, Testo_Main and
-// Salvataggio_Annullato (True after a cancel or a failed write, which is reported).
-// Returns true only when the file was written; `lastFileLine` gets Ultima_Riga_File.
+// inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
+// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, Nome_Progetto, Testo_Main
+// and Salvataggio_Annullato (True after a cancel or a failed write, which is reported). Returns true only
+// when the file was written; `lastFileLine` gets Ultima_Riga_File.
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
                      int* lastFileLine = nullptr);
 
@@ -80,5 +83,7 @@ bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Comp
 
 // The file name of a path (after its last "/" or "\").
 std::string fileNameOf(std::string_view path);
+// The folder of a path (before its last "/" or "\"; "/" for a file at the root); empty for a bare name.
+std::string folderOf(std::string_view path);
 
 } // namespace brenvik

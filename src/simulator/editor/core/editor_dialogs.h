@@ -13,6 +13,7 @@ enum class MessageIcon { None, Critical, Exclamation, Information, Question };
 // One file dialog as the editor's commands describe it.
 struct FileDialogRequest {
     std::string fileName; // proposed file name (save dialogs), may be empty
+    std::string folder;   // folder a save dialog opens in, file-system bytes; empty: the last one used
     std::string filter;   // classic "description|pattern" form, e.g. "File AWL (*.AWL)|*.AWL"
     int flags = 0;        // classic flag value: 10246 save with overwrite prompt, 6148 open
 };

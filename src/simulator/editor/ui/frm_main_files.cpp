@@ -27,6 +27,8 @@ ParserOptions FrmMain::parserOptions() const { return {chkCom_[0]->isChecked(), 
 
 bool FrmMain::readProject() {
     lastRead_ = readProjectFile(code_, parserOptions(), dialogs_);
+    // The Save dialog opens where the project was read from.
+    state_.projectFile = lastRead_.ok ? code_.Path_Progetto : std::string();
     if (!lastRead_.ok) {
         refreshProcedureTabs(0);
         setWindowText(txtList_, std::string());
@@ -93,6 +95,7 @@ void FrmMain::fileNew() {
     cmdNet_[1]->setEnabled(false);
     gestioneVoci(1);
     code_.Nome_Progetto = t::kNoName;
+    state_.projectFile.clear();
     showProjectName();
     panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;

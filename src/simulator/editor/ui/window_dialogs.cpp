@@ -1,11 +1,11 @@
 // Qt message boxes, file dialogs and printing for the editor's windows.
 #include "simulator/editor/ui/window_dialogs.h"
 
+#include "common/ui/file_dialog.h"
 #include "common/ui/text_qt.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -98,24 +98,20 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
-    const QString start =
-        QDir(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_).filePath(fromBytes(request.fileName));
+    QString folder = QFile::decodeName(QByteArray::fromStdString(request.folder));
+    if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
-    QFileDialog dialog(parent_, QString(), start, qtFileFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix(request.filter));
-    dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = withDefaultExtension(dialog.selectedFiles().constFirst(), request.filter);
+    const QString path =
+        withDefaultExtension(askSaveFileName(parent_, QDir(folder).filePath(fromBytes(request.fileName)),
+                                             qtFileFilter(request.filter), defaultSuffix(request.filter)),
+                             request.filter);
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();
 }
 
 std::optional<std::string> QtWindowDialogs::chooseOpenPath(const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent_, QString(), lastFolder_, qtFileFilter(request.filter));
+    const QString path = askOpenFileName(parent_, lastFolder_, qtFileFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();

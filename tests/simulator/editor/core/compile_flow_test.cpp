@@ -134,6 +134,13 @@ TEST(ProposedSaveName, IsTheOpenedFileItselfWhateverTheCaseOfItsExtension) {
         EXPECT_EQ(proposedSaveName(opened), proposed) << opened;
 }
 
+TEST(FolderOf, IsThePathBeforeTheFileNameAndTheRootForAFileAtTheRoot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/classe/3A/ex01.awl", "/classe/3A"}, {"/ex01.awl", "/"}, {"ex01.awl", ""}, {"", ""}};
+    for (const auto& [path, folder] : cases)
+        EXPECT_EQ(folderOf(path), folder) << path;
+}
+
 TEST_F(CompileFlow, ErrorsFailTheCompileAndTheLoad) {
     host.mainText = "LD I0.0\r\nFOO";
     state.Formattato = true;

@@ -3,6 +3,7 @@
 #include "simulator/editor/ui/frm_main.h"
 
 #include "common/core/text_file.h"
+#include "common/ui/file_dialog_student.h"
 #include "simulator/editor/core/project_file.h"
 #include "simulator/editor/ui/editor_text.h"
 #include "simulator/editor/ui/fake_dialogs.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -626,6 +628,92 @@ TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), name);
         EXPECT_NE(bytesOf(file.toStdString()).find("= Q1.7"), std::string::npos);
         EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + QString::fromLatin1(name));
+    }
+}
+
+// The Save dialog of an opened project opens in the project's own folder whatever folder a TXT file
+// was written to or read from meanwhile, so the save goes back to the opened file; a new project's
+// opens in the folder of the last dialog.
+TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
+    QTemporaryDir project, elsewhere;
+    const QString file = QDir(project.path()).filePath("ex01.awl");
+    const QString imported = QDir(elsewhere.path()).filePath("rete.TXT");
+    ASSERT_TRUE(writeFileAtomic(file.toStdString(), bytesOf(dataFile("sample.AWL"))));
+    ASSERT_TRUE(writeFileAtomic(imported.toStdString(), "= Q1.7\r\n"));
+    CodeAWL code;
+    QtWindowDialogs dialogs;
+    FrmMain editor(code, dialogs, EditorHooks{});
+    // The student confirms the other dialogs on `chosen`, answers No to the unsaved-work question,
+    // and only looks at where the Save dialog of the project opens.
+    QString chosen;
+    QString saveOpensOn;
+    QTimer student;
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(shown)) {
+            for (QAbstractButton* b : question->buttons())
+                if (b->text() == "No") b->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+            if (dialog->acceptMode() == QFileDialog::AcceptSave && dialog->defaultSuffix() == "AWL") {
+                saveOpensOn = dialog->selectedFiles().value(0);
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    student.start(5);
+    const auto saveDialogStart = [&] {
+        saveOpensOn.clear();
+        editor.fileSave();
+        return saveOpensOn.toStdString();
+    };
+    chosen = file;
+    code.Modo_Editor = Editor_Apri;
+    editor.open();
+    ASSERT_EQ(code.Path_Progetto, file.toStdString());
+
+    chosen = QDir(elsewhere.path()).filePath("ex01.TXT");
+    editor.exportWindowTxt();
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_EQ(saveDialogStart(), file.toStdString());
+
+    // The import names the project after the text file; the folder stays the project's.
+    chosen = imported;
+    editor.importTxt();
+    ASSERT_EQ(editor.statusPanel(1)->text(), "File: rete.TXT");
+    EXPECT_EQ(saveDialogStart(), QDir(project.path()).filePath("rete.AWL").toStdString());
+
+    editor.fileNew();
+    EXPECT_EQ(saveDialogStart(), QDir(elsewhere.path()).filePath("NoName.AWL").toStdString());
+    student.stop();
+}
+
+// Under a system language other than Italian, as the GUI tests run, "Apri File .AWL", "Salva File
+// .AWL" and "Importa File TXT" show a file's size and date in Italian, and at the dialog's opening
+// size no cell of the file's row is cut short or out of sight.
+TEST(EditorFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
+    QTemporaryDir dir;
+    const QDateTime modified(QDate(2026, 12, 15), QTime(4, 48, 19));
+    for (const char* name : {"prova.AWL", "prova.TXT"})
+        ASSERT_TRUE(test::plantFile(QDir(dir.path()).filePath(name), 220, modified));
+    CodeAWL code;
+    QtWindowDialogs dialogs;
+    FrmMain editor(code, dialogs, EditorHooks{});
+    editor.fileNew(); // something to save
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"prova.AWL", [&] { editor.fileOpen(); }},
+        {"prova.AWL", [&] { editor.fileSave(); }},
+        {"prova.TXT", [&] { editor.importTxt(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        const std::vector<test::FileRow> rows = test::rowsSeenIn(command, dir.path(), name);
+        ASSERT_EQ(rows.size(), 1u) << name;
+        ASSERT_EQ(rows[0].texts.size(), 4) << name;
+        EXPECT_EQ(rows[0].texts[1], "220 byte") << name;
+        EXPECT_EQ(rows[0].texts[3], "15/12/2026 04:48") << name;
+        EXPECT_TRUE(rows[0].cut.isEmpty()) << name << ": " << rows[0].cut.join(" | ").toStdString();
     }
 }
 
