@@ -25,18 +25,19 @@ namespace {
 // The columns of Qt's file model.
 enum Column { kName = 0, kSize = 1, kType = 2, kDate = 3 };
 
-// Qt's file model writes a size and a date in the system's language; this view of it writes them
-// in the programs' own.
+// Qt's file model writes a size and a date in the system's language, and a folder's type in English;
+// this view of it writes them in the programs' own.
 class ItalianFileDetails final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (files && role == Qt::DisplayRole && (index.column() == kSize || index.column() == kDate)) {
+        if (files && role == Qt::DisplayRole && index.column() != kName) {
             const QModelIndex file = mapToSource(index);
             if (index.column() == kDate) return fileDialogDate(files->lastModified(file));
-            if (!files->isDir(file)) return fileDialogSize(files->size(file));
+            if (index.column() == kType && files->isDir(file)) return QStringLiteral("Cartella");
+            if (index.column() == kSize && !files->isDir(file)) return fileDialogSize(files->size(file));
         }
         return QIdentityProxyModel::data(index, role);
     }

@@ -3,8 +3,10 @@
 #include "common/ui/file_dialog.h"
 
 #include "common/ui/italian_ui.h"
+#include "file_dialog_student.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLocale>
 #include <QSettings>
@@ -23,6 +25,17 @@ TEST(FileDialogs, WriteSizesAndDatesInItalianUnderAnotherSystemLanguage) {
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(fileDialogSize(bytes), text) << bytes;
     EXPECT_EQ(fileDialogDate(QDateTime(QDate(2026, 12, 15), QTime(4, 48, 19))), "15/12/2026 04:48");
+}
+
+TEST(FileDialogs, CallAFolderCartella) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sotto")));
+    const std::vector<test::FileRow> rows = test::rowsSeenIn(
+        [&] { askOpenFileName(nullptr, dir.path(), QStringLiteral("File AWL (*.AWL *.awl)")); }, dir.path(),
+        QStringLiteral("sotto"));
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].texts.size(), 4);
+    EXPECT_EQ(rows[0].texts[2], "Cartella");
 }
 
 TEST(FileDialogs, LeaveTheColumnWidthsQtKeepsForOtherProgramsAsTheyWere) {
