@@ -1,7 +1,6 @@
 // Start-up shared by the simulator and the ladder editor.
 #include "common/ui/app_startup.h"
 
-#include "common/core/text_file.h"
 #include "common/ui/italian_ui.h"
 
 #include <QApplication>
@@ -10,7 +9,6 @@
 namespace brenvik {
 
 int startApplication(QApplication& app, const QString& name, const QIcon& icon) {
-    failWritesPastTheFileSizeLimit();
     QApplication::setApplicationName(name);
     QApplication::setWindowIcon(icon);
     return installItalianTranslations(app);

@@ -15,8 +15,9 @@ constexpr std::string_view kOpening = "travessa: impossibile scrivere il file AW
 constexpr std::string_view kFolder = "nella cartella";
 constexpr std::string_view kCurrentFolder = "corrente";
 
-// The words of `text`, split at blanks, after `units`.
-std::vector<std::string_view> words(std::string_view text, std::vector<std::string_view> units = {}) {
+// The words of `text`, split at blanks.
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> units;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (end > at) units.push_back(text.substr(at, end - at));
@@ -31,12 +32,13 @@ std::string layOut(const std::vector<std::string_view>& units) {
     std::string text, line;
     for (const std::string_view unit : units) {
         if (!line.empty() && line.size() + 1 + unit.size() > kListingColumns) {
-            text += line + "\n";
+            text.append(line).append("\n");
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(unit);
+        if (!line.empty()) line += ' ';
+        line.append(unit);
     }
-    return text + line + "\n";
+    return text.append(line).append("\n");
 }
 
 bool opensReport(std::string_view line) {

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 using namespace brenvik;
 
 // Both programs start through the same helper: after it the file dialogs speak Italian, the
@@ -50,14 +48,4 @@ TEST(AppStartup, NamesTheProgramGivesItsWindowsTheIconAndSpeaksItalian) {
         texts << b->text();
     EXPECT_TRUE(texts.contains("Stam&pa")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Annulla")) << texts.join('|').toStdString();
-}
-
-// Both programs start with a write past the file-size limit made a failed save, not their end.
-TEST(AppStartup, MakesAWritePastTheFileSizeLimitAFailure) {
-    auto& app = *static_cast<QApplication*>(QCoreApplication::instance());
-    std::signal(SIGXFSZ, SIG_DFL);
-    startApplication(app, "Scalerno", pictogram(Pictogram::LadderEditor));
-    struct sigaction action {};
-    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
-    EXPECT_EQ(action.sa_handler, SIG_IGN);
 }

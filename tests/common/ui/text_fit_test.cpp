@@ -81,8 +81,9 @@ TEST(TextFit, ASizeShrinksByStepsToTheLargestThatFitsAndNeverBelowTheSmallestAll
     struct Case {
         double start, largestFitting, smallest, chosen;
     };
-    for (const Case c : {Case{8, 7, kFitSmallestPoints, 7}, Case{8, 0, kFitSmallestPoints, 6},
-                         Case{7, 0, 5, 5}, Case{8.25, 0, 5, 5.25}, Case{5.5, 0, kFitSmallestPoints, 5.5}}) {
+    for (const Case c : {Case{8, 7, kFitSmallestPoints, 7}, Case{8, 7.5, kFitSmallestPoints, 7.5},
+                         Case{8, 0, kFitSmallestPoints, 6}, Case{7, 0, 5, 5}, Case{8.25, 0, 5, 5.25},
+                         Case{5.5, 0, kFitSmallestPoints, 5.5}}) {
         std::vector<double> tried;
         const double chosen = fitPoints(
             c.start,

@@ -6,7 +6,8 @@ using namespace brenvik::ladder;
 
 // The report names the file on its first line and its folder after it, so that a listing that does
 // not wrap shows the name whatever the folder's length; no line is longer than the listing shows,
-// and the reason follows whole, broken only at blanks.
+// a line may take all of it, the folder stays whole whatever blanks it holds, and the reason
+// follows whole, broken only at blanks.
 TEST(ConverterReport, NamesTheFileThenItsFolderThenTheReasonInLinesTheListingShows) {
     const std::string denied = "Permesso negato: il file o la sua cartella non si possono scrivere.";
     const std::string opening = "travessa: impossibile scrivere il file AWL";
@@ -26,6 +27,12 @@ TEST(ConverterReport, NamesTheFileThenItsFolderThenTheReasonInLinesTheListingSho
          opening + " prova.awl\nnella cartella corrente\nDisco pieno.\n"},
         {"a long name", "/a/esercizio_semaforo_pedonale_v2.awl", "Disco pieno.",
          opening + "\nesercizio_semaforo_pedonale_v2.awl\nnella cartella /a\nDisco pieno.\n"},
+        {"a name that fills the line", "/a/esercizio_ciclo_1.awl", "Disco pieno.",
+         opening + " esercizio_ciclo_1.awl\nnella cartella /a\nDisco pieno.\n"},
+        {"a folder with blanks", "/scuola/Classe 3B/Automazione/Esercitazioni della settimana/prova.awl",
+         "Disco pieno.",
+         opening + " prova.awl\nnella cartella\n/scuola/Classe 3B/Automazione/Esercitazioni della settimana\n"
+                   "Disco pieno.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

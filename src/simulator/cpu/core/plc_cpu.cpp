@@ -131,8 +131,8 @@ PlcCpu::PlcCpu(CodeAWL& code, TimerService& timers) : code_(code), timers_(timer
     timIO_ = timers_.createTimer(20, [this] { tickIO(); });
     for (auto& b : mem_.IP_Ing)
         b.Testo_Bit = "00000000";
-    for (auto& b : mem_.IP_Out)
-        b.Testo_Bit = "00000000";
+    for (int k = 0; k < kNumIPBytes; ++k)
+        setOutputValue(k, 0, 0);
 }
 
 PlcCpu::~PlcCpu() = default;

@@ -111,13 +111,18 @@ void PlcCpu::Reset_IP_Out() {
 }
 
 void PlcCpu::Azzera_IP() {
-    for (auto* bytes : {&mem_.IP_Ing, &mem_.IP_Out})
-        for (auto& b : *bytes) {
-            b.Bit_Fisico.fill(0);
-            b.Bit_Immagine.fill(0);
-            b.Valore = 0;
-            b.Testo_Bit = "00000000";
-        }
+    for (auto& b : mem_.IP_Ing) {
+        b.Bit_Fisico.fill(0);
+        b.Bit_Immagine.fill(0);
+        b.Valore = 0;
+        b.Testo_Bit = "00000000";
+    }
+    for (int k = 0; k < kNumIPBytes; ++k) {
+        Byte_IP& b = mem_.IP_Out[k];
+        b.Bit_Fisico.fill(0);
+        b.Bit_Immagine.fill(0);
+        setOutputValue(k, 0, 0);
+    }
     outImage_.fill(0);
     outSettled_ = 0;
     inKnown_ = 0;

@@ -71,16 +71,37 @@ TEST(WordOps, MovesAndConversions) {
     });
 }
 
-TEST(WordOps, ImmediateByteWriteSetsImageAndTerminalsAndTheRowAtMend) {
-    Sim s("LD SM0.0\nBIW VB1 QB0\nNOP");
-    s.cpu.memory().Mem_VB[1] = 5;
-    ASSERT_TRUE(s.start());
-    s.lines(3);
-    const Byte_IP& q = s.cpu.memory().IP_Out[0];
-    EXPECT_EQ(q.Bit_Immagine[0] + q.Bit_Immagine[2] + q.Bit_Fisico[0] + q.Bit_Fisico[2], 4);
-    EXPECT_EQ(s.sq[0].Stato_Q(), "00000000");
-    s.scans(1);
-    EXPECT_EQ(s.sq[0].Stato_Q(), "10100000");
+// BIW writes the image and terminal bits, the byte's value and its text at once; the row follows
+// at MEND. A negative constant writes the bits of its magnitude, and the text shows them.
+TEST(WordOps, ImmediateByteWriteSetsImageTerminalsValueAndTextAtOnceAndTheRowAtMend) {
+    struct Case {
+        const char* program;
+        std::int16_t value;
+        const char* text; // bit 7 first
+        const char* row;  // bit 0 first
+    };
+    for (const Case& c : {Case{"LD SM0.0\nBIW VB1 QB0\nNOP", 5, "00000101", "10100000"},
+                          Case{"LD SM0.0\nBIW -37 QB0\nNOP", -37, "00100101", "10100100"}}) {
+        SCOPED_TRACE(c.program);
+        Sim s(c.program);
+        s.cpu.memory().Mem_VB[1] = 5;
+        ASSERT_TRUE(s.start());
+        s.lines(3);
+        const Byte_IP& q = s.cpu.memory().IP_Out[0];
+        const auto bits = [](const auto& cells) {
+            std::string t;
+            for (int i = 0; i < 8; ++i)
+                t += static_cast<char>('0' + cells[i]);
+            return t;
+        };
+        EXPECT_EQ(bits(q.Bit_Immagine), c.row);
+        EXPECT_EQ(bits(q.Bit_Fisico), c.row);
+        EXPECT_EQ(q.Valore, c.value);
+        EXPECT_EQ(q.Testo_Bit, c.text);
+        EXPECT_EQ(s.sq[0].Stato_Q(), "00000000");
+        s.scans(1);
+        EXPECT_EQ(s.sq[0].Stato_Q(), c.row);
+    }
 }
 
 TEST(WordOps, PresetWrittenByBtiLastsUntilTheBoxRunsAgain) {

@@ -293,8 +293,8 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     EXPECT_EQ(bytesOf(path("err.AWL")), before);
 }
 
-// The typed line that does not read back stays on screen; the listing says where and why, and
-// the once-failing comma-less line with a run of blanks now compiles.
+// The typed line that does not read back stays on screen; the status bar says "Read Error", the
+// listing says where and why, and the once-failing comma-less line with a run of blanks now compiles.
 TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     openAs(Editor_Nuovo);
     type(editor->txtList(), {"TON T37     +100", "MOVD +2147483647 VD100"});
@@ -306,6 +306,7 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     EXPECT_EQ(code.Programma_Caricato, 0);
     EXPECT_EQ(code.Path_Progetto, path("lungo.AWL"));
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: lungo.AWL");
+    EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
     EXPECT_TRUE(editor->modificato());
     EXPECT_TRUE(editor->action("mnuPlcCompile")->isEnabled());
     EXPECT_EQ(editor->sstb2()->currentIndex(), 2);

@@ -326,18 +326,26 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(insideLine(r));
     if (!title.isEmpty()) {
-        // The title stays within its frame: a smaller type where the frame is narrow.
-        fitPoints(8, [&](double points) {
-            setFont(p, points, true);
-            return QFontMetricsF(p.font()).horizontalAdvance(title) + 14 <= r.width();
+        // The frame line runs kTitleStub before the title and at least kTitleEnd after it; the
+        // glyphs stand kTitleRoom clear of it on either side, and a trailing blank widens the gap on
+        // the right as it does in a caption. A smaller type where the frame is narrow.
+        constexpr qreal kTitleStub = 6, kTitleRoom = 3, kTitleEnd = 2;
+        const qreal gapLeft = std::round(r.left() + kTitleStub);
+        qreal extent = 0; // from the first glyph's left edge to the title's end, blanks included
+        const QRectF ink = fitType(p, title, 8, true, [&](const QRectF& glyphs) {
+            extent =
+                std::max(QFontMetricsF(p.font()).horizontalAdvance(title), glyphs.right()) - glyphs.left();
+            return gapLeft + kTitleRoom + extent + kTitleRoom + kTitleEnd <= r.right();
         });
-        const QFontMetricsF fm(p.font());
-        const QRectF titleRect(r.left() + 6, r.top() - fm.height() / 2,
-                               std::min(fm.horizontalAdvance(title) + 6, r.width() - 8), fm.height());
-        // The background a pixel beyond the type each way, so that no glyph meets the frame line.
-        p.fillRect(titleRect.adjusted(0, -1, 0, 1), p.background());
+        const qreal x = gapLeft + kTitleRoom - ink.left();
+        const qreal gapRight = std::min(gapLeft + kTitleRoom + extent + kTitleRoom, r.right() - kTitleEnd);
+        const qreal height = QFontMetricsF(p.font()).height();
+        const QRectF gap(QPointF(gapLeft, r.top() - height / 2), QPointF(gapRight, r.top() + height / 2));
+        // The background a pixel beyond the type up and down, so that no glyph meets the frame line.
+        p.fillRect(gap.adjusted(0, -1, 0, 1), p.background());
         p.setPen(Qt::black);
-        p.drawText(titleRect, Qt::AlignCenter, title);
+        p.drawText(QRectF(x, gap.top(), extent + ink.left(), gap.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   title);
     }
     p.restore();
 }

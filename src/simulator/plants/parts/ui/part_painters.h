@@ -63,7 +63,8 @@ QRectF fitType(QPainter& p, const QString& text, qreal pointSize, bool bold,
 void addressLabel(QPainter& p, const QRectF& r, const QString& text, bool input);
 // Plain text, centred in r.
 void label(QPainter& p, const QRectF& r, const QString& text, int pointSize = 8, bool bold = false);
-// A framed group with its title on the top edge; the line runs inside r.
+// A framed group with its title on the top edge, the title's glyphs three pixels clear of the line
+// on either side (in a smaller type where the frame is narrow); the line runs inside r.
 void framedPanel(QPainter& p, const QRectF& r, const QString& title);
 
 } // namespace brenvik::paint

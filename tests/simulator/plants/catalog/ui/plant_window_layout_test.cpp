@@ -6,8 +6,9 @@
 // bars, cars, carriage, tanks), each with the table hidden and shown: no text cut by the window,
 // by its own clip or by a control lying over the drawing, no two texts overlapping; a text, and
 // an address box or value display, a pixel clear of every shape but what it stands on, and a text
-// a pixel inside the border of the box it stands on; no frame cut by the window's edge; every lit
-// lamp's glow whole; the panels whose places are stated drawn exactly there.
+// a pixel inside the border of the box it stands on, its glyphs centred on that box; a panel's
+// title three pixels clear of its frame's line on either side; no frame cut by the window's edge;
+// every lit lamp's glow whole; the panels whose places are stated drawn exactly there.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
 // plant-NN-open.png, plant-NN-settings.png, with every output energised plant-NN-energised.png, and
 // in each extreme pose plant-NN-<pose>.png.
@@ -419,6 +420,21 @@ std::optional<std::size_t> boxOf(const std::vector<DrawnShape>& shapes, const Dr
     return i;
 }
 
+// The gap cleared in a frame's top line for a panel's title: the unoutlined fill painted just after
+// the frame, across its top line, on which the text stands whole.
+std::optional<QRectF> titleGap(const std::vector<DrawnShape>& shapes, const DrawnText& t) {
+    if (t.shapesBefore < 2) return std::nullopt;
+    const DrawnShape& gap = shapes[t.shapesBefore - 1];
+    const DrawnShape& frame = shapes[t.shapesBefore - 2];
+    if (!frame.frame || !gap.stroke.isEmpty() ||
+        !holds(gap.fill, gap.clip, t.ink.adjusted(0.01, 0.01, -0.01, -0.01)))
+        return std::nullopt;
+    const QRectF g = gap.bounds;
+    const bool acrossTop = g.top() < frame.bounds.top() && g.bottom() > frame.bounds.top();
+    if (!acrossTop || g.left() < frame.bounds.left() || g.right() > frame.bounds.right()) return std::nullopt;
+    return g;
+}
+
 // Whether a lamp's glow keeps `s` as its own: the face and the marks of the lamp, centred on the
 // glow and within it.
 bool ownsShape(const QRectF& glow, const DrawnShape& s) {
@@ -608,6 +624,17 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
                 << name << " over " << texts[j].text.toStdString();
+        // A panel's title keeps three pixels of blank between its glyphs and the frame line on
+        // either side.
+        if (const std::optional<QRectF> gap = titleGap(shapes, t)) {
+            constexpr qreal kTitleRoom = 3 - 1.0 / 16;
+            EXPECT_GE(t.ink.left() - gap->left(), kTitleRoom)
+                << name << " title " << where(t.ink).toStdString() << " in its gap "
+                << where(*gap).toStdString();
+            EXPECT_GE(gap->right() - t.ink.right(), kTitleRoom)
+                << name << " title " << where(t.ink).toStdString() << " in its gap "
+                << where(*gap).toStdString();
+        }
         const std::optional<std::size_t> b = boxOf(shapes, t);
         for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, t.ink))
             ADD_FAILURE() << name << " " << where(t.ink).toStdString() << " " << how << " a "
@@ -618,6 +645,11 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
             if (std::find(boxes.begin(), boxes.end(), *b) != boxes.end()) continue;
             boxes.push_back(*b);
             const QRectF area = shapes[*b].bounds;
+            // Its glyphs centred on it, within the half pixel that puts them on whole pixels.
+            const QPointF off = t.ink.center() - area.center();
+            EXPECT_TRUE(std::abs(off.x()) <= 0.5 + 1.0 / 64 && std::abs(off.y()) <= 0.5 + 1.0 / 64)
+                << name << " at " << where(t.ink).toStdString() << " off the centre of its box "
+                << where(area).toStdString();
             EXPECT_TRUE(shown.contains(area)) << name << "'s box cut by the window";
             for (const auto& [j, how] : spoilers(shapes, *b, area, *b))
                 ADD_FAILURE() << name << "'s box " << where(area).toStdString() << " " << how << " a "

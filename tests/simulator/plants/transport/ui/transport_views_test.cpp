@@ -2,12 +2,14 @@
 #include "simulator/plants/transport/ui/plant_11_garage_view.h"
 #include "simulator/plants/transport/ui/plant_14_elevator_view.h"
 #include "simulator/plants/transport/ui/plant_17_position_view.h"
+#include "simulator/plants/transport/ui/transport_paint.h"
 
 #include "common/core/virtual_clock.h"
 #include "simulator/plants/framework/ui/frm_processo.h"
 #include "simulator/plants/plant_harness.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
@@ -65,6 +67,26 @@ TEST(TransportViews, ThePositionViewJogsTheCarriageAndTurnsTheSpinners) {
     const QImage image = view.grab().toImage();
     EXPECT_FALSE(image.isNull());
     if (const char* dir = std::getenv("BRENVIK_SHOTS")) image.save(QString(dir) + "/plant17.png");
+}
+
+// The value displays of the three views (the elevator's position and load among them) centre the
+// glyphs of their value, not the font's line: dots, which stand on the baseline, come out in the
+// middle of the box.
+TEST(TransportViews, AValueDisplayCentresTheGlyphsOfItsValue) {
+    QImage image(50, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF box(5, 5, 40, 20);
+    QPainter p(&image);
+    transport::display(p, box, "...", Qt::white);
+    p.end();
+    // The glyphs: the dark pixels inside the outline.
+    QRectF ink;
+    for (int y = 7; y < 23; ++y)
+        for (int x = 7; x < 43; ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRectF(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), box.center().x(), 1);
+    EXPECT_NEAR(ink.center().y(), box.center().y(), 1);
 }
 
 TEST(TransportWindows, TheElevatorWindowAppliesBothSlidersAtLoadAndSendsItsAnalogValues) {
