@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/child_run.h"
+#include "common/test_folder.h"
 
 using namespace brenvik;
 namespace fs = std::filesystem;
@@ -19,12 +20,7 @@ namespace {
 
 class ReadFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brenvik_read_file_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = brenvik::test::freshTestFolder("brenvik_read_file_"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     // A file of `size` bytes that are holes, taking no room on the disk.

@@ -16,6 +16,7 @@
 
 #include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/test_folder.h"
 #include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
 #include "ladder/core/converter_report.h"
@@ -39,12 +40,7 @@ void put(const fs::path& p, const std::string& bytes) { ASSERT_TRUE(writeFileAto
 class Travessa : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test and process: other builds may run the same tests at the same time.
-        dir_ = fs::temp_directory_path() /
-               ("brenvik_travessa_" + std::to_string(::getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = brenvik::test::freshTestFolder("brenvik_travessa_");
         esito_ = dir_ / "conver.err";
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -5,9 +5,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "common/core/text_file.h"
+#include "common/test_folder.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/ladder_file.h"
 #include "ladder/core/ladder_fixture.h"
@@ -21,12 +20,7 @@ namespace {
 
 class LadderFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brenvik_ladder_files_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = brenvik::test::freshTestFolder("brenvik_ladder_files_"); }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path dir_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/text_file.h"
+#include "common/test_folder.h"
 #include "fake_editor_dialogs.h"
 #include "simulator/editor/core/project_file.h"
 
@@ -35,16 +36,14 @@ struct FakeHost : CompileHost {
 
 class CompileFlow : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("brenvik_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir;
     CodeAWL code;
     EditorState state;
     FakeEditorDialogs dialogs;
     FakeHost host{code, state, dialogs};
 
     void SetUp() override {
-        fs::create_directories(dir);
+        dir = brenvik::test::freshTestFolder("brenvik_flow_");
         dialogs.savePath = (dir / "prova.AWL").string();
     }
     void TearDown() override { fs::remove_all(dir); }
