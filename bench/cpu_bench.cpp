@@ -21,7 +21,7 @@ using bench::peerInput;
 
 std::string dataFile(const char* name) {
     std::string bytes;
-    if (!readFileBytes(std::string(BRENVIK_BENCH_DATA) + "/" + name, bytes))
+    if (!readFileBytes(std::string(BRENVIK_BENCH_DATA) + "/" + name, bytes, std::size_t(1) << 20))
         throw std::runtime_error(std::string("missing benchmark program ") + name);
     return bytes;
 }

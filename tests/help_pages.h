@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ inline const std::filesystem::path kHelpFolder =
 // after <pre> left out).
 inline std::vector<std::string> helpPreBlocks(const std::filesystem::path& page) {
     std::string html;
-    EXPECT_TRUE(readFileBytes(page.string(), html)) << page;
+    EXPECT_TRUE(brenvik::test_files::readBack(page.string(), html)) << page;
     std::vector<std::string> blocks;
     for (std::size_t from = html.find("<pre>"); from != std::string::npos; from = html.find("<pre>", from)) {
         from += 5;

@@ -56,6 +56,10 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+FileIdentity identityOf(const struct stat& st) {
+    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
 // Whether the name `name` in the folder holds the file `file` (looked at without following a link).
 bool holds(int dirFd, const std::string& name, const struct stat& file) {
     struct stat named {};
@@ -390,7 +394,7 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 // the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
 // same.
 int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
-                 std::chrono::milliseconds lockWait) {
+                 std::chrono::milliseconds lockWait, FileIdentity* saved) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
@@ -411,7 +415,9 @@ int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
     if (const int error = writeAll(fd.get(), bytes, written))
         return written == 0 ? giveRoomBack(error) : error;
     if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
-    return ::close(fd.release()) == 0 ? 0 : lastError();
+    if (::close(fd.release()) != 0) return lastError();
+    if (saved) *saved = identityOf(st);
+    return 0;
 }
 
 // Whether the name holds, after the rename, the file that this save wrote (`written`, a descriptor
@@ -446,7 +452,8 @@ bool overSizeLimit(std::size_t size) {
 
 namespace internal {
 
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait) {
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
+             FileIdentity* saved) {
     Place place;
     if (!resolve(path, place)) return lastError();
     const int dir = place.dir.get();
@@ -476,7 +483,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWait) : error;
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWait, saved) : error;
     };
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
@@ -514,6 +521,8 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
+    struct stat mine {};
+    if (::fstat(lockHolder.get(), &mine) != 0) return lastError();
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     const mode_t created = temp.st_mode & 07777;
@@ -521,13 +530,14 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
         static_cast<void>(::fchmod(lockHolder.get(), created) == 0);
     lockHolder.reset();
     syncFolder(dir);
+    if (saved) *saved = identityOf(mine);
     return 0;
 }
 
 } // namespace internal
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
-    const int failure = internal::saveFile(path, bytes, internal::kLockWait);
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error, FileIdentity* saved) {
+    const int failure = internal::saveFile(path, bytes, internal::kLockWait, saved);
     if (error != nullptr) *error = failure;
     return failure == 0;
 }

@@ -8,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/atomic_save.h"
+
 namespace brenvik::internal {
 
 // The longest wait of writeFileAtomic for the lock of a file written in place.
 inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
-// (EBUSY after it): 0, or the errno of why the save failed.
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);
+// (EBUSY after it): 0, or the errno of why the save failed; `saved` as for writeFileAtomic.
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
+             FileIdentity* saved = nullptr);
 
 // Called, when set, right after a save wrote its text into its temporary file, named `temporary` in
 // the folder `dirFd`, before its rename: there the tests move files as a classmate may in a shared

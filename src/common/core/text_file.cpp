@@ -19,28 +19,30 @@ namespace {
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
-// Reads the file open as `fd` into `out` if it is a regular file of at most kMaxReadBytes: 0, or
-// the errno of why not.
-int readOpenFile(int fd, std::string& out) {
+// Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes` (and the file
+// `mustBe`, when given): 0, or the errno of why not.
+int readOpenFile(int fd, std::string& out, std::size_t maxBytes, const FileIdentity* mustBe) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EINVAL;
-    if (std::uintmax_t(st.st_size) > kMaxReadBytes) return EFBIG;
+    if (mustBe && *mustBe != FileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)})
+        return ECANCELED;
+    if (std::uintmax_t(st.st_size) > maxBytes) return EFBIG;
     std::string bytes;
     bytes.reserve(std::size_t(st.st_size) + 1);
     std::array<char, 65536> chunk;
     for (;;) {
         // A file that grew while it was read, or never ends, is refused at the bound: at once when
         // it said it was shorter, else after one byte past it.
-        if (bytes.size() == kMaxReadBytes && std::uintmax_t(st.st_size) < kMaxReadBytes) return EFBIG;
-        const std::size_t room = kMaxReadBytes + 1 - bytes.size();
+        if (bytes.size() == maxBytes && std::uintmax_t(st.st_size) < maxBytes) return EFBIG;
+        const std::size_t room = maxBytes + 1 - bytes.size();
         const ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), room));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return lastError();
         if (n == 0) break;
         bytes.append(chunk.data(), std::size_t(n));
-        if (bytes.size() > kMaxReadBytes) return EFBIG;
+        if (bytes.size() > maxBytes) return EFBIG;
     }
     out = std::move(bytes);
     return 0;
@@ -48,7 +50,8 @@ int readOpenFile(int fd, std::string& out) {
 
 } // namespace
 
-bool readFileBytes(const std::string& path, std::string& out, int* error) {
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
+                   const FileIdentity* mustBe) {
     int why = 0;
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -57,7 +60,7 @@ bool readFileBytes(const std::string& path, std::string& out, int* error) {
         if (why == ENXIO) why = EINVAL; // a socket, or a device without its driver
     } else {
         try {
-            why = readOpenFile(fd, out);
+            why = readOpenFile(fd, out, maxBytes, mustBe);
         } catch (const std::bad_alloc&) {
             why = ENOMEM;
         }

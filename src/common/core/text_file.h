@@ -12,19 +12,17 @@
 
 namespace brenvik {
 
-// The longest file readFileBytes reads: far above any file these programs write (a ladder file
-// takes at most 2.2 KB a row, some 150 KB for the 67 rows of the editor's canvas; a project of 301
-// instructions, some tens of KB), far below what would tire a program holding it.
-inline constexpr std::size_t kMaxReadBytes = std::size_t(16) << 20;
-
 // Reads the whole of the regular file `path` (a symbolic link is followed to its file) into `out`,
 // which changes only on success; false on failure, with `error` (when given) set to why (an errno
 // value, 0 on success). The file is opened without waiting and judged by what was opened: a folder
 // fails with EISDIR, anything else that is not a regular file (a named pipe, a device, a socket)
-// with EINVAL, a file longer than kMaxReadBytes with EFBIG, and never more than kMaxReadBytes + 1
-// bytes are read, so that a file growing meanwhile fails too. So a file that someone else put in
-// its place never holds a program up, fills its memory or ends it.
-bool readFileBytes(const std::string& path, std::string& out, int* error = nullptr);
+// with EINVAL, a file longer than `maxBytes` with EFBIG, and never more than `maxBytes` + 1 bytes
+// are read, so that a file growing meanwhile fails too. So a file that someone else put in its
+// place never holds a program up, fills its memory or ends it. Each reader passes its own bound:
+// what the programs write of its kind, with room to spare. With `mustBe` only that very file is
+// read (the one a save just left under the name, writeFileAtomic): any other fails with ECANCELED.
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr,
+                   const FileIdentity* mustBe = nullptr);
 
 // Why a read failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of readFileBytes; empty for 0.

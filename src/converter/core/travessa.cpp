@@ -67,7 +67,7 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath,
 
     const std::string& kopPath = args.front();
     std::string bytes;
-    if (int error = 0; !readFileBytes(kopPath, bytes, &error)) {
+    if (int error = 0; !readFileBytes(kopPath, bytes, ladder::kMaxLadderFileBytes, &error)) {
         tellLadderNotRead(err, kopPath, error);
         return finish(resultPath, "n", 1);
     }

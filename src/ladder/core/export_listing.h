@@ -1,12 +1,17 @@
 // Texts of the export's listing window and the page layout of printed listings and diagrams.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace brenvik::ladder {
+
+// The longest instruction-list file the export's listing shows: the conversion of the editor's
+// largest diagram, with room to spare.
+inline constexpr std::size_t kMaxAwlListingBytes = std::size_t(256) << 10;
 
 // Heading of a successful export, followed by the instruction-list file's text:
 // "------- FORMATO AWL file " + path + " -----" CR LF.

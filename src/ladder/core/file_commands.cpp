@@ -67,7 +67,7 @@ bool CONTROLLI::carica_file() {
     std::string bytes;
     std::optional<Griglia> letta;
     int errore = 0;
-    if (readFileBytes(nome_file, bytes, &errore)) letta = readLadderFile(bytes);
+    if (readFileBytes(nome_file, bytes, kMaxLadderFileBytes, &errore)) letta = readLadderFile(bytes);
     if (!letta) {
         // Read into a new grid: the diagram on screen stays whole. A file that could not be read
         // says why; one that is not a ladder file says nothing more.

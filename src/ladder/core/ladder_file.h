@@ -2,6 +2,7 @@
 // converter: two dimension lines, then 14 lines per cell, row by row, each line ended by CR LF.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace brenvik::ladder {
 constexpr int kMaxColonneFile = kColonnaUscite;
 // Most rows a ladder file may announce: the editor holds row numbers as 16-bit integers.
 constexpr int kMaxRigheFile = 32767;
+// The longest ladder file the editor and the converter read: a cell takes at most 116 bytes, so
+// the editor's largest grid (67 rows of 20 cells) some 152 KB; the rest is room to spare, for a
+// diagram of some 300 rows made by hand too.
+constexpr std::size_t kMaxLadderFileBytes = std::size_t(512) << 10;
 
 // The file's bytes for the grid: numbers in decimal, the area quoted and blank-padded to three
 // characters, flags as #TRUE# / #FALSE#.

@@ -69,7 +69,7 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QString text = QString::fromStdString(awlListingHeading(exportPath_));
     std::string awl;
     // Read without waiting and within a bound: what stands under the name now may be anything.
-    if (int error = 0; !readFileBytes(exportAwl_, awl, &error)) {
+    if (int error = 0; !readFileBytes(exportAwl_, awl, kMaxAwlListingBytes, &error)) {
         showListing(text);
         dialogs_.message(fromBytes(readFailureMessage("Errori nel file AWL", error)));
         return;

@@ -4,6 +4,7 @@
 
 #include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
+#include "common/read_back.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/run_controller.h"
 #include "simulator/cpu/ui/plc_window.h"
@@ -65,8 +66,8 @@ TEST_F(EditorRoad, NewProjectToRunThroughTheWindows) {
     dialogs.savePaths = {path("road.AWL"), path("road.AWL")};
     editor.action("mnuFileSave")->trigger();
     std::string written, golden;
-    ASSERT_TRUE(readFileBytes(path("road.AWL"), written));
-    ASSERT_TRUE(readFileBytes(BRENVIK_TEST_DATA "/editor_ui/road.AWL", golden));
+    ASSERT_TRUE(brenvik::test_files::readBack(path("road.AWL"), written));
+    ASSERT_TRUE(brenvik::test_files::readBack(BRENVIK_TEST_DATA "/editor_ui/road.AWL", golden));
     EXPECT_EQ(written, golden);
 
     editor.action("mnuPlcCarica")->trigger();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "converter/core/rung_walker.h"
 #include "converter/core/travessa.h"
 #include "ladder/core/ladder_file.h"
@@ -198,8 +199,8 @@ TEST(LadderRoundTrip, SavedFileConvertsWithTravessa) {
     std::ostringstream err;
     EXPECT_EQ(converter::runTravessa({t.s.nome_file}, (dir / "conver.err").string(), err), 0) << err.str();
     std::string awl, esito;
-    ASSERT_TRUE(readFileBytes(t.s.nome_awl, awl));
-    ASSERT_TRUE(readFileBytes((dir / "conver.err").string(), esito));
+    ASSERT_TRUE(brenvik::test_files::readBack(t.s.nome_awl, awl));
+    ASSERT_TRUE(brenvik::test_files::readBack((dir / "conver.err").string(), esito));
     EXPECT_EQ(esito, "0");
     EXPECT_EQ(awl, converti(t));
 

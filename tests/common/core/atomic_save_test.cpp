@@ -3,6 +3,7 @@
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "common/test_users.h"
 
 #include <gtest/gtest.h>
@@ -313,10 +314,10 @@ TEST(AtomicSave, ReplacesWholeFileOrNothing) {
     ASSERT_TRUE(writeFileAtomic(path, "one\r\n"));
     ASSERT_TRUE(writeFileAtomic(path, "two\r\n"));
     std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "two\r\n");
     EXPECT_FALSE(writeFileAtomic((dir / "missing" / "b.awl").string(), "x"));
-    EXPECT_FALSE(readFileBytes((dir / "missing" / "b.awl").string(), back));
+    EXPECT_FALSE(brenvik::test_files::readBack((dir / "missing" / "b.awl").string(), back));
     std::filesystem::remove_all(dir);
 }
 
@@ -330,7 +331,7 @@ TEST(AtomicSave, KeepsReadOnlyFilesAndWritesThroughLinks) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(writeFileAtomic(locked, "new\r\n"));
     std::string back;
-    ASSERT_TRUE(readFileBytes(locked, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(locked, back));
     EXPECT_EQ(back, "old\r\n");
     EXPECT_EQ(fs::status(locked).permissions() & fs::perms::owner_write, fs::perms::none);
 
@@ -341,7 +342,7 @@ TEST(AtomicSave, KeepsReadOnlyFilesAndWritesThroughLinks) {
     fs::create_symlink(target, link);
     ASSERT_TRUE(writeFileAtomic(link.string(), "two\r\n"));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
-    ASSERT_TRUE(readFileBytes(target.string(), back));
+    ASSERT_TRUE(brenvik::test_files::readBack(target.string(), back));
     EXPECT_EQ(back, "two\r\n");
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -389,7 +390,7 @@ TEST(AtomicSave, ThroughDanglingLinkCreatesItsTarget) {
     ASSERT_TRUE(writeFileAtomic(link.string(), "one\r\n"));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     std::string back;
-    ASSERT_TRUE(readFileBytes((dir / "real" / "prog.awl").string(), back));
+    ASSERT_TRUE(brenvik::test_files::readBack((dir / "real" / "prog.awl").string(), back));
     EXPECT_EQ(back, "one\r\n");
 
     const fs::path nowhere = dir / "nowhere.awl";
@@ -417,7 +418,7 @@ TEST(AtomicSave, SavesLongNames) {
         ASSERT_TRUE(writeFileAtomic(path, "one\r\n")) << length;
         ASSERT_TRUE(writeFileAtomic(path, "two\r\n")) << length;
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_EQ(back, "two\r\n");
         EXPECT_EQ(namesIn(dir), std::set<std::string>{name});
         fs::remove(path);
@@ -441,7 +442,7 @@ TEST(AtomicSave, LeavesNoTemporaryFileBehind) {
     std::string back;
 
     EXPECT_EQ(inChild([&] { return limitFileSize(64, true) && !writeFileAtomic(path, big) ? 0 : 1; }), 0);
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "old\r\n");
     EXPECT_EQ(namesIn(dir), mine) << "a failed save left a file";
 
@@ -449,7 +450,7 @@ TEST(AtomicSave, LeavesNoTemporaryFileBehind) {
         inChild([&] { return filterSyscall(SYS_fsync, 0) && writeFileAtomic(path, big) ? 0 : 1; });
     if (killed == 1) GTEST_SKIP() << "no seccomp filter on this machine";
     EXPECT_EQ(killed, -SIGSYS);
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "old\r\n");
     std::set<std::string> left = namesIn(dir);
     ASSERT_EQ(left.size(), mine.size() + 1) << "the killed save left no temporary file";
@@ -475,7 +476,7 @@ TEST(AtomicSave, LeavesNoTemporaryFileBehind) {
     }
 
     ASSERT_TRUE(writeFileAtomic(path, "new\r\n"));
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "new\r\n");
     EXPECT_EQ(namesIn(dir), mine) << "the stale temporary file stayed";
     fs::remove_all(dir);
@@ -536,7 +537,7 @@ TEST(AtomicSave, KeepsOwnerGroupAndModeInSharedFolders) {
         });
         EXPECT_EQ(result, c.saved ? 0 : 1);
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_EQ(back, c.saved ? c.text : oldText);
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -657,7 +658,7 @@ TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
         EXPECT_EQ(result, c.written != nullptr ? 0 : 10 + ELOOP);
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
         std::string back;
-        ASSERT_TRUE(readFileBytes((home / "notes.txt").string(), back));
+        ASSERT_TRUE(brenvik::test_files::readBack((home / "notes.txt").string(), back));
         EXPECT_EQ(back, c.written != nullptr && std::string(c.written) == "notes.txt" ? "new\r\n"
                                                                                       : "A's notes\r\n");
         EXPECT_EQ(fs::exists(home / "new.txt"), c.written != nullptr && std::string(c.written) == "new.txt");
@@ -722,13 +723,14 @@ TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
         if (result == 3) GTEST_SKIP() << "no seccomp listener on this machine";
         EXPECT_EQ(result, 0);
         std::string back;
-        EXPECT_EQ(readFileBytes(path, back), c.underTheName != nullptr);
+        EXPECT_EQ(brenvik::test_files::readBack(path, back), c.underTheName != nullptr);
         if (c.underTheName != nullptr) {
             EXPECT_EQ(back, c.underTheName);
         }
         std::multiset<std::string> texts;
         for (const auto& name : namesIn(folder))
-            texts.insert(readFileBytes((folder / name).string(), back) ? back : "unreadable " + name);
+            texts.insert(
+                brenvik::test_files::readBack((folder / name).string(), back) ? back : "unreadable " + name);
         EXPECT_EQ(texts, c.texts) << "the texts of the files in the folder";
         fs::remove_all(dir);
     }
@@ -811,9 +813,9 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
         EXPECT_EQ(planted.count(name), 0u) << "opened " << name;
     ::close(watch);
     std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "new\r\n");
-    ASSERT_TRUE(readFileBytes((dir / "elsewhere" / "victim.txt").string(), back));
+    ASSERT_TRUE(brenvik::test_files::readBack((dir / "elsewhere" / "victim.txt").string(), back));
     EXPECT_EQ(back, "victim\r\n");
     EXPECT_EQ(namesIn(dir / "elsewhere"), std::set<std::string>{"victim.txt"});
     EXPECT_EQ(tempsIn(shared), planted) << "the planted names stay as they were";
@@ -851,7 +853,7 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
                       }),
                       0);
             std::string back;
-            ASSERT_TRUE(readFileBytes(path, back));
+            ASSERT_TRUE(brenvik::test_files::readBack(path, back));
             EXPECT_TRUE(back == (c.saved ? newText : oldText)) << back.size() << " bytes";
             EXPECT_EQ(namesIn(dir / "folder"), before);
             removeSaverDir(dir);
@@ -903,7 +905,7 @@ TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
         if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
         EXPECT_EQ(result, 0);
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         if (c.keepsOld) {
             EXPECT_EQ(back.size(), oldText.size());
             EXPECT_TRUE(back == oldText) << "the old file changed";
@@ -944,7 +946,7 @@ TEST(AtomicSave, WritesInPlaceWhenTheRenameIsRefused) {
         if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
         EXPECT_EQ(result, 0);
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_EQ(back, "new\r\n");
         struct stat after {};
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
@@ -990,7 +992,7 @@ TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
     if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
     EXPECT_EQ(result, 0);
     std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back.size(), oldText.size());
     EXPECT_TRUE(back == oldText) << "the old file changed";
 }
@@ -1022,7 +1024,7 @@ TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
     ::close(held);
     std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "old\r\n");
     removeSaverDir(dir);
 }
@@ -1041,7 +1043,7 @@ TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
     ::close(held);
     EXPECT_EQ(endOf(saver), 0);
     std::string back;
-    ASSERT_TRUE(readFileBytes(path, back));
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
     EXPECT_EQ(back, "new\r\n");
     removeSaverDir(dir);
 }
@@ -1085,7 +1087,7 @@ TEST(AtomicSave, InPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
         EXPECT_EQ(endOf(saver), 0);
         ::close(nextHeld);
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_EQ(back, newOneHeld ? "renamed\r\n" : "waited\r\n");
         removeSaverDir(dir);
     }
@@ -1171,7 +1173,7 @@ TEST(AtomicSave, InPlaceAtTheSameMomentLeavesOneWholeVersion) {
                         by(kSecondUser, [&] { return writeFileAtomic(path, two) ? 0 : 1; })});
         EXPECT_EQ(codes, (std::vector<int>{0, 0}));
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         ASSERT_TRUE(back == one || back == two) << "a mixture of " << back.size() << " bytes";
     }
     EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
@@ -1207,7 +1209,7 @@ TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
         EXPECT_EQ(saveAtOnce({by(kSecondUser, loop("one\r\n", 500)), by(kThirdUser, loop("two\r\n", 500))}),
                   (std::vector<int>{0, 0}));
         std::string back;
-        ASSERT_TRUE(readFileBytes(path, back));
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_TRUE(back == "one\r\n" || back == "two\r\n") << back;
         EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
     }

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The bound the readers are held to here: each program's reader passes its own.
+constexpr std::size_t kBound = std::size_t(1) << 20;
+
 class ReadFile : public ::testing::Test {
 protected:
     void SetUp() override { dir_ = brenvik::test::freshTestFolder("brenvik_read_file_"); }
@@ -56,7 +59,7 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
          "Il nome non indica un file ordinario."},
         {"a sparse file of 100 GB", sparse("huge.awl", off_t(100) << 30), EFBIG,
          "Il file supera la dimensione consentita."},
-        {"one byte past the bound", sparse("over.awl", off_t(kMaxReadBytes) + 1), EFBIG,
+        {"one byte past the bound", sparse("over.awl", off_t(kBound) + 1), EFBIG,
          "Il file supera la dimensione consentita."},
         {"a file that says it is empty and never ends", (dir_ / "endless.awl").string(), EFBIG,
          "Il file supera la dimensione consentita."},
@@ -70,7 +73,8 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
             test_children::limitThisChild(10);
             std::string text = "as it was";
             int error = 0;
-            if (readFileBytes(c.path, text, &error)) return "read " + std::to_string(text.size()) + " bytes";
+            if (readFileBytes(c.path, text, kBound, &error))
+                return "read " + std::to_string(text.size()) + " bytes";
             if (error != c.error) return "error " + std::to_string(error);
             if (text != "as it was") return "the text changed";
             if (readFailureReason(error) != c.reason) return "reason " + readFailureReason(error);
@@ -93,13 +97,13 @@ TEST_F(ReadFile, ReadsARegularFileWhole) {
     for (const char* name : {"a.awl", "link.awl"}) {
         std::string back;
         int error = -1;
-        EXPECT_TRUE(readFileBytes((dir_ / name).string(), back, &error)) << name;
+        EXPECT_TRUE(readFileBytes((dir_ / name).string(), back, kBound, &error)) << name;
         EXPECT_EQ(error, 0) << name;
         EXPECT_EQ(back, text) << name;
     }
     std::string atBound;
-    EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kMaxReadBytes)), atBound));
-    EXPECT_EQ(atBound, std::string(kMaxReadBytes, '\0'));
+    EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kBound)), atBound, kBound));
+    EXPECT_EQ(atBound, std::string(kBound, '\0'));
     EXPECT_EQ(readFailureMessage("Errori nel file AWL", 0), "Errori nel file AWL");
 }
 

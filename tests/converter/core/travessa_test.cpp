@@ -16,6 +16,7 @@
 
 #include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
@@ -31,7 +32,7 @@ namespace {
 
 std::string slurp(const fs::path& p) {
     std::string s;
-    EXPECT_TRUE(readFileBytes(p.string(), s)) << p;
+    EXPECT_TRUE(brenvik::test_files::readBack(p.string(), s)) << p;
     return s;
 }
 
@@ -160,7 +161,7 @@ TEST_F(Travessa, ALadderFileThatIsAPipeGivesNAtOnceWithTheReason) {
         std::ostringstream err;
         const int code = runTravessa({kop.string()}, esito_.string(), err);
         std::string token;
-        readFileBytes(esito_.string(), token);
+        brenvik::test_files::readBack(esito_.string(), token);
         const std::string told = "travessa: impossibile leggere il file KOP " + kop.string() +
                                  "\nIl nome non indica un file ordinario.\n";
         if (code != 1 || token != "n" || err.str() != told)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     }
     for (const fs::path& p : inputs) {
         std::string bytes;
-        if (!brenvik::readFileBytes(p.string(), bytes)) {
+        if (!brenvik::test_files::readBack(p.string(), bytes)) {
             std::cerr << "cannot read " << p << "\n";
             return 1;
         }

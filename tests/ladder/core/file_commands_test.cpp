@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "common/test_folder.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/ladder_file.h"
@@ -117,7 +118,7 @@ TEST_F(LadderFiles, EverySampleThatConvertsOpensWithLinesAfterItsCells) {
         for (char& ch : ext)
             ch = char(std::toupper(static_cast<unsigned char>(ch)));
         std::string bytes;
-        if (ext != ".KOP" || !readFileBytes(e.path().string(), bytes)) continue;
+        if (ext != ".KOP" || !brenvik::test_files::readBack(e.path().string(), bytes)) continue;
         if (converter::convertLadder(bytes).kind != converter::ConversionOutcome::Kind::Converted) continue;
         SCOPED_TRACE(e.path().string());
         ++campioni;

@@ -6,6 +6,7 @@
 #include "student_run.h"
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "ladder/ui/listato_window.h"
 
 #include <QAction>
@@ -54,7 +55,8 @@ TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
         << listing.toStdString();
     // The instruction list lies beside the ladder file, where the simulator's editor opens it.
     std::string awl;
-    ASSERT_TRUE(readFileBytes(QFile::encodeName(dir.filePath("mia cartella/prova.awl")).toStdString(), awl));
+    ASSERT_TRUE(brenvik::test_files::readBack(
+        QFile::encodeName(dir.filePath("mia cartella/prova.awl")).toStdString(), awl));
     EXPECT_NE(awl.find("NETWORK 1"), std::string::npos) << awl;
 }
 
@@ -182,7 +184,7 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
     });
     EXPECT_EQ(run.report(), "");
     std::string kept;
-    ASSERT_TRUE(readFileBytes(QFile::encodeName(awl).toStdString(), kept));
+    ASSERT_TRUE(brenvik::test_files::readBack(QFile::encodeName(awl).toStdString(), kept));
     EXPECT_EQ(kept, "LD I0.0\r\n");
 }
 
@@ -281,7 +283,7 @@ TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
             if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 20000)) return "no end";
             const QString listing = form.listato()->listing();
             std::string awl;
-            readFileBytes(QFile::encodeName(classe + "/" + name + ".awl").toStdString(), awl);
+            brenvik::test_files::readBack(QFile::encodeName(classe + "/" + name + ".awl").toStdString(), awl);
             const std::string mine = "I0." + std::to_string(bit);
             if (!dialogs.messages.isEmpty() || !form.listato()->isVisible() ||
                 !listing.startsWith("------- FORMATO AWL file " + kop + " -----\n") ||

@@ -257,7 +257,7 @@ std::string readStatusText(const CodeAWL& code) {
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
     std::string bytes;
     ReadOutcome outcome;
-    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, &error)) {
+    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error)) {
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);

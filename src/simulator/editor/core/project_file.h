@@ -2,6 +2,7 @@
 // writer (Scrivi_AWL, Formatta_Riga, Formatta_Operandi) and the texts of the TXT export.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@
 namespace brenvik {
 
 constexpr const char* kMainBlockHeader = "ORGANIZATION_BLOCK MAIN:OB1";
+
+// The longest project file the reader takes: a project holds at most 301 instructions and 64
+// procedures, some tens of KB with their comments; the rest is room to spare.
+constexpr std::size_t kMaxProjectFileBytes = std::size_t(256) << 10;
+// The longest TXT file "Importa File TXT" takes: what the TXT exports write of a project.
+constexpr std::size_t kMaxTxtFileBytes = kMaxProjectFileBytes;
 
 struct ReadOutcome {
     bool ok = false;

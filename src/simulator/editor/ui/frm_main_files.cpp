@@ -166,7 +166,7 @@ void FrmMain::importTxt() {
     const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
     if (!path) return;
     std::string bytes;
-    if (int error = 0; !readFileBytes(*path, bytes, &error)) {
+    if (int error = 0; !readFileBytes(*path, bytes, kMaxTxtFileBytes, &error)) {
         dialogs_.message(readFailureMessage("Impossibile leggere il file!", error), t::kTitleErrore,
                          MessageIcon::Critical);
         return;

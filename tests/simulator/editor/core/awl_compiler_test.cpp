@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "fake_editor_dialogs.h"
 #include "simulator/editor/core/awl_compile.h"
 #include "simulator/editor/core/project_file.h"
@@ -151,8 +152,10 @@ TEST_F(Compiler, ErrorsCountRefusedLinesAndFailingPasses) {
 
 TEST_F(Compiler, SampleListingMatchesItsGoldenFile) {
     std::string sample, golden;
-    ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", sample));
-    ASSERT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/listing.txt", golden));
+    ASSERT_TRUE(
+        brenvik::test_files::readBack(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", sample));
+    ASSERT_TRUE(
+        brenvik::test_files::readBack(std::string(BRENVIK_TEST_DATA) + "/editor/sample/listing.txt", golden));
     CompileOutcome r = compileAwlText(code, sample);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.errors, 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "common/test_folder.h"
 #include "fake_editor_dialogs.h"
 #include "simulator/editor/core/project_file.h"
@@ -49,7 +50,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     std::string sample() const {
         std::string bytes;
-        EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
+        EXPECT_TRUE(brenvik::test_files::readBack(
+            std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
         return bytes;
     }
     // The editor as after opening the sample: formatted and unchanged.
@@ -63,7 +65,7 @@ protected:
     }
     std::string savedBytes() const {
         std::string bytes;
-        readFileBytes((dir / "prova.AWL").string(), bytes);
+        brenvik::test_files::readBack((dir / "prova.AWL").string(), bytes);
         return bytes;
     }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/text_file.h"
+#include "common/read_back.h"
 #include "fake_editor_dialogs.h"
 
 namespace brenvik {
@@ -13,7 +14,8 @@ const std::string kTitle = "//TITOLO DEL SEGMENTO (una riga)";
 
 std::string sampleBytes() {
     std::string bytes;
-    EXPECT_TRUE(readFileBytes(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
+    EXPECT_TRUE(
+        brenvik::test_files::readBack(std::string(BRENVIK_TEST_DATA) + "/editor/sample/project.AWL", bytes));
     return bytes;
 }
 

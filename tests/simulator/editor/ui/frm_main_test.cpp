@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 
 #include "common/child_run.h"
+#include "common/read_back.h"
 
 using namespace brenvik;
 using brenvik::test::FakeDialogs;
@@ -48,7 +49,7 @@ std::string dataFile(const std::string& name) {
 
 std::string bytesOf(const std::string& path) {
     std::string b;
-    EXPECT_TRUE(readFileBytes(path, b)) << path;
+    EXPECT_TRUE(brenvik::test_files::readBack(path, b)) << path;
     return b;
 }
 
