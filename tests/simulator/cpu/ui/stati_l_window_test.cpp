@@ -1,6 +1,8 @@
 #include "simulator/cpu/ui/stati_l_window.h"
 
 #include "common/core/virtual_clock.h"
+#include "simulator/cpu/core/plc_cpu.h"
+#include "simulator/editor/core/code_awl.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,4 +97,16 @@ TEST_F(Window, ChiudiStopsTheRefreshAndReopeningRebuildsTheSelections) {
     EXPECT_EQ(w.timerSelector(0)->currentText(), "32");
     EXPECT_EQ(w.markerSelector()->currentIndex(), 0);
     EXPECT_EQ(text(st::counter(0, st::Valore)), "9");
+}
+
+TEST(NewCpuWindow, ShowsEveryIoByteAsEightZerosBeforeTheFirstRunOrStop) {
+    VirtualClock clock;
+    CodeAWL code;
+    PlcCpu cpu(code, clock);
+    StatiLWindow w(cpu.memory(), clock, nullptr);
+    w.show();
+    for (int row = 0; row < 4; ++row) { // IB0, IB1, QB0, QB1
+        EXPECT_EQ(w.cell(st::ioBits(row))->text().toStdString(), "00000000") << row;
+        EXPECT_EQ(w.cell(st::ioValue(row))->text().toStdString(), "0") << row;
+    }
 }

@@ -7,8 +7,9 @@
 // by its own clip or by a control lying over the drawing, no two texts overlapping; a text, and
 // an address box or value display, a pixel clear of every shape but what it stands on, and a text
 // a pixel inside the border of the box it stands on, its glyphs centred on that box; a panel's
-// title three pixels clear of its frame's line on either side; no frame cut by the window's edge;
-// every lit lamp's glow whole; the panels whose places are stated drawn exactly there.
+// title three pixels clear of its frame's line on either side, the line going on two pixels past
+// its gap on either side; no frame cut by the window's edge; every lit lamp's glow whole; the
+// panels whose places are stated drawn exactly there.
 // With BRENVIK_PLANT_SHOTS set to a folder, each window is saved there as plant-NN-closed.png,
 // plant-NN-open.png, plant-NN-settings.png, with every output energised plant-NN-energised.png, and
 // in each extreme pose plant-NN-<pose>.png.
@@ -420,9 +421,12 @@ std::optional<std::size_t> boxOf(const std::vector<DrawnShape>& shapes, const Dr
     return i;
 }
 
-// The gap cleared in a frame's top line for a panel's title: the unoutlined fill painted just after
-// the frame, across its top line, on which the text stands whole.
-std::optional<QRectF> titleGap(const std::vector<DrawnShape>& shapes, const DrawnText& t) {
+// A panel's title gap: the unoutlined fill painted just after the frame, across its top line (even
+// where it runs past the frame's side), on which the text stands whole; and that frame.
+struct TitleGap {
+    QRectF gap, frame;
+};
+std::optional<TitleGap> titleGap(const std::vector<DrawnShape>& shapes, const DrawnText& t) {
     if (t.shapesBefore < 2) return std::nullopt;
     const DrawnShape& gap = shapes[t.shapesBefore - 1];
     const DrawnShape& frame = shapes[t.shapesBefore - 2];
@@ -430,9 +434,10 @@ std::optional<QRectF> titleGap(const std::vector<DrawnShape>& shapes, const Draw
         !holds(gap.fill, gap.clip, t.ink.adjusted(0.01, 0.01, -0.01, -0.01)))
         return std::nullopt;
     const QRectF g = gap.bounds;
-    const bool acrossTop = g.top() < frame.bounds.top() && g.bottom() > frame.bounds.top();
-    if (!acrossTop || g.left() < frame.bounds.left() || g.right() > frame.bounds.right()) return std::nullopt;
-    return g;
+    const bool acrossTop = g.top() < frame.bounds.top() && g.bottom() > frame.bounds.top() &&
+                           g.left() < frame.bounds.right() && g.right() > frame.bounds.left();
+    if (!acrossTop) return std::nullopt;
+    return TitleGap{g, frame.bounds};
 }
 
 // Whether a lamp's glow keeps `s` as its own: the face and the marks of the lamp, centred on the
@@ -625,15 +630,18 @@ void checkDrawing(FrmProcesso* w, bool ioShown) {
             EXPECT_FALSE(box.intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
                 << name << " over " << texts[j].text.toStdString();
         // A panel's title keeps three pixels of blank between its glyphs and the frame line on
-        // either side.
-        if (const std::optional<QRectF> gap = titleGap(shapes, t)) {
-            constexpr qreal kTitleRoom = 3 - 1.0 / 16;
-            EXPECT_GE(t.ink.left() - gap->left(), kTitleRoom)
-                << name << " title " << where(t.ink).toStdString() << " in its gap "
-                << where(*gap).toStdString();
-            EXPECT_GE(gap->right() - t.ink.right(), kTitleRoom)
-                << name << " title " << where(t.ink).toStdString() << " in its gap "
-                << where(*gap).toStdString();
+        // either side, and the frame's top line goes on at least two pixels beyond the gap on
+        // either side, so that the title stands in the line, not at its end.
+        if (const std::optional<TitleGap> tg = titleGap(shapes, t)) {
+            constexpr qreal kTitleRoom = 3 - 1.0 / 16, kLineBeyond = 2 - 1.0 / 16;
+            const QRectF& gap = tg->gap;
+            const std::string at =
+                " title " + where(t.ink).toStdString() + " in its gap " + where(gap).toStdString();
+            EXPECT_GE(t.ink.left() - gap.left(), kTitleRoom) << name << at;
+            EXPECT_GE(gap.right() - t.ink.right(), kTitleRoom) << name << at;
+            const std::string in = at + " in its frame " + where(tg->frame).toStdString();
+            EXPECT_GE(gap.left() - tg->frame.left(), kLineBeyond) << name << in;
+            EXPECT_GE(tg->frame.right() - gap.right(), kLineBeyond) << name << in;
         }
         const std::optional<std::size_t> b = boxOf(shapes, t);
         for (const auto& [j, how] : spoilers(shapes, t.shapesBefore, t.ink))
