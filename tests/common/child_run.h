@@ -48,6 +48,9 @@ public:
     ChildRun(const ChildRun&) = delete;
     ChildRun& operator=(const ChildRun&) = delete;
 
+    // The child's process id (while it runs: until report()).
+    pid_t pid() const { return pid_; }
+
     // Waits for the child's end; its report, or why it did not end well.
     std::string report() {
         if (pid_ <= 0) return "no child";

@@ -349,31 +349,23 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
 // writable.
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
-// The longest pause between two tries of a file's lock.
-constexpr std::chrono::milliseconds kLockPause{5};
-
-// Opens the file under `name` for writing in place and takes its exclusive lock: 0, with `fd` and
-// `st` the file's, or why not. While another save or program holds the lock it tries again, a
-// pause apart, until `lockWait` has passed by the clock (EBUSY then), however long each try and
-// pause take; a file system without locks has nothing to wait for. A save that replaced the file
-// by a rename meanwhile gave the name to a new file: that one is taken instead, as if the saves
-// had run one after the other, within the same wait.
+// Opens the file under `name` for writing in place and takes its exclusive lock within `lockWait`
+// (see lockBefore): 0, with `fd` and `st` the file's, or why not. A save that replaced the file by
+// a rename meanwhile gave the name to a new file: that one is taken instead, as if the saves had run
+// one after the other, within the same wait. The file was there when the save began: a name that
+// holds none any more was emptied during the save (ECANCELED). A lease of another program on the
+// file refuses the open without waiting, as a lock held past the wait does (EBUSY).
 int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
                struct stat& st) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + lockWait;
     for (;;) {
         fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0) return lastError();
-        while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == ENOLCK || errno == EINVAL) break;
-            if (errno != EWOULDBLOCK && errno != EINTR) return lastError();
-            const Clock::time_point now = Clock::now();
-            if (now >= deadline) return EBUSY;
-            const auto pause = std::min<Clock::duration>(kLockPause, deadline - now);
-            const timespec time{0, long(std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count())};
-            ::nanosleep(&time, nullptr);
+        if (fd.get() < 0) {
+            if (errno == ENOENT) return ECANCELED;
+            return errno == EWOULDBLOCK ? EBUSY : lastError();
         }
+        if (const int error = internal::lockBefore(fd.get(), LOCK_EX, deadline)) return error;
         struct stat named {};
         if (::fstat(fd.get(), &st) != 0) return lastError();
         if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, named)) return 0;
@@ -393,12 +385,14 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 // file stays as it was. An I/O error after the first byte written, or the program killed after
 // the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
 // same.
-int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
+int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_view bytes,
                  std::chrono::milliseconds lockWait, FileIdentity* saved) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
-    // Judged again under the lock, as the file now is.
+    // Judged again under the lock, as the file now is: one of another owner than the file judged at
+    // the start was put under the name meanwhile (another user's, swapped in during the wait).
+    if (st.st_uid != owner) return ECANCELED;
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
@@ -421,16 +415,17 @@ int writeInPlace(int dirFd, const std::string& name, std::string_view bytes,
 }
 
 // Whether the name holds, after the rename, the file that this save wrote (`written`, a descriptor
-// of it): 0, or ECANCELED. Between the last look at the temporary name and the rename a classmate may
-// still have moved a file there, which the rename then gave the name: one of another user, or the
-// file that stood under the name before the save (`old`, when `replacing`), is no text of this save.
-// A regular file of the same owner is another save of the same file, which may rename its own over
-// this one at any moment.
+// of it): 0, ECANCELED (also for a name found empty), or the errno of a look that failed. Between
+// the last look at the temporary name and the rename a classmate may still have moved a file there,
+// which the rename then gave the name: one of another user, or the file that stood under the name
+// before the save (`old`, when `replacing`), is no text of this save. A regular file of the same
+// owner is another save of the same file, which may rename its own over this one at any moment.
 int checkRenamed(int dirFd, const std::string& name, int written, bool replacing, const struct stat& old) {
     struct stat mine {};
     struct stat named {};
     if (::fstat(written, &mine) != 0) return lastError();
-    if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return ECANCELED;
+    if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? ECANCELED : lastError();
     if (sameFile(mine, named)) return 0;
     if (replacing && sameFile(old, named)) return ECANCELED;
     return S_ISREG(named.st_mode) && named.st_uid == mine.st_uid ? 0 : ECANCELED;
@@ -451,6 +446,22 @@ bool overSizeLimit(std::size_t size) {
 } // namespace
 
 namespace internal {
+
+int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
+    using Clock = std::chrono::steady_clock;
+    // The longest pause between two tries.
+    constexpr std::chrono::milliseconds kPause{5};
+    while (::flock(fd, operation | LOCK_NB) != 0) {
+        if (errno == ENOLCK || errno == EINVAL) return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR) return lastError();
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return EBUSY;
+        const auto pause = std::min<Clock::duration>(kPause, deadline - now);
+        const timespec time{0, long(std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count())};
+        ::nanosleep(&time, nullptr);
+    }
+    return 0;
+}
 
 int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
              FileIdentity* saved) {
@@ -483,7 +494,9 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, bytes, lockWait, saved) : error;
+        return replacing && replaceRefused(error)
+                   ? writeInPlace(dir, name, old.st_uid, bytes, lockWait, saved)
+                   : error;
     };
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());

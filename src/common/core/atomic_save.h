@@ -26,14 +26,17 @@
 // replaced file keeps its permissions, owner and group; a new one gets 0666 less the umask.
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
-// promises less. Saves of one file written in place take turns on the file's exclusive lock (a
-// save that cannot get it within ten seconds by the clock, because another save or program holds
-// it, fails with EBUSY), so the file is always one whole version; room is reserved before its first
-// byte changes, so a full disk leaves it untouched, and a write that fails before any of the new
-// text is written gives the file its old length back. But an I/O error after the first byte
-// written can leave the start of the new text over the old one, as long as the longer of the two
-// (reported as a failure); a kill after the reservation can leave that too, or the old text with
-// zeros up to the new text's length.
+// promises less. Saves of one file written in place take turns on the file's exclusive lock, and
+// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within ten
+// seconds by the clock, because another save, reader or program holds it, fails with EBUSY, as for
+// another program's lease on the file; so the file is always read and left as one whole version.
+// A file that another save renamed over the name during that wait is written instead, but only one
+// of the owner the save judged at its start; another owner's file, or none, fails with ECANCELED.
+// Room is reserved before its first byte changes, so a full disk leaves it untouched, and a write
+// that fails before any of the new text is written gives the file its old length back. But an I/O
+// error after the first byte written can leave the start of the new text over the old one, as long
+// as the longer of the two (reported as a failure); a kill after the reservation can leave that
+// too, or the old text with zeros up to the new text's length.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,11 @@
-// The save behind writeFileAtomic with the wait for a file's lock as a parameter, so that the
-// tests of that wait need not wait the programs' ten seconds, and the moment after a save's first
-// write, where the tests act as a classmate would.
+// The reader and the save behind readFileBytes and writeFileAtomic with the wait for a file's lock
+// as a parameter, so that the tests of that wait need not wait the programs' ten seconds; the one
+// wait for a lock that both use; and the moment after a save's first write, where the tests act as
+// a classmate would.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,20 @@
 
 namespace brenvik::internal {
 
-// The longest wait of writeFileAtomic for the lock of a file written in place.
+// The longest wait of readFileBytes and writeFileAtomic for the lock of a file (one written in
+// place, for the save).
 inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
+
+// Takes the flock `operation` (LOCK_SH or LOCK_EX) of the open file `fd`, trying again a pause
+// apart while another holds it, until `deadline` by the clock however long each try and pause
+// take: 0, EBUSY at the deadline, or the errno of a failure. A file system without locks has
+// nothing to wait for: 0 at once.
+int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline);
+
+// readFileBytes with `lockWait` as the longest wait for the file's shared lock (EBUSY after it):
+// 0, or the errno of why the read failed.
+int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
+             std::chrono::milliseconds lockWait, const FileIdentity* mustBe = nullptr);
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
 // (EBUSY after it): 0, or the errno of why the save failed; `saved` as for writeFileAtomic.

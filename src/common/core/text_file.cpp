@@ -1,14 +1,17 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
+#include "common/core/atomic_save_internal.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <new>
 #include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,14 +23,20 @@ namespace {
 int lastError() { return errno != 0 ? errno : EIO; }
 
 // Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes` (and the file
-// `mustBe`, when given): 0, or the errno of why not.
-int readOpenFile(int fd, std::string& out, std::size_t maxBytes, const FileIdentity* mustBe) {
+// `mustBe`, when given), under its shared lock taken within `lockWait` and given back at the close:
+// 0, or the errno of why not.
+int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait,
+                 const FileIdentity* mustBe) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EINVAL;
     if (mustBe && *mustBe != FileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)})
         return ECANCELED;
+    // A save writing the file in place holds its exclusive lock until the file is one whole version.
+    if (const int error = internal::lockBefore(fd, LOCK_SH, std::chrono::steady_clock::now() + lockWait))
+        return error;
+    if (::fstat(fd, &st) != 0) return lastError();
     if (std::uintmax_t(st.st_size) > maxBytes) return EFBIG;
     std::string bytes;
     bytes.reserve(std::size_t(st.st_size) + 1);
@@ -50,22 +59,32 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, const FileIdent
 
 } // namespace
 
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
-                   const FileIdentity* mustBe) {
-    int why = 0;
+namespace internal {
+
+int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
+             std::chrono::milliseconds lockWait, const FileIdentity* mustBe) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        why = lastError();
-        if (why == ENXIO) why = EINVAL; // a socket, or a device without its driver
-    } else {
-        try {
-            why = readOpenFile(fd, out, maxBytes, mustBe);
-        } catch (const std::bad_alloc&) {
-            why = ENOMEM;
-        }
-        ::close(fd);
+        if (errno == ENXIO) return EINVAL;      // a socket, or a device without its driver
+        if (errno == EWOULDBLOCK) return EBUSY; // another program's lease on the file
+        return lastError();
     }
+    int why = 0;
+    try {
+        why = readOpenFile(fd, out, maxBytes, lockWait, mustBe);
+    } catch (const std::bad_alloc&) {
+        why = ENOMEM;
+    }
+    ::close(fd);
+    return why;
+}
+
+} // namespace internal
+
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
+                   const FileIdentity* mustBe) {
+    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait, mustBe);
     if (error) *error = why;
     return why == 0;
 }

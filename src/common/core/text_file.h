@@ -19,8 +19,11 @@ namespace brenvik {
 // with EINVAL, a file longer than `maxBytes` with EFBIG, and never more than `maxBytes` + 1 bytes
 // are read, so that a file growing meanwhile fails too. So a file that someone else put in its
 // place never holds a program up, fills its memory or ends it. Each reader passes its own bound:
-// what the programs write of its kind, with room to spare. With `mustBe` only that very file is
-// read (the one a save just left under the name, writeFileAtomic): any other fails with ECANCELED.
+// what the programs write of its kind, with room to spare. The file is read under its shared lock,
+// so never while a save writes it in place (writeFileAtomic): the reader waits for it as long as
+// the save does, ten seconds by the clock, then fails with EBUSY, as for another program's lease on
+// the file. With `mustBe` only that very file is read (the one a save just left under the name,
+// writeFileAtomic): any other fails with ECANCELED.
 bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr,
                    const FileIdentity* mustBe = nullptr);
 

@@ -1,5 +1,6 @@
 // The all-or-nothing save, run as root with second and third users where it matters: shared
 // folders, planted links and names, file-size limits, locks, and saves killed or failing half way.
+#include "common/child_run.h"
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
@@ -14,10 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <cstddef>
+#include <cstdint>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -140,13 +144,13 @@ int saveWhileACallFails(const std::string& path, const std::string& text, long n
     });
 }
 
-// Holds each rename of this process's thread until `meanwhile` has run with the folder and the name
-// that the rename moves, as another program would act in between: a thread of the process's own,
-// started before the filter and so free of it, runs it and then lets the rename go on. False where
-// no such filter can be set.
-bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& meanwhile) {
+// Holds each system call `nr` of this process's thread until `meanwhile` has run with its
+// arguments, as another program would act in between; the call then goes on, or fails with the
+// errno that `meanwhile` gives (0: it goes on). A thread of the process's own, started before the
+// filter and so free of it, runs `meanwhile`. False where no such filter can be set.
+bool atEachCall(long nr, const std::function<int(const seccomp_data& call)>& meanwhile) {
     int handOff[2];
-    if (::pipe(handOff) != 0) return false;
+    if (nr < 0 || ::pipe(handOff) != 0) return false;
     std::thread([meanwhile, from = handOff[0]] {
         int listener = -1;
         if (::read(from, &listener, sizeof listener) != ssize_t(sizeof listener) || listener < 0) return;
@@ -156,15 +160,49 @@ bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& me
                 if (errno == EINTR) continue;
                 return;
             }
-            meanwhile(int(call.data.args[0]), reinterpret_cast<const char*>(call.data.args[1]));
-            seccomp_notif_resp goOn{};
-            goOn.id = call.id;
-            goOn.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &goOn);
+            const int error = meanwhile(call.data);
+            seccomp_notif_resp answer{};
+            answer.id = call.id;
+            if (error == 0)
+                answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            else
+                answer.error = -error;
+            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
         }
     }).detach();
-    const int listener = filterCall(kRename, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
+    const int listener = filterCall(nr, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
     return ::write(handOff[1], &listener, sizeof listener) == ssize_t(sizeof listener) && listener >= 0;
+}
+
+// Holds each rename of this process's thread until `meanwhile` has run with the folder and the name
+// that the rename moves (see atEachCall).
+bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& meanwhile) {
+    return atEachCall(kRename, [meanwhile](const seccomp_data& call) {
+        meanwhile(int(call.args[0]), reinterpret_cast<const char*>(call.args[1]));
+        return 0;
+    });
+}
+
+// The system call behind fstatat.
+#ifdef SYS_newfstatat
+constexpr long kStatAt = SYS_newfstatat;
+#else
+constexpr long kStatAt = -1;
+#endif
+
+// Runs `meanwhile` with the save's folder once, at the first look of this process's thread at the
+// name `name` itself (fstatat, not following a link), and then lets that look go on or fail with
+// the errno `meanwhile` gives (see atEachCall). In a save by a rename that is the look right after
+// the rename, where a later save may already have renamed its file over the name. `ran` tells
+// whether it ran. False where no such filter can be set.
+bool atTheLookAfterTheRename(const std::string& name, const std::function<int(int dirFd)>& meanwhile,
+                             const std::shared_ptr<bool>& ran) {
+    return atEachCall(kStatAt, [name, meanwhile, ran](const seccomp_data& call) {
+        const auto* path = reinterpret_cast<const char*>(call.args[1]);
+        if (*ran || (call.args[3] & AT_SYMLINK_NOFOLLOW) == 0 || path == nullptr || name != path) return 0;
+        *ran = true;
+        return meanwhile(int(call.args[0]));
+    });
 }
 
 // Sends this process (a forked child) SIGUSR1 every millisecond from now on, each one cutting short
@@ -273,17 +311,19 @@ bool running(pid_t pid) {
     return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
-// Starts `save` in a forked child as the second user (see by) while this process holds the lock
-// `held` of the file `path`; gives its pid once it holds that file open for writing, waiting for the
-// lock (or once it ended). The child is ended after 30 seconds, should it never stop waiting.
-pid_t startWaitingSaver(int held, const std::string& path, const std::function<int()>& save) {
+// Starts `save` in a forked child as `user` (the second user unless told; see by) while this
+// process holds the lock `held` of the file `path`; gives its pid once it holds that file open for
+// writing, waiting for the lock (or once it ended). The child is ended after 30 seconds, should it
+// never stop waiting.
+pid_t startWaitingSaver(int held, const std::string& path, const std::function<int()>& save,
+                        uid_t user = kSecondUser) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return -1;
     const pid_t saver = ::fork();
     if (saver == 0) {
         ::close(held); // the lock stays the test's
         ::alarm(30);
-        ::_exit(by(kSecondUser, save)());
+        ::_exit(by(user, save)());
     }
     while (saver > 0 && running(saver) && !holdsOpenForWriting(saver, file))
         ::sched_yield();
@@ -303,6 +343,126 @@ std::set<std::string> tempsIn(const std::filesystem::path& dir) {
     for (const auto& name : namesIn(dir))
         if (name.starts_with(".brenvik-")) temps.insert(name);
     return temps;
+}
+
+// The exit code of a forked child that could set no seccomp filter.
+constexpr int kNoFilter = 250;
+
+// The bound the reads are held to here.
+constexpr std::size_t kReadBound = std::size_t(1) << 20;
+
+// Another program's lease of a file (fcntl F_SETLEASE, F_WRLCK, as a file server takes for a
+// client), held by a forked child until the end of this object: anyone else's open of the file
+// then fails at once (EWOULDBLOCK) while the lease is being broken. The child ignores the signal
+// that tells it to give the lease up.
+class LeaseHolder {
+public:
+    explicit LeaseHolder(const std::string& path) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0) return;
+        if (::pipe(release) != 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
+        holder_ = ::fork();
+        if (holder_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            ::alarm(30);
+            std::signal(SIGIO, SIG_IGN);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 1 : 0;
+            static_cast<void>(::write(ready[1], &leased, 1) == 1);
+            char c;
+            static_cast<void>(::read(release[0], &c, 1) >= 0);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char leased = 0;
+        held_ = holder_ > 0 && ::read(ready[0], &leased, 1) == 1 && leased == 1;
+        ::close(ready[0]);
+    }
+    ~LeaseHolder() {
+        if (release_ >= 0) ::close(release_);
+        if (holder_ > 0) endOf(holder_);
+    }
+    LeaseHolder(const LeaseHolder&) = delete;
+    LeaseHolder& operator=(const LeaseHolder&) = delete;
+    bool held() const { return held_; }
+
+private:
+    pid_t holder_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
+
+// Starts a save of `text` into the file `path` in a forked child as the second user (see by), held
+// right before it cuts the file to the new text's length (its ftruncate) until `go` is closed: a
+// save in place of a text shorter than the old one has then left the new text followed by the end
+// of the old one. Gives its pid once it is held there, or -1 when it ended first; the child ends
+// with the save's error (kNoFilter where no seccomp listener can be set).
+pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::string& text, int& go) {
+    int held[2], release[2];
+    if (::pipe(held) != 0 || ::pipe(release) != 0) return -1;
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        ::close(held[0]);
+        ::close(release[1]);
+        ::alarm(30);
+        ::_exit(by(kSecondUser, [&] {
+            const bool listening = atEachCall(SYS_ftruncate, [&](const seccomp_data&) {
+                char c = 'h';
+                static_cast<void>(::write(held[1], &c, 1) == 1 && ::read(release[0], &c, 1) >= 0);
+                return 0;
+            });
+            if (!listening) return kNoFilter;
+            int error = 0;
+            writeFileAtomic(path, text, &error);
+            return error;
+        })());
+    }
+    ::close(held[1]);
+    ::close(release[0]);
+    go = release[1];
+    char c;
+    const bool isHeld = saver > 0 && ::read(held[0], &c, 1) == 1;
+    ::close(held[0]);
+    if (isHeld) return saver;
+    endOf(saver);
+    return -1;
+}
+
+// Whether the process `pid` is in a pause (nanosleep), as /proc tells.
+bool pausing(pid_t pid) {
+    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+    long nr = -1;
+    if (!(call >> nr)) return false;
+#ifdef SYS_nanosleep
+    if (nr == SYS_nanosleep) return true;
+#endif
+    return nr == SYS_clock_nanosleep;
+}
+
+// Whether a file made in `dir` right after one was removed there gets the removed one's inode
+// number, as on ext4, which gives the lowest free number (tmpfs and btrfs count upwards).
+bool givesAFreedNumberAgain(const std::filesystem::path& dir) {
+    const auto numberOfANewFile = [&](const char* name) -> ino_t {
+        const std::string path = (dir / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        struct stat st {};
+        const bool made = fd >= 0 && ::fstat(fd, &st) == 0;
+        if (fd >= 0) ::close(fd);
+        ::unlink(path.c_str());
+        return made ? st.st_ino : 0;
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ino_t first = numberOfANewFile("probe-a");
+        if (first != 0 && numberOfANewFile("probe-b") == first) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -1051,7 +1211,8 @@ TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
 // A save that waits for the lock of a file it writes in place, while another replaces the file by
 // a rename, writes the new file once it has the lock, as if the two had run one after the other:
 // the file holds the waiting save's text. The test holds the lock, sees the save hold the old file
-// open for writing, renames a new file over it and lets the lock go. When the test holds the new
+// open for writing, renames a new file of the same owner over it (as a save by a rename leaves it)
+// and lets the lock go. When the test holds the new
 // file's lock too, the save waits for it only until the end of the wait that began with the save.
 TEST(AtomicSave, InPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
     namespace fs = std::filesystem;
@@ -1077,6 +1238,9 @@ TEST(AtomicSave, InPlaceTakesTheFileRenamedOverTheOneItWaitedFor) {
         const fs::path folder = dir / "folder", next = folder / "next.awl";
         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may be the folder's owner only
         std::ofstream(next, std::ios::binary) << "renamed\r\n";
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        ASSERT_EQ(::chown(next.c_str(), before.st_uid, before.st_gid), 0);
         ASSERT_EQ(::chmod(next.c_str(), 0666), 0);
         const int nextHeld = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
         if (newOneHeld) {
@@ -1214,4 +1378,365 @@ TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
         EXPECT_EQ(namesIn(dir), std::set<std::string>{"prog.awl"});
     }
     fs::remove_all(dir);
+}
+
+// A reader takes the file's shared lock, waiting for it as long as its wait allows: it never reads a
+// file while a save writes it in place. A lock that another program lets go of while the reader
+// waits (seen in its pause between two tries) lets it read the whole text; one held throughout
+// fails the read with EBUSY at the end of its wait (by the clock: it ends well before two and a
+// half times its length), the text given unchanged. A save in place, held by a seccomp listener
+// right before it cuts the file to its new length (the new text followed by the old one's end on
+// the disk), is such a lock: the reader gets the new text whole once the save ends, or EBUSY.
+TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
+    using std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kShortWait(400);
+    const std::string oldText = "the old text of the program, longer than the new one\r\n";
+    const std::string newText = "new\r\n";
+    struct Case {
+        const char* what;
+        bool bySave; // else by the test's own lock
+        bool letGo;  // while the reader waits
+        std::string report;
+    };
+    const Case cases[] = {
+        {"a lock let go of during the wait", false, true, "read " + oldText},
+        {"a lock held throughout", false, false, "error " + std::to_string(EBUSY)},
+        {"a save in place that ends during the wait", true, true, "read " + newText},
+        {"a save in place held throughout", true, false, "error " + std::to_string(EBUSY)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("read_locked");
+        const std::string path = saverFile(dir, oldText, true);
+        ASSERT_FALSE(path.empty());
+        int held = -1, go = -1;
+        pid_t saver = -1;
+        if (c.bySave) {
+            saver = startSaveHeldBeforeItsTruncation(path, newText, go);
+            ASSERT_GT(saver, 0);
+            std::ifstream onDisk(path, std::ios::binary);
+            const std::string torn((std::istreambuf_iterator<char>(onDisk)),
+                                   std::istreambuf_iterator<char>());
+            ASSERT_EQ(torn, newText + oldText.substr(newText.size())) << "not held half way";
+        } else {
+            held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
+        const auto letGo = [&] { ::close(c.bySave ? go : held); };
+
+        test_children::ChildRun reader([&]() -> std::string {
+            ::close(c.bySave ? go : held); // the hold stays the test's
+            test_children::limitThisChild(30);
+            std::string text = "as it was";
+            const steady_clock::time_point start = steady_clock::now();
+            int error = 0;
+            if (c.letGo)
+                readFileBytes(path, text, kReadBound, &error);
+            else
+                error = internal::readFile(path, text, kReadBound, kShortWait);
+            const auto waited = steady_clock::now() - start;
+            if (error == 0) return "read " + text;
+            std::string said = "error " + std::to_string(error);
+            if (text != "as it was") said += ", the text changed";
+            if (waited < kShortWait || waited >= kShortWait * 5 / 2)
+                said +=
+                    ", after " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+                    " ms";
+            if (readFailureReason(error) != "Il file \xE8 in uso da un altro programma: riprovare.")
+                said += ", " + readFailureReason(error);
+            return said;
+        });
+        if (c.letGo) {
+            while (running(reader.pid()) && !pausing(reader.pid()))
+                ::sched_yield();
+            letGo();
+        }
+        EXPECT_EQ(reader.report(), c.report);
+        if (!c.letGo) letGo();
+        if (c.bySave) {
+            EXPECT_EQ(endOf(saver), 0);
+        }
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, c.bySave ? newText : oldText);
+        removeSaverDir(dir);
+    }
+}
+
+// A save in place that waited for the file's lock while a classmate swapped in a file of their own
+// that all may write (in a folder that all may write, without the sticky bit) writes nothing into
+// it: the file under the name is no longer one of the owner the save judged at its start, and the
+// save fails with ECANCELED, the classmate's file as it was. The file at the start is a third
+// user's that all may write; the saver is the student, who writes it in place because a new file
+// cannot be given its owner, or root, whose rename is refused (a seccomp filter, as a folder that
+// refuses it); the classmate is a fourth user.
+TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    constexpr uid_t kClassmate = 65532;
+    const std::string theirs = "the classmate's\r\n";
+    for (const uid_t saver : {kSecondUser, uid_t(0)}) {
+        SCOPED_TRACE(saver == 0 ? "saved by root" : "saved by the student");
+        const auto dir = freshDir("swapped_in");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        const std::string path = (folder / "prog.awl").string();
+        ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+        ASSERT_EQ(::chown(path.c_str(), kThirdUser, kThirdUser), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const pid_t saving = startWaitingSaver(
+            held, path,
+            [&] {
+                if (!filterSyscall(kRename, EPERM)) return kNoFilter;
+                int error = 0;
+                writeFileAtomic(path, "the student's\r\n", &error);
+                return error;
+            },
+            saver);
+        EXPECT_EQ(inChild(by(kClassmate,
+                             [&] {
+                                 const std::string mine = (folder / "mine.awl").string();
+                                 const int fd =
+                                     ::open(mine.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                 const bool written =
+                                     fd >= 0 && ::fchmod(fd, 0666) == 0 &&
+                                     ::write(fd, theirs.data(), theirs.size()) == ssize_t(theirs.size());
+                                 if (fd >= 0) ::close(fd);
+                                 return written && ::rename(mine.c_str(), path.c_str()) == 0 ? 0 : 1;
+                             })),
+                  0);
+        ::close(held);
+        const int error = endOf(saving);
+        if (error == kNoFilter) GTEST_SKIP() << "no seccomp filter on this machine";
+        EXPECT_EQ(error, ECANCELED);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, theirs);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kClassmate);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0666));
+        EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+        fs::remove_all(dir);
+    }
+}
+
+// Each failure is told with the reason of what happened. Another program's lease of the file (as a
+// file server takes for a client) is a file in use, for a reader and for a save in place alike; a
+// file that went from under the name while a save in place waited for its lock was changed by
+// another user; after the rename, a look at the name that fails tells its own error (EIO, from a
+// seccomp listener), while a name found empty there was changed by another user.
+TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
+    namespace fs = std::filesystem;
+    constexpr int kNoLease = 251;
+    const std::string oldText = "old\r\n", newText = "new\r\n";
+    // The save of newText by the saver (see asSaver) with `meanwhile` run at the look at the name
+    // right after the rename: its error.
+    const auto saveWithALookAfterTheRename = [&](const std::string& path,
+                                                 std::function<int(int dirFd)> meanwhile) {
+        return asSaver([&] {
+            const auto ran = std::make_shared<bool>(false);
+            if (!atTheLookAfterTheRename("prog.awl", meanwhile, ran)) return kNoFilter;
+            int error = 0;
+            writeFileAtomic(path, newText, &error);
+            return *ran ? error : -1; // the name never looked at after the rename
+        });
+    };
+    struct Case {
+        const char* what;
+        bool inPlace;                                    // the file as saverFile makes it
+        std::function<int(const std::string& path)> run; // the read's or save's error
+        int error;
+        const char* reason;
+        bool read;        // else saved
+        const char* left; // the text under the name afterwards; null when there is none
+    };
+    const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
+    const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
+    const Case cases[] = {
+        {"a read of a file another program has a lease of", false,
+         [&](const std::string& path) {
+             const LeaseHolder lease(path);
+             if (!lease.held()) return kNoLease;
+             std::string text = "as it was";
+             int error = 0;
+             readFileBytes(path, text, kReadBound, &error);
+             return text == "as it was" ? error : -1;
+         },
+         EBUSY, inUse, true, "old\r\n"},
+        {"a save in place of a file another program has a lease of", true,
+         [&](const std::string& path) {
+             const LeaseHolder lease(path);
+             if (!lease.held()) return kNoLease;
+             return asSaver([&] {
+                 int error = 0;
+                 writeFileAtomic(path, newText, &error);
+                 return error;
+             });
+         },
+         EBUSY, inUse, false, "old\r\n"},
+        {"a save in place of a file removed while it waited for the lock", true,
+         [&](const std::string& path) {
+             const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+             if (::flock(held, LOCK_EX) != 0) return -1;
+             const pid_t saver = startWaitingSaver(
+                 held, path, [&] { return internal::saveFile(path, newText, std::chrono::seconds(20)); });
+             // For the test, which may own the folder only.
+             ::chmod(fs::path(path).parent_path().c_str(), 0755);
+             ::unlink(path.c_str());
+             ::close(held);
+             return endOf(saver);
+         },
+         ECANCELED, changed, false, nullptr},
+        {"a save whose look at the name after the rename fails", false,
+         [&](const std::string& path) { return saveWithALookAfterTheRename(path, [](int) { return EIO; }); },
+         EIO, "Errore di scrittura sul disco.", false, "new\r\n"},
+        {"a save whose name is emptied right after the rename", false,
+         [&](const std::string& path) {
+             return saveWithALookAfterTheRename(path, [](int dirFd) {
+                 ::unlinkat(dirFd, "prog.awl", 0);
+                 return 0;
+             });
+         },
+         ECANCELED, changed, false, nullptr},
+    };
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("reasons");
+        const std::string path = saverFile(dir, oldText, c.inPlace);
+        ASSERT_FALSE(path.empty());
+        const int error = c.run(path);
+        if (error == kNoLease || error == kNoFilter) {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what +
+                       (error == kNoLease ? ": no lease" : ": no seccomp listener");
+            removeSaverDir(dir);
+            continue;
+        }
+        EXPECT_EQ(error, c.error);
+        const std::string reason = c.read ? readFailureReason(error) : saveFailureReason(error);
+        EXPECT_EQ(reason, c.reason);
+        std::string back;
+        EXPECT_EQ(brenvik::test_files::readBack(path, back), c.left != nullptr);
+        if (c.left != nullptr) {
+            EXPECT_EQ(back, c.left);
+        }
+        removeSaverDir(dir);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "not on this machine: " << notHere;
+}
+
+// On success a save names the file it left under the name, on either path (by a rename its new
+// file, in place the very file it wrote); a reader given that name reads that file and refuses any
+// other: a file renamed over the name since fails with ECANCELED, the text given unchanged.
+TEST(AtomicSave, NamesTheFileItLeftSoThatAReaderRefusesAnyOther) {
+    namespace fs = std::filesystem;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
+        const auto dir = freshDir("identity");
+        const std::string path = saverFile(dir, "old\r\n", inPlace);
+        ASSERT_FALSE(path.empty());
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        EXPECT_EQ(asSaver([&] {
+                      FileIdentity mine;
+                      return writeFileAtomic(path, "new\r\n", nullptr, &mine) &&
+                                     ::write(report[1], &mine, sizeof mine) == ssize_t(sizeof mine)
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        FileIdentity saved;
+        ::close(report[1]);
+        ASSERT_EQ(::read(report[0], &saved, sizeof saved), ssize_t(sizeof saved));
+        ::close(report[0]);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_TRUE(saved == (FileIdentity{std::uint64_t(after.st_dev), std::uint64_t(after.st_ino)}));
+        EXPECT_EQ(saved.inode == before.st_ino, inPlace);
+        std::string text;
+        int error = -1;
+        EXPECT_TRUE(readFileBytes(path, text, kReadBound, &error, &saved));
+        EXPECT_EQ(text, "new\r\n");
+
+        const fs::path folder = dir / "folder", other = folder / "other.awl";
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may own the folder only
+        std::ofstream(other, std::ios::binary) << "another\r\n";
+        ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+        text = "as it was";
+        EXPECT_FALSE(readFileBytes(path, text, kReadBound, &error, &saved));
+        EXPECT_EQ(error, ECANCELED);
+        EXPECT_EQ(text, "as it was");
+        removeSaverDir(dir);
+    }
+    EXPECT_EQ(readFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
+}
+
+// A save holds the file it replaces until it ends, so that the system gives that file's number to
+// no other: right after the rename, where a later save of the same user may already have renamed
+// its own file over the name, a file there with the old file's number would be taken for the old
+// file moved back by a classmate, and the save told as a failure. The later save's file is made
+// where the system would give it the old file's number were it free: the listener at the look after
+// the rename makes new files in the folder until one gets that number or a higher one, and renames
+// it over the name. That needs a folder on a file system that gives a freed number to the next new
+// file, lowest first (ext4): the system's temporary folder or the working folder, else it is skipped.
+TEST(AtomicSave, HoldsTheOldFileSoThatALaterSavesFileCannotTakeItsNumber) {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    for (const fs::path& base : {fs::temp_directory_path(), fs::current_path()}) {
+        const fs::path candidate = base / ("brenvik_atomic_save_numbers_" +
+                                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::error_code ignored;
+        if (fs::create_directories(candidate, ignored) && givesAFreedNumberAgain(candidate)) {
+            dir = candidate;
+            break;
+        }
+        fs::remove_all(candidate, ignored);
+    }
+    if (dir.empty()) GTEST_SKIP() << "no folder at hand on a file system that gives a freed number again";
+    const std::string path = saverFile(dir, "old\r\n", false);
+    ASSERT_FALSE(path.empty());
+    struct stat old {};
+    ASSERT_EQ(::stat(path.c_str(), &old), 0);
+    const ino_t oldNumber = old.st_ino;
+    // 0: the save succeeded; 1: it failed; 3: the later file was never made.
+    const int result = asSaver([&] {
+        const auto ran = std::make_shared<bool>(false);
+        const auto made = std::make_shared<bool>(false);
+        const auto laterSave = [oldNumber, made](int dirFd) {
+            std::vector<std::string> names;
+            for (int k = 0; k < 100000 && !*made; ++k) {
+                names.push_back("later" + std::to_string(k));
+                const int fd =
+                    ::openat(dirFd, names.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                if (fd < 0) break;
+                struct stat st {};
+                *made = ::fstat(fd, &st) == 0 && st.st_ino >= oldNumber && ::write(fd, "later\r\n", 7) == 7;
+                ::close(fd);
+            }
+            if (*made) {
+                *made = ::renameat(dirFd, names.back().c_str(), dirFd, "prog.awl") == 0;
+                names.pop_back();
+            }
+            for (const std::string& name : names)
+                ::unlinkat(dirFd, name.c_str(), 0);
+            return 0;
+        };
+        if (!atTheLookAfterTheRename("prog.awl", laterSave, ran)) return kNoFilter;
+        const bool saved = writeFileAtomic(path, "new\r\n");
+        return !*made ? 3 : saved ? 0 : 1;
+    });
+    if (result == kNoFilter) GTEST_SKIP() << "no seccomp listener on this machine";
+    EXPECT_EQ(result, 0);
+    std::string back;
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+    EXPECT_EQ(back, "later\r\n");
+    EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+    removeSaverDir(dir);
 }

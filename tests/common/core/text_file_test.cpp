@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/test_folder.h"
+#include "common/test_users.h"
 
 using namespace brenvik;
 namespace fs = std::filesystem;
@@ -39,11 +42,23 @@ protected:
     fs::path dir_;
 };
 
-// Anything a classmate can put under a student's file name: each read ends at once with its
-// reason, the text given unchanged, in a child that a read waiting or swelling without end would
-// not survive (ten seconds, 1 GB).
+// Anything a classmate can put under a student's file name, and a file the student may not read:
+// each read ends at once with its reason, the text given unchanged, in a child that a read waiting
+// or swelling without end would not survive (ten seconds, 1 GB). The file of another user is read
+// by a second user when the tests run as root, and left out otherwise.
 TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.awl").c_str(), 0644), 0);
+    const std::string socketPath = (dir_ / "socket.awl").string();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string closed = (dir_ / "closed.awl").string();
+    ASSERT_TRUE(writeFileAtomic(closed, "another user's\r\n"));
+    ASSERT_EQ(::chmod(closed.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
     fs::create_symlink("/dev/zero", dir_ / "zero.awl");
     fs::create_symlink("/proc/self/pagemap", dir_ / "endless.awl"); // a regular file of length 0
     fs::create_directory(dir_ / "folder.awl");
@@ -52,9 +67,13 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
         std::string path;
         int error;
         const char* reason;
+        bool byAnotherUser = false;
     };
     const Case cases[] = {
         {"a named pipe", (dir_ / "pipe.awl").string(), EINVAL, "Il nome non indica un file ordinario."},
+        {"a socket", socketPath, EINVAL, "Il nome non indica un file ordinario."},
+        {"a file of another user only its owner may read", closed, EACCES,
+         "Permesso negato: il file non si pu\xF2 leggere.", true},
         {"a link to /dev/zero", (dir_ / "zero.awl").string(), EINVAL,
          "Il nome non indica un file ordinario."},
         {"a sparse file of 100 GB", sparse("huge.awl", off_t(100) << 30), EFBIG,
@@ -69,8 +88,10 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.path.ends_with("endless.awl") && !fs::exists("/proc/self/pagemap")) continue;
+        if (c.byAnotherUser && ::geteuid() != 0) continue;
         test_children::ChildRun run([&]() -> std::string {
             test_children::limitThisChild(10);
+            if (c.byAnotherUser && !test_users::become(65533)) return "no second user";
             std::string text = "as it was";
             int error = 0;
             if (readFileBytes(c.path, text, kBound, &error))
@@ -85,6 +106,7 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
         });
         EXPECT_EQ(run.report(), "");
     }
+    ::close(listening);
 }
 
 // A file whose reading asks the disk for more than one piece, and one just at the bound, read whole.
