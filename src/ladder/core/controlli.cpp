@@ -33,6 +33,7 @@ void CONTROLLI::azzera_vista() {
     modificato = false;
     vista_->imposta_titolo("Ladder Editor");
     nome_file.clear();
+    testo_salvato.clear();
 }
 
 void CONTROLLI::svuota_schema() {

@@ -59,6 +59,9 @@ public:
     std::string nome_file;
     std::string nome_awl;
     std::string nome_esito;
+    // The bytes of nome_file as this editor last wrote or read them: the saved diagram, which the
+    // export converts whatever stands under the name since. Empty when there is none.
+    std::string testo_salvato;
     bool senza_nome = true;
     bool modificato = false;
     bool trascinamento = false;
@@ -70,7 +73,8 @@ public:
 
     // Start values of the whole state; righe_visibili from the viewport height in twips.
     void inizializza_stato(int altezza_viewport = 7800);
-    // The first network head on row 1; modificato false, caption "Ladder Editor", no file name.
+    // The first network head on row 1; modificato false, caption "Ladder Editor", no file name
+    // (and no saved bytes).
     void azzera_vista();
     // "&Nuovo": empties the grid (keeping the column count) and starts again with azzera_vista.
     void svuota_schema();
@@ -156,15 +160,17 @@ public:
 
     // --- Files -------------------------------------------------------------------------------
     // Writes the grid to nome_file whole or not at all (asking for a name first when the
-    // diagram has none). A failed write is reported and leaves modificato set and the name as
-    // it was: a name is taken only with the file written under it.
+    // diagram has none) and keeps the bytes written in testo_salvato. A failed write is reported
+    // and leaves modificato set and the name and the saved bytes as they were: a name is taken
+    // only with the file written under it.
     bool salva_file();
     // Asks for a name and saves under it; true when the user confirmed a name.
     bool salva_con_nome();
     bool dialogo_apri();
-    // Reads nome_file into a new grid and takes it only when the whole file was read; a file that
-    // cannot be read (readFileBytes: a pipe, a device, a folder, too long) gives its reason under
-    // "Errore nell'apertura file".
+    // Reads nome_file into a new grid and takes it only when the whole file was read, keeping the
+    // bytes read in testo_salvato; a file that cannot be read (readFileBytes: a pipe, a device, a
+    // folder, longer than kMaxLadderFileBytes) gives its reason under "Errore nell'apertura file".
+    // A failed read keeps no saved bytes: nome_file no longer names what they were read from.
     bool carica_file();
 
 private:

@@ -22,6 +22,12 @@ std::string lastLine(std::string_view text) {
     return last;
 }
 
+// `message` with the last line of `says` that holds anything on the line below it.
+std::string withReason(std::string message, std::string_view says) {
+    if (const std::string why = lastLine(says); !why.empty()) message += "\r\n" + why;
+    return message;
+}
+
 } // namespace
 
 std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says) {
@@ -44,18 +50,18 @@ ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view
         return {Kind::Failed,
                 "Il convertitore travessa non ha terminato entro 30 secondi: esportazione interrotta."};
     case ConverterEnd::NoWorkDir:
-        return {Kind::Failed, "Impossibile creare la cartella di lavoro del convertitore travessa: "
-                              "esportazione non eseguita."};
+        return {Kind::Failed,
+                withReason("Impossibile creare la cartella di lavoro del convertitore travessa: "
+                           "esportazione non eseguita.",
+                           says)};
     case ConverterEnd::Crashed:
         return {Kind::Failed, "Il convertitore travessa si \xE8 interrotto: esportazione non eseguita."};
     case ConverterEnd::Exited:
         break;
     }
-    if (token.empty()) {
-        std::string message = "Il convertitore travessa non ha lasciato alcun risultato (conver.err).";
-        if (const std::string why = lastLine(says); !why.empty()) message += "\r\n" + why;
-        return {Kind::Failed, message};
-    }
+    if (token.empty())
+        return {Kind::Failed,
+                withReason("Il convertitore travessa non ha lasciato alcun risultato (conver.err).", says)};
     // The converter's result file holds its one token and nothing else, no line end either: only
     // "0" itself is a conversion ("01", "0 " or "0" with a line end are not).
     const bool doneToken = token == "0";

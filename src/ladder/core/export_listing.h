@@ -9,9 +9,13 @@
 
 namespace brenvik::ladder {
 
-// The longest instruction-list file the export's listing shows: the conversion of the editor's
-// largest diagram, with room to spare.
-inline constexpr std::size_t kMaxAwlListingBytes = std::size_t(256) << 10;
+// The longest instruction-list file the export takes from the converter and shows. The densest
+// diagram the editor holds (67 rows, each a network of 17 contacts and a coil) converts to some
+// 14 KB, and no cell writes more than 22 bytes (a contact line and a branch's closing lines), some
+// 30 KB for a whole grid. The listing window costs some 110 bytes and 2.5 us a line: at this bound
+// its worst file (line ends only) fills it in about 0.3 s and 15 MB; at twice the bound it took
+// up to 0.8 s on a busy machine.
+inline constexpr std::size_t kMaxAwlListingBytes = std::size_t(128) << 10;
 
 // Heading of a successful export, followed by the instruction-list file's text:
 // "------- FORMATO AWL file " + path + " -----" CR LF.
@@ -29,7 +33,7 @@ enum class ConverterEnd {
     Crashed,     // the converter was killed by a signal or crashed
     CannotStart, // no converter, or it could not be started
     TimedOut,    // it did not end within the time limit and was stopped
-    NoWorkDir,   // no folder could be made for the run's result: nothing was started
+    NoWorkDir,   // no folder, or no copy of the ladder file in it, could be made: nothing started
 };
 
 // What the export does after a converter run: show the converted listing, show the
@@ -45,7 +49,8 @@ struct ExportVerdict {
 // the token "0" exactly (nothing after it, no line end) is a conversion, anything else with
 // another token is the converter's own error report, and a disagreement either way is a failed
 // export, as is a missing token. `says` is what the converter wrote on its error output
-// (Windows-1252): its last line, which says why, stands under the message of a missing token.
+// (Windows-1252): its last line, which says why, stands under the message of a missing token, as
+// the reason of a folder that could not be made stands under its message.
 ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
                                 std::string_view says = {});
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace brenvik::ladder {
 
@@ -38,7 +39,8 @@ bool CONTROLLI::salva_con_nome() {
 bool CONTROLLI::scrivi_file(const std::string& nome) {
     vista_->cursore_attesa(true);
     int errore = 0;
-    const bool scritto = writeFileAtomic(nome, writeLadderFile(griglia), &errore);
+    std::string bytes = writeLadderFile(griglia);
+    const bool scritto = writeFileAtomic(nome, bytes, &errore);
     vista_->cursore_attesa(false);
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
@@ -47,6 +49,7 @@ bool CONTROLLI::scrivi_file(const std::string& nome) {
         return false;
     }
     nome_file = nome;
+    testo_salvato = std::move(bytes);
     senza_nome = false;
     imposta_nomi_derivati();
     modificato = false;
@@ -71,11 +74,13 @@ bool CONTROLLI::carica_file() {
     if (!letta) {
         // Read into a new grid: the diagram on screen stays whole. A file that could not be read
         // says why; one that is not a ladder file says nothing more.
+        testo_salvato.clear();
         vista_->cursore_attesa(false);
         vista_->messaggio(readFailureMessage(kErroreApertura, errore));
         return false;
     }
     griglia = std::move(*letta);
+    testo_salvato = std::move(bytes);
     ++generazione_griglia_;
     modificato = false;
     vista_->imposta_titolo("Ladder " + nome_file);

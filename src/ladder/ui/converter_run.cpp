@@ -7,11 +7,28 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <utility>
+
+#include <sys/stat.h>
+
+#include "common/core/text_file.h"
+#include "ladder/core/ladder_file.h"
+
 namespace brenvik::ladder {
 
 namespace {
 constexpr const char* kResultFile = "conver.err";
 constexpr const char* kConverterName = "travessa";
+constexpr const char* kCopyFolder = "schema";
+
+// A run that did not end with the converter's own exit: nothing of it is read; `why` says why.
+ConverterOutcome endedWithout(ConverterEnd end, std::string why = {}) {
+    ConverterOutcome outcome;
+    outcome.end = end;
+    outcome.says = std::move(why);
+    return outcome;
+}
 } // namespace
 
 ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
@@ -22,18 +39,23 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
         running_ = false;
         process_.kill();
         process_.waitForFinished(1000);
-        finish({ConverterEnd::TimedOut, 0, {}, {}});
+        finish(endedWithout(ConverterEnd::TimedOut));
     });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart && running_) finish({ConverterEnd::CannotStart, 0, {}, {}});
+        if (error == QProcess::FailedToStart && running_) finish(endedWithout(ConverterEnd::CannotStart));
     });
     connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (!running_) return;
+        ConverterOutcome outcome;
+        outcome.end = status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited;
+        outcome.exitCode = exitCode;
+        outcome.says = process_.readAllStandardError().toStdString();
         QFile f(workDir_->filePath(kResultFile));
-        QByteArray content;
-        if (f.open(QIODevice::ReadOnly)) content = f.readAll();
-        finish({status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited, exitCode,
-                content, process_.readAllStandardError()});
+        if (f.open(QIODevice::ReadOnly)) outcome.result = f.readAll().toStdString();
+        // Read before the folder goes, within its bound: it is what the window shows.
+        if (!readFileBytes(awlPathFor(copy_), outcome.awl, kMaxAwlListingBytes, &outcome.awlError))
+            outcome.awl.clear();
+        finish(outcome);
     });
 }
 
@@ -52,22 +74,33 @@ QString ConverterRun::findConverter() {
     return QStandardPaths::findExecutable(kConverterName);
 }
 
-bool ConverterRun::start(const QString& program, const QString& ladderPath) {
+bool ConverterRun::start(const QString& program, const std::string& ladderName,
+                         const std::string& ladderBytes) {
     if (running_) return false;
     running_ = true;
-    // A folder made for this run alone (mode 0700): a result left there by anyone else, or by an
-    // earlier run, cannot be.
+    // A folder made for this run alone (mode 0700): a result or an instruction list left there by
+    // anyone else, or by an earlier run, cannot be; nor can a ladder file renamed over the copy.
     workDir_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath("scalerno-XXXXXX"));
     if (!workDir_->isValid()) {
-        finish({ConverterEnd::NoWorkDir, 0, {}, {}});
+        finish(endedWithout(ConverterEnd::NoWorkDir));
+        return true;
+    }
+    // The copy stands in a folder of its own below it, so that no ladder file's name meets
+    // "conver.err".
+    const std::string folder = QFile::encodeName(workDir_->filePath(kCopyFolder)).toStdString();
+    copy_ = folder + "/" + ladderName;
+    int error = 0;
+    if (::mkdir(folder.c_str(), 0700) != 0 || !writeFileAtomic(copy_, ladderBytes, &error)) {
+        if (error == 0) error = errno;
+        finish(endedWithout(ConverterEnd::NoWorkDir, cp1252ToUtf8(saveFailureReason(error))));
         return true;
     }
     if (program.isEmpty()) {
-        finish({ConverterEnd::CannotStart, 0, {}, {}});
+        finish(endedWithout(ConverterEnd::CannotStart));
         return true;
     }
     process_.setProgram(program);
-    process_.setArguments({ladderPath});
+    process_.setArguments({QFile::decodeName(QByteArray::fromStdString(copy_))});
     process_.setWorkingDirectory(workDir_->path());
     // Its error output is kept: it says why a run left no result.
     process_.setProcessChannelMode(QProcess::SeparateChannels);

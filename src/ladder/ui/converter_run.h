@@ -1,6 +1,7 @@
-// One run of the converter `travessa`: started without a shell, the ladder path as its one
-// argument, in a folder of its own where it leaves "conver.err"; ends with the result file's
-// content, or with a failure to start, or after a time limit.
+// One run of the converter `travessa` on a copy of a ladder file: started without a shell, the
+// copy's path as its one argument, in a folder of its own where it leaves "conver.err" and the
+// instruction list; ends with what it left there, or with a failure to start, or after a time
+// limit.
 #pragma once
 
 #include <QObject>
@@ -11,17 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "ladder/core/export_listing.h"
+#include "ladder/core/export_result.h"
 
 namespace brenvik::ladder {
-
-struct ConverterOutcome {
-    ConverterEnd end = ConverterEnd::Exited;
-    int exitCode = 0;  // Exited only
-    QByteArray result; // content of "conver.err" when it ended (empty when it is missing)
-    QByteArray says;   // what it wrote on its error output (Exited and Crashed only)
-};
 
 class ConverterRun : public QObject {
     Q_OBJECT
@@ -34,13 +29,14 @@ public:
     // The converter beside the running program, else the one found on PATH; empty when none.
     static QString findConverter();
 
-    // Starts `program` on `ladderPath` (a full path) in a new folder below the system's temporary
-    // folder that only this user may enter, where it leaves "conver.err": no other run, of this
-    // user or another, meets its result there. The folder is removed when the run is reported.
-    // False when a run is still going. Every run is reported exactly once through onDone: its
-    // end, a failure to start, the time limit, or a folder that could not be made (nothing
-    // started).
-    bool start(const QString& program, const QString& ladderPath);
+    // Starts `program` in a new folder below the system's temporary folder that only this user
+    // may enter, on `ladderBytes` written there under `ladderName` (a bare file name): it reads
+    // that copy and leaves "conver.err" and the instruction list there, where nobody else and no
+    // other run can touch them. Both are read when it ends (the instruction list within
+    // kMaxAwlListingBytes) and the folder is removed when the run is reported. False when a run
+    // is still going. Every run is reported exactly once through onDone: its end, a failure to
+    // start, the time limit, or a folder or copy that could not be made (nothing started).
+    bool start(const QString& program, const std::string& ladderName, const std::string& ladderBytes);
     bool running() const { return running_; }
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
@@ -52,6 +48,7 @@ private:
     QProcess process_;
     QTimer timeout_;
     std::unique_ptr<QTemporaryDir> workDir_; // the running converter's current directory
+    std::string copy_;                       // the copy of the ladder file it reads
     int timeoutMs_ = kDefaultTimeoutMs;
     bool running_ = false;
 };

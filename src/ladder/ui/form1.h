@@ -139,7 +139,6 @@ private:
     AboutBox* about_ = nullptr;
     ConverterRun converter_;
     std::string exportPath_; // the ladder file of the running export
-    std::string exportAwl_;
     bool dropping_ = false;
     bool waitCursor_ = false;
 };

@@ -20,7 +20,10 @@
 #include "common/test_folder.h"
 #include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
+#include "converter/core/rung_walker.h"
 #include "ladder/core/converter_report.h"
+#include "ladder/core/export_listing.h"
+#include "ladder/core/ladder_file_shapes.h"
 #include "simulator/editor/core/awl_compile.h"
 
 using namespace brenvik;
@@ -172,6 +175,48 @@ TEST_F(Travessa, ALadderFileThatIsAPipeGivesNAtOnceWithTheReason) {
     EXPECT_FALSE(fs::exists(dir_ / "A.awl"));
 }
 
+// A ladder file at its bound is read and converted at once, whether a diagram followed by empty
+// lines or the most cells the bound holds; one byte more gives "n" and the reason on the error
+// output, and no instruction list. Each run is in a child held to a time and a memory limit.
+TEST_F(Travessa, ALadderFileAtItsBoundIsConvertedAndOneByteMoreGivesNWithTheReason) {
+    std::string padded = good_;
+    padded.resize(ladder::kMaxLadderFileBytes, '\n');
+    struct Shape {
+        const char* name;
+        std::string bytes;
+    };
+    const Shape shapes[] = {
+        {"a diagram and empty lines", padded},
+        {"the most cells", ladder::test::mostCellsLadderFile(ladder::kMaxLadderFileBytes)},
+    };
+    const fs::path kop = dir_ / "A.KOP";
+    for (const Shape& shape : shapes) {
+        for (const std::size_t extra : {0, 1}) {
+            SCOPED_TRACE(std::string(shape.name) + (extra ? ", one byte more" : ""));
+            const std::string bytes = shape.bytes + std::string(extra, '\n');
+            put(kop, bytes);
+            fs::remove(dir_ / "A.awl");
+            const ConversionOutcome converted = convertLadder(shape.bytes);
+            test_children::ChildRun run([&]() -> std::string {
+                test_children::limitThisChild(20, std::size_t(256) << 20);
+                std::ostringstream err;
+                const int code = runTravessa({kop.string()}, esito_.string(), err);
+                std::string token, awl;
+                brenvik::test_files::readBack(esito_.string(), token);
+                const bool written = brenvik::test_files::readBack((dir_ / "A.awl").string(), awl);
+                const std::string told = "travessa: impossibile leggere il file KOP " + kop.string() +
+                                         "\nIl file supera la dimensione consentita.\n";
+                if (extra ? code != 1 || token != "n" || err.str() != told || written
+                          : token != converted.token() || awl != converted.awlText || !err.str().empty())
+                    return "exit code " + std::to_string(code) + ", token " + token + ", error output:\n" +
+                           err.str();
+                return {};
+            });
+            EXPECT_EQ(run.report(), "");
+        }
+    }
+}
+
 // What a run in a forked child gave: its exit code and its error output.
 struct ChildRun {
     int exitCode = -1;
@@ -255,6 +300,22 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
             EXPECT_EQ(slurp(awl), "earlier list");
         }
     }
+}
+
+// A ladder file the student may not read gives "n" and the reason in UTF-8, which the ladder
+// editor's listing shows as it is: the accented letter of the permission reason stays one.
+TEST_F(Travessa, ALadderFileTheStudentMayNotReadIsToldInUtf8) {
+    const fs::path kop = dir_ / "chiuso.KOP";
+    put(kop, good_);
+    ASSERT_EQ(::chmod(kop.c_str(), 0), 0);
+    fs::create_directories(dir_ / "shared");
+    ASSERT_EQ(::chmod((dir_ / "shared").c_str(), 01777), 0); // where the student leaves the result
+    const ChildRun run = runAsStudent(kop.string(), dir_ / "shared" / "conver.err");
+    const std::string reason = "Permesso negato: il file non si pu\xC3\xB2 leggere.";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "travessa: impossibile leggere il file KOP " + kop.string() + "\n" + reason + "\n");
+    EXPECT_EQ(ladder::errorListing(kop.string(), "n", run.err),
+              "- ERRORI NEL FILE  " + kop.string() + " -\r\nal Network n\r\n" + reason);
 }
 
 TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {

@@ -93,4 +93,10 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         judgeConverterRun(ConverterEnd::Exited, 1, "", "avviso\ntravessa: disco pieno.\n  \n").message,
         "Il convertitore travessa non ha lasciato alcun risultato (conver.err).\r\ntravessa: disco pieno.");
     EXPECT_EQ(judgeConverterRun(ConverterEnd::Exited, 0, "0", "avviso\n").kind, K::Converted);
+    // As does a folder or a copy of the ladder file that could not be made for the run.
+    EXPECT_EQ(
+        judgeConverterRun(ConverterEnd::NoWorkDir, 0, "", "Disco pieno: non c'\xE8 spazio per il file.")
+            .message,
+        "Impossibile creare la cartella di lavoro del convertitore travessa: esportazione non eseguita.\r\n"
+        "Disco pieno: non c'\xE8 spazio per il file.");
 }

@@ -109,6 +109,45 @@ TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
         << "a file that cannot be read says why";
 }
 
+// The export converts the diagram as it was saved: the editor keeps the bytes of the file it last
+// wrote or read under the diagram's name, whatever stands under that name since, and none once the
+// name no longer names them.
+TEST_F(LadderFiles, TheSavedBytesAreThoseOfTheFileLastWrittenOrRead) {
+    const std::string nome = (dir_ / "A.KOP").string();
+    Schema t;
+    t.contatto(1, 2, "I0.5");
+    t.vista.nome_salva = nome;
+    ASSERT_TRUE(t.s.salva_file());
+    std::string suDisco;
+    ASSERT_TRUE(brenvik::test_files::readBack(nome, suDisco));
+    EXPECT_EQ(t.s.testo_salvato, suDisco);
+
+    const std::string salvato = t.s.testo_salvato;
+    ASSERT_TRUE(writeFileAtomic(nome, "messo da un altro"));
+    t.contatto(1, 3, "I0.6");
+    t.s.nome_file = (dir_ / "manca" / "A.KOP").string();
+    EXPECT_FALSE(t.s.salva_file());
+    EXPECT_EQ(t.s.testo_salvato, salvato) << "a failed save keeps the bytes of the last file written";
+
+    // Read in lines of LF alone: the bytes kept are those read, not the editor's own notation.
+    std::string lf;
+    for (const std::string& riga : splitLines(salvato))
+        lf += riga + "\n";
+    ASSERT_TRUE(writeFileAtomic(nome, lf));
+    Schema letto;
+    letto.s.nome_file = nome;
+    ASSERT_TRUE(letto.s.carica_file());
+    EXPECT_EQ(letto.s.testo_salvato, lf);
+    ASSERT_TRUE(writeFileAtomic(nome, "non un file ladder"));
+    EXPECT_FALSE(letto.s.carica_file());
+    EXPECT_EQ(letto.s.testo_salvato, "") << "a failed read keeps none";
+
+    ASSERT_TRUE(writeFileAtomic(nome, lf));
+    ASSERT_TRUE(letto.s.carica_file());
+    letto.s.svuota_schema();
+    EXPECT_EQ(letto.s.testo_salvato, "") << "a new diagram has none";
+}
+
 // The converter reads a ladder file's announced cells and nothing after them; the editor opens
 // every file it converts, lines after the cells included.
 TEST_F(LadderFiles, EverySampleThatConvertsOpensWithLinesAfterItsCells) {

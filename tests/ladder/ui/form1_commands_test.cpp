@@ -2,13 +2,22 @@
 // page, About shows the editor's own box.
 #include "ladder/ui/form1_fixture.h"
 
+#include "common/child_run.h"
+#include "common/core/text_file.h"
 #include "common/ui/about_box.h"
 #include "common/ui/browser_window.h"
+#include "ladder/core/ladder_file.h"
+#include "ladder/core/ladder_file_shapes.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace brenvik;
 using namespace brenvik::ladder;
@@ -40,4 +49,54 @@ TEST_F(Editor, InfoOpensTheLadderHelpPageAndAboutShowsTheEditorsOwnBox) {
     EXPECT_FALSE(form.aboutBox()->isModal());
     EXPECT_EQ(form.aboutBox()->descriptionLabel()->text(), "Editor Ladder per simulatore Brenvik");
     EXPECT_NE(form.aboutBox()->findChild<QLabel*>("imgLogo"), nullptr);
+}
+
+// "Apri" of a ladder file at its bound, in the shapes that cost the reader most (the most rows the
+// bound holds, line ends only, one line), ends within about a second, the rows on the canvas or
+// the file refused as no ladder file; one byte more is refused with the reason under "Errore
+// nell'apertura file". Each opening runs in a child held to a time and a memory limit.
+TEST_F(Editor, ALadderFileAtItsBoundOpensAtOnceAndOneByteMoreIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grande.KOP");
+    dialogs.openPath = path;
+    form.show();
+    const std::string mostRows = test::mostCellsLadderFile(kMaxLadderFileBytes);
+    struct Shape {
+        const char* name;
+        std::string bytes;
+        int rows; // 0: no ladder file
+    };
+    const Shape shapes[] = {
+        {"the most rows", mostRows, std::stoi(mostRows.substr(0, mostRows.find('\n')))},
+        {"line ends only", std::string(kMaxLadderFileBytes, '\n'), 0},
+        {"one line", std::string(kMaxLadderFileBytes, '7'), 0},
+    };
+    for (const Shape& shape : shapes) {
+        for (const std::size_t extra : {0, 1}) {
+            SCOPED_TRACE(std::string(shape.name) + (extra ? ", one byte more" : ""));
+            ASSERT_TRUE(writeFileAtomic(QFile::encodeName(path).toStdString(),
+                                        shape.bytes + std::string(extra, '\n')));
+            test_children::ChildRun run([&]() -> std::string {
+                test_children::limitThisChild(20, std::size_t(512) << 20);
+                QElapsedTimer clock;
+                clock.start();
+                form.load_Click();
+                const qint64 took = clock.elapsed();
+                const QString refused = "Errore nell'apertura file";
+                const QStringList expected =
+                    extra        ? QStringList{refused + "\r\nIl file supera la dimensione consentita."}
+                    : shape.rows ? QStringList{}
+                                 : QStringList{refused};
+                if (dialogs.messages != expected)
+                    return "messages: " + dialogs.messages.join("|").toStdString();
+                if (!extra && shape.rows &&
+                    (model.n_righe() != shape.rows || form.windowTitle() != "Ladder " + path))
+                    return std::to_string(model.n_righe()) + " rows, caption " +
+                           form.windowTitle().toStdString();
+                if (took > 2000) return "opened in " + std::to_string(took) + " ms";
+                return {};
+            });
+            EXPECT_EQ(run.report(), "");
+        }
+    }
 }

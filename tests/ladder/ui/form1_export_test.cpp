@@ -7,11 +7,14 @@
 
 #include "common/core/text_file.h"
 #include "common/read_back.h"
+#include "converter/core/rung_walker.h"
+#include "ladder/core/export_listing.h"
 #include "ladder/ui/listato_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -23,7 +26,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,49 +195,91 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
     EXPECT_EQ(kept, "LD I0.0\r\n");
 }
 
-// Right after the converter wrote the instruction list, a classmate puts something else under its
-// name: the read-back ends at once with "Errori nel file AWL" and the reason, the listing keeps its
-// heading, and the window goes on. Each export runs in a child that a read-back waiting for a
-// writer or swelling without end would not survive.
-TEST_F(Editor, AnInstructionListReplacedAfterTheConversionIsToldWithTheReason) {
+// What a converter that reports a conversion left under the instruction list's name in its folder
+// is listed and written beside the ladder file within about a second when it is a file within the
+// bound, also in the shapes that cost the listing window most (line ends only, one line, many short
+// lines). Anything else (no file to read, one byte more, nothing) ends the export at once with
+// "Errori nel file AWL" and the reason, the listing keeps its heading, and the instruction list
+// beside the ladder file stays as it was. Each export runs in a child held to a time and a memory
+// limit, which a read-back waiting for a writer or swelling without end would not survive.
+TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
     QTemporaryDir dir;
     drawRung();
     dialogs.answers = {Risposta::Si};
     dialogs.savePath = dir.filePath("a.KOP");
+    const std::string beside = QFile::encodeName(dir.filePath("a.awl")).toStdString();
+    const QString heading = "------- FORMATO AWL file " + dir.filePath("a.KOP") + " -----\n";
     struct Case {
-        const char* name;
-        const char* swap; // run by the stand-in converter on "$A", the instruction list it wrote
-        const char* reason;
+        std::string name;
+        QString left;       // run by the stand-in converter on "$A", the instruction list it wrote
+        std::string listed; // what is listed and written beside the ladder file; empty: refused
+        const char* reason; // why it is refused
     };
-    const Case cases[] = {
-        {"a named pipe", "mkfifo \"$A.x\" && mv \"$A.x\" \"$A\"", "Il nome non indica un file ordinario."},
-        {"a link to /dev/zero", "ln -s /dev/zero \"$A.x\" && mv \"$A.x\" \"$A\"",
+    std::vector<Case> cases = {
+        {"a named pipe", "mkfifo \"$A.x\" && mv \"$A.x\" \"$A\"", "",
          "Il nome non indica un file ordinario."},
-        {"a sparse file of 100 GB", "truncate -s 100G \"$A\"", "Il file supera la dimensione consentita."},
-        {"a folder", "rm \"$A\" && mkdir \"$A\"", "Il nome indica una cartella, non un file."},
+        {"a link to /dev/zero", "ln -s /dev/zero \"$A.x\" && mv \"$A.x\" \"$A\"", "",
+         "Il nome non indica un file ordinario."},
+        {"a sparse file of 100 GB", "truncate -s 100G \"$A\"", "",
+         "Il file supera la dimensione consentita."},
+        {"a folder", "rm \"$A\" && mkdir \"$A\"", "", "Il nome indica una cartella, non un file."},
+        {"nothing", "rm \"$A\"", "", "Il file non esiste."},
     };
+    std::string shortLines;
+    while (shortLines.size() + 3 <= kMaxAwlListingBytes)
+        shortLines += "A\r\n";
+    shortLines.resize(kMaxAwlListingBytes, 'A');
+    const std::pair<const char*, std::string> shapes[] = {
+        {"line ends only", std::string(kMaxAwlListingBytes, '\n')},
+        {"one line", std::string(kMaxAwlListingBytes, 'A')},
+        {"many short lines", shortLines},
+    };
+    for (const auto& [name, bytes] : shapes) {
+        const QString file = dir.filePath(QString("shape%1.awl").arg(cases.size()));
+        ASSERT_TRUE(writeFileAtomic(QFile::encodeName(file).toStdString(), bytes));
+        cases.push_back({std::string(name) + " at the bound", "cp '" + file + "' \"$A\"", bytes, ""});
+        cases.push_back({std::string(name) + ", one byte more", "cp '" + file + "' \"$A\" && echo >> \"$A\"",
+                         "", "Il file supera la dimensione consentita."});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomic(beside, "LD I0.0\r\n"));
         const QString converter =
-            test::fakeConverter(dir, QString("travessa_%1").arg(&c - cases),
+            test::fakeConverter(dir, QString("travessa_%1").arg(&c - cases.data()),
                                 QString("A=\"${1%.KOP}.awl\"; rm -rf \"$A\"; printf 'LD I0.5\\r\\n' > \"$A\" "
                                         "&& %1 && printf 0 > conver.err")
-                                    .arg(c.swap));
+                                    .arg(c.left));
         test_children::ChildRun run([&]() -> std::string {
-            test_children::limitThisChild(20);
+            test_children::limitThisChild(20, std::size_t(512) << 20);
+            // From the converter's end to the listing shown.
+            qint64 took = -1;
+            const auto shown = form.converter().onDone;
+            form.converter().onDone = [&](const ConverterOutcome& o) {
+                QElapsedTimer clock;
+                clock.start();
+                shown(o);
+                took = clock.elapsed();
+            };
             form.setConverterProgram(converter);
             form.genera_awl_Click();
             if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 10000)) return "no end";
-            const QStringList expected = {"Errori nel file AWL\r\n" + QString::fromUtf8(c.reason)};
-            const QString heading = "------- FORMATO AWL file " + dir.filePath("a.KOP") + " -----\n";
+            const QStringList expected =
+                c.listed.empty() ? QStringList{"Errori nel file AWL\r\n" + QString::fromUtf8(c.reason)}
+                                 : QStringList{};
             if (dialogs.messages != expected) return "messages: " + dialogs.messages.join("|").toStdString();
-            if (!form.listato()->isVisible() || form.listato()->listing() != heading)
-                return "listing: " + form.listato()->listing().toStdString();
+            const QString listing = form.listato()->listing();
+            if (!form.listato()->isVisible() ||
+                listing != heading + QString::fromLatin1(c.listed).replace("\r\n", "\n"))
+                return "another listing of " + std::to_string(listing.size()) + " characters";
             if (!form.action("genera_awl")->isEnabled() || QApplication::overrideCursor())
                 return "the window is still busy";
+            if (took > 2000) return "listed in " + std::to_string(took) + " ms";
             return {};
         });
         EXPECT_EQ(run.report(), "");
+        std::string kept;
+        ASSERT_TRUE(brenvik::test_files::readBack(beside, kept));
+        EXPECT_TRUE(kept == (c.listed.empty() ? "LD I0.0\r\n" : c.listed)) << "the instruction list beside";
     }
 }
 
@@ -311,6 +360,69 @@ TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
     }
     // No result is left in the class folder.
     EXPECT_FALSE(QFileInfo::exists(classe + "/conver.err"));
+}
+
+// After the student saved the diagram (I0.5), a classmate renames a ladder file of theirs (I0.7)
+// over it: before an export that converts the saved diagram (No), as the converter starts, and as
+// it ends, with their instruction list renamed over the student's too. The listing and the
+// instruction list beside the ladder file hold the student's conversion, never the classmate's.
+TEST_F(Editor, AClassmatesDiagramRenamedOverTheSavedOneIsNeverConverted) {
+    QTemporaryDir dir;
+    const QString anna = dir.filePath("anna.KOP"), bruno = dir.filePath("bruno.KOP");
+    const QString annaAwl = dir.filePath("anna.awl"), brunoAwl = dir.filePath("bruno.awl");
+    drawRung(7);
+    dialogs.savePath = bruno;
+    ASSERT_TRUE(model.salva_file());
+    const std::string theirs = model.testo_salvato;
+    const std::string theirsAwl = converter::convertLadder(theirs).awlText;
+    ASSERT_NE(theirsAwl.find("I0.7"), std::string::npos);
+    form.New_Click();
+    drawRung(5);
+    dialogs.savePath = anna;
+    ASSERT_TRUE(model.salva_file());
+
+    const QString travessa = "'" TRAVESSA_PROGRAM "'";
+    const QString renameTheirs = QString("mv -f '%1' '%2'").arg(bruno, anna);
+    struct Case {
+        const char* name;
+        Risposta answer;
+        bool renameBefore;
+        QString converter; // script body
+    };
+    const Case cases[] = {
+        {"renamed before an export of the saved diagram", Risposta::No, true, "exec " + travessa + " \"$1\""},
+        {"renamed as the converter starts", Risposta::Si, false,
+         renameTheirs + "; exec " + travessa + " \"$1\""},
+        {"renamed with their instruction list as the converter ends", Risposta::Si, false,
+         travessa +
+             QString(" \"$1\"; rc=$?; %1; mv -f '%2' '%3'; exit $rc").arg(renameTheirs, brunoAwl, annaAwl)},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomic(QFile::encodeName(bruno).toStdString(), theirs));
+        ASSERT_TRUE(writeFileAtomic(QFile::encodeName(brunoAwl).toStdString(), theirsAwl));
+        if (c.renameBefore) {
+            ASSERT_EQ(std::rename(QFile::encodeName(bruno).constData(), QFile::encodeName(anna).constData()),
+                      0);
+        }
+        drop(CONTATTO_APERTO, 1, 3); // a change since the save
+        form.contactPicker()->okButton()->click();
+        dialogs.answers = {c.answer};
+        dialogs.messages.clear();
+        form.setConverterProgram(test::fakeConverter(dir, QString("travessa%1").arg(++run), c.converter));
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        const QString listing = form.listato()->listing();
+        EXPECT_TRUE(listing.startsWith("------- FORMATO AWL file " + anna + " -----\n"))
+            << listing.toStdString();
+        EXPECT_TRUE(listing.contains("I0.5") && !listing.contains("I0.7")) << listing.toStdString();
+        std::string awl;
+        ASSERT_TRUE(brenvik::test_files::readBack(QFile::encodeName(annaAwl).toStdString(), awl));
+        EXPECT_EQ(QString::fromStdString(awl),
+                  QString(listing).remove(0, listing.indexOf('\n') + 1).replace("\n", "\r\n"));
+    }
 }
 
 // Every export that shows a listing brings the listing window back to the front, from minimised

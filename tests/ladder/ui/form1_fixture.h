@@ -30,6 +30,7 @@ namespace brenvik::ladder::test {
 struct FakeDialogs : ScalernoDialogs {
     std::deque<Risposta> answers;
     std::optional<QString> savePath;
+    std::optional<QString> openPath;
     std::function<bool(QPrinter&)> printer;
     QStringList questions;
     QStringList messages;
@@ -51,7 +52,7 @@ struct FakeDialogs : ScalernoDialogs {
         if (onMessage) onMessage(text);
     }
     std::optional<QString> chooseSavePath(const QString&) override { return savePath; }
-    std::optional<QString> chooseOpenPath() override { return std::nullopt; }
+    std::optional<QString> chooseOpenPath() override { return openPath; }
     bool choosePrinter(QPrinter& p) override { return printer && printer(p); }
 };
 

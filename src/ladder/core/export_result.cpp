@@ -1,0 +1,42 @@
+// The end of an export: the instruction list beside the ladder file and the window's result.
+#include "ladder/core/export_result.h"
+
+#include "common/core/text_file.h"
+#include "ladder/core/converter_report.h"
+#include "ladder/core/ladder_file.h"
+
+namespace brenvik::ladder {
+
+namespace {
+
+// Writes the run's instruction list to `awlPath`; empty when written, else the converter's report
+// of an instruction list it cannot write, with the reason of the read or of the save.
+std::string writeBeside(const std::string& awlPath, const ConverterOutcome& run) {
+    if (run.awlError != 0) return awlNotWrittenReport(awlPath, cp1252ToUtf8(readFailureReason(run.awlError)));
+    int error = 0;
+    if (writeFileAtomic(awlPath, run.awl, &error)) return {};
+    return awlNotWrittenReport(awlPath, cp1252ToUtf8(saveFailureReason(error)));
+}
+
+} // namespace
+
+ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome& run) {
+    const ExportVerdict verdict =
+        judgeConverterRun(run.end, run.exitCode, run.result, utf8ToCp1252(run.says));
+    if (verdict.kind == ExportVerdict::Kind::Failed) return {false, {}, verdict.message};
+    const std::string awlPath = awlPathFor(nomeFile);
+    if (verdict.kind == ExportVerdict::Kind::ConverterErrors) {
+        // A run that left no instruction list has nothing to put beside the ladder file.
+        std::string says = run.says;
+        if (run.awlError != ENOENT)
+            if (std::string report = writeBeside(awlPath, run); !report.empty()) says = std::move(report);
+        return {true, errorListing(nomeFile, run.result, says), {}};
+    }
+    if (run.awlError != 0)
+        return {true, awlListingHeading(nomeFile), readFailureMessage(kErroriFileAwl, run.awlError)};
+    if (const std::string report = writeBeside(awlPath, run); !report.empty())
+        return {true, errorListing(nomeFile, "n", report), {}};
+    return {true, awlListingHeading(nomeFile) + cp1252ToUtf8(run.awl), {}};
+}
+
+} // namespace brenvik::ladder

@@ -1,0 +1,110 @@
+// The end of an export: the instruction list the converter left in its folder goes beside the
+// ladder file and into the listing, or the export says why it does not.
+#include "ladder/core/export_result.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/core/text_file.h"
+#include "common/read_back.h"
+#include "common/test_folder.h"
+#include "ladder/core/converter_report.h"
+
+using namespace brenvik;
+using namespace brenvik::ladder;
+namespace fs = std::filesystem;
+
+namespace {
+
+ConverterOutcome exited(int exitCode, const std::string& token, const std::string& awl, int awlError = 0,
+                        const std::string& says = {}) {
+    ConverterOutcome run;
+    run.exitCode = exitCode;
+    run.result = token;
+    run.says = says;
+    run.awl = awl;
+    run.awlError = awlError;
+    return run;
+}
+
+TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExportSaysWhy) {
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_result_");
+    const std::string kop = (dir / "prova.KOP").string();
+    const std::string awl = (dir / "prova.awl").string();
+    const std::string heading = awlListingHeading(kop);
+    const std::string partial = "NETWORK 1 \r\nLD I0.1\r\n";
+    // A ladder file whose folder is gone, and the listing of an instruction list not written there.
+    const std::string gone = (dir / "gone" / "prova.KOP").string();
+    const auto notWrittenInGone = [&](const char* token) {
+        return errorListing(
+            gone, token,
+            awlNotWrittenReport((dir / "gone" / "prova.awl").string(), "La cartella non esiste."));
+    };
+    ConverterOutcome crashed = exited(0, "0", "LD I0.0\r\n");
+    crashed.end = ConverterEnd::Crashed;
+    struct Case {
+        const char* name;
+        std::string kop; // the ladder file exported
+        ConverterOutcome run;
+        ExportResult shown;
+        const char* beside; // what the instruction list beside the ladder file holds afterwards
+    };
+    const Case cases[] = {
+        {"converted",
+         kop,
+         exited(0, "0", "LD I0.0 // \xE8\r\n"),
+         {true, heading + "LD I0.0 // \xC3\xA8\r\n", ""},
+         "LD I0.0 // \xE8\r\n"},
+        {"converted, but no instruction list was left",
+         kop,
+         exited(0, "0", "", ENOENT),
+         {true, heading, "Errori nel file AWL\r\nIl file non esiste."},
+         "earlier"},
+        {"converted, but the instruction list is too long",
+         kop,
+         exited(0, "0", "", EFBIG),
+         {true, heading, "Errori nel file AWL\r\nIl file supera la dimensione consentita."},
+         "earlier"},
+        {"converted, but the folder beside is gone",
+         gone,
+         exited(0, "0", "LD I0.0\r\n"),
+         {true, notWrittenInGone("n"), ""},
+         "earlier"},
+        {"a row failed: its networks before go beside",
+         kop,
+         exited(2, "2", partial),
+         {true, errorListing(kop, "2"), ""},
+         partial.c_str()},
+        {"a row failed and the folder beside is gone",
+         gone,
+         exited(2, "2", partial),
+         {true, notWrittenInGone("2"), ""},
+         "earlier"},
+        {"a row failed and no instruction list was left",
+         kop,
+         exited(2, "2", "", ENOENT, "travessa: disco pieno.\n"),
+         {true, errorListing(kop, "2", "travessa: disco pieno."), ""},
+         "earlier"},
+        {"a crash",
+         kop,
+         crashed,
+         {false, "", "Il convertitore travessa si \xE8 interrotto: esportazione non eseguita."},
+         "earlier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomic(awl, "earlier"));
+        const ExportResult shown = concludeExport(c.kop, c.run);
+        EXPECT_EQ(shown.showListing, c.shown.showListing);
+        EXPECT_EQ(shown.listing, c.shown.listing);
+        EXPECT_EQ(shown.message, c.shown.message);
+        std::string kept;
+        ASSERT_TRUE(brenvik::test_files::readBack(awl, kept));
+        EXPECT_EQ(kept, c.beside);
+    }
+    fs::remove_all(dir);
+}
+
+} // namespace
