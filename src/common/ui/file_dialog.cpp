@@ -1,17 +1,25 @@
-// Qt's file dialog with a file's size and date in Italian and its columns fitted to their texts.
+// Qt's file dialog with a file's size, type and date in Italian, its columns and side panel fitted
+// to their texts, and a save dialog that asks about the very file it gives back.
 #include "common/ui/file_dialog.h"
 
 #include "common/ui/italian_ui.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -22,11 +30,14 @@ namespace brenvik {
 
 namespace {
 
+int screenWidthForTests = 0;
+
 // The columns of Qt's file model.
 enum Column { kName = 0, kSize = 1, kType = 2, kDate = 3 };
 
-// Qt's file model writes a size and a date in the system's language, and a folder's type in English;
-// this view of it writes them in the programs' own.
+// Qt's file model writes a size and a date in the system's language, a folder's type in English,
+// and a size of -1 bytes and the type "Unknown" for a pipe, a socket or a device; this view of it
+// writes them in the programs' own language, with no size for what is not a file.
 class ItalianFileDetails final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -36,65 +47,180 @@ public:
         if (files && role == Qt::DisplayRole && index.column() != kName) {
             const QModelIndex file = mapToSource(index);
             if (index.column() == kDate) return fileDialogDate(files->lastModified(file));
-            if (index.column() == kType && files->isDir(file)) return QStringLiteral("Cartella");
-            if (index.column() == kSize && !files->isDir(file)) return fileDialogSize(files->size(file));
+            if (files->isDir(file)) return index.column() == kType ? QStringLiteral("Cartella") : QString();
+            const QFileInfo info = files->fileInfo(file);
+            if (info.exists() && !info.isFile())
+                return index.column() == kType ? QString::fromLatin1(kSpecialFileType) : QString();
+            if (index.column() == kSize) return fileDialogSize(files->size(file));
         }
         return QIdentityProxyModel::data(index, role);
     }
 };
 
-// The width a cell of `view` needs to show `text` whole, by the style's own measure.
-int cellWidth(const QTreeView& view, const QString& text) {
+// The width a cell of `view` needs to show `text` whole, after an icon when `icon` is set, by the
+// style's own measure.
+int cellWidth(const QAbstractItemView& view, const QString& text, bool icon = false) {
     QStyleOptionViewItem option;
     option.initFrom(&view);
     option.font = view.font();
     option.fontMetrics = QFontMetrics(option.font);
     option.features = QStyleOptionViewItem::HasDisplay;
     option.text = text;
+    if (icon) {
+        const int side = view.iconSize().isValid() ? view.iconSize().width()
+                                                   : view.style()->pixelMetric(QStyle::PM_SmallIconSize);
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = QSize(side, side);
+    }
     return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
 }
 
-// Fits the columns each time the dialog opens, once its layout has given the view its width.
-class ColumnFitter final : public QObject {
+// The patterns of a name filter: "File KOP (*.KOP *.kop)" gives *.KOP and *.kop.
+QStringList filterPatterns(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Fits the side panel and the columns each time the dialog opens, once its layout has given the
+// views their widths.
+class DialogFitter final : public QObject {
 public:
-    ColumnFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {}
+    DialogFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show) fit();
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            fitSidePanel();
+            fitColumns();
+        }
         return false;
     }
 
 private:
-    void fit() {
+    // The side panel as wide as its longest entry, with no scroll bar across it.
+    void fitSidePanel() {
+        auto* panel = dialog_.findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* splitter = dialog_.findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!panel || !splitter || !panel->model()) return;
+        int widest = 0;
+        for (int r = 0; r < panel->model()->rowCount(panel->rootIndex()); ++r)
+            widest = std::max(
+                widest, panel->sizeHintForIndex(panel->model()->index(r, 0, panel->rootIndex())).width());
+        const int scrollBar =
+            panel->verticalScrollBar()->isVisible() ? panel->verticalScrollBar()->sizeHint().width() : 0;
+        const int needed = widest + 2 * panel->frameWidth() + 2 * panel->spacing() + scrollBar;
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() != 2 || sizes[0] >= needed) return;
+        sizes[1] -= needed - sizes[0];
+        sizes[0] = needed;
+        splitter->setSizes(sizes);
+    }
+
+    // The widest name the folder lists: the files of the chosen filter and every folder.
+    int widestListedName() const {
+        QDir folder(dialog_.directory().absolutePath());
+        folder.setNameFilters(filterPatterns(dialog_.selectedNameFilter()));
+        folder.setFilter(dialog_.filter());
+        int widest = 0;
+        for (const QString& name : folder.entryList())
+            widest = std::max(widest, cellWidth(view_, name, true));
+        return widest;
+    }
+
+    void fitColumns() {
         QHeaderView& header = *view_.header();
         auto fitColumn = [&](int column, const QString& widest) {
             header.resizeSection(column, std::max(header.sectionSizeHint(column), cellWidth(view_, widest)));
             return header.sectionSize(column);
         };
         // The widest size is four digits and two decimals; the files these dialogs list are text.
-        const int details =
-            fitColumn(kSize, fileDialogSize((qint64(1) << 40) - 1)) +
-            fitColumn(kType, QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment()) +
-            fitColumn(kDate, fileDialogDate(QDateTime(QDate(2000, 12, 28), QTime(20, 58))));
-        const int icon = view_.iconSize().isValid() ? view_.iconSize().width()
-                                                    : view_.style()->pixelMetric(QStyle::PM_SmallIconSize);
-        const int name = cellWidth(view_, QString(kNameColumnChars, QLatin1Char('n'))) + icon;
+        const QString text = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+        QString type = text;
+        for (const QString& other : {QStringLiteral("Cartella"), QString::fromLatin1(kSpecialFileType)})
+            if (view_.fontMetrics().horizontalAdvance(other) > view_.fontMetrics().horizontalAdvance(type))
+                type = other;
+        const int details = fitColumn(kSize, fileDialogSize((qint64(1) << 40) - 1)) + fitColumn(kType, type) +
+                            fitColumn(kDate, fileDialogDate(QDateTime(QDate(2000, 12, 28), QTime(20, 58))));
+        const int name = std::max({header.sectionSizeHint(kName),
+                                   cellWidth(view_, QString(kNameColumnChars, QLatin1Char('n')), true),
+                                   widestListedName()});
         // Room for the scroll bar a long folder brings, so that it never hides the dates.
         const int scrollBar = view_.verticalScrollBar()->isVisible()
                                   ? 0
                                   : view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
         const int missing = name + details + scrollBar - view_.viewport()->width();
-        if (missing > 0) {
-            int width = dialog_.width() + missing;
-            if (const QScreen* screen = dialog_.screen())
-                width = std::min(width, screen->availableGeometry().width());
-            dialog_.resize(width, dialog_.height());
-        }
-        header.resizeSection(kName, std::max(name, view_.viewport()->width() - details - scrollBar));
+        if (missing > 0) widen(missing);
+        // The name column gets the rest, also when that is less than its names need.
+        header.resizeSection(
+            kName, std::max(header.minimumSectionSize(), view_.viewport()->width() - details - scrollBar));
+    }
+
+    // The dialog `missing` pixels wider, as far as the screen allows; the dialog places itself on
+    // the screen after this, by its new size.
+    void widen(int missing) {
+        const QScreen* screen = dialog_.screen();
+        int room = screenWidthForTests > 0 ? screenWidthForTests
+                   : screen                ? screen->availableGeometry().width()
+                                           : dialog_.width() + missing;
+        room -= dialog_.frameGeometry().width() - dialog_.width();
+        if (room > dialog_.width())
+            dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
     }
 
     QFileDialog& dialog_;
     QTreeView& view_;
+};
+
+// The question Qt's save dialog asks before it replaces a file, in the same words.
+bool askToReplace(QWidget* parent, const QString& path) {
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(parent, QString(), question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
+// relative to it: the typed name is taken in the dialog's folder, a folder opens, and any other
+// name becomes the program's before Qt asks whether to replace it.
+class SaveDialog final : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName)
+        : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)) {}
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* files = findChild<QListView*>(QStringLiteral("listView"));
+        if (!edit || !files) return QFileDialog::accept();
+        // The file list's selection stands for the name only as a row of this folder: as a path
+        // through ".." is typed, Qt selects rows of the folders on its way as well.
+        const QModelIndexList rows = files->selectionModel()->selectedRows();
+        if (rows.size() > 1 || (rows.size() == 1 && rows[0].parent() != files->rootIndex()))
+            files->selectionModel()->clear();
+        const QString typed = selectedFiles().value(0);
+        if (typed.isEmpty()) return QFileDialog::accept();
+        if (const QFileInfo folder(typed); folder.isDir()) {
+            setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
+            edit->clear();
+            if (edit->completer()) edit->completer()->popup()->hide(); // it lists the folder left
+            return;
+        }
+        const QString path = saveName_(typed);
+        if (path != typed) {
+            files->selectionModel()->clear();
+            const auto reads = [this, &path] {
+                return QDir::cleanPath(selectedFiles().value(0)) == QDir::cleanPath(path);
+            };
+            edit->setText(path.startsWith(typed) ? edit->text() + path.mid(typed.size()) : path);
+            if (!reads()) edit->setText(path);
+            if (!reads()) return; // a name Qt reads otherwise: nothing written
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    SaveFileName saveName_;
 };
 
 } // namespace
@@ -106,15 +232,23 @@ QString fileDialogDate(const QDateTime& modified) {
     return statusDate(modified) + QLatin1Char(' ') + statusTime(modified);
 }
 
+void setFileDialogScreenWidth(int pixels) { screenWidthForTests = pixels; }
+
 void prepareFileDialog(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view) return; // the platform's own dialog
     dialog.setProxyModel(new ItalianFileDetails(&dialog));
-    // Qt keeps the columns' widths for the next dialog of any program: give it back the ones it gave.
-    const QByteArray remembered = view->header()->saveState();
+    // Qt keeps the columns' and the side panel's widths for the next dialog of any program: give it
+    // back the ones it gave.
+    const QByteArray columns = view->header()->saveState();
     QObject::connect(&dialog, &QDialog::finished, view,
-                     [header = view->header(), remembered] { header->restoreState(remembered); });
-    dialog.installEventFilter(new ColumnFitter(dialog, *view));
+                     [header = view->header(), columns] { header->restoreState(columns); });
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        const QByteArray panel = splitter->saveState();
+        QObject::connect(&dialog, &QDialog::finished, splitter,
+                         [splitter, panel] { splitter->restoreState(panel); });
+    }
+    dialog.installEventFilter(new DialogFitter(dialog, *view));
 }
 
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
@@ -127,16 +261,21 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
 }
 
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const QString& suffix) {
-    QFileDialog dialog(parent, QString(), proposed, filter);
+                        const SaveFileName& saveName) {
+    SaveDialog dialog(parent, proposed, filter, saveName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
     dialog.setSupportedSchemes({QStringLiteral("file")});
     if (!proposed.isEmpty()) dialog.selectFile(proposed);
     prepareFileDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return {};
+        // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
+        const QString chosen = dialog.selectedFiles().value(0);
+        const QString path = saveName(chosen);
+        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path)) return path;
+        dialog.selectFile(path);
+    }
 }
 
 } // namespace brenvik

@@ -1,10 +1,12 @@
 // The open and save dialogs of both programs: the platform's own where it has one, else Qt's,
-// which then shows a file's size and date in Italian whatever the system's language, with the
-// name, size, type and date of a file whole at the dialog's opening size.
+// which then shows a file's size and date in Italian whatever the system's language, with every
+// name of the folder and a file's size, type and date whole at the dialog's opening size.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 class QDateTime;
 class QFileDialog;
@@ -16,20 +18,36 @@ namespace brenvik {
 QString fileDialogSize(qint64 bytes);
 QString fileDialogDate(const QDateTime& modified);
 
-// Makes Qt's own `dialog` show sizes and dates as above and, each time it opens, gives its size,
-// type and date columns the width of their widest texts and the name column the rest, widening
-// the dialog where a name would get less than kNameColumnChars characters. The column widths that
-// Qt remembers for every program's dialogs are left as they were. A platform dialog is left alone.
+// The type the dialogs show for a named pipe, a socket or a device, which have no size.
+inline constexpr const char* kSpecialFileType = "File speciale";
+
+// Makes Qt's own `dialog` show sizes, types and dates as above and, each time it opens, widens its
+// side panel to its longest entry and the dialog, up to the screen's width, until the longest name
+// the folder lists (at least kNameColumnChars characters) and the size, type and date columns show
+// whole; the name column gets what is left, and on a screen too narrow for all it is the name that
+// gives way. The column widths and side panel width that Qt remembers for every program's dialogs
+// are left as they were. A platform dialog is left alone.
 void prepareFileDialog(QFileDialog& dialog);
 inline constexpr int kNameColumnChars = 32;
+
+// Tests: the screen width the dialogs fit to in place of the screen's own (0: the screen's).
+void setFileDialogScreenWidth(int pixels);
 
 // The open dialog on `folder` (empty: the one the dialogs last visited, else the current folder):
 // the chosen file's path, or empty when cancelled.
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter);
 
-// The save dialog on `proposed`, a folder and a file name. A name typed without an extension gets
-// `suffix` when it is not empty. The chosen path, or empty when cancelled.
+// What a program makes of the path typed in its save dialog: the path of the file it writes, such
+// as the path with the program's extension added. Given its own result it gives it back unchanged.
+using SaveFileName = std::function<QString(const QString& typed)>;
+
+// The save dialog on `proposed`, a folder and a file name. A typed name that is an existing folder,
+// taken in the dialog's folder, opens that folder. Any other becomes `saveName(typed)` before the
+// dialog asks whether to replace an existing file, so the question is about the file written; a
+// platform dialog, which asks about the name as typed, is followed by the same question whenever
+// `saveName` changes that name. "No" goes back to the dialog. The chosen path, or empty when
+// cancelled.
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const QString& suffix = QString());
+                        const SaveFileName& saveName);
 
 } // namespace brenvik

@@ -36,10 +36,13 @@ void QtScalernoDialogs::message(const QString& text) {
     box.exec();
 }
 
+QString withKopExtension(const QString& path) {
+    return path.endsWith(QLatin1String(".KOP"), Qt::CaseInsensitive) ? path : path + QLatin1String(".KOP");
+}
+
 std::optional<QString> QtScalernoDialogs::chooseSavePath(const QString& proposed) {
-    QString path = askSaveFileName(parent_, proposed, kKopFilter);
+    const QString path = askSaveFileName(parent_, proposed, kKopFilter, withKopExtension);
     if (path.isEmpty()) return std::nullopt;
-    if (!path.endsWith(".KOP", Qt::CaseInsensitive)) path += ".KOP";
     return path;
 }
 

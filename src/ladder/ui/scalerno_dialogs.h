@@ -28,6 +28,10 @@ public:
 // "File KOP (*.KOP)": the Qt filter, which also matches the lower-case extension.
 inline constexpr const char* kKopFilter = "File KOP (*.KOP *.kop)";
 
+// The ladder file a name chosen in the save dialog gives: ".KOP" added unless the name already ends
+// in it, in any case ("altro" and "esercizio.v2" give altro.KOP and esercizio.v2.KOP).
+QString withKopExtension(const QString& path);
+
 class QtScalernoDialogs : public ScalernoDialogs {
 public:
     explicit QtScalernoDialogs(QWidget* parent = nullptr) : parent_(parent) {}

@@ -1,22 +1,81 @@
-// A student at Qt's file dialog: reads the row of one file as the dialog shows it, and says which
-// of its cells are cut short or out of sight at the dialog's size.
+// A student at Qt's file dialogs as the programs show them: reads the row of one file as the dialog
+// shows it and says which of its cells are cut short or out of sight at the dialog's size, and types
+// names into a save dialog with the keyboard.
 #pragma once
 
+#include "common/ui/italian_ui.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace brenvik::test {
+
+// For its lifetime, the dialogs as the programs show them: Qt's Italian catalogues and the Italian
+// locale that both programs start with, and none of the dialog settings an earlier test left.
+class AsTheProgramsStart {
+public:
+    AsTheProgramsStart() : locale_(QLocale()) {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        QCoreApplication& app = *QCoreApplication::instance();
+        const QList<QTranslator*> before = app.findChildren<QTranslator*>();
+        EXPECT_GE(installItalianTranslations(app), 1);
+        for (QTranslator* t : app.findChildren<QTranslator*>())
+            if (!before.contains(t)) translators_ << t;
+    }
+    ~AsTheProgramsStart() {
+        for (QTranslator* t : translators_) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(locale_);
+    }
+    AsTheProgramsStart(const AsTheProgramsStart&) = delete;
+    AsTheProgramsStart& operator=(const AsTheProgramsStart&) = delete;
+
+private:
+    QLocale locale_;
+    QList<QTranslator*> translators_;
+};
+
+// Every file below `folder` with its bytes, to tell that nothing was written there.
+inline std::map<std::string, std::string> filesBelow(const QString& folder) {
+    std::map<std::string, std::string> files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        files[it.filePath().toStdString()] =
+            file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(unreadable)");
+    }
+    return files;
+}
 
 // A text file of `bytes` bytes last changed at `modified`.
 inline bool plantFile(const QString& path, int bytes, const QDateTime& modified) {
@@ -24,6 +83,21 @@ inline bool plantFile(const QString& path, int bytes, const QDateTime& modified)
     return file.open(QIODevice::WriteOnly) && file.write(QByteArray(bytes - 2, 'x') + "\r\n") == bytes &&
            file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
+
+// A class folder to save in: "work", holding `files` and a folder "archivio", and a folder "Y" beside
+// it.
+struct ClassFolder {
+    explicit ClassFolder(std::initializer_list<const char*> files) {
+        EXPECT_TRUE(QDir(root.path()).mkpath("work/archivio") && QDir(root.path()).mkpath("Y"));
+        for (const char* name : files)
+            EXPECT_TRUE(plantFile(QDir(work()).filePath(name), 220, QDateTime::currentDateTime()));
+    }
+    QString top() const { return root.path(); }
+    QString work() const { return QDir(root.path()).filePath("work"); }
+    QString y() const { return QDir(root.path()).filePath("Y"); }
+
+    QTemporaryDir root;
+};
 
 struct FileRow {
     QStringList texts; // name, size, type, date; empty when the file was not listed
@@ -55,11 +129,18 @@ inline FileRow readFileRow(QFileDialog& dialog, const QString& name) {
     return row;
 }
 
-// Runs `command`; each file dialog it opens is taken to `folder`, the row of `name` is read, and
-// the dialog is cancelled. The rows, one per dialog.
-inline std::vector<FileRow> rowsSeenIn(const std::function<void()>& command, const QString& folder,
-                                       const QString& name) {
+// What one file dialog showed: the rows read, and its width with its frame.
+struct DialogSeen {
     std::vector<FileRow> rows;
+    int width = 0;
+};
+
+// Runs `command`; each file dialog it opens is taken to `folder`, `prepare` is done to it, the rows
+// of `names` are read, and the dialog is cancelled. What each dialog showed.
+inline std::vector<DialogSeen> dialogsSeenIn(const std::function<void()>& command, const QString& folder,
+                                             const QStringList& names,
+                                             const std::function<void(QFileDialog&)>& prepare = {}) {
+    std::vector<DialogSeen> seen;
     QPointer<QFileDialog> last;
     QTimer student;
     QObject::connect(&student, &QTimer::timeout, [&] {
@@ -67,12 +148,87 @@ inline std::vector<FileRow> rowsSeenIn(const std::function<void()>& command, con
         if (!dialog || dialog == last) return;
         last = dialog;
         dialog->setDirectory(folder);
-        rows.push_back(readFileRow(*dialog, name));
+        if (prepare) prepare(*dialog);
+        seen.push_back({{}, dialog->frameGeometry().width()});
+        for (const QString& name : names)
+            seen.back().rows.push_back(readFileRow(*dialog, name));
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
     });
     student.start(5);
     command();
+    return seen;
+}
+
+// Runs `command`; each file dialog it opens is taken to `folder`, the row of `name` is read, and
+// the dialog is cancelled. The rows, one per dialog.
+inline std::vector<FileRow> rowsSeenIn(const std::function<void()>& command, const QString& folder,
+                                       const QString& name) {
+    std::vector<FileRow> rows;
+    for (const DialogSeen& dialog : dialogsSeenIn(command, folder, {name}))
+        rows.push_back(dialog.rows.at(0));
     return rows;
+}
+
+// What typing one name and Enter in a save dialog brought.
+struct TypedName {
+    QString question; // the question the dialog asked (answered "No"), empty when none
+    QString folder;   // the folder the dialog shows afterwards
+    QString name;     // the name field afterwards
+    bool closed = false;
+    bool listShown = false; // the completer's list of names still shown afterwards
+};
+
+// Runs `command`; at the first save dialog it opens, taken to `folder`, a student types each of
+// `names` with the keyboard and presses Enter, answers "No" to every question, and cancels the
+// dialog once the names are typed, unless a name closed it. What each name brought; a dialog that
+// is still open after all this is cancelled and fails the test instead of hanging it.
+inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& command, const QString& folder,
+                                               const QStringList& names) {
+    std::vector<TypedName> seen;
+    QString question;
+    QTimer answerer; // a timer of its own: the question opens inside the typist's Enter
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->button(QMessageBox::No)) return;
+        question = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QPointer<QFileDialog> typedIn;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (dialog == typedIn || dialog->acceptMode() != QFileDialog::AcceptSave) {
+            ADD_FAILURE() << "a file dialog left open: " << dialog->windowTitle().toStdString();
+            dialog->reject();
+            return;
+        }
+        typedIn = dialog;
+        dialog->setDirectory(folder);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        // The keyboard's focus in the name, as where the student types.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        for (const QString& name : names) {
+            edit->setFocus();
+            EXPECT_TRUE(edit->hasFocus());
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, name);
+            // Where the completer lists names, its popup takes the keyboard.
+            QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : edit;
+            question.clear();
+            QTest::keyClick(keys, Qt::Key_Return);
+            seen.push_back({question, dialog->directory().absolutePath(), edit->text(), !dialog->isVisible(),
+                            edit->completer() && edit->completer()->popup()->isVisible()});
+            if (seen.back().closed) return;
+        }
+        dialog->reject();
+    });
+    answerer.start(5);
+    typist.start(5);
+    command();
+    return seen;
 }
 
 } // namespace brenvik::test

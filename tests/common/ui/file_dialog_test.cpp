@@ -1,5 +1,7 @@
-// The file dialogs both programs share: sizes and dates in Italian under any system language, and
-// the column widths that Qt keeps for every program's dialogs left as they were.
+// The file dialogs both programs share, as the programs show them: sizes, types and dates in Italian
+// under any system language, every name of the folder whole as far as the screen allows, the side
+// panel whole, what Qt keeps for every program's dialogs left as it was, and a save dialog that asks
+// about the file it gives back even where the dialog closes without asking.
 #include "common/ui/file_dialog.h"
 
 #include "common/ui/italian_ui.h"
@@ -8,15 +10,40 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace brenvik;
 
 namespace {
+
+const QString kAwlFilter = QStringLiteral("File AWL (*.AWL *.awl)");
+
+// The user's home folder, which the side panel lists by its name, for the time of a test.
+struct HomeFolder {
+    explicit HomeFolder(const QString& path) : real(qgetenv("HOME")) {
+        EXPECT_TRUE(QDir().mkpath(path));
+        qputenv("HOME", QFile::encodeName(path));
+    }
+    ~HomeFolder() { qputenv("HOME", real); }
+    QByteArray real;
+};
+
+// The width the dialogs fit to, for the time of a test.
+struct ScreenWidth {
+    explicit ScreenWidth(int pixels) { setFileDialogScreenWidth(pixels); }
+    ~ScreenWidth() { setFileDialogScreenWidth(0); }
+};
 
 TEST(FileDialogs, WriteSizesAndDatesInItalianUnderAnotherSystemLanguage) {
     ASSERT_NE(QLocale::system().language(), QLocale::Italian) << "run under another system language";
@@ -27,33 +54,160 @@ TEST(FileDialogs, WriteSizesAndDatesInItalianUnderAnotherSystemLanguage) {
     EXPECT_EQ(fileDialogDate(QDateTime(QDate(2026, 12, 15), QTime(4, 48, 19))), "15/12/2026 04:48");
 }
 
-TEST(FileDialogs, CallAFolderCartella) {
+// A folder is a "Cartella" and a named pipe a "File speciale" (the dialog lists the pipe once it
+// shows the system's files too); neither has a size.
+TEST(FileDialogs, ShowAFolderAndAPipeWithAnItalianTypeAndNoSize) {
+    const test::AsTheProgramsStart program;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sotto")));
-    const std::vector<test::FileRow> rows = test::rowsSeenIn(
-        [&] { askOpenFileName(nullptr, dir.path(), QStringLiteral("File AWL (*.AWL *.awl)")); }, dir.path(),
-        QStringLiteral("sotto"));
-    ASSERT_EQ(rows.size(), 1u);
-    ASSERT_EQ(rows[0].texts.size(), 4);
-    EXPECT_EQ(rows[0].texts[2], "Cartella");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(dir.path()).filePath("tubo.AWL")).constData(), 0600), 0);
+    const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(
+        [&] { askOpenFileName(nullptr, dir.path(), kAwlFilter); }, dir.path(), {"sotto", "tubo.AWL"},
+        [](QFileDialog& dialog) { dialog.setFilter(dialog.filter() | QDir::System); });
+    ASSERT_EQ(seen.size(), 1u);
+    for (const test::FileRow& row : seen[0].rows)
+        ASSERT_EQ(row.texts.size(), 4);
+    EXPECT_EQ(seen[0].rows[0].texts.mid(1, 2).join('|').toStdString(), "|Cartella");
+    EXPECT_EQ(seen[0].rows[1].texts.mid(1, 2).join('|').toStdString(), std::string("|") + kSpecialFileType);
 }
 
-TEST(FileDialogs, LeaveTheColumnWidthsQtKeepsForOtherProgramsAsTheyWere) {
-    const auto remembered = [] {
-        return QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-            .value("FileDialog/treeViewHeader");
-    };
-    { QFileDialog plain; } // any dialog leaves its columns for the next one
-    const QVariant before = remembered();
-    ASSERT_TRUE(before.isValid());
+// In a class folder of long names that differ only in the middle, the dialog opens wide enough
+// for every name whole on a wide screen; on the test screen, 800 pixels wide, it takes no more than
+// the screen, and the names give way to a file's size, type and date.
+TEST(FileDialogs, WidenForTheLongestNameAsFarAsTheScreenAllows) {
+    const test::AsTheProgramsStart program;
     QTemporaryDir dir;
+    QStringList names;
+    for (int n = 1; n <= 30; ++n) {
+        names << QStringLiteral("esercitazione_numero_%1_impianto_miscelatore_liquidi.awl")
+                     .arg(n, 2, 10, QChar('0'));
+        ASSERT_TRUE(
+            test::plantFile(QDir(dir.path()).filePath(names.back()), 220, QDateTime::currentDateTime()));
+    }
+    const auto open = [&] { askOpenFileName(nullptr, dir.path(), kAwlFilter); };
+    {
+        const ScreenWidth wide(1600);
+        const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(open, dir.path(), names);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_LE(seen[0].width, 1600);
+        QStringList cut;
+        for (const test::FileRow& row : seen[0].rows) {
+            ASSERT_EQ(row.texts.size(), 4);
+            cut << row.cut;
+        }
+        EXPECT_EQ(cut.join(" | ").toStdString(), "");
+    }
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    ASSERT_EQ(screen, 800);
+    const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(open, dir.path(), names);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_LE(seen[0].width, screen);
+    QStringList cut;
+    for (const test::FileRow& row : seen[0].rows) {
+        ASSERT_EQ(row.texts.size(), 4);
+        cut << row.cut;
+    }
+    EXPECT_EQ(cut.join(" | ").toStdString(), names.join(" | ").toStdString());
+}
+
+// The side panel shows each of its places whole, the home folder's long name too, without a scroll
+// bar across it.
+TEST(FileDialogs, ShowTheSidePanelsPlacesWhole) {
+    QTemporaryDir dir;
+    const HomeFolder home(QDir(dir.path()).filePath("home2001"));
+    const test::AsTheProgramsStart program;
+    QStringList places, cut;
+    bool scrollBar = true;
+    QTimer student;
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* panel = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        for (int r = 0; panel && r < panel->model()->rowCount(); ++r) {
+            const QModelIndex place = panel->model()->index(r, 0);
+            places << place.data().toString();
+            if (panel->sizeHintForIndex(place).width() > panel->visualRect(place).width() ||
+                panel->visualRect(place).right() >= panel->viewport()->width())
+                cut << place.data().toString();
+        }
+        scrollBar = panel && panel->horizontalScrollBar()->isVisible();
+        dialog->reject();
+    });
+    student.start(5);
+    askOpenFileName(nullptr, dir.path(), kAwlFilter);
+    EXPECT_TRUE(places.contains("home2001")) << places.join(" | ").toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    EXPECT_FALSE(scrollBar);
+}
+
+// Qt keeps the widths of the columns and of the side panel for the next dialog of any program: the
+// dialogs, which widen both to their texts, give back the ones they found.
+TEST(FileDialogs, LeaveTheWidthsQtKeepsForOtherProgramsAsTheyWere) {
+    QTemporaryDir dir;
+    const HomeFolder home(QDir(dir.path()).filePath("cartella_personale_dello_studente"));
+    const test::AsTheProgramsStart program;
+    const auto remembered = [] {
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        return "columns " + settings.value("FileDialog/treeViewHeader").toByteArray().toHex().toStdString() +
+               ", side panel " + settings.value("FileDialog/sidebarWidth").toString().toStdString();
+    };
+    {
+        QFileDialog plain; // any dialog leaves its widths for the next one
+        plain.setOption(QFileDialog::DontUseNativeDialog);
+        plain.show();
+    }
+    const auto before = remembered();
+    ASSERT_EQ(before.find("columns ,"), std::string::npos);
+    ASSERT_NE(before.back(), ' ');
     QTimer student; // cancels the dialog
     QObject::connect(&student, &QTimer::timeout, [] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
     });
     student.start(5);
-    askOpenFileName(nullptr, dir.path(), QStringLiteral("File AWL (*.AWL *.awl)"));
+    askOpenFileName(nullptr, dir.path(), kAwlFilter);
     EXPECT_EQ(remembered(), before);
+}
+
+// Where the dialog closes on the name as typed without asking, as the platform's own dialog may,
+// the name the program makes of it is asked about before it is given back: "No" goes back to the
+// dialog on that name, "Sì" gives it.
+TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("altro.KOP");
+    ASSERT_TRUE(test::plantFile(file, 220, QDateTime::currentDateTime()));
+    const auto withKop = [](const QString& p) { return p.endsWith(".KOP") ? p : p + ".KOP"; };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QStringList questions, reopenedOn;
+        int closings = 0;
+        QTimer student;
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                questions << box->text();
+                box->button(answer)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                if (closings++ == 0) {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("altro");
+                    static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // closes without a question
+                } else {
+                    reopenedOn << dialog->selectedFiles();
+                    dialog->reject();
+                }
+            }
+        });
+        student.start(5);
+        const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
+                                               "File KOP (*.KOP *.kop)", withKop);
+        EXPECT_EQ(questions.join(" | ").toStdString(), "altro.KOP esiste già.\nVuoi sostituirlo?");
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(chosen.toStdString(), file.toStdString());
+            EXPECT_TRUE(reopenedOn.isEmpty());
+        } else {
+            EXPECT_EQ(chosen.toStdString(), "");
+            EXPECT_EQ(reopenedOn.join(" | ").toStdString(), file.toStdString());
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // The ladder editor's own file dialogs, as the program shows them.
 #include "ladder/ui/scalerno_dialogs.h"
 
+#include "common/core/virtual_clock.h"
 #include "common/ui/file_dialog_student.h"
+#include "ladder/core/controlli.h"
+#include "ladder/ui/form1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,10 +18,12 @@ using namespace brenvik;
 
 namespace {
 
-// Under a system language other than Italian, as the GUI tests run, "&Apri" and "Salva &con nome" show
-// a file's size and date in Italian, and at the dialog's opening size no cell of the file's row is
-// cut short or out of sight, in a class folder long enough to need a scroll bar.
+// Under a system language other than Italian, as the GUI tests run, with the set-up the program
+// starts with, "&Apri" and "Salva &con nome" show a file's size and date in Italian, and at the
+// dialog's opening size on the test screen, 800 pixels wide, no cell of the file's row is cut short
+// or out of sight, in a class folder long enough to need a scroll bar.
 TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
+    const test::AsTheProgramsStart program;
     QTemporaryDir dir;
     const QDateTime modified(QDate(2026, 12, 15), QTime(4, 48, 19));
     const QString file = QDir(dir.path()).filePath("prova.KOP");
@@ -35,8 +41,70 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
         ASSERT_EQ(rows.size(), 1u) << command;
         ASSERT_EQ(rows[0].texts.size(), 4) << command;
         EXPECT_EQ(rows[0].texts[1], "220 byte") << command;
+        EXPECT_EQ(rows[0].texts[2], "Documento in testo semplice") << command;
         EXPECT_EQ(rows[0].texts[3], "15/12/2026 04:48") << command;
         EXPECT_TRUE(rows[0].cut.isEmpty()) << command << ": " << rows[0].cut.join(" | ").toStdString();
+    }
+}
+
+// The student types a name with the keyboard in the save dialog of "Salva con nome" and of the first
+// "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about the very
+// file it would write, ".KOP" included, and a name that is a folder opens that folder. Nothing is
+// written then, and the diagram stays changed and unnamed; a new name is written with ".KOP".
+TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFolder) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({"altro.KOP", "esercizio.v2.KOP"});
+    const QString work = folder.work();
+    struct Case {
+        const char* typed;
+        const char* question;
+        QString folder;      // where the dialog is afterwards
+        const char* name;    // in the name field afterwards
+        const char* written; // the file written, in `work`
+    };
+    const Case cases[] = {
+        {"altro", "altro.KOP esiste già.\nVuoi sostituirlo?", work, "altro.KOP", nullptr},
+        {"esercizio.v2", "esercizio.v2.KOP esiste già.\nVuoi sostituirlo?", work, "esercizio.v2.KOP",
+         nullptr},
+        {"../work/altro", "altro.KOP esiste già.\nVuoi sostituirlo?", work, "../work/altro.KOP", nullptr},
+        {"archivio", "", QDir(work).filePath("archivio"), "", nullptr},
+        {"../Y", "", folder.y(), "", nullptr},
+        {"nuovo", "", work, "nuovo.KOP", "nuovo.KOP"},
+    };
+    for (const char* command : {"Salva con nome", "Salva"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command) + ": " + c.typed);
+            const auto before = test::filesBelow(folder.top());
+            VirtualClock clock;
+            ladder::CONTROLLI model;
+            ladder::QtScalernoDialogs dialogs;
+            ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+            model.modificato = true;
+            const std::vector<test::TypedName> seen = test::typeInSaveDialog(
+                [&] { std::string(command) == "Salva" ? form.Save_Click() : form.rinomina_Click(); }, work,
+                {QString::fromLatin1(c.typed)});
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].question.toStdString(), c.question);
+            EXPECT_FALSE(seen[0].listShown);
+            EXPECT_EQ(seen[0].name.toStdString(), c.name);
+            auto after = test::filesBelow(folder.top());
+            if (c.written) {
+                EXPECT_TRUE(seen[0].closed);
+                const QString file = QDir(work).filePath(c.written);
+                EXPECT_EQ(after.erase(file.toStdString()), 1u);
+                EXPECT_EQ(model.nome_file, file.toStdString());
+                EXPECT_FALSE(model.modificato);
+            } else {
+                EXPECT_FALSE(seen[0].closed);
+                EXPECT_EQ(seen[0].folder.toStdString(), c.folder.toStdString());
+                EXPECT_TRUE(model.modificato);
+                EXPECT_TRUE(model.senza_nome);
+                EXPECT_EQ(model.nome_file, "");
+                EXPECT_EQ(form.windowTitle().toStdString(), "Ladder Editor");
+            }
+            EXPECT_EQ(after, before);
+            if (c.written) QFile::remove(QDir(work).filePath(c.written));
+        }
     }
 }
 

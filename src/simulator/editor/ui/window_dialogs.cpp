@@ -101,10 +101,9 @@ std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogReque
     QString folder = QFile::decodeName(QByteArray::fromStdString(request.folder));
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
-    const QString path =
-        withDefaultExtension(askSaveFileName(parent_, QDir(folder).filePath(fromBytes(request.fileName)),
-                                             qtFileFilter(request.filter), defaultSuffix(request.filter)),
-                             request.filter);
+    const QString path = askSaveFileName(
+        parent_, QDir(folder).filePath(fromBytes(request.fileName)), qtFileFilter(request.filter),
+        [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); });
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();

@@ -33,7 +33,8 @@ public:
 QString qtFileFilter(const std::string& classicFilter);
 // The extension a save dialog adds to a name typed without one: "AWL" for "...|*.AWL".
 QString defaultSuffix(const std::string& classicFilter);
-// `chosen` with "." and that extension added when its file name has no extension.
+// `chosen` with "." and that extension added when its file name has no extension: the file the
+// save dialog asks about and gives back for a typed name.
 QString withDefaultExtension(const QString& chosen, const std::string& classicFilter);
 
 class QtWindowDialogs : public WindowDialogs {

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -646,9 +647,11 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
     QtWindowDialogs dialogs;
     FrmMain editor(code, dialogs, EditorHooks{});
     // The student confirms the other dialogs on `chosen`, answers No to the unsaved-work question,
-    // and only looks at where the Save dialog of the project opens.
+    // and only looks at where the Save dialog of the project opens. A dialog still open after it
+    // was confirmed is cancelled and fails the test.
     QString chosen;
     QString saveOpensOn;
+    QPointer<QFileDialog> confirmed;
     QTimer student;
     QObject::connect(&student, &QTimer::timeout, [&] {
         QWidget* shown = QApplication::activeModalWidget();
@@ -656,11 +659,18 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
             for (QAbstractButton* b : question->buttons())
                 if (b->text() == "No") b->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
-            if (dialog->acceptMode() == QFileDialog::AcceptSave && dialog->defaultSuffix() == "AWL") {
+            if (dialog->acceptMode() == QFileDialog::AcceptSave &&
+                dialog->selectedNameFilter() == "File AWL (*.AWL *.awl)") {
                 saveOpensOn = dialog->selectedFiles().value(0);
                 dialog->reject();
                 return;
             }
+            if (dialog == confirmed) {
+                ADD_FAILURE() << "the dialog stayed open on " << chosen.toStdString();
+                dialog->reject();
+                return;
+            }
+            confirmed = dialog;
             dialog->selectFile(chosen);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
@@ -692,10 +702,12 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
     student.stop();
 }
 
-// Under a system language other than Italian, as the GUI tests run, "Apri File .AWL", "Salva File
-// .AWL" and "Importa File TXT" show a file's size and date in Italian, and at the dialog's opening
-// size no cell of the file's row is cut short or out of sight.
+// Under a system language other than Italian, as the GUI tests run, with the set-up the program
+// starts with, "Apri File .AWL", "Salva File .AWL" and "Importa File TXT" show a file's size, type
+// and date in Italian, and at the dialog's opening size on the test screen, 800 pixels wide, no cell
+// of the file's row is cut short or out of sight.
 TEST(EditorFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
+    const test::AsTheProgramsStart program;
     QTemporaryDir dir;
     const QDateTime modified(QDate(2026, 12, 15), QTime(4, 48, 19));
     for (const char* name : {"prova.AWL", "prova.TXT"})
@@ -714,6 +726,7 @@ TEST(EditorFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
         ASSERT_EQ(rows.size(), 1u) << name;
         ASSERT_EQ(rows[0].texts.size(), 4) << name;
         EXPECT_EQ(rows[0].texts[1], "220 byte") << name;
+        EXPECT_EQ(rows[0].texts[2], "Documento in testo semplice") << name;
         EXPECT_EQ(rows[0].texts[3], "15/12/2026 04:48") << name;
         EXPECT_TRUE(rows[0].cut.isEmpty()) << name << ": " << rows[0].cut.join(" | ").toStdString();
     }
