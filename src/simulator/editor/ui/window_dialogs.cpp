@@ -102,7 +102,7 @@ std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogReque
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
     const QString path =
-        withDefaultExtension(askSaveFileName(parent_, QDir(folder).filePath(fromBytes(request.fileName)),
+        withDefaultExtension(askSaveFileName(parent_, QDir(folder).filePath(fromFileName(request.fileName)),
                                              qtFileFilter(request.filter), defaultSuffix(request.filter)),
                              request.filter);
     if (path.isEmpty()) return std::nullopt;

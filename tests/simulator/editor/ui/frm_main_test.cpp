@@ -173,7 +173,7 @@ TEST_F(EditorWindow, SavesAndOpensInAFolderWithAnAccentedName) {
     dialogs.savePaths.push_back(file);
     editor->fileSave();
     EXPECT_EQ(bytesOf(file), bytesOf(dataFile("sample.AWL")));
-    EXPECT_EQ(code.Nome_Progetto, "perch\xE9.AWL"); // shown through the code page
+    EXPECT_EQ(code.Nome_Progetto, "perch\xC3\xA9.AWL"); // as the file system holds it
     EXPECT_EQ(editor->statusPanel(1)->text(), QStringLiteral("File: perché.AWL"));
     dialogs.openPaths.push_back(file);
     editor->fileOpen();
@@ -591,15 +591,17 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
     EXPECT_FALSE(debug->cmbTim()->isEnabled());
 }
 
-// Where names tell case apart, "x.awl" and "x.AWL" are two files: the student opens a project of any
-// spelling in the real dialogs, adds a line, saves on the proposed name, and finds the edit in that
-// very file, with no second file beside it.
+// Where names tell case apart, "x.awl" and "x.AWL" are two files, and a name may hold letters that no
+// single-byte code page has: the student opens a project of any spelling in the real dialogs, adds a
+// line, saves on the proposed name, and finds the edit in that very file, with no second file beside
+// it; the TXT export proposes the same name.
 TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
-    for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl"}) {
+    for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl", "\xC8\x98tefan.awl"}) {
         SCOPED_TRACE(name);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(writeFileAtomic(file.toStdString(), bytesOf(dataFile("sample.AWL"))));
+        const QString fileName = QString::fromUtf8(name);
+        const QString file = dir.filePath(fileName);
+        ASSERT_TRUE(writeFileAtomic(QFile::encodeName(file).toStdString(), bytesOf(dataFile("sample.AWL"))));
         CodeAWL code;
         QtWindowDialogs dialogs;
         FrmMain editor(code, dialogs, EditorHooks{});
@@ -619,17 +621,19 @@ TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
         student.start(5);
         code.Modo_Editor = Editor_Apri;
         editor.open();
-        ASSERT_EQ(code.Path_Progetto, file.toStdString());
+        ASSERT_EQ(code.Path_Progetto, QFile::encodeName(file).toStdString());
 
         editor.txtList()->moveCursor(QTextCursor::End);
         editor.txtList()->insertPlainText(QStringLiteral("= Q1.7\n"));
         chosen.clear();
         editor.fileSave();
-        student.stop();
 
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), name);
-        EXPECT_NE(bytesOf(file.toStdString()).find("= Q1.7"), std::string::npos);
-        EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + QString::fromLatin1(name));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' '), fileName);
+        EXPECT_NE(bytesOf(QFile::encodeName(file).toStdString()).find("= Q1.7"), std::string::npos);
+        EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + fileName);
+        editor.exportWindowTxt();
+        student.stop();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(fileName.section('.', 0, 0) + QStringLiteral(".TXT"))));
     }
 }
 
