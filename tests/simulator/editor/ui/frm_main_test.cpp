@@ -268,6 +268,61 @@ TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
     }
 }
 
+// A file at its reader's bound, in the shape that costs the window most (an empty line for every
+// byte, ended by LF and by CR), opens in its window at once, in a child held to a time and a
+// memory limit; one byte more is refused with the reason below the command's own message. The
+// child paints nothing: the painter's worker threads stayed behind in the parent.
+TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
+    openAs(Editor_Nuovo);
+    const auto emptyLines = [](std::size_t bytes) {
+        return std::string(bytes / 2, '\n') + std::string(bytes - bytes / 2, '\r');
+    };
+    const std::string head = "ORGANIZATION_BLOCK MAIN:OB1\r\n", tail = "END_ORGANIZATION_BLOCK\r\n";
+    struct Case {
+        const char* command;
+        std::function<std::string(std::size_t)> file; // a file of that many bytes
+        std::size_t bound;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"import", emptyLines, kMaxTxtFileBytes, "Impossibile leggere il file!"},
+        {"open",
+         [&](std::size_t bytes) { return head + emptyLines(bytes - head.size() - tail.size()) + tail; },
+         kMaxProjectFileBytes, "Impossibile Caricare il progetto per errori nel formato!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string command = c.command;
+        for (const std::size_t size : {c.bound, c.bound + 1}) {
+            ASSERT_TRUE(writeFileAtomic(path("limite.TXT"), c.file(size)));
+            test_children::ChildRun run([&]() -> std::string {
+                test_children::limitThisChild(10, std::size_t(256) << 20);
+                dialogs.openPaths.push_back(path("limite.TXT"));
+                if (command == "import")
+                    editor->importTxt();
+                else
+                    editor->fileOpen();
+                const std::vector<std::string> shown = dialogs.messageTexts();
+                if (size > c.bound) {
+                    if (shown !=
+                        std::vector<std::string>{c.message + "\r\nIl file supera la dimensione consentita."})
+                        return "one byte more: " + (shown.empty() ? std::string("no message") : shown.back());
+                    return {};
+                }
+                if (!shown.empty()) return "at the bound: " + shown.back();
+                // Every byte of the file ended a line, the last one before END_ORGANIZATION_BLOCK
+                // aside, which belongs to no text.
+                const int lines = editor->txtList()->blockCount() - 1;
+                const std::size_t expected =
+                    command == "import" ? size : size - head.size() - tail.size() - 1;
+                if (std::size_t(lines) != expected) return "lines shown: " + std::to_string(lines);
+                return {};
+            });
+            EXPECT_EQ(run.report(), "") << size;
+        }
+    }
+}
+
 TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
     openAs(Editor_Nuovo);
     type(editor->txtList(), {"LD I0.0", "FOO Q0.0"});
