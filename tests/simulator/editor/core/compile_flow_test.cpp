@@ -312,6 +312,20 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+// A project opened in one folder and saved into another: the next Save opens where it was saved.
+TEST_F(CompileFlow, TheNextSaveOpensInTheFolderOfTheLastSave) {
+    openSample();
+    state.projectFile = code.Path_Progetto; // as the window's Open leaves it
+    fs::create_directory(dir / "altrove");
+    dialogs.savePath = (dir / "altrove" / "copia.AWL").string();
+    ASSERT_TRUE(saveProjectFile(code, state, dialogs, host.mainText));
+    ASSERT_TRUE(saveProjectFile(code, state, dialogs, host.mainText));
+    ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogs.saveRequests[0].folder, dir.string());
+    EXPECT_EQ(dialogs.saveRequests[1].folder, (dir / "altrove").string());
+    EXPECT_EQ(dialogs.saveRequests[1].fileName, "copia.AWL");
+}
+
 TEST_F(CompileFlow, AFailedSaveUnderANewNameKeepsTheNameAndPathOfTheLastFileWritten) {
     ASSERT_TRUE(saveProjectFile(code, state, dialogs, "LD I0.0"));
     dialogs.savePath = (dir / "manca" / "altro.AWL").string();

@@ -197,6 +197,22 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     EXPECT_FALSE(editor->action("mnuPlcCarica")->isEnabled());
 }
 
+// A project that does not read is no project: the Save dialog then opens as for a new project, not
+// in the folder of the project read before it.
+TEST_F(EditorWindow, AFailedReadLeavesNoProjectFolderToTheSaveDialog) {
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+    ASSERT_TRUE(
+        writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    dialogs.openPaths.push_back(path("bad.AWL"));
+    editor->fileOpen();
+    ASSERT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    type(editor->txtList(), {"LD I0.0"});
+    editor->fileSave(); // the dialog is cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[2].folder, "");
+}
+
 // "Read Error" speaks of the project that failed; a project read or begun afterwards starts
 // from "Errori: ----" until it is compiled.
 TEST_F(EditorWindow, ReadErrorLeavesTheStatusBarWithTheNextProject) {
