@@ -51,7 +51,7 @@ std::string vbStr(long n);
 std::string scanTimeText(long ms);
 // The number pattern "0.0#": one or two decimals, rounded: 3 -> "3.0", 2.567 -> "2.57".
 std::string decimalText(double v);
-// Status-bar panel 1: "File: " and the project name.
+// Status-bar panel 1: "File: " and the project name (Nome_Progetto, as the file system holds it).
 std::string statusFileText(const std::string& nomeProgetto);
 // Status-bar panel 2 after an activation: "List:" and Str(N_Righe) ("List: 5").
 std::string statusListText(int nRighe);

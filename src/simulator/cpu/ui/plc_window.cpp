@@ -76,7 +76,7 @@ PlcWindow::PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* 
 
     // Window load.
     setWindowTitle(" Simulatore micro PLC.");
-    ui_->stFile->setText(fromBytes(statusFileText(code_.Nome_Progetto)));
+    ui_->stFile->setText(fromFileName(statusFileText(code_.Nome_Progetto)));
     ui_->stList->setText(fromBytes(statusListLoadText(code_.N_Righe)));
     ui_->txtNC->setText("1");
     showPanel();

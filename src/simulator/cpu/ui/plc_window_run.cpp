@@ -159,7 +159,7 @@ void PlcWindow::fillListing() {
     const ProgrammaCpu& held = code_.InCpu; // the program the CPU holds, with its own listing
     for (const std::string& text : held.Listato)
         listSrc_->addItem(fromBytes(text));
-    ui_->stFile->setText(fromBytes(statusFileText(held.Nome_Progetto)));
+    ui_->stFile->setText(fromFileName(statusFileText(held.Nome_Progetto)));
     ui_->stList->setText(fromBytes(statusListText(held.N_Righe)));
     listedLoad_ = run_->takenLoad();
     selectRow(0);

@@ -67,7 +67,7 @@ struct CodeAWL {
 
     std::string Testo_Main;
     std::string Lista_Compilazione;
-    std::string Nome_Progetto;
+    std::string Nome_Progetto; // the project file's name as the file system holds it, like Path_Progetto
     std::string Path_Progetto;
     std::uint8_t Modo_Editor = Editor_Nessuno;
     std::uint8_t Programma_Caricato = 0;

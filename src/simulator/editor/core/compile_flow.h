@@ -22,6 +22,9 @@ struct EditorState {
     // The project file last read or saved, in whose folder the Save dialog opens; empty for a
     // new project. TXT files written or read elsewhere do not move it.
     std::string projectFile;
+    // The file the last save of the project left under Percorso_Salvato: the only one its read
+    // back takes.
+    FileIdentity savedFile;
 };
 
 // What the window shows after a compile that ran.
@@ -52,23 +55,26 @@ public:
     virtual void showCompileResult(const CompileReport& report) = 0;
 };
 
-// The name the Save dialog proposes for the project `nomeProgetto`: the opened file's own name,
-// as it is written, when it ends in ".awl" in any case (so that the save goes back to that very
-// file where names tell case apart); "NoName.AWL" for a new project; otherwise the name before its
-// first "." with ".AWL".
+// The name the Save dialog proposes for the project `nomeProgetto`: the opened file's own name, as
+// the file system holds it, when it ends in ".awl" in any case (so that the save goes back to that
+// very file where names tell case apart); "NoName.AWL" for a new project; otherwise the name before
+// its first "." with ".AWL".
 std::string proposedSaveName(std::string_view nomeProgetto);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
-// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, Nome_Progetto, Testo_Main
-// and Salvataggio_Annullato (True after a cancel or a failed write, which is reported). Returns true only
-// when the file was written; `lastFileLine` gets Ultima_Riga_File.
+// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, savedFile, Nome_Progetto
+// (the file's name as the file system holds it), Testo_Main and Salvataggio_Annullato (True after a
+// cancel or a failed write, which is reported). Returns true only when the file was written;
+// `lastFileLine` gets Ultima_Riga_File.
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
                      int* lastFileLine = nullptr);
 
 // Saves the project and reads it back; false (after its message, if any) when the save did not
-// happen or the reading failed, in which case the compile must stop. A failed reading leaves
-// the texts, the tables, Programma and Modificato as they were (Path_Progetto names the file
+// happen or the reading failed, in which case the compile must stop. The reading takes only the
+// file the save left under the name (state.savedFile): one that someone renamed over it since is a
+// failed reading ("Un altro utente ha modificato il file durante il salvataggio."). A failed reading
+// leaves the texts, the tables, Programma and Modificato as they were (Path_Progetto names the file
 // just saved) and says which file line failed and why.
 bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
 

@@ -12,13 +12,14 @@ enum class MessageIcon { None, Critical, Exclamation, Information, Question };
 
 // One file dialog as the editor's commands describe it.
 struct FileDialogRequest {
-    std::string fileName; // proposed file name (save dialogs), may be empty
+    std::string fileName; // proposed file name (save dialogs), file-system bytes; may be empty
     std::string folder;   // folder a save dialog opens in, file-system bytes; empty: the last one used
     std::string filter;   // classic "description|pattern" form, e.g. "File AWL (*.AWL)|*.AWL"
     int flags = 0;        // classic flag value: 10246 save with overwrite prompt, 6148 open
 };
 
-// All texts passed here are Windows-1252 bytes, as the core keeps them.
+// All texts passed here are Windows-1252 bytes, as the core keeps them; names of files and folders
+// are the file system's own bytes.
 class EditorDialogs {
 public:
     virtual ~EditorDialogs() = default;

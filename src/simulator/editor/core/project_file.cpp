@@ -254,10 +254,11 @@ std::string readStatusText(const CodeAWL& code) {
     return "List:" + awl_texts::basicStr(code.N_Righe) + "  SBR:" + awl_texts::basicStr(code.N_SBR);
 }
 
-ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
+ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs,
+                            const FileIdentity* mustBe) {
     std::string bytes;
     ReadOutcome outcome;
-    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error)) {
+    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error, mustBe)) {
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);
@@ -334,8 +335,9 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error) {
-    return writeFileAtomic(path, joinFileLines(lines), error);
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error,
+               FileIdentity* saved) {
+    return writeFileAtomic(path, joinFileLines(lines), error, saved);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

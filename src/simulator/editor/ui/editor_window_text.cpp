@@ -3,9 +3,6 @@
 
 #include "common/ui/text_qt.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace brenvik {
 
 std::string toCoreText(const QString& text) {
@@ -20,10 +17,6 @@ QString toWindowText(const std::string& bytes) {
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
-}
-
-std::string displayName(const std::string& path) {
-    return toBytes(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
 }
 
 } // namespace brenvik

@@ -11,7 +11,5 @@ namespace brenvik {
 std::string toCoreText(const QString& text);
 // Single-byte text with CR LF (or CR, or LF) line ends as a window shows it.
 QString toWindowText(const std::string& bytes);
-// The file name of a path from the dialogs (file system bytes), as the windows show it.
-std::string displayName(const std::string& path);
 
 } // namespace brenvik

@@ -50,7 +50,7 @@ bool FrmMain::readProject() {
 }
 
 void FrmMain::showProjectName() {
-    panels_[0]->setText(QStringLiteral("File: ") + fromBytes(code_.Nome_Progetto));
+    panels_[0]->setText(QStringLiteral("File: ") + fromFileName(code_.Nome_Progetto));
 }
 
 void FrmMain::showProjectRead(const ReadOutcome& outcome) {
@@ -76,7 +76,6 @@ void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
 bool FrmMain::saveProject() {
     int lastLine = 0;
     if (!saveProjectFile(code_, state_, dialogs_, mainText(), &lastLine)) return false;
-    code_.Nome_Progetto = displayName(state_.Percorso_Salvato);
     showProjectName();
     etNR_[2]->setText(QString::number(lastLine));
     // A later "&Modifica Progetto" reopens the file just written, not an older one.
@@ -113,7 +112,7 @@ void FrmMain::fileOpen() {
     if (!path) return;
     setCursor(Qt::WaitCursor);
     code_.Path_Progetto = *path;
-    code_.Nome_Progetto = displayName(*path);
+    code_.Nome_Progetto = fileNameOf(*path);
     showProjectName();
     const bool ok = readProject();
     unsetCursor();
@@ -172,7 +171,7 @@ void FrmMain::importTxt() {
         return;
     }
     code_.Path_Progetto = *path;
-    code_.Nome_Progetto = displayName(*path);
+    code_.Nome_Progetto = fileNameOf(*path);
     showProjectName();
     const std::string text = toCoreText(toWindowText(bytes));
     const int tab = sstb2_->currentIndex();

@@ -102,7 +102,7 @@ std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogReque
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
     const QString path = askSaveFileName(
-        parent_, QDir(folder).filePath(fromBytes(request.fileName)), qtFileFilter(request.filter),
+        parent_, QDir(folder).filePath(fromFileName(request.fileName)), qtFileFilter(request.filter),
         [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); });
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();

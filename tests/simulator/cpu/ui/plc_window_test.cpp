@@ -40,8 +40,9 @@ struct Bench {
     PlcCpu cpu{code, clock};
     PlcWindow win{code, cpu, clock};
 
-    void load(const char* lines) {
-        code.Nome_Progetto = "PROVA.AWL"; // the name the program is compiled under goes with it
+    // `name`: the project's file name as the file system holds it, which goes with the program.
+    void load(const char* lines, const char* name = "PROVA.AWL") {
+        code.Nome_Progetto = name;
         ASSERT_TRUE(compileAwlText(code, PlcSimulation::project(lines)).ok);
         code.Programma_Caricato = 1;
         win.Form_Activate();
@@ -140,10 +141,10 @@ TEST(PlcWindow, StatusBarShowsItsFourPanelsWholeWithTheirTextsClearOfTheirFrames
 
 TEST(PlcWindow, RunsAProgramAgainstTheSwitchesAndLedRows) {
     Bench b;
-    b.load("LD I0.0\n= Q0.0\nLDN I0.0\n= Q1.7\nMEND");
+    b.load("LD I0.0\n= Q0.0\nLDN I0.0\n= Q1.7\nMEND", "\xC8\x98tefan.AWL");
     EXPECT_EQ(b.win.listing()->count(), b.code.N_Righe + 1);
     EXPECT_EQ(b.win.listing()->item(0)->text().toStdString(), b.code.Righe_Sorgente[0].Testo_Lista);
-    EXPECT_NE(b.child<QLabel>("File: PROVA.AWL"), nullptr);
+    EXPECT_NE(b.child<QLabel>(QStringLiteral("File: Ștefan.AWL")), nullptr);
     ASSERT_TRUE(b.action("&PLC")->isEnabled());
 
     b.action("&RUN")->trigger();

@@ -2,6 +2,7 @@
 #include "simulator/editor/core/compile_flow.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,13 @@ struct FakeHost : CompileHost {
     std::vector<CompileReport> shown;
     std::vector<ReadOutcome> readBackFailures;
     int saves = 0;
+    std::function<void()> afterSave; // what happens to the folder between the save and the reading
     FakeHost(CodeAWL& c, EditorState& s, FakeEditorDialogs& d) : code(c), state(s), dialogs(d) {}
     bool saveCommand() override {
         ++saves;
-        return saveProjectFile(code, state, dialogs, mainText);
+        const bool saved = saveProjectFile(code, state, dialogs, mainText);
+        if (saved && afterSave) afterSave();
+        return saved;
     }
     void showProjectRead(const ReadOutcome&) override { mainText = code.Testo_Main; }
     void showReadBackFailure(const ReadOutcome& outcome) override { readBackFailures.push_back(outcome); }
@@ -260,6 +264,40 @@ TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
     }
 }
 
+// A classmate renames a project of theirs over the student's file between the save and the reading:
+// the reading refuses it, the editor keeps the student's text and tables, and nothing is compiled
+// or loaded.
+TEST_F(CompileFlow, AFileRenamedOverTheNameAfterTheSaveIsNotReadBack) {
+    openSample();
+    ASSERT_TRUE(compileProject(code, state, dialogs, host).ran);
+    const std::vector<std::string> listedInCpu = code.InCpu.Listato;
+    const std::uint32_t loads = code.loadCount;
+    const fs::path classmates = dir / "compagno.AWL";
+    ASSERT_TRUE(writeFileAtomic(classmates.string(), "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.7\r\n"
+                                                     "= Q0.7\r\nNOT\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n"));
+    host.afterSave = [&] { fs::rename(classmates, dir / "prova.AWL"); };
+    const std::string procedure = code.Tab_SBR[1].Testo;
+    host.mainText = code.Testo_Main + "= Q1.7\r\n";
+    code.Testo_Main = host.mainText;
+    state.Modificato = true;
+    dialogs.messages.clear();
+
+    EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "Impossibile Caricare il progetto per errori nel formato!\r\nUn altro "
+                                   "utente ha modificato il file durante il salvataggio."}));
+    EXPECT_EQ(dialogs.messages[0].title, "Errore!");
+    EXPECT_EQ(code.Testo_Main, host.mainText + "\r\n");
+    EXPECT_EQ(code.Tab_SBR[1].Testo, procedure);
+    EXPECT_EQ(code.N_Righe, 6);
+    EXPECT_EQ(code.Righe_Sorgente[1].Operando1, "I0.0");
+    EXPECT_EQ(code.Programma_Caricato, 0);
+    EXPECT_EQ(code.loadCount, loads);
+    EXPECT_EQ(code.InCpu.Listato, listedInCpu);
+    EXPECT_EQ(host.readBackFailures.size(), 1u);
+    EXPECT_TRUE(state.Modificato);
+}
+
 TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
     const fs::path locked = dir / "prova.AWL";
     ASSERT_TRUE(writeFileAtomic(locked.string(), sample()));
@@ -272,6 +310,20 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
                   "non si possono scrivere."}));
     EXPECT_EQ(savedBytes(), sample());
     fs::permissions(locked, fs::perms::owner_all);
+}
+
+// A project opened in one folder and saved into another: the next Save opens where it was saved.
+TEST_F(CompileFlow, TheNextSaveOpensInTheFolderOfTheLastSave) {
+    openSample();
+    state.projectFile = code.Path_Progetto; // as the window's Open leaves it
+    fs::create_directory(dir / "altrove");
+    dialogs.savePath = (dir / "altrove" / "copia.AWL").string();
+    ASSERT_TRUE(saveProjectFile(code, state, dialogs, host.mainText));
+    ASSERT_TRUE(saveProjectFile(code, state, dialogs, host.mainText));
+    ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogs.saveRequests[0].folder, dir.string());
+    EXPECT_EQ(dialogs.saveRequests[1].folder, (dir / "altrove").string());
+    EXPECT_EQ(dialogs.saveRequests[1].fileName, "copia.AWL");
 }
 
 TEST_F(CompileFlow, AFailedSaveUnderANewNameKeepsTheNameAndPathOfTheLastFileWritten) {

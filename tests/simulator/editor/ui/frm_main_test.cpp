@@ -174,7 +174,7 @@ TEST_F(EditorWindow, SavesAndOpensInAFolderWithAnAccentedName) {
     dialogs.savePaths.push_back(file);
     editor->fileSave();
     EXPECT_EQ(bytesOf(file), bytesOf(dataFile("sample.AWL")));
-    EXPECT_EQ(code.Nome_Progetto, "perch\xE9.AWL"); // shown through the code page
+    EXPECT_EQ(code.Nome_Progetto, "perch\xC3\xA9.AWL"); // as the file system holds it
     EXPECT_EQ(editor->statusPanel(1)->text(), QStringLiteral("File: perché.AWL"));
     dialogs.openPaths.push_back(file);
     editor->fileOpen();
@@ -196,6 +196,22 @@ TEST_F(EditorWindow, ReadErrorEmptiesTheEditorAndDisablesItsCommands) {
     EXPECT_EQ(editor->statusPanel(2)->text(), "List: 0   SBR: 0");
     EXPECT_TRUE(editor->txtList()->toPlainText().isEmpty());
     EXPECT_FALSE(editor->action("mnuPlcCarica")->isEnabled());
+}
+
+// A project that does not read is no project: the Save dialog then opens as for a new project, not
+// in the folder of the project read before it.
+TEST_F(EditorWindow, AFailedReadLeavesNoProjectFolderToTheSaveDialog) {
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+    ASSERT_TRUE(
+        writeFileAtomic(path("bad.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    dialogs.openPaths.push_back(path("bad.AWL"));
+    editor->fileOpen();
+    ASSERT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    type(editor->txtList(), {"LD I0.0"});
+    editor->fileSave(); // the dialog is cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[2].folder, "");
 }
 
 // "Read Error" speaks of the project that failed; a project read or begun afterwards starts
@@ -266,6 +282,61 @@ TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
             return {};
         });
         EXPECT_EQ(run.report(), "") << message;
+    }
+}
+
+// A file at its reader's bound, in the shape that costs the window most (an empty line for every
+// byte, ended by LF and by CR), opens in its window at once, in a child held to a time and a
+// memory limit; one byte more is refused with the reason below the command's own message. The
+// child paints nothing: the painter's worker threads stayed behind in the parent.
+TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
+    openAs(Editor_Nuovo);
+    const auto emptyLines = [](std::size_t bytes) {
+        return std::string(bytes / 2, '\n') + std::string(bytes - bytes / 2, '\r');
+    };
+    const std::string head = "ORGANIZATION_BLOCK MAIN:OB1\r\n", tail = "END_ORGANIZATION_BLOCK\r\n";
+    struct Case {
+        const char* command;
+        std::function<std::string(std::size_t)> file; // a file of that many bytes
+        std::size_t bound;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"import", emptyLines, kMaxTxtFileBytes, "Impossibile leggere il file!"},
+        {"open",
+         [&](std::size_t bytes) { return head + emptyLines(bytes - head.size() - tail.size()) + tail; },
+         kMaxProjectFileBytes, "Impossibile Caricare il progetto per errori nel formato!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string command = c.command;
+        for (const std::size_t size : {c.bound, c.bound + 1}) {
+            ASSERT_TRUE(writeFileAtomic(path("limite.TXT"), c.file(size)));
+            test_children::ChildRun run([&]() -> std::string {
+                test_children::limitThisChild(10, std::size_t(256) << 20);
+                dialogs.openPaths.push_back(path("limite.TXT"));
+                if (command == "import")
+                    editor->importTxt();
+                else
+                    editor->fileOpen();
+                const std::vector<std::string> shown = dialogs.messageTexts();
+                if (size > c.bound) {
+                    if (shown !=
+                        std::vector<std::string>{c.message + "\r\nIl file supera la dimensione consentita."})
+                        return "one byte more: " + (shown.empty() ? std::string("no message") : shown.back());
+                    return {};
+                }
+                if (!shown.empty()) return "at the bound: " + shown.back();
+                // Every byte of the file ended a line, the last one before END_ORGANIZATION_BLOCK
+                // aside, which belongs to no text.
+                const int lines = editor->txtList()->blockCount() - 1;
+                const std::size_t expected =
+                    command == "import" ? size : size - head.size() - tail.size() - 1;
+                if (std::size_t(lines) != expected) return "lines shown: " + std::to_string(lines);
+                return {};
+            });
+            EXPECT_EQ(run.report(), "") << size;
+        }
     }
 }
 
@@ -592,15 +663,17 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
     EXPECT_FALSE(debug->cmbTim()->isEnabled());
 }
 
-// Where names tell case apart, "x.awl" and "x.AWL" are two files: the student opens a project of any
-// spelling in the real dialogs, adds a line, saves on the proposed name, and finds the edit in that
-// very file, with no second file beside it.
+// Where names tell case apart, "x.awl" and "x.AWL" are two files, and a name may hold letters that no
+// single-byte code page has: the student opens a project of any spelling in the real dialogs, adds a
+// line, saves on the proposed name, and finds the edit in that very file, with no second file beside
+// it; the TXT export proposes the same name.
 TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
-    for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl"}) {
+    for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl", "\xC8\x98tefan.awl"}) {
         SCOPED_TRACE(name);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(writeFileAtomic(file.toStdString(), bytesOf(dataFile("sample.AWL"))));
+        const QString fileName = QString::fromUtf8(name);
+        const QString file = dir.filePath(fileName);
+        ASSERT_TRUE(writeFileAtomic(QFile::encodeName(file).toStdString(), bytesOf(dataFile("sample.AWL"))));
         CodeAWL code;
         QtWindowDialogs dialogs;
         FrmMain editor(code, dialogs, EditorHooks{});
@@ -620,17 +693,19 @@ TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
         student.start(5);
         code.Modo_Editor = Editor_Apri;
         editor.open();
-        ASSERT_EQ(code.Path_Progetto, file.toStdString());
+        ASSERT_EQ(code.Path_Progetto, QFile::encodeName(file).toStdString());
 
         editor.txtList()->moveCursor(QTextCursor::End);
         editor.txtList()->insertPlainText(QStringLiteral("= Q1.7\n"));
         chosen.clear();
         editor.fileSave();
-        student.stop();
 
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), name);
-        EXPECT_NE(bytesOf(file.toStdString()).find("= Q1.7"), std::string::npos);
-        EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + QString::fromLatin1(name));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' '), fileName);
+        EXPECT_NE(bytesOf(QFile::encodeName(file).toStdString()).find("= Q1.7"), std::string::npos);
+        EXPECT_EQ(editor.statusPanel(1)->text(), QStringLiteral("File: ") + fileName);
+        editor.exportWindowTxt();
+        student.stop();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(fileName.section('.', 0, 0) + QStringLiteral(".TXT"))));
     }
 }
 
