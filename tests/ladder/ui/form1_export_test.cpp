@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -196,12 +195,12 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
 }
 
 // What a converter that reports a conversion left under the instruction list's name in its folder
-// is listed and written beside the ladder file within about a second when it is a file within the
-// bound, also in the shapes that cost the listing window most (line ends only, one line, many short
-// lines). Anything else (no file to read, one byte more, nothing) ends the export at once with
-// "Errori nel file AWL" and the reason, the listing keeps its heading, and the instruction list
-// beside the ladder file stays as it was. Each export runs in a child held to a time and a memory
-// limit, which a read-back waiting for a writer or swelling without end would not survive.
+// is listed and written beside the ladder file when it is a file within the bound, also in the
+// shapes that cost the listing window most (line ends only, one line, many short lines; their time
+// is measured in bench/window_text_bench). Anything else (no file to read, one byte more, nothing) ends the
+// export at once with "Errori nel file AWL" and the reason, the listing keeps its heading, and the
+// instruction list beside the ladder file stays as it was. Each export runs in a child held to a time and a
+// memory limit, which a read-back waiting for a writer or swelling without end would not survive.
 TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
     QTemporaryDir dir;
     drawRung();
@@ -251,15 +250,6 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
                                     .arg(c.left));
         test_children::ChildRun run([&]() -> std::string {
             test_children::limitThisChild(20, std::size_t(512) << 20);
-            // From the converter's end to the listing shown.
-            qint64 took = -1;
-            const auto shown = form.converter().onDone;
-            form.converter().onDone = [&](const ConverterOutcome& o) {
-                QElapsedTimer clock;
-                clock.start();
-                shown(o);
-                took = clock.elapsed();
-            };
             form.setConverterProgram(converter);
             form.genera_awl_Click();
             if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 10000)) return "no end";
@@ -273,7 +263,6 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
                 return "another listing of " + std::to_string(listing.size()) + " characters";
             if (!form.action("genera_awl")->isEnabled() || QApplication::overrideCursor())
                 return "the window is still busy";
-            if (took > 2000) return "listed in " + std::to_string(took) + " ms";
             return {};
         });
         EXPECT_EQ(run.report(), "");
