@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "common/core/text_file.h"
+#include "common/ui/text_qt.h"
 #include "ladder/core/ladder_file.h"
 
 namespace brenvik::ladder {
@@ -100,7 +101,7 @@ bool ConverterRun::start(const QString& program, const std::string& ladderName,
         return true;
     }
     process_.setProgram(program);
-    process_.setArguments({QFile::decodeName(QByteArray::fromStdString(copy_))});
+    process_.setArguments({fromFileName(copy_)});
     process_.setWorkingDirectory(workDir_->path());
     // Its error output is kept: it says why a run left no result.
     process_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -251,11 +251,11 @@ void Form1::messaggio(const std::string& testo) { dialogs_.message(fromBytes(tes
 
 void Form1::imposta_titolo(const std::string& titolo) {
     // The caption holds a file path: its bytes are the file system's.
-    setWindowTitle(pathText(titolo));
+    setWindowTitle(fromFileName(titolo));
 }
 
 std::optional<std::string> Form1::dialogo_salva(const std::string& nome_proposto) {
-    const auto path = dialogs_.chooseSavePath(pathText(nome_proposto));
+    const auto path = dialogs_.chooseSavePath(fromFileName(nome_proposto));
     if (!path) return std::nullopt;
     return pathBytes(*path);
 }

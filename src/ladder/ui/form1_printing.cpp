@@ -2,6 +2,7 @@
 // so the diagram on screen is never cut; the file name on the first page (diagram_print.h).
 #include "ladder/ui/form1.h"
 
+#include "common/ui/text_qt.h"
 #include "ladder/core/export_listing.h"
 #include "ladder/ui/diagram_print.h"
 #include "ladder/ui/form1_support.h"
@@ -24,7 +25,7 @@ void Form1::stampa_schema(QPrinter& printer) {
     const auto pages = diagramPages(m_.n_righe(), CONTROLLI::righe_pagina);
     if (pages.empty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    printDiagram(printer, pathText(m_.nome_file), int(pages.size()), [this, &pages](int k) {
+    printDiagram(printer, fromFileName(m_.nome_file), int(pages.size()), [this, &pages](int k) {
         const int first = pages[size_t(k)].first;
         const int rows = pages[size_t(k)].second - first + 1;
         return std::make_pair(gridOf(m_, first, rows), rows);

@@ -34,6 +34,5 @@ GridSource gridOf(const CONTROLLI& m, int first, int rows) {
 }
 
 std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString pathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 } // namespace brenvik::ladder

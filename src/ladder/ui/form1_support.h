@@ -17,8 +17,7 @@ inline constexpr const char* kDomandaSalva = "Salvare le ultime modifiche?";
 // page (renumbered from 1).
 GridSource gridOf(const CONTROLLI& m, int first = 1, int rows = -1);
 
-// A path as the file system's bytes, and such bytes as a path.
+// A path as the file system's bytes (fromFileName, text_qt.h, reads them back).
 std::string pathBytes(const QString& path);
-QString pathText(const std::string& bytes);
 
 } // namespace brenvik::ladder

@@ -98,7 +98,7 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
-    QString folder = QFile::decodeName(QByteArray::fromStdString(request.folder));
+    QString folder = fromFileName(request.folder);
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
     const QString path = askSaveFileName(
