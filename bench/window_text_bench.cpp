@@ -87,13 +87,3 @@ BENCHMARK(BM_ImportTxtAtItsBound)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 
 } // namespace
 } // namespace brenvik
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,6 @@
 // The windowed runner: the PLC window offscreen, its LED rows on the CPU, Short10 run by the
 // window's scan runner through the event loop while a panel switch flips between two slices.
-// Items = program lines as Short10 counts them. Also the benchmark program's main (Qt first).
+// Items = program lines as Short10 counts them.
 #include "bench_programs.h"
 #include "common/ui/qt_timer_service.h"
 #include "simulator/cpu/core/plc_cpu.h"
@@ -53,13 +53,3 @@ BENCHMARK(BM_Windowed);
 
 } // namespace
 } // namespace brenvik
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
