@@ -1,5 +1,7 @@
 // The three programs started as a shell under a file-size limit of 0 would start them, their error
 // output going to a file: a line written there fails instead of ending the program.
+#include "common/child_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -76,18 +78,10 @@ TEST(ProgramStart, TravessaEndsWithItsOwnCodeUnderAFileSizeLimitOfZero) {
 
 namespace {
 
-// Whether the process `pid` is still running (its end is left to waitpid).
-bool running(pid_t pid) {
-    siginfo_t info{};
-    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-}
-
 // Whether the main thread of the process `pid` waits in poll, as Qt's event loop does once the
 // program has started.
 bool waitingForEvents(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-    long nr = -1;
-    if (!(in >> nr)) return false;
+    const long nr = brenvik::test_children::systemCallOf(pid);
 #ifdef SYS_poll
     if (nr == SYS_poll) return true;
 #endif
@@ -106,7 +100,8 @@ TEST(ProgramStart, WindowedProgramsReachTheirEventLoopUnderAFileSizeLimitOfZero)
         ASSERT_GT(pid, 0);
         // The bound only keeps a system that hides what a process waits for from hanging the suite.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (running(pid) && !waitingForEvents(pid) && std::chrono::steady_clock::now() < giveUp)
+        while (brenvik::test_children::running(pid) && !waitingForEvents(pid) &&
+               std::chrono::steady_clock::now() < giveUp)
             ::sched_yield();
         ::kill(pid, SIGTERM);
         EXPECT_EQ(ending(pid), -SIGTERM) << "-" << SIGXFSZ << " is SIGXFSZ";

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -87,6 +88,20 @@ inline void limitThisChild(unsigned seconds, std::size_t extraBytes = std::size_
     const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + extraBytes;
     const rlimit space{limit, limit};
     static_cast<void>(::setrlimit(RLIMIT_AS, &space));
+}
+
+// Whether the process `pid` is still running (its end is left to waitpid).
+inline bool running(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The system call the main thread of the process `pid` is in, as /proc tells (its number, as in
+// sys/syscall.h); -1 when it runs or cannot be told.
+inline long systemCallOf(pid_t pid) {
+    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+    long nr = -1;
+    return call >> nr ? nr : -1;
 }
 
 } // namespace brenvik::test_children

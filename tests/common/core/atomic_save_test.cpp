@@ -305,12 +305,6 @@ bool holdsOpenForWriting(pid_t pid, const struct stat& file) {
     return false;
 }
 
-// Whether the forked child `pid` is still running (its end is left to waitpid).
-bool running(pid_t pid) {
-    siginfo_t info{};
-    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-}
-
 // Starts `save` in a forked child as `user` (the second user unless told; see by) while this
 // process holds the lock `held` of the file `path`; gives its pid once it holds that file open for
 // writing, waiting for the lock (or once it ended). The child is ended after 30 seconds, should it
@@ -325,7 +319,7 @@ pid_t startWaitingSaver(int held, const std::string& path, const std::function<i
         ::alarm(30);
         ::_exit(by(user, save)());
     }
-    while (saver > 0 && running(saver) && !holdsOpenForWriting(saver, file))
+    while (saver > 0 && test_children::running(saver) && !holdsOpenForWriting(saver, file))
         ::sched_yield();
     return saver;
 }
@@ -437,9 +431,7 @@ pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::strin
 
 // Whether the process `pid` is in a pause (nanosleep), as /proc tells.
 bool pausing(pid_t pid) {
-    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-    long nr = -1;
-    if (!(call >> nr)) return false;
+    const long nr = test_children::systemCallOf(pid);
 #ifdef SYS_nanosleep
     if (nr == SYS_nanosleep) return true;
 #endif
@@ -1448,7 +1440,7 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
             return said;
         });
         if (c.letGo) {
-            while (running(reader.pid()) && !pausing(reader.pid()))
+            while (test_children::running(reader.pid()) && !pausing(reader.pid()))
                 ::sched_yield();
             letGo();
         }
