@@ -12,7 +12,9 @@ namespace {
 // Writes the run's instruction list to `awlPath`; empty when written, else the converter's report
 // of an instruction list it cannot write, with the reason of the read or of the save.
 std::string writeBeside(const std::string& awlPath, const ConverterOutcome& run) {
-    if (run.awlError != 0) return awlNotWrittenReport(awlPath, cp1252ToUtf8(readFailureReason(run.awlError)));
+    if (run.awlError != 0)
+        return awlNotWrittenReport(awlPath,
+                                   cp1252ToUtf8(readFailureReason(run.awlError, kMaxAwlListingBytes)));
     int error = 0;
     if (writeFileAtomic(awlPath, run.awl, &error)) return {};
     return awlNotWrittenReport(awlPath, cp1252ToUtf8(saveFailureReason(error)));
@@ -33,7 +35,8 @@ ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome&
         return {true, errorListing(nomeFile, run.result, says), {}};
     }
     if (run.awlError != 0)
-        return {true, awlListingHeading(nomeFile), readFailureMessage(kErroriFileAwl, run.awlError)};
+        return {true, awlListingHeading(nomeFile),
+                readFailureMessage(kErroriFileAwl, run.awlError, kMaxAwlListingBytes)};
     if (const std::string report = writeBeside(awlPath, run); !report.empty())
         return {true, errorListing(nomeFile, "n", report), {}};
     return {true, awlListingHeading(nomeFile) + cp1252ToUtf8(run.awl), {}};

@@ -65,7 +65,7 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
         {"converted, but the instruction list is too long",
          kop,
          exited(0, "0", "", EFBIG),
-         {true, heading, "Errori nel file AWL\r\nIl file supera la dimensione consentita."},
+         {true, heading, "Errori nel file AWL\r\nIl file supera la dimensione consentita (128 KiB)."},
          "earlier"},
         {"converted, but the folder beside is gone",
          gone,
