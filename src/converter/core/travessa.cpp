@@ -59,7 +59,7 @@ void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error)
 bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
     int error = 0;
     if (writeFileWithin(awlPath, text, ladder::kMaxAwlListingBytes, &error)) return true;
-    err << ladder::awlNotWrittenReport(awlPath,
+    err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
                                        cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
     return false;
 }

@@ -296,8 +296,8 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
         const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(slurp(shared / "conver.err"), c.token);
-        EXPECT_EQ(run.err,
-                  ladder::awlNotWrittenReport(awl.string(), cp1252ToUtf8(saveFailureReason(c.error))));
+        EXPECT_EQ(run.err, ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                       cp1252ToUtf8(saveFailureReason(c.error))));
         if (!fs::is_directory(awl)) {
             EXPECT_EQ(slurp(awl), "earlier list");
         }
@@ -402,8 +402,9 @@ TEST_F(Travessa, WritesNoInstructionListLongerThanItsReadersTake) {
             EXPECT_EQ(err.str(), "");
             EXPECT_EQ(slurp(awl), convertLadder(c.bytes).awlText);
         } else {
-            EXPECT_EQ(err.str(), ladder::awlNotWrittenReport(
-                                     awl.string(), "Il file supera la dimensione consentita (128 KiB)."));
+            EXPECT_EQ(err.str(),
+                      ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                  "Il file supera la dimensione consentita (128 KiB)."));
             EXPECT_FALSE(fs::exists(awl));
         }
     }

@@ -166,7 +166,7 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
         // after it, broken at a blank.
         const QStringList expected = {"- ERRORI NEL FILE  " + folder + "/prova.KOP -",
                                       "al Network n",
-                                      "travessa: impossibile scrivere il file AWL prova.awl",
+                                      "scalerno: impossibile scrivere il file AWL prova.awl",
                                       "nella cartella",
                                       folder,
                                       "Permesso negato: il file o la sua cartella non si possono",
