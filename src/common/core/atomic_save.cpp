@@ -3,6 +3,7 @@
 // and the write in place for a file that may be written but not replaced.
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/core/text_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -555,7 +556,23 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error
     return failure == 0;
 }
 
-std::string saveFailureReason(int error) {
+bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error,
+                     FileIdentity* saved) {
+    if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error, saved);
+    if (error != nullptr) *error = EFBIG;
+    return false;
+}
+
+std::string saveFailureReason(int error, std::size_t maxBytes) {
+    if (error == EFBIG) {
+        // Longer than its readers take or than this process may write (ulimit -f): the smaller
+        // bound is the one that refused it.
+        std::uint64_t bound = maxBytes;
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            bound = std::min<std::uint64_t>(bound, limit.rlim_cur);
+        if (bound != kNoSizeBound) return tooLongReason(bound);
+    }
     switch (error) {
     case 0:
         return {};
@@ -598,9 +615,9 @@ std::string saveFailureReason(int error) {
 
 void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-std::string saveFailureMessage(std::string_view message, int error) {
+std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes) {
     std::string text(message);
-    if (error != 0) text += "\r\n" + saveFailureReason(error);
+    if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
     return text;
 }
 

@@ -39,6 +39,7 @@
 // too, or the old text with zeros up to the new text's length.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,12 +60,23 @@ struct FileIdentity {
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr,
                      FileIdentity* saved = nullptr);
 
+// No bound of a program's own on the length of a file it saves.
+inline constexpr std::size_t kNoSizeBound = SIZE_MAX;
+
+// writeFileAtomic for a kind of file that its readers take only up to `maxBytes`: a longer text
+// fails with EFBIG before anything is written, so that no program writes what it, or the program
+// that reads it next, would refuse.
+bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                     int* error = nullptr, FileIdentity* saved = nullptr);
+
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
-// message: the reason for an `error` of writeFileAtomic; empty for 0.
-std::string saveFailureReason(int error);
+// message: the reason for an `error` of writeFileAtomic or writeFileWithin; empty for 0. A text too
+// long (EFBIG) is told with the bound that refused it (tooLongReason): the smaller of the writer's
+// `maxBytes` and the process's file-size limit.
+std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
 // A program's own save-failure `message` with the reason for `error` on the line below it.
-std::string saveFailureMessage(std::string_view message, int error);
+std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound);
 
 // Makes a write past the process's file-size limit fail with EFBIG, a failed save like any other,
 // instead of ending the program with SIGXFSZ. Each program calls it first.

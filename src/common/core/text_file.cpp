@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -89,7 +90,7 @@ bool readFileBytes(const std::string& path, std::string& out, std::size_t maxByt
     return why == 0;
 }
 
-std::string readFailureReason(int error) {
+std::string readFailureReason(int error, std::size_t maxBytes) {
     switch (error) {
     case ENOENT:
         return "Il file non esiste.";
@@ -100,15 +101,38 @@ std::string readFailureReason(int error) {
         return "Errore di lettura dal disco.";
     case ENOMEM:
         return "Memoria insufficiente per leggere il file.";
+    case EFBIG:
+        return tooLongReason(maxBytes);
     default: // a folder, not a regular file, too long: the same words as for a save
         return saveFailureReason(error);
     }
 }
 
-std::string readFailureMessage(std::string_view message, int error) {
+std::string readFailureMessage(std::string_view message, int error, std::size_t maxBytes) {
     std::string text(message);
-    if (error != 0) text += "\r\n" + readFailureReason(error);
+    if (error != 0) text += "\r\n" + readFailureReason(error, maxBytes);
     return text;
+}
+
+std::string fileSizeText(std::uint64_t bytes) {
+    static constexpr const char* kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    if (bytes < 1024) return std::to_string(bytes) + " byte";
+    int power = 0;
+    while (power < 5 && bytes >> (10 * (power + 1)) >= 1024)
+        ++power;
+    const int shift = 10 * (power + 1);
+    const std::uint64_t whole = bytes >> shift;
+    if (whole << shift == bytes) return std::to_string(whole) + " " + kUnits[power];
+    // Rounded to hundredths as the dialogs round, without the C library's locale.
+    const double fraction = double(bytes - (whole << shift)) / double(std::uint64_t(1) << shift);
+    const auto hundredths = std::uint64_t(std::llround(fraction * 100));
+    const std::uint64_t units = whole + hundredths / 100;
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(units) + "," + cents + " " + kUnits[power];
+}
+
+std::string tooLongReason(std::uint64_t maxBytes) {
+    return "Il file supera la dimensione consentita (" + fileSizeText(maxBytes) + ").";
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "common/core/atomic_save.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,20 @@ bool readFileBytes(const std::string& path, std::string& out, std::size_t maxByt
                    const FileIdentity* mustBe = nullptr);
 
 // Why a read failed, in Italian (Windows-1252), for the line under a program's own failure
-// message: the reason for an `error` of readFileBytes; empty for 0.
-std::string readFailureReason(int error);
+// message: the reason for an `error` of readFileBytes with the bound `maxBytes` it was given (a file
+// too long says it, tooLongReason); empty for 0.
+std::string readFailureReason(int error, std::size_t maxBytes);
 
 // A program's own read-failure `message` with the reason for `error` on the line below it.
-std::string readFailureMessage(std::string_view message, int error);
+std::string readFailureMessage(std::string_view message, int error, std::size_t maxBytes);
+
+// A size in the file dialogs' units: bytes below 1 KiB ("220 byte"), else KiB, MiB or GiB with two
+// decimals after a comma ("1,46 KiB"), none for a whole number of them ("128 KiB").
+std::string fileSizeText(std::uint64_t bytes);
+
+// The reason for a file longer than its bound `maxBytes`, read or saved:
+// "Il file supera la dimensione consentita (128 KiB).".
+std::string tooLongReason(std::uint64_t maxBytes);
 
 // Splits text into lines ending at CR LF, a lone CR or a lone LF. A final line without an
 // end is kept; an end at the very end of the text adds no empty line.

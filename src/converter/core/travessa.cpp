@@ -10,6 +10,7 @@
 #include "common/core/text_file.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/converter_report.h"
+#include "ladder/core/export_listing.h"
 
 namespace brenvik::converter {
 
@@ -49,15 +50,17 @@ void tellResultNotWritten(std::ostream& err, const std::string& resultPath, int 
 // Two lines, the reason last: the ladder editor shows that one under the token of its listing.
 void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error) {
     err << "travessa: impossibile leggere il file KOP " << kopPath << "\n"
-        << cp1252ToUtf8(readFailureReason(error)) << "\n";
+        << cp1252ToUtf8(readFailureReason(error, ladder::kMaxLadderFileBytes)) << "\n";
 }
 
-// Writes the instruction list; a failure is told on `err`, as the token cannot tell it, in the
-// report the ladder editor shows in its listing.
+// Writes the instruction list, never longer than the ladder editor's listing and the simulator's
+// Apri take (kMaxAwlListingBytes, kMaxProjectFileBytes); a failure is told on `err`, as the token
+// cannot tell it, in the report the ladder editor shows in its listing.
 bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
     int error = 0;
-    if (writeFileAtomic(awlPath, text, &error)) return true;
-    err << ladder::awlNotWrittenReport(awlPath, cp1252ToUtf8(saveFailureReason(error)));
+    if (writeFileWithin(awlPath, text, ladder::kMaxAwlListingBytes, &error)) return true;
+    err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
+                                       cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
     return false;
 }
 

@@ -24,8 +24,9 @@ using ladder::awlPathFor;
 // A result file left by an earlier run is removed before anything else. The ladder file is read by
 // readFileBytes, so a pipe, a device or a file too long gives "n" at once; a ladder file that
 // cannot be read is told on `err` in two lines, "travessa: impossibile leggere il file KOP " and
-// its path, then the reason. An instruction-list file that cannot be written is told on `err` in
-// the report of converter_report.h, a result file that cannot be written in one line ending with
+// its path, then the reason. An instruction-list file that cannot be written, or that would be
+// longer than its readers take (kMaxAwlListingBytes), is told on `err` in the report of
+// converter_report.h, a result file that cannot be written in one line ending with
 // the reason;
 // the token and exit code stay those above, except that a result file that cannot be written
 // gives the exit code 1 whatever the conversion gave.

@@ -162,7 +162,8 @@ public:
     // Writes the grid to nome_file whole or not at all (asking for a name first when the
     // diagram has none) and keeps the bytes written in testo_salvato. A failed write is reported
     // and leaves modificato set and the name and the saved bytes as they were: a name is taken
-    // only with the file written under it.
+    // only with the file written under it. A grid whose file would be longer than
+    // kMaxLadderFileBytes is not written at all.
     bool salva_file();
     // Asks for a name and saves under it; true when the user confirmed a name.
     bool salva_con_nome();

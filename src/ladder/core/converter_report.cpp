@@ -11,7 +11,7 @@ namespace brenvik::ladder {
 namespace {
 
 constexpr std::string_view kProgram = "travessa: "; // opens every line travessa writes of its own
-constexpr std::string_view kOpening = "travessa: impossibile scrivere il file AWL";
+constexpr std::string_view kOpening = ": impossibile scrivere il file AWL";
 constexpr std::string_view kFolder = "nella cartella";
 constexpr std::string_view kCurrentFolder = "corrente";
 
@@ -42,22 +42,35 @@ std::string layOut(const std::vector<std::string_view>& units) {
 }
 
 bool opensReport(std::string_view line) {
-    return line.starts_with(kOpening) && (line.size() == kOpening.size() || line[kOpening.size()] == ' ');
+    for (const std::string_view writer : {kConverterWriter, kEditorWriter}) {
+        const std::size_t length = writer.size() + kOpening.size();
+        if (line.starts_with(writer) && line.substr(writer.size()).starts_with(kOpening) &&
+            (line.size() == length || line[length] == ' '))
+            return true;
+    }
+    return false;
 }
 
-} // namespace
-
-std::string awlNotWrittenReport(const std::string& awlPath, const std::string& reason) {
+// The lines of a report that name the writer, the file and its folder, each ended by "\n".
+std::string reportHead(std::string_view writer, const std::string& awlPath) {
     const std::size_t slash = awlPath.find_last_of('/');
     const std::string_view path(awlPath);
     const std::string_view name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::string_view folder = slash == std::string::npos ? kCurrentFolder
                                     : slash == 0               ? path.substr(0, 1)
                                                                : path.substr(0, slash);
-    std::vector<std::string_view> nameLine = words(kOpening), folderLine = words(kFolder);
+    const std::string opening = std::string(writer) + std::string(kOpening);
+    std::vector<std::string_view> nameLine = words(opening), folderLine = words(kFolder);
     nameLine.push_back(name);
     folderLine.push_back(folder);
-    return layOut(nameLine) + layOut(folderLine) + layOut(words(reason));
+    return layOut(nameLine) + layOut(folderLine);
+}
+
+} // namespace
+
+std::string awlNotWrittenReport(std::string_view writer, const std::string& awlPath,
+                                const std::string& reason) {
+    return reportHead(writer, awlPath) + layOut(words(reason));
 }
 
 std::string findAwlNotWrittenReport(std::string_view says) {
@@ -73,6 +86,18 @@ std::string findAwlNotWrittenReport(std::string_view says) {
         report += (i == first ? "" : "\r\n") + line;
     }
     return report;
+}
+
+std::string retoldAwlNotWrittenReport(std::string_view says, const std::string& awlPath,
+                                      const std::string& shownPath) {
+    const std::vector<std::string> lines = splitLines(findAwlNotWrittenReport(says));
+    const std::vector<std::string> head = splitLines(reportHead(kConverterWriter, awlPath));
+    if (lines.size() <= head.size() || !std::equal(head.begin(), head.end(), lines.begin())) return {};
+    // The reason was broken at blanks only: its lines joined by one give it back.
+    std::string reason;
+    for (std::size_t i = head.size(); i < lines.size(); ++i)
+        reason += (reason.empty() ? "" : " ") + lines[i];
+    return awlNotWrittenReport(kConverterWriter, shownPath, reason);
 }
 
 } // namespace brenvik::ladder

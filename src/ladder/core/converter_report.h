@@ -13,16 +13,28 @@ namespace brenvik::ladder {
 // measured in bytes, never fewer than the characters they show.
 inline constexpr std::size_t kListingColumns = 64;
 
-// The report for `awlPath` and `reason` (UTF-8), its lines each ended by "\n": "travessa:
-// impossibile scrivere il file AWL " and the file's name, then "nella cartella " and its folder
-// ("corrente" for a bare name), then the reason. Each is broken at blanks into lines of at most
-// kListingColumns characters; the name and the folder are never broken, and one longer than a
-// line stands on a line of its own.
-std::string awlNotWrittenReport(const std::string& awlPath, const std::string& reason);
+// The programs that write an instruction-list file, as a report names them: the converter, and the
+// ladder editor, which puts the converter's list beside the ladder file.
+inline constexpr std::string_view kConverterWriter = "travessa";
+inline constexpr std::string_view kEditorWriter = "scalerno";
 
-// The last such report in a converter's error output, its lines joined by CR LF: the line that
-// opens it and those after it up to a blank line or another line of travessa's. Empty when the
-// output holds none.
+// The report of `writer` for `awlPath` and `reason` (UTF-8), its lines each ended by "\n": the
+// writer, ": impossibile scrivere il file AWL " and the file's name, then "nella cartella " and its
+// folder ("corrente" for a bare name), then the reason. Each is broken at blanks into lines of at
+// most kListingColumns characters; the name and the folder are never broken, and one longer than a
+// line stands on a line of its own.
+std::string awlNotWrittenReport(std::string_view writer, const std::string& awlPath,
+                                const std::string& reason);
+
+// The last such report of either writer in a converter's error output, its lines joined by CR LF:
+// the line that opens it and those after it up to a blank line or another line of travessa's.
+// Empty when the output holds none.
 std::string findAwlNotWrittenReport(std::string_view says);
+
+// The converter's last report in `says`, when it is of `awlPath`, told of `shownPath` instead with
+// the same reason: what the converter could not write in a folder of the editor's own is told of
+// the file the student knows. Empty when `says` holds no report of `awlPath`.
+std::string retoldAwlNotWrittenReport(std::string_view says, const std::string& awlPath,
+                                      const std::string& shownPath);
 
 } // namespace brenvik::ladder

@@ -9,13 +9,14 @@ namespace brenvik::ladder {
 
 namespace {
 
-// Writes the run's instruction list to `awlPath`; empty when written, else the converter's report
-// of an instruction list it cannot write, with the reason of the read or of the save.
+// Writes the run's instruction list to `awlPath`; empty when written, else the editor's report of an
+// instruction list it cannot write, with the reason of the read or of the save.
 std::string writeBeside(const std::string& awlPath, const ConverterOutcome& run) {
-    if (run.awlError != 0) return awlNotWrittenReport(awlPath, cp1252ToUtf8(readFailureReason(run.awlError)));
-    int error = 0;
-    if (writeFileAtomic(awlPath, run.awl, &error)) return {};
-    return awlNotWrittenReport(awlPath, cp1252ToUtf8(saveFailureReason(error)));
+    int error = run.awlError;
+    if (error == 0 && writeFileAtomic(awlPath, run.awl, &error)) return {};
+    const std::string reason = run.awlError != 0 ? readFailureReason(error, kMaxAwlListingBytes)
+                                                 : saveFailureReason(error, kMaxAwlListingBytes);
+    return awlNotWrittenReport(kEditorWriter, awlPath, cp1252ToUtf8(reason));
 }
 
 } // namespace
@@ -28,12 +29,15 @@ ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome&
     if (verdict.kind == ExportVerdict::Kind::ConverterErrors) {
         // A run that left no instruction list has nothing to put beside the ladder file.
         std::string says = run.says;
+        if (std::string retold = retoldAwlNotWrittenReport(says, run.awlPath, awlPath); !retold.empty())
+            says = std::move(retold);
         if (run.awlError != ENOENT)
             if (std::string report = writeBeside(awlPath, run); !report.empty()) says = std::move(report);
         return {true, errorListing(nomeFile, run.result, says), {}};
     }
     if (run.awlError != 0)
-        return {true, awlListingHeading(nomeFile), readFailureMessage(kErroriFileAwl, run.awlError)};
+        return {true, awlListingHeading(nomeFile),
+                readFailureMessage(kErroriFileAwl, run.awlError, kMaxAwlListingBytes)};
     if (const std::string report = writeBeside(awlPath, run); !report.empty())
         return {true, errorListing(nomeFile, "n", report), {}};
     return {true, awlListingHeading(nomeFile) + cp1252ToUtf8(run.awl), {}};

@@ -18,6 +18,7 @@ struct ConverterOutcome {
     int exitCode = 0;      // Exited only
     std::string result;    // content of "conver.err" when it ended (empty when it is missing)
     std::string says;      // its error output (UTF-8); for NoWorkDir why the folder failed
+    std::string awlPath;   // where it was to leave the instruction list there, as its reports name it
     std::string awl;       // the instruction list it wrote there (Windows-1252)
     int awlError = ENOENT; // why that could not be read (readFileBytes), 0 when it was
 };
@@ -36,8 +37,10 @@ struct ExportResult {
 // with its reason under "Errori nel file AWL", writing nothing. The converter's errors give
 // errorListing with its token, and the networks written before the failing row go beside the
 // ladder file too. An instruction list that cannot be put beside the ladder file is told in the
-// report the converter gives of one it cannot write (converter_report.h), in an error listing
-// with the token "n" for a conversion; the file there stays as it was.
+// ladder editor's own report of one it cannot write (converter_report.h), in an error listing
+// with the token "n" for a conversion; the file there stays as it was. The converter's report of one
+// it could not write in the run's folder is told of the file beside the ladder file: the run's
+// folder is none the student chose.
 ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome& run);
 
 } // namespace brenvik::ladder

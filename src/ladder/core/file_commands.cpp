@@ -40,12 +40,14 @@ bool CONTROLLI::scrivi_file(const std::string& nome) {
     vista_->cursore_attesa(true);
     int errore = 0;
     std::string bytes = writeLadderFile(griglia);
-    const bool scritto = writeFileAtomic(nome, bytes, &errore);
+    // Never longer than the readers take: a file written compactly by hand opens, and its grid
+    // written back in full may not fit.
+    const bool scritto = writeFileWithin(nome, bytes, kMaxLadderFileBytes, &errore);
     vista_->cursore_attesa(false);
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
         // one of the last file written, so saving again and the export never use a missing file.
-        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore));
+        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore, kMaxLadderFileBytes));
         return false;
     }
     nome_file = nome;
@@ -76,7 +78,7 @@ bool CONTROLLI::carica_file() {
         // says why; one that is not a ladder file says nothing more.
         testo_salvato.clear();
         vista_->cursore_attesa(false);
-        vista_->messaggio(readFailureMessage(kErroreApertura, errore));
+        vista_->messaggio(readFailureMessage(kErroreApertura, errore, kMaxLadderFileBytes));
         return false;
     }
     griglia = std::move(*letta);

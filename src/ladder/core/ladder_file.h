@@ -17,7 +17,8 @@ constexpr int kMaxColonneFile = kColonnaUscite;
 constexpr int kMaxRigheFile = 32767;
 // The longest ladder file the editor and the converter read: a cell takes at most 116 bytes, so
 // the editor's largest grid (67 rows of 20 cells) some 152 KB; the rest is room to spare, for a
-// diagram of some 300 rows made by hand too.
+// diagram of some 300 rows made by hand too. The editor writes nothing longer: a file written
+// compactly by hand may open and be too long once written back in full, and is then not saved.
 constexpr std::size_t kMaxLadderFileBytes = std::size_t(512) << 10;
 
 // The file's bytes for the grid: numbers in decimal, the area quoted and blank-padded to three

@@ -51,10 +51,11 @@ ConverterRun::ConverterRun(QObject* parent) : QObject(parent) {
         outcome.end = status == QProcess::CrashExit ? ConverterEnd::Crashed : ConverterEnd::Exited;
         outcome.exitCode = exitCode;
         outcome.says = process_.readAllStandardError().toStdString();
+        outcome.awlPath = awlPathFor(copy_);
         QFile f(workDir_->filePath(kResultFile));
         if (f.open(QIODevice::ReadOnly)) outcome.result = f.readAll().toStdString();
         // Read before the folder goes, within its bound: it is what the window shows.
-        if (!readFileBytes(awlPathFor(copy_), outcome.awl, kMaxAwlListingBytes, &outcome.awlError))
+        if (!readFileBytes(outcome.awlPath, outcome.awl, kMaxAwlListingBytes, &outcome.awlError))
             outcome.awl.clear();
         finish(outcome);
     });

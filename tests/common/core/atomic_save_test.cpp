@@ -977,7 +977,8 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
 // A text longer than the file-size limit allows fails before its first byte is written, whether
 // the file would be replaced or written in place, also when the old file is longer than the limit
 // already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
-// folder stay as they were. A text exactly as long as the limit is saved, also where room for it is
+// folder stay as they were. Its reason names the limit, which refused it under a program's larger
+// bound. A text exactly as long as the limit is saved, also where room for it is
 // made in place up to the limit.
 TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
     constexpr rlim_t kLimit = 4096;
@@ -1000,7 +1001,10 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
             EXPECT_EQ(asSaver([&] {
                           if (!limitFileSize(kLimit, false)) return 2;
                           int error = 0;
-                          const bool saved = writeFileAtomic(path, newText, &error);
+                          const bool saved = writeFileWithin(path, newText, std::size_t(128) << 10, &error);
+                          if (!saved && saveFailureReason(error, std::size_t(128) << 10) !=
+                                            "Il file supera la dimensione consentita (4 KiB).")
+                              return 3;
                           return saved == c.saved && error == (c.saved ? 0 : EFBIG) ? 0 : 1;
                       }),
                       0);
@@ -1435,8 +1439,9 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
                     ", after " +
                     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
                     " ms";
-            if (readFailureReason(error) != "Il file \xE8 in uso da un altro programma: riprovare.")
-                said += ", " + readFailureReason(error);
+            if (readFailureReason(error, kReadBound) !=
+                "Il file \xE8 in uso da un altro programma: riprovare.")
+                said += ", " + readFailureReason(error, kReadBound);
             return said;
         });
         if (c.letGo) {
@@ -1610,7 +1615,7 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
             continue;
         }
         EXPECT_EQ(error, c.error);
-        const std::string reason = c.read ? readFailureReason(error) : saveFailureReason(error);
+        const std::string reason = c.read ? readFailureReason(error, kReadBound) : saveFailureReason(error);
         EXPECT_EQ(reason, c.reason);
         std::string back;
         EXPECT_EQ(brenvik::test_files::readBack(path, back), c.left != nullptr);
@@ -1667,7 +1672,8 @@ TEST(AtomicSave, NamesTheFileItLeftSoThatAReaderRefusesAnyOther) {
         EXPECT_EQ(text, "as it was");
         removeSaverDir(dir);
     }
-    EXPECT_EQ(readFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
+    EXPECT_EQ(readFailureReason(ECANCELED, kReadBound),
+              "Un altro utente ha modificato il file durante il salvataggio.");
 }
 
 // A save holds the file it replaces until it ends, so that the system gives that file's number to

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -77,11 +79,11 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
         {"a link to /dev/zero", (dir_ / "zero.awl").string(), EINVAL,
          "Il nome non indica un file ordinario."},
         {"a sparse file of 100 GB", sparse("huge.awl", off_t(100) << 30), EFBIG,
-         "Il file supera la dimensione consentita."},
+         "Il file supera la dimensione consentita (1 MiB)."},
         {"one byte past the bound", sparse("over.awl", off_t(kBound) + 1), EFBIG,
-         "Il file supera la dimensione consentita."},
+         "Il file supera la dimensione consentita (1 MiB)."},
         {"a file that says it is empty and never ends", (dir_ / "endless.awl").string(), EFBIG,
-         "Il file supera la dimensione consentita."},
+         "Il file supera la dimensione consentita (1 MiB)."},
         {"a folder", (dir_ / "folder.awl").string(), EISDIR, "Il nome indica una cartella, non un file."},
         {"a missing file", (dir_ / "missing.awl").string(), ENOENT, "Il file non esiste."},
     };
@@ -98,10 +100,10 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
                 return "read " + std::to_string(text.size()) + " bytes";
             if (error != c.error) return "error " + std::to_string(error);
             if (text != "as it was") return "the text changed";
-            if (readFailureReason(error) != c.reason) return "reason " + readFailureReason(error);
-            if (readFailureMessage("Errori nel file AWL", error) !=
-                "Errori nel file AWL\r\n" + std::string(c.reason))
-                return "message " + readFailureMessage("Errori nel file AWL", error);
+            const std::string reason = readFailureReason(error, kBound);
+            if (reason != c.reason) return "reason " + reason;
+            const std::string message = readFailureMessage("Errori nel file AWL", error, kBound);
+            if (message != "Errori nel file AWL\r\n" + std::string(c.reason)) return "message " + message;
             return {};
         });
         EXPECT_EQ(run.report(), "");
@@ -126,7 +128,7 @@ TEST_F(ReadFile, ReadsARegularFileWhole) {
     std::string atBound;
     EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kBound)), atBound, kBound));
     EXPECT_EQ(atBound, std::string(kBound, '\0'));
-    EXPECT_EQ(readFailureMessage("Errori nel file AWL", 0), "Errori nel file AWL");
+    EXPECT_EQ(readFailureMessage("Errori nel file AWL", 0, kBound), "Errori nel file AWL");
 }
 
 } // namespace
@@ -153,4 +155,26 @@ TEST(TextFile, Cp1252RoundTripsThroughUtf8) {
     EXPECT_EQ(cp1252ToUtf8(bytes), "Citt\u00E0 \u20AC \u201Cx\u201D");
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(bytes)), bytes);
     EXPECT_EQ(utf8ToCp1252("\u4E2D\xC3"), "??");
+}
+
+// The bound a file went past is told in the file dialogs' units: a whole number of them plainly,
+// any other size with two decimals after a comma, rounded.
+TEST(TextFile, TellsTheBoundOfAFileTooLongInTheDialogsUnits) {
+    const std::pair<std::uint64_t, const char*> sizes[] = {
+        {0, "0 byte"},
+        {1023, "1023 byte"},
+        {1024, "1 KiB"},
+        {1500, "1,46 KiB"},
+        {(std::uint64_t(128) << 10) - 20, "127,98 KiB"},
+        {(std::uint64_t(128) << 10) - 1, "128,00 KiB"},
+        {std::uint64_t(128) << 10, "128 KiB"},
+        {(std::uint64_t(128) << 10) + 1, "128,00 KiB"},
+        {std::uint64_t(512) << 10, "512 KiB"},
+        {(std::uint64_t(1) << 20) - 1, "1024,00 KiB"},
+        {std::uint64_t(11) << 19, "5,50 MiB"},
+        {std::uint64_t(3) << 30, "3 GiB"},
+    };
+    for (const auto& [bytes, text] : sizes)
+        EXPECT_EQ(fileSizeText(bytes), text) << bytes;
+    EXPECT_EQ(tooLongReason(std::uint64_t(128) << 10), "Il file supera la dimensione consentita (128 KiB).");
 }

@@ -4,6 +4,8 @@
 // about the file it gives back even where the dialog closes without asking.
 #include "common/ui/file_dialog.h"
 
+#include "common/core/text_file.h"
+
 #include "common/ui/italian_ui.h"
 #include "file_dialog_student.h"
 
@@ -51,6 +53,9 @@ TEST(FileDialogs, WriteSizesAndDatesInItalianUnderAnotherSystemLanguage) {
         {0, "0 byte"}, {220, "220 byte"}, {1500, "1,46 KiB"}, {5 * 1024 * 1024, "5,00 MiB"}};
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(fileDialogSize(bytes), text) << bytes;
+    // A size a message names is written in the same units; a whole number of them plainly there.
+    for (const qint64 bytes : {qint64(220), qint64(1500), qint64(131073), (qint64(5) << 20) + 1})
+        EXPECT_EQ(fileDialogSize(bytes).toStdString(), fileSizeText(std::uint64_t(bytes))) << bytes;
     EXPECT_EQ(fileDialogDate(QDateTime(QDate(2026, 12, 15), QTime(4, 48, 19))), "15/12/2026 04:48");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "ladder/core/export_listing.h"
 #include "ladder/core/ladder_file_shapes.h"
 #include "simulator/editor/core/awl_compile.h"
+#include "simulator/editor/core/project_file.h"
 
 using namespace brenvik;
 using namespace brenvik::converter;
@@ -205,7 +207,7 @@ TEST_F(Travessa, ALadderFileAtItsBoundIsConvertedAndOneByteMoreGivesNWithTheReas
                 brenvik::test_files::readBack(esito_.string(), token);
                 const bool written = brenvik::test_files::readBack((dir_ / "A.awl").string(), awl);
                 const std::string told = "travessa: impossibile leggere il file KOP " + kop.string() +
-                                         "\nIl file supera la dimensione consentita.\n";
+                                         "\nIl file supera la dimensione consentita (512 KiB).\n";
                 if (extra ? code != 1 || token != "n" || err.str() != told || written
                           : token != converted.token() || awl != converted.awlText || !err.str().empty())
                     return "exit code " + std::to_string(code) + ", token " + token + ", error output:\n" +
@@ -294,8 +296,8 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
         const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(slurp(shared / "conver.err"), c.token);
-        EXPECT_EQ(run.err,
-                  ladder::awlNotWrittenReport(awl.string(), cp1252ToUtf8(saveFailureReason(c.error))));
+        EXPECT_EQ(run.err, ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                       cp1252ToUtf8(saveFailureReason(c.error))));
         if (!fs::is_directory(awl)) {
             EXPECT_EQ(slurp(awl), "earlier list");
         }
@@ -336,6 +338,76 @@ TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(fs::exists(esito_));
+}
+
+// A diagram of `networks` networks that each convert to as long a text as a cell allows: 17
+// contacts and a coil on the longest operands, then the sketched row `last` when given, in lines as
+// short as travessa reads them (LF, an empty line for 0, the area without its padding). Its
+// instruction list is longer than the ladder file.
+std::string longListLadderFile(int networks, const std::string& last = {}) {
+    std::string row = "H";
+    for (int contact = 0; contact < 17; ++contact)
+        row += " I0.0";
+    std::vector<std::string> rows(std::size_t(networks), row + " --> =Q0.0");
+    if (!last.empty()) rows.push_back(last);
+    std::vector<Cella_KOP> cells;
+    for (const std::string& sketched : rows)
+        for (Cella_KOP cell : converter::test::sketchRow(sketched)) {
+            if (cell.codice == CONTATTO_APERTO || cell.codice == BOBINA) cell.byte = cell.bit = -32768;
+            cells.push_back(cell);
+        }
+    std::string compact;
+    for (std::string line : splitLines(converter::test::kopFileOf(cells, int(rows.size()), kGridColumns))) {
+        if (line == "0") line.clear();
+        if (line.starts_with('"')) line = line.substr(0, line.find(' ')) + '"';
+        compact += line + "\n";
+    }
+    return compact;
+}
+
+// travessa writes no instruction list longer than the ladder editor's listing and the simulator's
+// Apri take: the most networks whose list fits are converted and written; one network more, within
+// the ladder file's own bound, gives "n" (or the number of a failing row after them) with the
+// reason in the report the ladder editor shows, and nothing is written.
+TEST_F(Travessa, WritesNoInstructionListLongerThanItsReadersTake) {
+    static_assert(ladder::kMaxAwlListingBytes <= kMaxProjectFileBytes, "the simulator opens what it lists");
+    const auto listLength = [](int networks) {
+        return convertLadder(longListLadderFile(networks)).awlText.size();
+    };
+    int fits = 1; // the most networks whose list fits
+    for (int step = 512; step > 0; step /= 2)
+        if (listLength(fits + step) <= ladder::kMaxAwlListingBytes) fits += step;
+    ASSERT_LE(longListLadderFile(fits + 1, "H*").size(), ladder::kMaxLadderFileBytes);
+    const fs::path kop = dir_ / "lungo.KOP", awl = dir_ / "lungo.awl";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string token;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"the most networks that fit", longListLadderFile(fits), "0", 0},
+        {"one network more", longListLadderFile(fits + 1), "n", 1},
+        {"one network more, then a row that fails", longListLadderFile(fits + 1, "H*"),
+         std::to_string(fits + 2), std::min(fits + 2, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(awl);
+        put(kop, c.bytes);
+        std::ostringstream err;
+        EXPECT_EQ(runTravessa({kop.string()}, esito_.string(), err), c.exitCode);
+        EXPECT_EQ(slurp(esito_), c.token);
+        if (c.exitCode == 0) {
+            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(slurp(awl), convertLadder(c.bytes).awlText);
+        } else {
+            EXPECT_EQ(err.str(),
+                      ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                  "Il file supera la dimensione consentita (128 KiB)."));
+            EXPECT_FALSE(fs::exists(awl));
+        }
+    }
 }
 
 TEST_F(Travessa, RowNumbersBeyondAByteStillExitAsFailure) {

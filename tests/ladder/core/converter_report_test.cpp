@@ -36,7 +36,7 @@ TEST(ConverterReport, NamesTheFileThenItsFolderThenTheReasonInLinesTheListingSho
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string report = awlNotWrittenReport(c.awl, c.reason);
+        const std::string report = awlNotWrittenReport(kConverterWriter, c.awl, c.reason);
         EXPECT_EQ(report, c.lines);
         for (std::size_t at = 0, end; (end = report.find('\n', at)) != std::string::npos; at = end + 1)
             EXPECT_LE(end - at, kListingColumns) << report.substr(at, end - at);
@@ -46,15 +46,45 @@ TEST(ConverterReport, NamesTheFileThenItsFolderThenTheReasonInLinesTheListingSho
 // The ladder editor takes the report from what the converter said, as travessa wrote it: the last
 // one, without what was said before or after it.
 TEST(ConverterReport, IsFoundInTheConverterErrorOutputByItsOwnForm) {
-    const std::string first = awlNotWrittenReport("/a/uno.awl", "Disco pieno.");
+    const std::string first = awlNotWrittenReport(kConverterWriter, "/a/uno.awl", "Disco pieno.");
     const std::string last = awlNotWrittenReport(
-        "/b/c/due.awl", "Il percorso passa per un collegamento simbolico che non pu\xC3\xB2 essere seguito.");
+        kEditorWriter, "/b/c/due.awl",
+        "Il percorso passa per un collegamento simbolico che non pu\xC3\xB2 essere seguito.");
     EXPECT_EQ(findAwlNotWrittenReport("avviso\n" + first + "altro avviso\n" + last +
                                       "travessa: impossibile scrivere il file di esito conver.err.\n"),
-              "travessa: impossibile scrivere il file AWL due.awl\r\nnella cartella /b/c\r\n"
+              "scalerno: impossibile scrivere il file AWL due.awl\r\nnella cartella /b/c\r\n"
               "Il percorso passa per un collegamento simbolico che non pu\xC3\xB2\r\nessere seguito.");
     EXPECT_EQ(
         findAwlNotWrittenReport("travessa: impossibile scrivere il file di esito conver.err. Disco pieno.\n"),
         "");
     EXPECT_EQ(findAwlNotWrittenReport(""), "");
+}
+
+// The converter's report of an instruction list it could not write in the export's own folder is
+// told of the file beside the ladder file, with its reason whole, however the two folders break
+// its lines; a report of another file, or none, is not retold.
+TEST(ConverterReport, IsRetoldOfTheFileTheStudentKnows) {
+    const std::string run = "/tmp/scalerno-Ab12Cd/schema/esercizio_semaforo_pedonale_v2.awl";
+    const std::string beside = "/home/anna/Automazione/Esercitazioni/esercizio_semaforo_pedonale_v2.awl";
+    const std::string reason = "Permesso negato: il file o la sua cartella non si possono scrivere.";
+    const std::string said = "travessa: avviso\n" + awlNotWrittenReport(kConverterWriter, run, reason);
+    struct Case {
+        const char* name;
+        std::string says;
+        std::string awlPath;
+        std::string retold;
+    };
+    const Case cases[] = {
+        {"its report in the run's folder", said, run, awlNotWrittenReport(kConverterWriter, beside, reason)},
+        {"a report of another file", said, "/tmp/scalerno-Ef34Gh/schema/esercizio_semaforo_pedonale_v2.awl",
+         ""},
+        {"no report", "travessa: impossibile leggere il file KOP " + run + "\nIl file non esiste.\n", run,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string retold = retoldAwlNotWrittenReport(c.says, c.awlPath, beside);
+        EXPECT_EQ(retold, c.retold);
+        EXPECT_EQ(retold.find("scalerno-"), std::string::npos);
+    }
 }

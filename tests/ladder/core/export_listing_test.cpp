@@ -13,7 +13,9 @@ TEST(ExportListing, ResultTextsNameTheLadderFile) {
               "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: disco pieno.");
     // Its report of an instruction-list file it could not write stands there line by line.
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "n",
-                           "avviso\n" + awlNotWrittenReport("/lad/PROVA.awl", "Permesso negato.") + " \n"),
+                           "avviso\n" +
+                               awlNotWrittenReport(kConverterWriter, "/lad/PROVA.awl", "Permesso negato.") +
+                               " \n"),
               "- ERRORI NEL FILE  /lad/PROVA.KOP -\r\nal Network n\r\ntravessa: impossibile scrivere il "
               "file AWL PROVA.awl\r\nnella cartella /lad\r\nPermesso negato.");
     EXPECT_EQ(errorListing("/lad/PROVA.KOP", "3", " \n"),

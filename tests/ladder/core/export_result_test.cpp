@@ -38,9 +38,19 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
     // A ladder file whose folder is gone, and the listing of an instruction list not written there.
     const std::string gone = (dir / "gone" / "prova.KOP").string();
     const auto notWrittenInGone = [&](const char* token) {
-        return errorListing(
-            gone, token,
-            awlNotWrittenReport((dir / "gone" / "prova.awl").string(), "La cartella non esiste."));
+        return errorListing(gone, token,
+                            awlNotWrittenReport(kEditorWriter, (dir / "gone" / "prova.awl").string(),
+                                                "La cartella non esiste."));
+    };
+    // The converter's run that could not write its instruction list in the run's own folder.
+    const std::string runAwl = "/tmp/scalerno-Ab12Cd/schema/prova.awl";
+    const std::string tooLong = "Il file supera la dimensione consentita (128 KiB).";
+    const auto notWrittenInRun = [&](int exitCode, const std::string& token) {
+        ConverterOutcome run =
+            exited(exitCode, token, "", ENOENT,
+                   "travessa: avviso\n" + awlNotWrittenReport(kConverterWriter, runAwl, tooLong));
+        run.awlPath = runAwl;
+        return run;
     };
     ConverterOutcome crashed = exited(0, "0", "LD I0.0\r\n");
     crashed.end = ConverterEnd::Crashed;
@@ -65,7 +75,7 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
         {"converted, but the instruction list is too long",
          kop,
          exited(0, "0", "", EFBIG),
-         {true, heading, "Errori nel file AWL\r\nIl file supera la dimensione consentita."},
+         {true, heading, "Errori nel file AWL\r\nIl file supera la dimensione consentita (128 KiB)."},
          "earlier"},
         {"converted, but the folder beside is gone",
          gone,
@@ -86,6 +96,21 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
          kop,
          exited(2, "2", "", ENOENT, "travessa: disco pieno.\n"),
          {true, errorListing(kop, "2", "travessa: disco pieno."), ""},
+         "earlier"},
+        {"converted, but not written in the run's folder: told of the file beside",
+         kop,
+         notWrittenInRun(1, "n"),
+         {true, errorListing(kop, "n", awlNotWrittenReport(kConverterWriter, awl, tooLong)), ""},
+         "earlier"},
+        {"a row failed, and its networks were not written in the run's folder",
+         kop,
+         notWrittenInRun(3, "3"),
+         {true, errorListing(kop, "3", awlNotWrittenReport(kConverterWriter, awl, tooLong)), ""},
+         "earlier"},
+        {"a row failed, and its networks are too long to take",
+         kop,
+         exited(2, "2", "", EFBIG),
+         {true, errorListing(kop, "2", awlNotWrittenReport(kEditorWriter, awl, tooLong)), ""},
          "earlier"},
         {"a crash",
          kop,

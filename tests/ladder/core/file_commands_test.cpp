@@ -2,14 +2,17 @@
 // leaving the diagram as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 #include "common/core/text_file.h"
 #include "common/read_back.h"
 #include "common/test_folder.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/ladder_file.h"
+#include "ladder/core/ladder_file_shapes.h"
 #include "ladder/core/ladder_fixture.h"
 
 using namespace brenvik;
@@ -56,6 +59,77 @@ TEST_F(LadderFiles, AFailedSaveIsReportedAndTheDiagramStaysChanged) {
     t.s.senza_nome = true;
     EXPECT_FALSE(t.s.salva_file()) << "a cancelled dialog";
     EXPECT_EQ(t.vista.messaggi.size(), 1u) << "cancelling shows nothing";
+}
+
+// A one-column grid whose file is exactly `bytes` long: empty cells, as many as fit, the rest made
+// up by longer numbers in their value fields.
+Griglia gridOfFileLength(std::size_t bytes) {
+    Griglia griglia;
+    griglia.ridimensiona(1, 1);
+    const std::size_t cell = writeLadderFile(griglia).size() - 6; // less "1", "1" and their line ends
+    griglia.ridimensiona(int((bytes - 12) / cell), 1);
+    std::size_t missing = bytes - writeLadderFile(griglia).size();
+    for (Cella_KOP& cella : griglia.celle) {
+        const std::size_t digits = std::min<std::size_t>(missing, 4);
+        cella.valore = std::stoi("1" + std::string(digits, '0'));
+        missing -= digits;
+    }
+    return griglia;
+}
+
+// The editor writes no ladder file longer than it and the converter read: a grid whose file fits
+// is saved and opens again; one byte more, or a file written compactly by hand at the readers'
+// bound that opened, is not written at all, with the reason under the save's message, and the
+// diagram stays as it was, changed, under its name.
+TEST_F(LadderFiles, IsSavedOnlyWhenItOpensAgain) {
+    const std::string path = (dir_ / "A.KOP").string();
+    const std::string compact = (dir_ / "compatto.KOP").string();
+    ASSERT_TRUE(writeFileAtomic(compact, brenvik::ladder::test::mostCellsLadderFile(kMaxLadderFileBytes)));
+    struct Case {
+        const char* name;
+        std::function<void(CONTROLLI&)> diagram; // the diagram the editor holds, changed
+        bool saved;
+    };
+    const auto ofLength = [](std::size_t bytes) {
+        return [bytes](CONTROLLI& s) { s.griglia = gridOfFileLength(bytes); };
+    };
+    const Case cases[] = {
+        {"one byte under the bound", ofLength(kMaxLadderFileBytes - 1), true},
+        {"at the bound", ofLength(kMaxLadderFileBytes), true},
+        {"one byte more", ofLength(kMaxLadderFileBytes + 1), false},
+        {"a compact file at the bound, opened",
+         [&](CONTROLLI& s) {
+             s.nome_file = compact;
+             ASSERT_TRUE(s.carica_file());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Schema t;
+        c.diagram(t.s);
+        const Griglia held = t.s.griglia;
+        t.s.modificato = true;
+        t.s.nome_file = path;
+        t.s.senza_nome = false;
+        ASSERT_TRUE(writeFileAtomic(path, "earlier"));
+        EXPECT_EQ(t.s.salva_file(), c.saved);
+        std::string left;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, left));
+        if (c.saved) {
+            EXPECT_TRUE(t.vista.messaggi.empty());
+            EXPECT_EQ(left, writeLadderFile(held));
+            ASSERT_TRUE(t.s.carica_file());
+            EXPECT_EQ(t.s.griglia, held);
+        } else {
+            EXPECT_EQ(t.vista.messaggi,
+                      std::vector<std::string>{"Errore nel salvataggio file\r\nIl file "
+                                               "supera la dimensione consentita (512 KiB)."});
+            EXPECT_EQ(left, "earlier");
+            EXPECT_TRUE(t.s.modificato);
+            EXPECT_EQ(t.s.griglia, held);
+        }
+    }
 }
 
 TEST_F(LadderFiles, AFailedSaveUnderANewNameKeepsTheNameOfTheLastFileWritten) {

@@ -1,6 +1,8 @@
 // A converter that cannot start or does not end is reported, never waited for.
 #include "ladder/ui/converter_run.h"
 
+#include "ladder/core/ladder_file.h"
+
 #include "fake_converter.h"
 
 #include <QDir>
@@ -99,6 +101,8 @@ TEST(ConverterRun, ReportsCrashesExitCodesAndWhatItLeftInItsOwnFolder) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
     ASSERT_GE(lines.size(), 5);
+    // Where the converter's reports name the instruction list it was to leave there.
+    EXPECT_EQ(o.awlPath, awlPathFor(QFile::encodeName(lines[1]).toStdString()));
     EXPECT_EQ(QFileInfo(QFileInfo(lines[0]).path()).canonicalFilePath().toStdString(),
               QFileInfo(QDir::tempPath()).canonicalFilePath().toStdString());
     EXPECT_FALSE(QFileInfo::exists(lines[0])) << lines[0].toStdString();

@@ -80,7 +80,7 @@ TEST_F(Editor, ALadderFileAtItsBoundOpensAtOnceAndOneByteMoreIsRefused) {
                 form.load_Click();
                 const QString refused = "Errore nell'apertura file";
                 const QStringList expected =
-                    extra        ? QStringList{refused + "\r\nIl file supera la dimensione consentita."}
+                    extra ? QStringList{refused + "\r\nIl file supera la dimensione consentita (512 KiB)."}
                     : shape.rows ? QStringList{}
                                  : QStringList{refused};
                 if (dialogs.messages != expected)

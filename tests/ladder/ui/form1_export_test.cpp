@@ -166,7 +166,7 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
         // after it, broken at a blank.
         const QStringList expected = {"- ERRORI NEL FILE  " + folder + "/prova.KOP -",
                                       "al Network n",
-                                      "travessa: impossibile scrivere il file AWL prova.awl",
+                                      "scalerno: impossibile scrivere il file AWL prova.awl",
                                       "nella cartella",
                                       folder,
                                       "Permesso negato: il file o la sua cartella non si possono",
@@ -220,7 +220,7 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
         {"a link to /dev/zero", "ln -s /dev/zero \"$A.x\" && mv \"$A.x\" \"$A\"", "",
          "Il nome non indica un file ordinario."},
         {"a sparse file of 100 GB", "truncate -s 100G \"$A\"", "",
-         "Il file supera la dimensione consentita."},
+         "Il file supera la dimensione consentita (128 KiB)."},
         {"a folder", "rm \"$A\" && mkdir \"$A\"", "", "Il nome indica una cartella, non un file."},
         {"nothing", "rm \"$A\"", "", "Il file non esiste."},
     };
@@ -238,7 +238,7 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
         ASSERT_TRUE(writeFileAtomic(QFile::encodeName(file).toStdString(), bytes));
         cases.push_back({std::string(name) + " at the bound", "cp '" + file + "' \"$A\"", bytes, ""});
         cases.push_back({std::string(name) + ", one byte more", "cp '" + file + "' \"$A\" && echo >> \"$A\"",
-                         "", "Il file supera la dimensione consentita."});
+                         "", "Il file supera la dimensione consentita (128 KiB)."});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,8 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     if (!SalvaFile(*path, lines, &error, &saved)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
-        dialogs.message(saveFailureMessage(t::kWriteError, error), t::kTitleErrore, MessageIcon::Critical);
+        dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes), t::kTitleErrore,
+                        MessageIcon::Critical);
         code.Salvataggio_Annullato = true;
         return false;
     }

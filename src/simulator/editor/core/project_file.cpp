@@ -262,7 +262,7 @@ ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorD
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);
-        outcome.reason = readFailureReason(error);
+        outcome.reason = readFailureReason(error, kMaxProjectFileBytes);
     }
     if (!outcome.ok) code.Path_Progetto.clear();
     return outcome;
@@ -337,7 +337,7 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
 
 bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error,
                FileIdentity* saved) {
-    return writeFileAtomic(path, joinFileLines(lines), error, saved);
+    return writeFileWithin(path, joinFileLines(lines), kMaxProjectFileBytes, error, saved);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

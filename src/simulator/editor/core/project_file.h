@@ -88,8 +88,10 @@ std::string Formatta_Riga(std::string_view line);
 std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
-// Writes `lines` (Righe_File) to `path` whole or not at all; false when the file was not written.
-// On success `saved` (when given) names the file the save left under `path`.
+// Writes `lines` (Righe_File) to `path` whole or not at all; false when the file was not written,
+// also when it would be longer than kMaxProjectFileBytes (EFBIG, nothing written: comments have
+// no length limit, the reader has one). On success `saved` (when given) names the file the save
+// left under `path`.
 bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error = nullptr,
                FileIdentity* saved = nullptr);
 

@@ -140,8 +140,10 @@ std::optional<std::string> FrmMain::chooseTxtExportPath() {
 
 void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
     int error = 0;
-    if (!writeFileAtomic(path, text, &error))
-        dialogs_.message(saveFailureMessage(t::kWriteError, error), t::kTitleErrore, MessageIcon::Critical);
+    // No longer than the import takes: a window imported with LF line ends is exported with CR LF.
+    if (!writeFileWithin(path, text, kMaxTxtFileBytes, &error))
+        dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes), t::kTitleErrore,
+                         MessageIcon::Critical);
 }
 
 void FrmMain::exportWindowTxt() {
@@ -166,8 +168,8 @@ void FrmMain::importTxt() {
     if (!path) return;
     std::string bytes;
     if (int error = 0; !readFileBytes(*path, bytes, kMaxTxtFileBytes, &error)) {
-        dialogs_.message(readFailureMessage("Impossibile leggere il file!", error), t::kTitleErrore,
-                         MessageIcon::Critical);
+        dialogs_.message(readFailureMessage("Impossibile leggere il file!", error, kMaxTxtFileBytes),
+                         t::kTitleErrore, MessageIcon::Critical);
         return;
     }
     code_.Path_Progetto = *path;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/core/text_file.h"
 #include "common/read_back.h"
+#include "common/test_folder.h"
 #include "fake_editor_dialogs.h"
 
 namespace brenvik {
@@ -247,6 +250,54 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysWhyOnItsSecondLine) {
     EXPECT_EQ(readErrorMessage(r),
               "Impossibile Caricare il progetto per errori nel formato!\r\nIl file non esiste.");
     EXPECT_EQ(code.Path_Progetto, "");
+}
+
+// Comments have no length limit and the reader has one: a project is saved only when its file is
+// no longer than the reader takes, and then opens again; one byte more, or 290 lines of
+// instructions with comments of 440 characters, writes nothing, the file there stays as it was,
+// and the reason says the bound.
+TEST_F(ProjectFile, IsSavedOnlyWhenItOpensAgain) {
+    const std::filesystem::path dir = test::freshTestFolder("brenvik_project_bound_");
+    const std::string path = (dir / "lungo.AWL").string();
+    CodeAWL none;
+    // The file lines of a main program whose file is `bytes` long: a comment grown to fit.
+    const auto fileOf = [&](std::size_t bytes) {
+        const std::string head = "//Main Program\r\nNETWORK 1\r\n//";
+        const std::size_t base = joinFileLines(Scrivi_AWL(head, none)).size();
+        return Scrivi_AWL(head + std::string(bytes - base, 'c'), none);
+    };
+    std::string commented;
+    for (int line = 0; line < 290; ++line)
+        commented += "LD I0.0 //" + std::string(440, 'c') + "\r\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"one byte under the bound", fileOf(kMaxProjectFileBytes - 1), true},
+        {"at the bound", fileOf(kMaxProjectFileBytes), true},
+        {"one byte more", fileOf(kMaxProjectFileBytes + 1), false},
+        {"290 lines with comments of 440 characters", Scrivi_AWL(commented, none), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomic(path, "earlier\r\n"));
+        int error = -1;
+        EXPECT_EQ(SalvaFile(path, c.lines, &error), c.saved);
+        std::string left;
+        ASSERT_TRUE(test_files::readBack(path, left));
+        if (c.saved) {
+            EXPECT_EQ(left, joinFileLines(c.lines));
+            code.Path_Progetto = path;
+            EXPECT_TRUE(readProjectFile(code, {}, dialogs).ok);
+        } else {
+            EXPECT_EQ(left, "earlier\r\n");
+            EXPECT_EQ(saveFailureReason(error, kMaxProjectFileBytes),
+                      "Il file supera la dimensione consentita (128 KiB).");
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FormattaRiga, GivesTheFileFormOfEditorLines) {

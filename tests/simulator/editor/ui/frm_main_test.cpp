@@ -321,8 +321,8 @@ TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
                     editor->fileOpen();
                 const std::vector<std::string> shown = dialogs.messageTexts();
                 if (size > c.bound) {
-                    if (shown !=
-                        std::vector<std::string>{c.message + "\r\nIl file supera la dimensione consentita."})
+                    if (shown != std::vector<std::string>{
+                                     c.message + "\r\nIl file supera la dimensione consentita (128 KiB)."})
                         return "one byte more: " + (shown.empty() ? std::string("no message") : shown.back());
                     return {};
                 }
@@ -338,6 +338,86 @@ TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
             EXPECT_EQ(run.report(), "") << size;
         }
     }
+}
+
+// What the editor writes opens again. A project file or a TXT export as long as its reader takes is
+// written and opens; one byte more writes nothing, the reason under the command's message, and the
+// text stays in the window, still to be saved. So does a window imported at the TXT bound with LF
+// line ends, which its export would write with CR LF at twice the bound.
+TEST_F(EditorWindow, WritesNoFileItWouldNotOpenAgain) {
+    openAs(Editor_Nuovo);
+    const std::string out = path("scritto.TXT");
+    const std::string lfOnly = path("solo_lf.TXT");
+    std::string halfLines;
+    while (halfLines.size() < kMaxTxtFileBytes)
+        halfLines += "x\n";
+    ASSERT_TRUE(writeFileAtomic(lfOnly, halfLines));
+    struct Command {
+        const char* name;
+        std::function<void()> write;
+        std::function<void()> reopen; // the written file read by the command that reads it next
+        std::size_t bound;
+    };
+    // The written file read by `read`, the command that reads it next (nothing to save first).
+    const auto readBy = [&](void (FrmMain::*read)()) {
+        return [&, read] {
+            dialogs.yesNoCancel.push_back(Reply::No);
+            dialogs.openPaths.push_back(out);
+            (editor.get()->*read)();
+        };
+    };
+    const Command commands[] = {
+        {"save", [&] { editor->fileSave(); }, readBy(&FrmMain::fileOpen), kMaxProjectFileBytes},
+        {"window export", [&] { editor->exportWindowTxt(); }, readBy(&FrmMain::importTxt), kMaxTxtFileBytes},
+        {"project export", [&] { editor->exportProjectTxt(); }, readBy(&FrmMain::importTxt),
+         kMaxTxtFileBytes},
+    };
+    // Runs `command` on a main program of one comment line of `length` characters; what it wrote.
+    const auto writeWith = [&](const Command& command, std::size_t length) {
+        editor->txtList()->setPlainText(QString("//") + QString(int(length), 'c'));
+        ASSERT_TRUE(writeFileAtomic(out, "earlier"));
+        dialogs.savePaths.push_back(out);
+        command.write();
+    };
+    for (const Command& command : commands) {
+        writeWith(command, 16); // the comment grows the file byte for byte
+        const std::size_t base = bytesOf(out).size() - 16;
+        for (const std::size_t extra : {0, 1}) {
+            SCOPED_TRACE(std::string(command.name) + (extra ? ", one byte more" : ", at the bound"));
+            dialogs.messages.clear();
+            dialogs.questions.clear();
+            dialogs.yesNoCancel.clear();
+            writeWith(command, command.bound + extra - base);
+            const QString typed = editor->txtList()->toPlainText();
+            if (!extra) {
+                EXPECT_EQ(bytesOf(out).size(), command.bound);
+                command.reopen();
+                EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{});
+                continue;
+            }
+            EXPECT_EQ(dialogs.messageTexts(),
+                      std::vector<std::string>{"Errore nella scrittura del file!\r\nIl file supera la "
+                                               "dimensione consentita (128 KiB)."});
+            EXPECT_EQ(bytesOf(out), "earlier");
+            EXPECT_EQ(editor->txtList()->toPlainText(), typed);
+            editor->fileNew(); // the work is still to be saved: asked about, and kept on Cancel
+            EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Salvare il progetto corrente?"});
+        }
+    }
+    SCOPED_TRACE("a window imported at the bound with LF line ends");
+    dialogs.messages.clear();
+    dialogs.yesNoCancel.clear();
+    dialogs.yesNoCancel.push_back(Reply::No);
+    dialogs.openPaths.push_back(lfOnly);
+    editor->importTxt();
+    ASSERT_EQ(dialogs.messageTexts(), std::vector<std::string>{});
+    ASSERT_TRUE(writeFileAtomic(out, "earlier"));
+    dialogs.savePaths.push_back(out);
+    editor->exportWindowTxt();
+    EXPECT_EQ(dialogs.messageTexts(),
+              std::vector<std::string>{
+                  "Errore nella scrittura del file!\r\nIl file supera la dimensione consentita (128 KiB)."});
+    EXPECT_EQ(bytesOf(out), "earlier");
 }
 
 TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
