@@ -31,15 +31,22 @@ function(brenvik_core_test name)
     PROPERTIES LABELS core)
 endfunction()
 
+# brenvik_gui_test(name SOURCES ... [DEPS ...] [SCREEN config.json])
+# SCREEN gives the offscreen platform the screens of a configuration file (its size is fixed when
+# the program starts); without it the platform's own screen of 800 x 800 serves.
 function(brenvik_gui_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SCREEN" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_DEPS} Qt6::Widgets Qt6::Test
     GTest::gtest GTest::gmock brenvik_gui_test_main)
   target_compile_definitions(${name} PRIVATE BRENVIK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  set(platform offscreen)
+  if(A_SCREEN)
+    set(platform "offscreen:configfile=${A_SCREEN}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
 endfunction()
 
 # brenvik_area(PREFIX [CORE_DEPS ...] [UI_DEPS ...])

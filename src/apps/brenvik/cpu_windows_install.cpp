@@ -4,6 +4,7 @@
 #include "common/ui/about_box.h"
 #include "common/ui/browser_window.h"
 #include "common/ui/help_paths.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/twips.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/plc_window.h"
@@ -49,9 +50,20 @@ void CpuWindows::showStatiL() {
     StatiLWindow& w = statiL();
     const QScreen* screen = plc_.screen() ? plc_.screen() : QGuiApplication::primaryScreen();
     const int top = screen ? screen->availableGeometry().top() : 0;
-    w.move(w.frameGeometry().left(), top);
+    moveOnScreen(w, QPoint(w.frameGeometry().left(), top));
     w.show();
     w.raise();
+}
+
+StatiLAccess CpuWindows::statiLForPlants() {
+    StatiLAccess access;
+    access.showAt = [this](const QPoint& topLeft) {
+        StatiLWindow& w = statiL();
+        moveOnScreen(w, topLeft);
+        w.show();
+    };
+    access.close = [this] { statiL().close(); };
+    return access;
 }
 
 void CpuWindows::showSetPLC() {

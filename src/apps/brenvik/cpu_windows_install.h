@@ -3,6 +3,7 @@
 // window's hooks.
 #pragma once
 
+#include "apps/brenvik/plants_install.h"
 #include "simulator/cpu/core/settings_model.h"
 
 #include <QObject>
@@ -35,6 +36,9 @@ public:
     // "Finestra Stati &Elementi": moves the element-state window to the top of the screen and
     // shows it. Plant windows place it themselves and call statiL().show().
     void showStatiL();
+    // The element-state window as the plant windows open and close it: shown with its frame at the
+    // plant's place for it, as far as the screen allows.
+    StatiLAccess statiLForPlants();
     // "Finestra &Impostazioni PLC": the settings window, modal; applying acts on the panel and
     // the CPU at once, also while running.
     void showSetPLC();

@@ -10,7 +10,6 @@
 #include "common/ui/qt_timer_service.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/ui/plc_window.h"
-#include "simulator/cpu/ui/stati_l_window.h"
 #include "simulator/editor/core/code_awl.h"
 
 #include <QApplication>
@@ -40,14 +39,7 @@ int main(int argc, char** argv) {
     // Windows of the other areas, reached through the PLC window's hooks.
     CpuWindows& windows = installCpuWindows(plc, timers);
     installEditor(plc, code);
-    StatiLAccess statiL;
-    statiL.showAt = [&windows](const QPoint& topLeft) {
-        StatiLWindow& w = windows.statiL();
-        w.move(topLeft);
-        w.show();
-    };
-    statiL.close = [&windows] { windows.statiL().close(); };
-    installPlants(plc, timers, statiL);
+    installPlants(plc, timers, windows.statiLForPlants());
     plc.refreshHooks();
 
     plc.show();

@@ -2,6 +2,7 @@
 // panel model, whose closing unlinks it.
 #include "apps/brenvik/plants_install.h"
 
+#include "common/ui/screen_place.h"
 #include "simulator/cpu/ui/plc_window.h"
 #include "simulator/editor/core/code_awl.h"
 #include "simulator/plants/catalog/core/plant_catalog.h"
@@ -50,9 +51,9 @@ public:
         };
         hooks.placePlc = [this](PlcPlacement where, const QRect& frame) {
             if (where == PlcPlacement::BesidePlant)
-                plc_.move(frame.width() + tw(100), plc_.y());
+                moveOnScreen(plc_, QPoint(frame.width() + tw(100), plc_.y()));
             else if (where == PlcPlacement::BelowPlant)
-                plc_.move(plc_.x(), frame.height() + tw(20));
+                moveOnScreen(plc_, QPoint(plc_.x(), frame.height() + tw(20)));
         };
         window_ = new FrmProcesso(plantWindow(n), plantCatalog()[static_cast<std::size_t>(n)].helpPage,
                                   std::move(model), plantUiCatalog()[static_cast<std::size_t>(n)].makeView,

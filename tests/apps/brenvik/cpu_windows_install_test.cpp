@@ -1,6 +1,7 @@
 #include "apps/brenvik/cpu_windows_install.h"
 
 #include "apps/brenvik/help_folders.h"
+#include "apps/brenvik/plc_windows_fixture.h"
 #include "common/core/virtual_clock.h"
 #include "common/ui/about_box.h"
 #include "common/ui/browser_window.h"
@@ -28,14 +29,8 @@ using namespace brenvik;
 
 namespace {
 
-// A PLC window with the auxiliary windows installed, on a virtual clock.
-struct Fixture : ::testing::Test {
-    VirtualClock clock;
-    CodeAWL code;
-    PlcCpu cpu{code, clock};
-    PlcWindow plc{code, cpu, clock};
-    CpuWindows& windows = installCpuWindows(plc, clock);
-
+// The PLC window with its auxiliary windows, shown, the help pages in the test data.
+struct Fixture : brenvik::test::PlcWithWindows {
     void SetUp() override {
         setHelpPaths(code, QDir::cleanPath(BRENVIK_TEST_DATA "/../../help"));
         plc.show();

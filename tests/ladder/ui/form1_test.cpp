@@ -11,11 +11,13 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,24 @@ TEST_F(Editor, StartsWithOneNetworkHeadAndItsMenus) {
     form.canvasScroll()->setValue(250);
     EXPECT_EQ(form.canvas()->y(), -25000 / 15);
     EXPECT_TRUE(form.pathHelp().endsWith("/HTML/"));
+}
+
+// The caption names the file as the file system spells it, the letters of a folder past ASCII
+// whole, after a save and after an opening.
+TEST_F(Editor, TheCaptionShowsThePathOfAFolderWithAnAccentedNameWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Universit\u00e0")));
+    const QString path = dir.filePath(QStringLiteral("Universit\u00e0/primo.KOP"));
+    drawRung();
+    dialogs.savePath = path;
+    form.Save_Click();
+    EXPECT_EQ(form.windowTitle(), "Ladder " + path);
+    form.New_Click();
+    ASSERT_EQ(form.windowTitle(), "Ladder Editor");
+    dialogs.openPath = path;
+    form.load_Click();
+    EXPECT_EQ(form.windowTitle(), "Ladder " + path);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 TEST_F(Editor, DropOpensThePickerForItsCellAndTheCommitWritesThatCell) {

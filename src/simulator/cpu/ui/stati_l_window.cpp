@@ -2,6 +2,7 @@
 #include "simulator/cpu/ui/stati_l_window.h"
 
 #include "common/core/timer_service.h"
+#include "common/ui/screen_place.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -347,6 +348,9 @@ void StatiLWindow::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     if (!placeOnPaint_) return;
     placeOnPaint_ = false;
+    // Shown, the window now has the frame the window system gave it, which may be larger than
+    // the one it was placed with.
+    keepOnScreen(*this);
     placePlcWindow();
 }
 
@@ -358,7 +362,7 @@ void StatiLWindow::closeEvent(QCloseEvent* e) {
 void StatiLWindow::placePlcWindow() {
     if (!plcWindow_) return;
     const QRect me = frameGeometry();
-    plcWindow_->move(me.left(), me.bottom() + 1 + kPlcGapPx);
+    moveOnScreen(*plcWindow_, QPoint(me.left(), me.bottom() + 1 + kPlcGapPx));
 }
 
 } // namespace brenvik

@@ -627,6 +627,22 @@ TEST_F(EditorWindow, ExportsAndImportsText) {
     EXPECT_EQ(editor->txtList()->toPlainText(), "LD I0.1\n= Q0.1\n");
 }
 
+// An imported text file names the project as the file system spells it, letters that no
+// single-byte code page has included: the status bar shows the name whole and the next Save
+// proposes it with the project's extension.
+TEST_F(EditorWindow, ImportKeepsTheFileNameAsTheFileSystemHoldsIt) {
+    openAs(Editor_Nuovo);
+    const std::string file = QFile::encodeName(dir.filePath(QStringLiteral("\u0218tefan.TXT"))).toStdString();
+    ASSERT_TRUE(writeFileAtomic(file, "LD I0.1\r\n= Q0.1\r\n"));
+    editor->showTab(0);
+    dialogs.openPaths.push_back(file);
+    editor->importTxt();
+    EXPECT_EQ(editor->statusPanel(1)->text(), QStringLiteral("File: \u0218tefan.TXT"));
+    dialogs.savePaths.push_back(std::nullopt);
+    editor->fileSave();
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "\xC8\x98tefan.AWL");
+}
+
 TEST_F(EditorWindow, UnsavedWorkIsNeverLostWithoutAQuestion) {
     const char* question = "Salvare il progetto corrente?";
     struct Case {

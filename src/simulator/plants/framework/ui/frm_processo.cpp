@@ -1,6 +1,7 @@
 // frmProcesso: the common plant window.
 #include "simulator/plants/framework/ui/frm_processo.h"
 
+#include "common/ui/screen_place.h"
 #include "common/ui/text_qt.h"
 #include "simulator/plants/framework/ui/plant_view.h"
 
@@ -118,8 +119,8 @@ FrmProcesso::FrmProcesso(ProcessoParams params, std::string helpPage,
 
     // Form_Load.
     setWindowTitle(fromBytes(params_.caption));
-    move(0, 0);
     applyHeight();
+    moveOnScreen(*this, QPoint(0, 0));
     // The window's Width and Height include the frame the window system draws round it.
     const QRect frame(0, 0, tw(params_.layout.clientWidthTwips + kWindowBordersTwips),
                       tw(params_.closedHeightTwips));

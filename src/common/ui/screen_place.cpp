@@ -1,0 +1,56 @@
+// Placing top-level windows wholly on the screen's available area.
+#include "common/ui/screen_place.h"
+
+#include "common/core/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+
+namespace brenvik {
+
+namespace {
+
+// The frame a window system usually draws round a window: a caption bar of 19 pixels and
+// borders of 3.
+constexpr QMargins kUsualFrame(3, 22, 3, 3);
+
+QMargins frameOf(const QWidget& w) {
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // A window the window system has taken on has the frame it reports, none included.
+    if (!known.isNull() || w.testAttribute(Qt::WA_WState_Created)) return known;
+    return kUsualFrame;
+}
+
+QRect availableAreaAt(const QWidget& w, const QPoint& p) {
+    const QScreen* screen = QGuiApplication::screenAt(p);
+    if (!screen) screen = w.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Where the frame of `w` stands when asked for at `topLeft`.
+QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft) {
+    const QRect area = availableAreaAt(w, topLeft);
+    if (area.isEmpty()) return topLeft;
+    const QSize outer = w.size().grownBy(frameOf(w));
+    const ScreenRect at = fitOnScreen({topLeft.x(), topLeft.y(), outer.width(), outer.height()},
+                                      {area.x(), area.y(), area.width(), area.height()});
+    return {at.left, at.top};
+}
+
+} // namespace
+
+void moveOnScreen(QWidget& w, const QPoint& topLeft) { w.move(fittedTopLeft(w, topLeft)); }
+
+void keepOnScreen(QWidget& w) {
+    const QPoint now = w.frameGeometry().topLeft();
+    const QPoint fitted = fittedTopLeft(w, now);
+    if (fitted != now) w.move(fitted);
+}
+
+} // namespace brenvik

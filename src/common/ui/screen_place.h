@@ -1,0 +1,22 @@
+// Placing a top-level window on the screen: where it is asked for when the screen holds it there,
+// else moved (never resized) until its frame lies wholly on the screen's available area.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace brenvik {
+
+// Moves the top-level window `w` so that its frame's top-left corner stands at `topLeft`, or, on a
+// screen whose available area does not hold the whole frame there, by the least amount that does
+// (see fitOnScreen). The screen is the one under `topLeft`, else the window's own. A window not
+// yet shown is measured with the usual frame, since the window system tells its own frame only
+// once it shows the window.
+void moveOnScreen(QWidget& w, const QPoint& topLeft);
+
+// moveOnScreen to where the window stands now: a window that has grown or has learnt its frame
+// is brought back wholly on the screen; one that fits stays.
+void keepOnScreen(QWidget& w);
+
+} // namespace brenvik
