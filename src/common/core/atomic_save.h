@@ -39,25 +39,14 @@
 // too, or the old text with zeros up to the new text's length.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace brenvik {
 
-// A file as the system knows it whatever name it stands under: its device and inode numbers.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
-// (when given) set to why (an errno value, 0 on success). On success `saved` (when given) names
-// the file the save left under the name, so that what reads the name next can tell it from a file
-// someone put there since (readFileBytes).
-bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr,
-                     FileIdentity* saved = nullptr);
+// (when given) set to why (an errno value, 0 on success).
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of writeFileAtomic; empty for 0.

@@ -27,12 +27,11 @@ int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point dead
 // readFileBytes with `lockWait` as the longest wait for the file's shared lock (EBUSY after it):
 // 0, or the errno of why the read failed.
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait, const FileIdentity* mustBe = nullptr);
+             std::chrono::milliseconds lockWait);
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
-// (EBUSY after it): 0, or the errno of why the save failed; `saved` as for writeFileAtomic.
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             FileIdentity* saved = nullptr);
+// (EBUSY after it): 0, or the errno of why the save failed.
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);
 
 // Called, when set, right after a save wrote its text into its temporary file, named `temporary` in
 // the folder `dirFd`, before its rename: there the tests move files as a classmate may in a shared

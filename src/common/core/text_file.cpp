@@ -22,17 +22,13 @@ namespace {
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
-// Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes` (and the file
-// `mustBe`, when given), under its shared lock taken within `lockWait` and given back at the close:
-// 0, or the errno of why not.
-int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait,
-                 const FileIdentity* mustBe) {
+// Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes`, under its
+// shared lock taken within `lockWait` and given back at the close: 0, or the errno of why not.
+int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EINVAL;
-    if (mustBe && *mustBe != FileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)})
-        return ECANCELED;
     // A save writing the file in place holds its exclusive lock until the file is one whole version.
     if (const int error = internal::lockBefore(fd, LOCK_SH, std::chrono::steady_clock::now() + lockWait))
         return error;
@@ -62,7 +58,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
 namespace internal {
 
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait, const FileIdentity* mustBe) {
+             std::chrono::milliseconds lockWait) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -72,7 +68,7 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
     }
     int why = 0;
     try {
-        why = readOpenFile(fd, out, maxBytes, lockWait, mustBe);
+        why = readOpenFile(fd, out, maxBytes, lockWait);
     } catch (const std::bad_alloc&) {
         why = ENOMEM;
     }
@@ -82,9 +78,8 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
 
 } // namespace internal
 
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
-                   const FileIdentity* mustBe) {
-    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait, mustBe);
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error) {
+    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait);
     if (error) *error = why;
     return why == 0;
 }

@@ -22,10 +22,8 @@ namespace brenvik {
 // what the programs write of its kind, with room to spare. The file is read under its shared lock,
 // so never while a save writes it in place (writeFileAtomic): the reader waits for it as long as
 // the save does, ten seconds by the clock, then fails with EBUSY, as for another program's lease on
-// the file. With `mustBe` only that very file is read (the one a save just left under the name,
-// writeFileAtomic): any other fails with ECANCELED.
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr,
-                   const FileIdentity* mustBe = nullptr);
+// the file.
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr);
 
 // Why a read failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of readFileBytes; empty for 0.

@@ -1622,54 +1622,6 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     if (!notHere.empty()) GTEST_SKIP() << "not on this machine: " << notHere;
 }
 
-// On success a save names the file it left under the name, on either path (by a rename its new
-// file, in place the very file it wrote); a reader given that name reads that file and refuses any
-// other: a file renamed over the name since fails with ECANCELED, the text given unchanged.
-TEST(AtomicSave, NamesTheFileItLeftSoThatAReaderRefusesAnyOther) {
-    namespace fs = std::filesystem;
-    for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
-        const auto dir = freshDir("identity");
-        const std::string path = saverFile(dir, "old\r\n", inPlace);
-        ASSERT_FALSE(path.empty());
-        struct stat before {};
-        ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        EXPECT_EQ(asSaver([&] {
-                      FileIdentity mine;
-                      return writeFileAtomic(path, "new\r\n", nullptr, &mine) &&
-                                     ::write(report[1], &mine, sizeof mine) == ssize_t(sizeof mine)
-                                 ? 0
-                                 : 1;
-                  }),
-                  0);
-        FileIdentity saved;
-        ::close(report[1]);
-        ASSERT_EQ(::read(report[0], &saved, sizeof saved), ssize_t(sizeof saved));
-        ::close(report[0]);
-        struct stat after {};
-        ASSERT_EQ(::stat(path.c_str(), &after), 0);
-        EXPECT_TRUE(saved == (FileIdentity{std::uint64_t(after.st_dev), std::uint64_t(after.st_ino)}));
-        EXPECT_EQ(saved.inode == before.st_ino, inPlace);
-        std::string text;
-        int error = -1;
-        EXPECT_TRUE(readFileBytes(path, text, kReadBound, &error, &saved));
-        EXPECT_EQ(text, "new\r\n");
-
-        const fs::path folder = dir / "folder", other = folder / "other.awl";
-        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may own the folder only
-        std::ofstream(other, std::ios::binary) << "another\r\n";
-        ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
-        text = "as it was";
-        EXPECT_FALSE(readFileBytes(path, text, kReadBound, &error, &saved));
-        EXPECT_EQ(error, ECANCELED);
-        EXPECT_EQ(text, "as it was");
-        removeSaverDir(dir);
-    }
-    EXPECT_EQ(readFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
-}
-
 // A save holds the file it replaces until it ends, so that the system gives that file's number to
 // no other: right after the rename, where a later save of the same user may already have renamed
 // its own file over the name, a file there with the old file's number would be taken for the old
