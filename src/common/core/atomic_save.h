@@ -27,8 +27,8 @@
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
 // promises less. Saves of one file written in place take turns on the file's exclusive lock, and
-// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within ten
-// seconds by the clock, because another save, reader or program holds it, fails with EBUSY, as for
+// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within a
+// second by the clock, because another save, reader or program holds it, fails with EBUSY, as for
 // another program's lease on the file; so the file is always read and left as one whole version.
 // A file that another save renamed over the name during that wait is written instead, but only one
 // of the owner the save judged at its start; another owner's file, or none, fails with ECANCELED.

@@ -21,7 +21,7 @@ namespace brenvik {
 // place never holds a program up, fills its memory or ends it. Each reader passes its own bound:
 // what the programs write of its kind, with room to spare. The file is read under its shared lock,
 // so never while a save writes it in place (writeFileAtomic): the reader waits for it as long as
-// the save does, ten seconds by the clock, then fails with EBUSY, as for another program's lease on
+// the save does, a second by the clock, then fails with EBUSY, as for another program's lease on
 // the file.
 bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr);
 

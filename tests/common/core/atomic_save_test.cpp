@@ -1151,26 +1151,24 @@ TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
 
 // A file written in place whose lock another program holds is waited for only so long: then the
 // save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
-// The wait is measured by the clock: signals that cut each pause short do not shorten it (nor does
-// a slow machine lengthen it past its end: it ends well before two and a half times its length),
-// and writeFileAtomic waits ten seconds.
+// writeFileAtomic's wait is about a second, measured by the clock: signals that cut each pause
+// short do not shorten it (nor does a slow machine lengthen it much past its end).
 TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     using std::chrono::steady_clock;
-    EXPECT_EQ(internal::kLockWait, std::chrono::seconds(10));
     const auto dir = freshDir("lock_held");
     const std::string path = saverFile(dir, "old\r\n", true);
     ASSERT_FALSE(path.empty());
     const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const std::chrono::milliseconds wait(400);
     EXPECT_EQ(asSaver([&] {
                   ::alarm(20); // ends a save that would wait for ever
                   if (!interruptEveryMillisecond()) return 2;
                   const steady_clock::time_point start = steady_clock::now();
-                  const int error = internal::saveFile(path, "new\r\n", wait);
+                  int error = 0;
+                  writeFileAtomic(path, "new\r\n", &error);
                   const steady_clock::duration waited = steady_clock::now() - start;
                   if (error != EBUSY) return 3;
-                  return waited >= wait && waited < wait * 5 / 2 ? 0 : 1;
+                  return waited >= std::chrono::milliseconds(900) && waited < std::chrono::seconds(3) ? 0 : 1;
               }),
               0);
     EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
@@ -1181,9 +1179,9 @@ TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     removeSaverDir(dir);
 }
 
-// writeFileAtomic waits for the lock of a file written in place as long as another program holds
-// it for a few seconds (its wait is ten), then writes the file.
-TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
+// writeFileAtomic waits for the lock of a file written in place that another program lets go of
+// within its wait, then writes the file.
+TEST(AtomicSave, InPlaceWaitsForALockAnotherProgramLetsGoWithinItsWait) {
     const auto dir = freshDir("lock_released");
     const std::string path = saverFile(dir, "old\r\n", true);
     ASSERT_FALSE(path.empty());
@@ -1191,7 +1189,7 @@ TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     const pid_t saver =
         startWaitingSaver(held, path, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::close(held);
     EXPECT_EQ(endOf(saver), 0);
     std::string back;

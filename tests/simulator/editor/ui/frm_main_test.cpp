@@ -32,9 +32,13 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/read_back.h"
@@ -283,6 +287,42 @@ TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
         });
         EXPECT_EQ(run.report(), "") << message;
     }
+}
+
+// A file whose exclusive lock another program holds (a classmate's `flock -x`): "Apri File .AWL"
+// and "Importa File TXT" wait for it about a second, no less (a save in place ends within it) and
+// not much more, then give their own message with the reason below it.
+TEST_F(EditorWindow, AFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
+    openAs(Editor_Nuovo);
+    ASSERT_TRUE(writeFileAtomic(path("occupato.AWL"), bytesOf(dataFile("sample.AWL"))));
+    const int held = ::open(path("occupato.AWL").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+        {"Impossibile Caricare il progetto per errori nel formato!", [&] { editor->fileOpen(); }},
+        {"Impossibile leggere il file!", [&] { editor->importTxt(); }},
+    };
+    for (const auto& [message, command] : commands) {
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(30);
+            dialogs.openPaths.push_back(path("occupato.AWL"));
+            const auto start = std::chrono::steady_clock::now();
+            command();
+            const auto waited = std::chrono::steady_clock::now() - start;
+            std::string wrong;
+            if (waited < std::chrono::milliseconds(900) || waited >= std::chrono::seconds(3))
+                wrong =
+                    "after " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+                    " ms; ";
+            const std::vector<std::string> shown = dialogs.messageTexts();
+            if (shown != std::vector<std::string>{
+                             message + "\r\nIl file \xE8 in uso da un altro programma: riprovare."})
+                wrong += "messages: " + (shown.empty() ? std::string("none") : shown.back());
+            return wrong;
+        });
+        EXPECT_EQ(run.report(), "") << message;
+    }
+    ::close(held);
 }
 
 // A file at its reader's bound, in the shape that costs the window most (an empty line for every
