@@ -5,6 +5,7 @@
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_users.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@
 #include <unistd.h>
 
 using namespace brenvik;
+using brenvik::test_syscalls::filterCall;
+using brenvik::test_syscalls::filterSyscall;
 
 namespace {
 
@@ -90,39 +93,6 @@ int asSaver(const std::function<int()>& body) {
 
 // The owner of the files `asSaver` saves.
 uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
-
-// Sets a seccomp filter on the calling thread that meets the system call `nr` with `action` and lets
-// every other call pass: what seccomp gives (a listener with SECCOMP_FILTER_FLAG_NEW_LISTENER), or
-// -1. Real system calls, nothing of the save replaced; a forked child's, for it cannot be undone.
-int filterCall(long nr, unsigned action, unsigned flags) {
-#if defined(__x86_64__)
-    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
-#else
-    return -1;
-#endif
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(nr), 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, action),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
-    return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program));
-}
-
-// Makes the system call `nr` of this process fail with `error`, or end the process when `error`
-// is 0.
-bool filterSyscall(long nr, int error) {
-    const unsigned action =
-        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
-    return filterCall(nr, action, 0) >= 0;
-}
 
 // The system call behind renameat.
 #ifdef SYS_renameat
@@ -396,9 +366,10 @@ private:
 // Starts a save of `text` into the file `path` in a forked child as the second user (see by), held
 // right before it cuts the file to the new text's length (its ftruncate) until `go` is closed: a
 // save in place of a text shorter than the old one has then left the new text followed by the end
-// of the old one. Gives its pid once it is held there, or -1 when it ended first; the child ends
-// with the save's error (kNoFilter where no seccomp listener can be set).
-pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::string& text, int& go) {
+// of the old one. Gives its pid once it is held there, or -1 when it ended first, with `ended` its
+// exit code: the save's error, or kNoFilter where no seccomp listener can be set.
+pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::string& text, int& go,
+                                       int& ended) {
     int held[2], release[2];
     if (::pipe(held) != 0 || ::pipe(release) != 0) return -1;
     const pid_t saver = ::fork();
@@ -425,7 +396,7 @@ pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::strin
     const bool isHeld = saver > 0 && ::read(held[0], &c, 1) == 1;
     ::close(held[0]);
     if (isHeld) return saver;
-    endOf(saver);
+    ended = endOf(saver);
     return -1;
 }
 
@@ -1376,7 +1347,9 @@ TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
 // fails the read with EBUSY at the end of its wait (by the clock: it ends well before two and a
 // half times its length), the text given unchanged. A save in place, held by a seccomp listener
 // right before it cuts the file to its new length (the new text followed by the old one's end on
-// the disk), is such a lock: the reader gets the new text whole once the save ends, or EBUSY.
+// the disk), is such a lock: the reader gets the new text whole once the save ends, or EBUSY. Where
+// no seccomp listener can be set the save cannot be held, and those cases are skipped with that
+// reason.
 TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
     using std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kShortWait(400);
@@ -1394,6 +1367,7 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         {"a save in place that ends during the wait", true, true, "read " + newText},
         {"a save in place held throughout", true, false, "error " + std::to_string(EBUSY)},
     };
+    std::string notHere;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto dir = freshDir("read_locked");
@@ -1402,7 +1376,13 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         int held = -1, go = -1;
         pid_t saver = -1;
         if (c.bySave) {
-            saver = startSaveHeldBeforeItsTruncation(path, newText, go);
+            int ended = 0;
+            saver = startSaveHeldBeforeItsTruncation(path, newText, go, ended);
+            if (saver < 0 && ended == kNoFilter) {
+                notHere = "no seccomp listener on this machine to hold a save in place half way";
+                removeSaverDir(dir);
+                continue;
+            }
             ASSERT_GT(saver, 0);
             std::ifstream onDisk(path, std::ios::binary);
             const std::string torn((std::istreambuf_iterator<char>(onDisk)),
@@ -1452,6 +1432,38 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         EXPECT_EQ(back, c.bySave ? newText : oldText);
         removeSaverDir(dir);
     }
+    if (!notHere.empty()) GTEST_SKIP() << notHere;
+}
+
+// On a file system without file locks (some network and FUSE file systems: the lock call fails with
+// ENOLCK or EINVAL) a file is read and saved, by a rename and in place alike, without the lock:
+// there is nothing to wait for.
+TEST(AtomicSave, OnAFileSystemWithoutLocksReadsAndSavesWithoutThem) {
+    std::string notHere;
+    for (const int noLocks : {ENOLCK, EINVAL}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(noLocks == ENOLCK ? "ENOLCK" : "EINVAL") +
+                         (inPlace ? ", in place" : ", by a rename"));
+            const auto dir = freshDir("no_locks");
+            const std::string path = saverFile(dir, "old\r\n", inPlace);
+            ASSERT_FALSE(path.empty());
+            const int result = asSaver([&] {
+                if (!filterSyscall(SYS_flock, noLocks)) return kNoFilter;
+                int error = 0;
+                std::string text;
+                if (!writeFileAtomic(path, "new\r\n", &error)) return 10 + std::min(error, 100);
+                if (!readFileBytes(path, text, kReadBound, &error)) return 120 + std::min(error, 100);
+                return text == "new\r\n" ? 0 : 1;
+            });
+            removeSaverDir(dir);
+            if (result == kNoFilter) {
+                notHere = "no seccomp filter on this machine";
+                continue;
+            }
+            EXPECT_EQ(result, 0); // 10 + the save's errno, or 120 + the read's
+        }
+    }
+    if (!notHere.empty()) GTEST_SKIP() << notHere;
 }
 
 // A save in place that waited for the file's lock while a classmate swapped in a file of their own

@@ -331,7 +331,9 @@ TEST_F(CompileFlow, NothingDoneToTheFileAfterTheSaveReachesTheEditorOrTheCpu) {
         if (c.squatted) {
             std::ofstream(file, std::ios::binary) << "compagno\r\n";
             ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-            if (root) ASSERT_EQ(::chown(file.c_str(), kClassmate, kClassmate), 0);
+            if (root) {
+                ASSERT_EQ(::chown(file.c_str(), kClassmate, kClassmate), 0);
+            }
         }
         const ino_t squatted = inode(file);
         dialogs.savePath = file.string();
