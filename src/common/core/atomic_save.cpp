@@ -350,7 +350,8 @@ bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 // a rename meanwhile gave the name to a new file: that one is taken instead, as if the saves had run
 // one after the other, within the same wait. The file was there when the save began: a name that
 // holds none any more was emptied during the save (ECANCELED). A lease of another program on the
-// file refuses the open without waiting, as a lock held past the wait does (EBUSY).
+// file refuses the open without waiting, as a lock held past the wait does (EBUSY); a named pipe or
+// a device put under the name is no file to write (EINVAL).
 int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
                struct stat& st) {
     using Clock = std::chrono::steady_clock;
@@ -358,7 +359,10 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
     for (;;) {
         fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
+            if (errno == EINTR) continue; // a signal cut the open short: tried again
             if (errno == ENOENT) return ECANCELED;
+            // A named pipe without a reader, or a device without its driver, put under the name.
+            if (errno == ENXIO) return EINVAL;
             return errno == EWOULDBLOCK ? EBUSY : lastError();
         }
         if (const int error = internal::lockBefore(fd.get(), LOCK_EX, deadline)) return error;

@@ -60,7 +60,11 @@ namespace internal {
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
              std::chrono::milliseconds lockWait) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // An open that a signal cut short is tried again, as a read is.
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENXIO) return EINVAL;      // a socket, or a device without its driver
         if (errno == EWOULDBLOCK) return EBUSY; // another program's lease on the file
@@ -95,6 +99,8 @@ std::string readFailureReason(int error) {
         return "Errore di lettura dal disco.";
     case ENOMEM:
         return "Memoria insufficiente per leggere il file.";
+    case EAGAIN: // a read that would have to wait, such as for another program's lock on it
+        return "Il file non \xE8 pronto per la lettura: riprovare.";
     default: // a folder, not a regular file, too long: the same words as for a save
         return saveFailureReason(error);
     }

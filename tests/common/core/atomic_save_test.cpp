@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -1531,7 +1532,9 @@ TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
 // file server takes for a client) is a file in use, for a reader and for a save in place alike; a
 // file that went from under the name while a save in place waited for its lock was changed by
 // another user; after the rename, a look at the name that fails tells its own error (EIO, from a
-// seccomp listener), while a name found empty there was changed by another user.
+// seccomp listener), while a name found empty there was changed by another user. An open that a
+// signal cuts short is tried again, for a read and a save in place alike; a read that would have to
+// wait has a reason of its own, and so has a named pipe put under the name of a file saved in place.
 TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     namespace fs = std::filesystem;
     constexpr int kNoLease = 251;
@@ -1559,7 +1562,67 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     };
     const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
     const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
+    // The first open of the file itself for `access` (O_RDONLY, O_WRONLY) is cut short by a signal.
+    const auto interruptTheFirstOpen = [](int access) {
+        const auto done = std::make_shared<bool>(false);
+        return atEachCall(SYS_openat, [access, done](const seccomp_data& call) {
+            const auto* name = reinterpret_cast<const char*>(call.args[1]);
+            if (*done || name == nullptr || !std::string_view(name).ends_with("prog.awl") ||
+                (int(call.args[2]) & (O_ACCMODE | O_PATH)) != access)
+                return 0;
+            *done = true;
+            return EINTR;
+        });
+    };
     const Case cases[] = {
+        {"a read whose open a signal cuts short", false,
+         [&](const std::string& path) {
+             return inChild([&] {
+                 if (!interruptTheFirstOpen(O_RDONLY)) return kNoFilter;
+                 std::string text;
+                 int error = 0;
+                 readFileBytes(path, text, kReadBound, &error);
+                 return error != 0 ? error : text == oldText ? 0 : -1;
+             });
+         },
+         0, "", true, "old\r\n"},
+        {"a save in place whose open a signal cuts short", true,
+         [&](const std::string& path) {
+             return asSaver([&] {
+                 if (!interruptTheFirstOpen(O_WRONLY)) return kNoFilter;
+                 int error = 0;
+                 writeFileAtomic(path, newText, &error);
+                 return error;
+             });
+         },
+         0, "", false, "new\r\n"},
+        {"a read that would have to wait", false,
+         [&](const std::string& path) {
+             return inChild([&] {
+                 if (!atEachCall(SYS_read, [](const seccomp_data&) { return EAGAIN; })) return kNoFilter;
+                 std::string text;
+                 int error = 0;
+                 readFileBytes(path, text, kReadBound, &error);
+                 return error;
+             });
+         },
+         EAGAIN, "Il file non \xE8 pronto per la lettura: riprovare.", true, "old\r\n"},
+        {"a save in place of a file a named pipe was put in place of", false,
+         [&](const std::string& path) {
+             // The saver's rename is refused (as by a folder that refuses it), so it writes in place;
+             // right before, the name is given to a named pipe that nobody reads.
+             return inChild([&] {
+                 if (!filterSyscall(kRename, EPERM)) return kNoFilter;
+                 internal::afterTemporaryWritten = [](int dirFd, const std::string&) {
+                     ::unlinkat(dirFd, "prog.awl", 0);
+                     ::mkfifoat(dirFd, "prog.awl", 0666);
+                 };
+                 int error = 0;
+                 writeFileAtomic(path, newText, &error);
+                 return error;
+             });
+         },
+         EINVAL, "Il nome non indica un file ordinario.", false, nullptr},
         {"a read of a file another program has a lease of", false,
          [&](const std::string& path) {
              const LeaseHolder lease(path);

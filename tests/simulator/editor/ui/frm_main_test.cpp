@@ -407,9 +407,15 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
 }
 
 // The typed line that does not read back stays on screen; the status bar says "Read Error", the
-// listing says where and why, and the once-failing comma-less line with a run of blanks now compiles.
+// listing says where and why with no counts of the compile before it, and the once-failing
+// comma-less line with a run of blanks now compiles.
 TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     openAs(Editor_Nuovo);
+    type(editor->txtList(), {"LD I0.0", "FOO Q0.0"});
+    dialogs.savePaths.push_back(path("lungo.AWL"));
+    editor->compile();
+    ASSERT_EQ(editor->etNR(1)->text(), "1"); // an earlier compile's counts
+    editor->txtList()->clear();
     type(editor->txtList(), {"TON T37     +100", "MOVD +2147483647 VD100"});
     const QString typed = editor->txtList()->toPlainText();
     dialogs.savePaths.push_back(path("lungo.AWL"));
@@ -420,6 +426,8 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     EXPECT_EQ(code.Path_Progetto, path("lungo.AWL"));
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: lungo.AWL");
     EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    EXPECT_EQ(editor->etNR(0)->text(), "");
+    EXPECT_EQ(editor->etNR(1)->text(), "");
     EXPECT_TRUE(editor->modificato());
     EXPECT_TRUE(editor->action("mnuPlcCompile")->isEnabled());
     EXPECT_EQ(editor->sstb2()->currentIndex(), 2);
