@@ -411,11 +411,18 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
 // comma-less line with a run of blanks now compiles.
 TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     openAs(Editor_Nuovo);
-    type(editor->txtList(), {"LD I0.0", "FOO Q0.0"});
+    const auto removeTheLastLine = [&] {
+        QTextCursor cursor = editor->txtList()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        cursor.removeSelectedText();
+    };
+    type(editor->txtList(), {"FOO Q0.0"});
     dialogs.savePaths.push_back(path("lungo.AWL"));
     editor->compile();
     ASSERT_EQ(editor->etNR(1)->text(), "1"); // an earlier compile's counts
-    editor->txtList()->clear();
+    removeTheLastLine();
     type(editor->txtList(), {"TON T37     +100", "MOVD +2147483647 VD100"});
     const QString typed = editor->txtList()->toPlainText();
     dialogs.savePaths.push_back(path("lungo.AWL"));
@@ -439,11 +446,7 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
         "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 12 del file:"));
 
     // Mended, the same project compiles and loads; the blanks between the operands are one separator.
-    QTextCursor cursor = editor->txtList()->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.movePosition(QTextCursor::PreviousBlock);
-    cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.removeSelectedText();
+    removeTheLastLine();
     dialogs.savePaths.push_back(path("lungo.AWL"));
     editor->carica();
     EXPECT_EQ(code.Programma_Caricato, 1);
