@@ -70,6 +70,15 @@ protected:
 
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
+    // The commands that read a file by name, "Apri File .AWL" and "Importa File TXT", each with the
+    // message it gives when the file cannot be read.
+    std::vector<std::pair<std::string, std::function<void()>>> readCommands() {
+        return {
+            {"Impossibile Caricare il progetto per errori nel formato!", [this] { editor->fileOpen(); }},
+            {"Impossibile leggere il file!", [this] { editor->importTxt(); }},
+        };
+    }
+
     void openAs(ModoEditor modo) {
         code.Modo_Editor = modo;
         editor->open();
@@ -271,11 +280,7 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
 TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
     openAs(Editor_Nuovo);
     ASSERT_EQ(::mkfifo(path("tubo.AWL").c_str(), 0644), 0);
-    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
-        {"Impossibile Caricare il progetto per errori nel formato!", [&] { editor->fileOpen(); }},
-        {"Impossibile leggere il file!", [&] { editor->importTxt(); }},
-    };
-    for (const auto& [message, command] : commands) {
+    for (const auto& [message, command] : readCommands()) {
         test_children::ChildRun run([&]() -> std::string {
             test_children::limitThisChild(10);
             dialogs.openPaths.push_back(path("tubo.AWL"));
@@ -297,11 +302,7 @@ TEST_F(EditorWindow, AFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
     ASSERT_TRUE(writeFileAtomic(path("occupato.AWL"), bytesOf(dataFile("sample.AWL"))));
     const int held = ::open(path("occupato.AWL").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
-        {"Impossibile Caricare il progetto per errori nel formato!", [&] { editor->fileOpen(); }},
-        {"Impossibile leggere il file!", [&] { editor->importTxt(); }},
-    };
-    for (const auto& [message, command] : commands) {
+    for (const auto& [message, command] : readCommands()) {
         test_children::ChildRun run([&]() -> std::string {
             test_children::limitThisChild(30);
             dialogs.openPaths.push_back(path("occupato.AWL"));
