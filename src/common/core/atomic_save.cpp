@@ -57,10 +57,6 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-FileIdentity identityOf(const struct stat& st) {
-    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
-
 // Whether the name `name` in the folder holds the file `file` (looked at without following a link).
 bool holds(int dirFd, const std::string& name, const struct stat& file) {
     struct stat named {};
@@ -355,7 +351,8 @@ bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 // a rename meanwhile gave the name to a new file: that one is taken instead, as if the saves had run
 // one after the other, within the same wait. The file was there when the save began: a name that
 // holds none any more was emptied during the save (ECANCELED). A lease of another program on the
-// file refuses the open without waiting, as a lock held past the wait does (EBUSY).
+// file refuses the open without waiting, as a lock held past the wait does (EBUSY); a named pipe or
+// a device put under the name is no file to write (EINVAL).
 int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
                struct stat& st) {
     using Clock = std::chrono::steady_clock;
@@ -363,7 +360,10 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
     for (;;) {
         fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
+            if (errno == EINTR) continue; // a signal cut the open short: tried again
             if (errno == ENOENT) return ECANCELED;
+            // A named pipe without a reader, or a device without its driver, put under the name.
+            if (errno == ENXIO) return EINVAL;
             return errno == EWOULDBLOCK ? EBUSY : lastError();
         }
         if (const int error = internal::lockBefore(fd.get(), LOCK_EX, deadline)) return error;
@@ -387,7 +387,7 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 // the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
 // same.
 int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_view bytes,
-                 std::chrono::milliseconds lockWait, FileIdentity* saved) {
+                 std::chrono::milliseconds lockWait) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
@@ -411,7 +411,6 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_vi
         return written == 0 ? giveRoomBack(error) : error;
     if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
-    if (saved) *saved = identityOf(st);
     return 0;
 }
 
@@ -464,8 +463,7 @@ int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point dead
     return 0;
 }
 
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             FileIdentity* saved) {
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait) {
     Place place;
     if (!resolve(path, place)) return lastError();
     const int dir = place.dir.get();
@@ -495,9 +493,8 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
-        return replacing && replaceRefused(error)
-                   ? writeInPlace(dir, name, old.st_uid, bytes, lockWait, saved)
-                   : error;
+        return replacing && replaceRefused(error) ? writeInPlace(dir, name, old.st_uid, bytes, lockWait)
+                                                  : error;
     };
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
@@ -535,8 +532,6 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
-    struct stat mine {};
-    if (::fstat(lockHolder.get(), &mine) != 0) return lastError();
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     const mode_t created = temp.st_mode & 07777;
@@ -544,21 +539,19 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
         static_cast<void>(::fchmod(lockHolder.get(), created) == 0);
     lockHolder.reset();
     syncFolder(dir);
-    if (saved) *saved = identityOf(mine);
     return 0;
 }
 
 } // namespace internal
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error, FileIdentity* saved) {
-    const int failure = internal::saveFile(path, bytes, internal::kLockWait, saved);
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
+    const int failure = internal::saveFile(path, bytes, internal::kLockWait);
     if (error != nullptr) *error = failure;
     return failure == 0;
 }
 
-bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error,
-                     FileIdentity* saved) {
-    if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error, saved);
+bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
+    if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error);
     if (error != nullptr) *error = EFBIG;
     return false;
 }

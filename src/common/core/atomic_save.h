@@ -27,8 +27,8 @@
 // A file that may be written but not replaced (another user's file, whose owner a new file cannot
 // take; a folder that refuses the new name or the rename) is written in place instead, and that
 // promises less. Saves of one file written in place take turns on the file's exclusive lock, and
-// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within ten
-// seconds by the clock, because another save, reader or program holds it, fails with EBUSY, as for
+// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within a
+// second by the clock, because another save, reader or program holds it, fails with EBUSY, as for
 // another program's lease on the file; so the file is always read and left as one whole version.
 // A file that another save renamed over the name during that wait is written instead, but only one
 // of the owner the save judged at its start; another owner's file, or none, fails with ECANCELED.
@@ -46,19 +46,9 @@
 
 namespace brenvik {
 
-// A file as the system knows it whatever name it stands under: its device and inode numbers.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
-// (when given) set to why (an errno value, 0 on success). On success `saved` (when given) names
-// the file the save left under the name, so that what reads the name next can tell it from a file
-// someone put there since (readFileBytes).
-bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr,
-                     FileIdentity* saved = nullptr);
+// (when given) set to why (an errno value, 0 on success).
+bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 // No bound of a program's own on the length of a file it saves.
 inline constexpr std::size_t kNoSizeBound = SIZE_MAX;
@@ -67,7 +57,7 @@ inline constexpr std::size_t kNoSizeBound = SIZE_MAX;
 // fails with EFBIG before anything is written, so that no program writes what it, or the program
 // that reads it next, would refuse.
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                     int* error = nullptr, FileIdentity* saved = nullptr);
+                     int* error = nullptr);
 
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of writeFileAtomic or writeFileWithin; empty for 0. A text too

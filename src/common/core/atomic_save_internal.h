@@ -1,5 +1,5 @@
 // The reader and the save behind readFileBytes and writeFileAtomic with the wait for a file's lock
-// as a parameter, so that the tests of that wait need not wait the programs' ten seconds; the one
+// as a parameter, so that the tests of that wait need not wait the programs' second; the one
 // wait for a lock that both use; and the moment after a save's first write, where the tests act as
 // a classmate would.
 #pragma once
@@ -15,8 +15,10 @@
 namespace brenvik::internal {
 
 // The longest wait of readFileBytes and writeFileAtomic for the lock of a file (one written in
-// place, for the save).
-inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
+// place, for the save). A save in place holds the lock only while it writes a text of a few
+// kilobytes and flushes it; a lock held longer is another program's, which anyone who may read the
+// file can take, and may cost a window no more than about a second before it gives the reason.
+inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(1);
 
 // Takes the flock `operation` (LOCK_SH or LOCK_EX) of the open file `fd`, trying again a pause
 // apart while another holds it, until `deadline` by the clock however long each try and pause
@@ -27,12 +29,11 @@ int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point dead
 // readFileBytes with `lockWait` as the longest wait for the file's shared lock (EBUSY after it):
 // 0, or the errno of why the read failed.
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait, const FileIdentity* mustBe = nullptr);
+             std::chrono::milliseconds lockWait);
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
-// (EBUSY after it): 0, or the errno of why the save failed; `saved` as for writeFileAtomic.
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             FileIdentity* saved = nullptr);
+// (EBUSY after it): 0, or the errno of why the save failed.
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);
 
 // Called, when set, right after a save wrote its text into its temporary file, named `temporary` in
 // the folder `dirFd`, before its rename: there the tests move files as a classmate may in a shared

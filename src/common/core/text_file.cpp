@@ -23,17 +23,13 @@ namespace {
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
-// Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes` (and the file
-// `mustBe`, when given), under its shared lock taken within `lockWait` and given back at the close:
-// 0, or the errno of why not.
-int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait,
-                 const FileIdentity* mustBe) {
+// Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes`, under its
+// shared lock taken within `lockWait` and given back at the close: 0, or the errno of why not.
+int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EINVAL;
-    if (mustBe && *mustBe != FileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)})
-        return ECANCELED;
     // A save writing the file in place holds its exclusive lock until the file is one whole version.
     if (const int error = internal::lockBefore(fd, LOCK_SH, std::chrono::steady_clock::now() + lockWait))
         return error;
@@ -63,9 +59,13 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
 namespace internal {
 
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait, const FileIdentity* mustBe) {
+             std::chrono::milliseconds lockWait) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // An open that a signal cut short is tried again, as a read is.
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENXIO) return EINVAL;      // a socket, or a device without its driver
         if (errno == EWOULDBLOCK) return EBUSY; // another program's lease on the file
@@ -73,7 +73,7 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
     }
     int why = 0;
     try {
-        why = readOpenFile(fd, out, maxBytes, lockWait, mustBe);
+        why = readOpenFile(fd, out, maxBytes, lockWait);
     } catch (const std::bad_alloc&) {
         why = ENOMEM;
     }
@@ -83,9 +83,8 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
 
 } // namespace internal
 
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
-                   const FileIdentity* mustBe) {
-    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait, mustBe);
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error) {
+    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait);
     if (error) *error = why;
     return why == 0;
 }
@@ -103,6 +102,8 @@ std::string readFailureReason(int error, std::size_t maxBytes) {
         return "Memoria insufficiente per leggere il file.";
     case EFBIG:
         return tooLongReason(maxBytes);
+    case EAGAIN: // a read that would have to wait, such as for another program's lock on it
+        return "Il file non \xE8 pronto per la lettura: riprovare.";
     default: // a folder, not a regular file, too long: the same words as for a save
         return saveFailureReason(error);
     }

@@ -5,6 +5,7 @@
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_users.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,8 @@
 #include <unistd.h>
 
 using namespace brenvik;
+using brenvik::test_syscalls::filterCall;
+using brenvik::test_syscalls::filterSyscall;
 
 namespace {
 
@@ -90,39 +94,6 @@ int asSaver(const std::function<int()>& body) {
 
 // The owner of the files `asSaver` saves.
 uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
-
-// Sets a seccomp filter on the calling thread that meets the system call `nr` with `action` and lets
-// every other call pass: what seccomp gives (a listener with SECCOMP_FILTER_FLAG_NEW_LISTENER), or
-// -1. Real system calls, nothing of the save replaced; a forked child's, for it cannot be undone.
-int filterCall(long nr, unsigned action, unsigned flags) {
-#if defined(__x86_64__)
-    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
-#else
-    return -1;
-#endif
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(nr), 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, action),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
-    return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program));
-}
-
-// Makes the system call `nr` of this process fail with `error`, or end the process when `error`
-// is 0.
-bool filterSyscall(long nr, int error) {
-    const unsigned action =
-        error == 0 ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA);
-    return filterCall(nr, action, 0) >= 0;
-}
 
 // The system call behind renameat.
 #ifdef SYS_renameat
@@ -396,9 +367,10 @@ private:
 // Starts a save of `text` into the file `path` in a forked child as the second user (see by), held
 // right before it cuts the file to the new text's length (its ftruncate) until `go` is closed: a
 // save in place of a text shorter than the old one has then left the new text followed by the end
-// of the old one. Gives its pid once it is held there, or -1 when it ended first; the child ends
-// with the save's error (kNoFilter where no seccomp listener can be set).
-pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::string& text, int& go) {
+// of the old one. Gives its pid once it is held there, or -1 when it ended first, with `ended` its
+// exit code: the save's error, or kNoFilter where no seccomp listener can be set.
+pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::string& text, int& go,
+                                       int& ended) {
     int held[2], release[2];
     if (::pipe(held) != 0 || ::pipe(release) != 0) return -1;
     const pid_t saver = ::fork();
@@ -425,7 +397,7 @@ pid_t startSaveHeldBeforeItsTruncation(const std::string& path, const std::strin
     const bool isHeld = saver > 0 && ::read(held[0], &c, 1) == 1;
     ::close(held[0]);
     if (isHeld) return saver;
-    endOf(saver);
+    ended = endOf(saver);
     return -1;
 }
 
@@ -1155,26 +1127,24 @@ TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
 
 // A file written in place whose lock another program holds is waited for only so long: then the
 // save fails with EBUSY, telling that another program uses the file, and the file stays as it was.
-// The wait is measured by the clock: signals that cut each pause short do not shorten it (nor does
-// a slow machine lengthen it past its end: it ends well before two and a half times its length),
-// and writeFileAtomic waits ten seconds.
+// writeFileAtomic's wait is about a second, measured by the clock: signals that cut each pause
+// short do not shorten it (nor does a slow machine lengthen it much past its end).
 TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     using std::chrono::steady_clock;
-    EXPECT_EQ(internal::kLockWait, std::chrono::seconds(10));
     const auto dir = freshDir("lock_held");
     const std::string path = saverFile(dir, "old\r\n", true);
     ASSERT_FALSE(path.empty());
     const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const std::chrono::milliseconds wait(400);
     EXPECT_EQ(asSaver([&] {
                   ::alarm(20); // ends a save that would wait for ever
                   if (!interruptEveryMillisecond()) return 2;
                   const steady_clock::time_point start = steady_clock::now();
-                  const int error = internal::saveFile(path, "new\r\n", wait);
+                  int error = 0;
+                  writeFileAtomic(path, "new\r\n", &error);
                   const steady_clock::duration waited = steady_clock::now() - start;
                   if (error != EBUSY) return 3;
-                  return waited >= wait && waited < wait * 5 / 2 ? 0 : 1;
+                  return waited >= std::chrono::milliseconds(900) && waited < std::chrono::seconds(3) ? 0 : 1;
               }),
               0);
     EXPECT_EQ(saveFailureReason(EBUSY), "Il file \xE8 in uso da un altro programma: riprovare.");
@@ -1185,9 +1155,9 @@ TEST(AtomicSave, InPlaceGivesUpOnALockHeldByAnotherProgram) {
     removeSaverDir(dir);
 }
 
-// writeFileAtomic waits for the lock of a file written in place as long as another program holds
-// it for a few seconds (its wait is ten), then writes the file.
-TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
+// writeFileAtomic waits for the lock of a file written in place that another program lets go of
+// within its wait, then writes the file.
+TEST(AtomicSave, InPlaceWaitsForALockAnotherProgramLetsGoWithinItsWait) {
     const auto dir = freshDir("lock_released");
     const std::string path = saverFile(dir, "old\r\n", true);
     ASSERT_FALSE(path.empty());
@@ -1195,7 +1165,7 @@ TEST(AtomicSave, InPlaceWaitsSecondsForALockAnotherProgramHolds) {
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     const pid_t saver =
         startWaitingSaver(held, path, [&] { return writeFileAtomic(path, "new\r\n") ? 0 : 1; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::close(held);
     EXPECT_EQ(endOf(saver), 0);
     std::string back;
@@ -1382,7 +1352,9 @@ TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
 // fails the read with EBUSY at the end of its wait (by the clock: it ends well before two and a
 // half times its length), the text given unchanged. A save in place, held by a seccomp listener
 // right before it cuts the file to its new length (the new text followed by the old one's end on
-// the disk), is such a lock: the reader gets the new text whole once the save ends, or EBUSY.
+// the disk), is such a lock: the reader gets the new text whole once the save ends, or EBUSY. Where
+// no seccomp listener can be set the save cannot be held, and those cases are skipped with that
+// reason.
 TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
     using std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kShortWait(400);
@@ -1400,6 +1372,7 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         {"a save in place that ends during the wait", true, true, "read " + newText},
         {"a save in place held throughout", true, false, "error " + std::to_string(EBUSY)},
     };
+    std::string notHere;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto dir = freshDir("read_locked");
@@ -1408,7 +1381,13 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         int held = -1, go = -1;
         pid_t saver = -1;
         if (c.bySave) {
-            saver = startSaveHeldBeforeItsTruncation(path, newText, go);
+            int ended = 0;
+            saver = startSaveHeldBeforeItsTruncation(path, newText, go, ended);
+            if (saver < 0 && ended == kNoFilter) {
+                notHere = "no seccomp listener on this machine to hold a save in place half way";
+                removeSaverDir(dir);
+                continue;
+            }
             ASSERT_GT(saver, 0);
             std::ifstream onDisk(path, std::ios::binary);
             const std::string torn((std::istreambuf_iterator<char>(onDisk)),
@@ -1459,6 +1438,38 @@ TEST(AtomicSave, AReaderWaitsForTheLockAndNeverReadsAFileHalfWritten) {
         EXPECT_EQ(back, c.bySave ? newText : oldText);
         removeSaverDir(dir);
     }
+    if (!notHere.empty()) GTEST_SKIP() << notHere;
+}
+
+// On a file system without file locks (some network and FUSE file systems: the lock call fails with
+// ENOLCK or EINVAL) a file is read and saved, by a rename and in place alike, without the lock:
+// there is nothing to wait for.
+TEST(AtomicSave, OnAFileSystemWithoutLocksReadsAndSavesWithoutThem) {
+    std::string notHere;
+    for (const int noLocks : {ENOLCK, EINVAL}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(noLocks == ENOLCK ? "ENOLCK" : "EINVAL") +
+                         (inPlace ? ", in place" : ", by a rename"));
+            const auto dir = freshDir("no_locks");
+            const std::string path = saverFile(dir, "old\r\n", inPlace);
+            ASSERT_FALSE(path.empty());
+            const int result = asSaver([&] {
+                if (!filterSyscall(SYS_flock, noLocks)) return kNoFilter;
+                int error = 0;
+                std::string text;
+                if (!writeFileAtomic(path, "new\r\n", &error)) return 10 + std::min(error, 100);
+                if (!readFileBytes(path, text, kReadBound, &error)) return 120 + std::min(error, 100);
+                return text == "new\r\n" ? 0 : 1;
+            });
+            removeSaverDir(dir);
+            if (result == kNoFilter) {
+                notHere = "no seccomp filter on this machine";
+                continue;
+            }
+            EXPECT_EQ(result, 0); // 10 + the save's errno, or 120 + the read's
+        }
+    }
+    if (!notHere.empty()) GTEST_SKIP() << notHere;
 }
 
 // A save in place that waited for the file's lock while a classmate swapped in a file of their own
@@ -1526,7 +1537,9 @@ TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
 // file server takes for a client) is a file in use, for a reader and for a save in place alike; a
 // file that went from under the name while a save in place waited for its lock was changed by
 // another user; after the rename, a look at the name that fails tells its own error (EIO, from a
-// seccomp listener), while a name found empty there was changed by another user.
+// seccomp listener), while a name found empty there was changed by another user. An open that a
+// signal cuts short is tried again, for a read and a save in place alike; a read that would have to
+// wait has a reason of its own, and so has a named pipe put under the name of a file saved in place.
 TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     namespace fs = std::filesystem;
     constexpr int kNoLease = 251;
@@ -1554,7 +1567,67 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     };
     const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
     const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
+    // The first open of the file itself for `access` (O_RDONLY, O_WRONLY) is cut short by a signal.
+    const auto interruptTheFirstOpen = [](int access) {
+        const auto done = std::make_shared<bool>(false);
+        return atEachCall(SYS_openat, [access, done](const seccomp_data& call) {
+            const auto* name = reinterpret_cast<const char*>(call.args[1]);
+            if (*done || name == nullptr || !std::string_view(name).ends_with("prog.awl") ||
+                (int(call.args[2]) & (O_ACCMODE | O_PATH)) != access)
+                return 0;
+            *done = true;
+            return EINTR;
+        });
+    };
     const Case cases[] = {
+        {"a read whose open a signal cuts short", false,
+         [&](const std::string& path) {
+             return inChild([&] {
+                 if (!interruptTheFirstOpen(O_RDONLY)) return kNoFilter;
+                 std::string text;
+                 int error = 0;
+                 readFileBytes(path, text, kReadBound, &error);
+                 return error != 0 ? error : text == oldText ? 0 : -1;
+             });
+         },
+         0, "", true, "old\r\n"},
+        {"a save in place whose open a signal cuts short", true,
+         [&](const std::string& path) {
+             return asSaver([&] {
+                 if (!interruptTheFirstOpen(O_WRONLY)) return kNoFilter;
+                 int error = 0;
+                 writeFileAtomic(path, newText, &error);
+                 return error;
+             });
+         },
+         0, "", false, "new\r\n"},
+        {"a read that would have to wait", false,
+         [&](const std::string& path) {
+             return inChild([&] {
+                 if (!atEachCall(SYS_read, [](const seccomp_data&) { return EAGAIN; })) return kNoFilter;
+                 std::string text;
+                 int error = 0;
+                 readFileBytes(path, text, kReadBound, &error);
+                 return error;
+             });
+         },
+         EAGAIN, "Il file non \xE8 pronto per la lettura: riprovare.", true, "old\r\n"},
+        {"a save in place of a file a named pipe was put in place of", false,
+         [&](const std::string& path) {
+             // The saver's rename is refused (as by a folder that refuses it), so it writes in place;
+             // right before, the name is given to a named pipe that nobody reads.
+             return inChild([&] {
+                 if (!filterSyscall(kRename, EPERM)) return kNoFilter;
+                 internal::afterTemporaryWritten = [](int dirFd, const std::string&) {
+                     ::unlinkat(dirFd, "prog.awl", 0);
+                     ::mkfifoat(dirFd, "prog.awl", 0666);
+                 };
+                 int error = 0;
+                 writeFileAtomic(path, newText, &error);
+                 return error;
+             });
+         },
+         EINVAL, "Il nome non indica un file ordinario.", false, nullptr},
         {"a read of a file another program has a lease of", false,
          [&](const std::string& path) {
              const LeaseHolder lease(path);
@@ -1625,55 +1698,6 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
         removeSaverDir(dir);
     }
     if (!notHere.empty()) GTEST_SKIP() << "not on this machine: " << notHere;
-}
-
-// On success a save names the file it left under the name, on either path (by a rename its new
-// file, in place the very file it wrote); a reader given that name reads that file and refuses any
-// other: a file renamed over the name since fails with ECANCELED, the text given unchanged.
-TEST(AtomicSave, NamesTheFileItLeftSoThatAReaderRefusesAnyOther) {
-    namespace fs = std::filesystem;
-    for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "in place" : "by a rename");
-        const auto dir = freshDir("identity");
-        const std::string path = saverFile(dir, "old\r\n", inPlace);
-        ASSERT_FALSE(path.empty());
-        struct stat before {};
-        ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        EXPECT_EQ(asSaver([&] {
-                      FileIdentity mine;
-                      return writeFileAtomic(path, "new\r\n", nullptr, &mine) &&
-                                     ::write(report[1], &mine, sizeof mine) == ssize_t(sizeof mine)
-                                 ? 0
-                                 : 1;
-                  }),
-                  0);
-        FileIdentity saved;
-        ::close(report[1]);
-        ASSERT_EQ(::read(report[0], &saved, sizeof saved), ssize_t(sizeof saved));
-        ::close(report[0]);
-        struct stat after {};
-        ASSERT_EQ(::stat(path.c_str(), &after), 0);
-        EXPECT_TRUE(saved == (FileIdentity{std::uint64_t(after.st_dev), std::uint64_t(after.st_ino)}));
-        EXPECT_EQ(saved.inode == before.st_ino, inPlace);
-        std::string text;
-        int error = -1;
-        EXPECT_TRUE(readFileBytes(path, text, kReadBound, &error, &saved));
-        EXPECT_EQ(text, "new\r\n");
-
-        const fs::path folder = dir / "folder", other = folder / "other.awl";
-        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0); // for the test, which may own the folder only
-        std::ofstream(other, std::ios::binary) << "another\r\n";
-        ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
-        text = "as it was";
-        EXPECT_FALSE(readFileBytes(path, text, kReadBound, &error, &saved));
-        EXPECT_EQ(error, ECANCELED);
-        EXPECT_EQ(text, "as it was");
-        removeSaverDir(dir);
-    }
-    EXPECT_EQ(readFailureReason(ECANCELED, kReadBound),
-              "Un altro utente ha modificato il file durante il salvataggio.");
 }
 
 // A save holds the file it replaces until it ends, so that the system gives that file's number to

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
+#include "common/core/atomic_save_internal.h"
+#include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
 
@@ -22,6 +27,18 @@ using namespace brenvik;
 namespace fs = std::filesystem;
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // The bound the readers are held to here: each program's reader passes its own.
 constexpr std::size_t kBound = std::size_t(1) << 20;
@@ -129,6 +146,74 @@ TEST_F(ReadFile, ReadsARegularFileWhole) {
     EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kBound)), atBound, kBound));
     EXPECT_EQ(atBound, std::string(kBound, '\0'));
     EXPECT_EQ(readFailureMessage("Errori nel file AWL", 0, kBound), "Errori nel file AWL");
+}
+
+// The reader takes the file's shared lock: another reader holding it does not hold this one up even
+// for a moment (no wait at all here), while an exclusive lock, a save's in place, does.
+TEST_F(ReadFile, ReadersShareTheLockThatASaveInPlaceTakesAlone) {
+    const std::string path = (dir_ / "letto.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "LD I0.0\r\n"));
+    const struct {
+        int held;
+        int error;
+    } cases[] = {{LOCK_SH, 0}, {LOCK_EX, EBUSY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held == LOCK_SH ? "another reader" : "a save in place");
+        const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, c.held), 0);
+        std::string text;
+        EXPECT_EQ(internal::readFile(path, text, kBound, std::chrono::milliseconds(0)), c.error);
+        EXPECT_EQ(text, c.error == 0 ? "LD I0.0\r\n" : "");
+        ::close(held);
+    }
+}
+
+// A read that the disk fails, and one for whose text there is no memory, are told with their own
+// reasons under the program's message, in a child whose read fails (a seccomp filter) or whose
+// memory is held short of the file's length (a sparse file). The memory case is left to builds
+// without the address sanitizer, which ends a process whose allocation fails.
+TEST_F(ReadFile, ADiskErrorAndALackOfMemoryAreToldWithTheirReasons) {
+    ASSERT_TRUE(writeFileAtomic((dir_ / "disco.awl").string(), "LD I0.0\r\n"));
+    constexpr std::size_t kLarge = std::size_t(64) << 20;
+    struct Case {
+        const char* what;
+        std::string path;
+        std::size_t bound;
+        std::function<bool()> prepare; // in the child, before the read; false: not on this machine
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a read the disk fails", (dir_ / "disco.awl").string(), kBound,
+         [] { return test_syscalls::filterSyscall(SYS_read, EIO); }, "Errore di lettura dal disco."},
+        {"no memory for the text", sparse("grande.awl", off_t(kLarge)), 2 * kLarge,
+         [] {
+             test_children::limitThisChild(10, kLarge / 4);
+             return !kAddressSanitizer;
+         },
+         "Memoria insufficiente per leggere il file."},
+    };
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(10);
+            if (!c.prepare()) return "not here";
+            std::string text = "as it was";
+            int error = 0;
+            if (readFileBytes(c.path, text, c.bound, &error)) return "read";
+            if (text != "as it was") return "the text changed";
+            const std::string message = readFailureMessage("Impossibile leggere il file!", error, c.bound);
+            if (message != "Impossibile leggere il file!\r\n" + std::string(c.reason)) return message;
+            return {};
+        });
+        const std::string report = run.report();
+        if (report == "not here") {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
+            continue;
+        }
+        EXPECT_EQ(report, "");
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "not on this machine or build: " << notHere;
 }
 
 } // namespace

@@ -16,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace brenvik;
 using namespace brenvik::ladder;
@@ -48,6 +53,37 @@ TEST_F(Editor, InfoOpensTheLadderHelpPageAndAboutShowsTheEditorsOwnBox) {
     EXPECT_FALSE(form.aboutBox()->isModal());
     EXPECT_EQ(form.aboutBox()->descriptionLabel()->text(), "Editor Ladder per simulatore Brenvik");
     EXPECT_NE(form.aboutBox()->findChild<QLabel*>("imgLogo"), nullptr);
+}
+
+// "Apri" of a ladder file whose exclusive lock another program holds (a classmate's `flock -x`)
+// waits for it about a second, no less (a save in place ends within it) and not much more, then
+// gives "Errore nell'apertura file" with the reason below it.
+TEST_F(Editor, ALadderFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("occupato.KOP");
+    const std::string file = QFile::encodeName(path).toStdString();
+    ASSERT_TRUE(writeFileAtomic(file, test::mostCellsLadderFile(1000)));
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    dialogs.openPath = path;
+    form.show();
+    test_children::ChildRun run([&]() -> std::string {
+        test_children::limitThisChild(30);
+        const auto start = std::chrono::steady_clock::now();
+        form.load_Click();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        std::string wrong;
+        if (waited < std::chrono::milliseconds(900) || waited >= std::chrono::seconds(3))
+            wrong = "after " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+                    " ms; ";
+        const QStringList expected{QString::fromLatin1(
+            "Errore nell'apertura file\r\nIl file \xE8 in uso da un altro programma: riprovare.")};
+        if (dialogs.messages != expected) wrong += "messages: " + dialogs.messages.join("|").toStdString();
+        return wrong;
+    });
+    EXPECT_EQ(run.report(), "");
+    ::close(held);
 }
 
 // "Apri" of a ladder file at its bound, in the shapes that cost the reader most (the most rows the

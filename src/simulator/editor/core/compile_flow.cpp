@@ -51,8 +51,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
     int error = 0;
-    FileIdentity saved;
-    if (!SalvaFile(*path, lines, &error, &saved)) {
+    if (!SalvaFile(*path, lines, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
         dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes), t::kTitleErrore,
@@ -62,7 +61,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     }
     state.Percorso_Salvato = *path;
     state.projectFile = *path;
-    state.savedFile = saved;
+    state.savedText = joinFileLines(lines);
     code.Nome_Progetto = fileNameOf(*path);
     code.Salvataggio_Annullato = false;
     return true;
@@ -70,7 +69,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
 
 bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host) {
     if (code.Nome_Progetto.empty()) code.Nome_Progetto = t::kNoName;
-    state.savedFile = {}; // a save that names no file has its read back refuse every file
+    state.savedText.clear(); // a save command that wrote nothing leaves nothing to read back
     if (!host.saveCommand()) {
         // Nothing was written (cancel, nothing to save, write error): nothing to read back.
         code.Salvataggio_Annullato = true;
@@ -83,7 +82,7 @@ bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Compil
     const auto procedures = code.Tab_SBR;
     const std::int16_t nRighe = code.N_Righe;
     const std::uint8_t nSbr = code.N_SBR;
-    const ReadOutcome outcome = readProjectFile(code, host.parserOptions(), dialogs, &state.savedFile);
+    const ReadOutcome outcome = readProjectText(code, state.savedText, host.parserOptions(), dialogs);
     if (!outcome.ok) {
         code.Testo_Main = mainText;
         code.Righe_Sorgente = sources;

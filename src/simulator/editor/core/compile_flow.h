@@ -22,9 +22,9 @@ struct EditorState {
     // The project file last read or saved, in whose folder the Save dialog opens; empty for a
     // new project. TXT files written or read elsewhere do not move it.
     std::string projectFile;
-    // The file the last save of the project left under Percorso_Salvato: the only one its read
-    // back takes.
-    FileIdentity savedFile;
+    // The bytes the last save of the project wrote: what its read back reads, so that nothing done
+    // to the file since (another file renamed over the name, the file rewritten) reaches the editor.
+    std::string savedText;
 };
 
 // What the window shows after a compile that ran.
@@ -63,7 +63,7 @@ std::string proposedSaveName(std::string_view nomeProgetto);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
-// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, savedFile, Nome_Progetto
+// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, savedText, Nome_Progetto
 // (the file's name as the file system holds it), Testo_Main and Salvataggio_Annullato (True after a
 // cancel or a failed write, which is reported). Returns true only when the file was written;
 // `lastFileLine` gets Ultima_Riga_File.
@@ -71,11 +71,11 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
                      int* lastFileLine = nullptr);
 
 // Saves the project and reads it back; false (after its message, if any) when the save did not
-// happen or the reading failed, in which case the compile must stop. The reading takes only the
-// file the save left under the name (state.savedFile): one that someone renamed over it since is a
-// failed reading ("Un altro utente ha modificato il file durante il salvataggio."). A failed reading
-// leaves the texts, the tables, Programma and Modificato as they were (Path_Progetto names the file
-// just saved) and says which file line failed and why.
+// happen or the reading failed, in which case the compile must stop. The reading takes the very
+// bytes the save wrote (state.savedText), not the file: whatever happens to the file afterwards is
+// for the next Open. A failed reading (the text itself refused, such as an interrupt block or too
+// many lines) leaves the texts, the tables, Programma and Modificato as they were (Path_Progetto
+// names the file just saved) and says which file line failed and why.
 bool Save_Read(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, CompileHost& host);
 
 // The compile command: saves and reads back first when needed (with its notice or question),

@@ -254,11 +254,10 @@ std::string readStatusText(const CodeAWL& code) {
     return "List:" + awl_texts::basicStr(code.N_Righe) + "  SBR:" + awl_texts::basicStr(code.N_SBR);
 }
 
-ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs,
-                            const FileIdentity* mustBe) {
+ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
     std::string bytes;
     ReadOutcome outcome;
-    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error, mustBe)) {
+    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error)) {
         outcome = readProjectText(code, bytes, options, dialogs);
     } else {
         readErrorPath(code);
@@ -335,9 +334,8 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error,
-               FileIdentity* saved) {
-    return writeFileWithin(path, joinFileLines(lines), kMaxProjectFileBytes, error, saved);
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error) {
+    return writeFileWithin(path, joinFileLines(lines), kMaxProjectFileBytes, error);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/atomic_save.h"
 #include "simulator/editor/core/awl_parser.h"
 #include "simulator/editor/core/code_awl.h"
 #include "simulator/editor/core/editor_dialogs.h"
@@ -51,11 +50,8 @@ ReadOutcome readProjectText(CodeAWL& code, std::string_view bytes, const ParserO
 
 // Reads the file named by Path_Progetto with readProjectText; a file that cannot be read
 // (readFileBytes: missing, a pipe, a device, a folder, too long) is a read error too, its reason
-// that of readFailureReason. With `mustBe` only that very file is read (the one a save just left
-// under the name): any other, such as a classmate's renamed over it since, is a read error. After
-// a read error Path_Progetto is emptied as well.
-ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs,
-                            const FileIdentity* mustBe = nullptr);
+// that of readFailureReason. After a read error Path_Progetto is emptied as well.
+ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs);
 
 // The second line of "Impossibile Caricare il progetto per errori nel formato!": the file line
 // and the reason, for example "Riga 12 del file: testo dell'istruzione troppo lungo ...".
@@ -90,10 +86,8 @@ std::string Formatta_Operandi(std::string_view operands);
 std::string joinFileLines(const std::vector<std::string>& lines);
 // Writes `lines` (Righe_File) to `path` whole or not at all; false when the file was not written,
 // also when it would be longer than kMaxProjectFileBytes (EFBIG, nothing written: comments have
-// no length limit, the reader has one). On success `saved` (when given) names the file the save
-// left under `path`.
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error = nullptr,
-               FileIdentity* saved = nullptr);
+// no length limit, the reader has one).
+bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error = nullptr);
 
 // The characters of `name` before its first "."; the whole name without one.
 std::string Nome_Senza_Est(std::string_view name);

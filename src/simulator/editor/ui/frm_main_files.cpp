@@ -70,6 +70,9 @@ void FrmMain::showReadBackFailure(const ReadOutcome& outcome) {
     unsetCursor();
     panels_[2]->setText(QString::fromLatin1(t::kStatusReadError));
     setWindowText(txtLst_, readErrorListing(outcome));
+    // Nothing was compiled: the counts of an earlier compile would belong to another text.
+    etNR_[0]->clear();
+    etNR_[1]->clear();
     sstb2_->setCurrentIndex(2);
 }
 

@@ -2,13 +2,20 @@
 #include "simulator/editor/core/compile_flow.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/child_run.h"
 #include "common/core/text_file.h"
 #include "common/read_back.h"
 #include "common/test_folder.h"
+#include "common/test_users.h"
 #include "fake_editor_dialogs.h"
 #include "simulator/editor/core/project_file.h"
 
@@ -264,38 +271,105 @@ TEST_F(CompileFlow, AFailedReadBackKeepsTheEditorAndNamesTheLineAndTheReason) {
     }
 }
 
-// A classmate renames a project of theirs over the student's file between the save and the reading:
-// the reading refuses it, the editor keeps the student's text and tables, and nothing is compiled
-// or loaded.
-TEST_F(CompileFlow, AFileRenamedOverTheNameAfterTheSaveIsNotReadBack) {
+// What a classmate may do to the student's file between the save and the reading: rename a file of
+// theirs over it that the system gave the saved file's number (freed by a first rename over it),
+// rewrite it in place (a group-writable file), or rewrite the file of theirs that stood under the
+// name first and that the save therefore wrote in place. The compile takes the text the save wrote:
+// the editor keeps the student's text and the CPU gets the student's program. When the tests run
+// as root, the student is another user in a class folder (1777), so that the save really writes a
+// classmate's file in place.
+TEST_F(CompileFlow, NothingDoneToTheFileAfterTheSaveReachesTheEditorOrTheCpu) {
+    constexpr uid_t kStudent = 65533, kClassmate = 65534;
+    const std::string classmates =
+        "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.7\r\n= Q0.7\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n";
+    const auto rewrite = [&](const fs::path& file) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        const bool done =
+            fd >= 0 && ::write(fd, classmates.data(), classmates.size()) == ssize_t(classmates.size());
+        if (fd >= 0) ::close(fd);
+        return done ? std::string() : "the classmate could not rewrite the file; ";
+    };
+    const auto inode = [](const fs::path& file) {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const struct {
+        const char* move;
+        bool squatted; // the name holds a classmate's 0666 file before the save
+        std::function<std::string(const fs::path& file)> after;
+    } cases[] = {
+        {"a file renamed over the name with the saved file's number", false,
+         [&](const fs::path& file) -> std::string {
+             const ino_t saved = inode(file);
+             const fs::path folder = file.parent_path();
+             std::ofstream(folder / "vuoto") << "x";
+             fs::rename(folder / "vuoto", file);
+             // The next new file gets the freed number where the file system gives the lowest free
+             // one (ext4); elsewhere the last one made stands in.
+             fs::path made;
+             for (int k = 0; k < 64; ++k) {
+                 made = folder / ("c" + std::to_string(k));
+                 std::ofstream(made, std::ios::binary) << classmates;
+                 if (inode(made) == saved) break;
+             }
+             fs::rename(made, file);
+             return {};
+         }},
+        {"the saved file rewritten in place", false, rewrite},
+        {"a classmate's file under the name written in place by the save, then rewritten", true,
+         [&](const fs::path& file) { return rewrite(file); }},
+    };
     openSample();
-    ASSERT_TRUE(compileProject(code, state, dialogs, host).ran);
-    const std::vector<std::string> listedInCpu = code.InCpu.Listato;
-    const std::uint32_t loads = code.loadCount;
-    const fs::path classmates = dir / "compagno.AWL";
-    ASSERT_TRUE(writeFileAtomic(classmates.string(), "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.7\r\n"
-                                                     "= Q0.7\r\nNOT\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n"));
-    host.afterSave = [&] { fs::rename(classmates, dir / "prova.AWL"); };
-    const std::string procedure = code.Tab_SBR[1].Testo;
-    host.mainText = code.Testo_Main + "= Q1.7\r\n";
-    code.Testo_Main = host.mainText;
-    state.Modificato = true;
-    dialogs.messages.clear();
-
-    EXPECT_FALSE(loadIntoCpu(code, state, dialogs, host));
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
-                                   "Impossibile Caricare il progetto per errori nel formato!\r\nUn altro "
-                                   "utente ha modificato il file durante il salvataggio."}));
-    EXPECT_EQ(dialogs.messages[0].title, "Errore!");
-    EXPECT_EQ(code.Testo_Main, host.mainText + "\r\n");
-    EXPECT_EQ(code.Tab_SBR[1].Testo, procedure);
-    EXPECT_EQ(code.N_Righe, 6);
-    EXPECT_EQ(code.Righe_Sorgente[1].Operando1, "I0.0");
-    EXPECT_EQ(code.Programma_Caricato, 0);
-    EXPECT_EQ(code.loadCount, loads);
-    EXPECT_EQ(code.InCpu.Listato, listedInCpu);
-    EXPECT_EQ(host.readBackFailures.size(), 1u);
-    EXPECT_TRUE(state.Modificato);
+    const std::string studentMain = code.Testo_Main + "= Q1.7\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        const fs::path folder = dir / "classe", file = folder / "prova.AWL";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+        const bool root = ::geteuid() == 0;
+        if (c.squatted) {
+            std::ofstream(file, std::ios::binary) << "compagno\r\n";
+            ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+            if (root) {
+                ASSERT_EQ(::chown(file.c_str(), kClassmate, kClassmate), 0);
+            }
+        }
+        const ino_t squatted = inode(file);
+        dialogs.savePath = file.string();
+        test_children::ChildRun student([&]() -> std::string {
+            if (root && !test_users::become(kStudent)) return "cannot become the student";
+            std::string wrong;
+            host.afterSave = [&] {
+                if (c.squatted && root && inode(file) != squatted)
+                    wrong += "the save did not write in place; ";
+                wrong += c.after(file);
+            };
+            host.mainText = studentMain;
+            code.Testo_Main = studentMain;
+            state.Modificato = true;
+            dialogs.messages.clear();
+            const std::uint32_t loads = code.loadCount;
+            if (!loadIntoCpu(code, state, dialogs, host)) wrong += "not loaded; ";
+            if (code.loadCount != loads + 1) wrong += "no program handed to the CPU; ";
+            if (dialogs.texts() != std::vector<std::string>{" 7 Righe compilate con successo!"})
+                wrong += "messages: " + (dialogs.texts().empty() ? "" : dialogs.texts()[0]) + "; ";
+            if (code.Testo_Main.find("Q1.7") == std::string::npos ||
+                code.Testo_Main.find("I0.7") != std::string::npos || host.mainText != code.Testo_Main)
+                wrong += "the editor shows: " + host.mainText + "; ";
+            bool studentsLine = false;
+            for (const std::string& line : code.InCpu.Listato) {
+                studentsLine = studentsLine || line.find("Q1.7") != std::string::npos;
+                if (line.find("I0.7") != std::string::npos) wrong += "the CPU got the classmate's line; ";
+            }
+            if (!studentsLine) wrong += "the CPU lacks the student's line; ";
+            return wrong;
+        });
+        EXPECT_EQ(student.report(), "");
+        std::string onDisk;
+        ASSERT_TRUE(test_files::readBack(file.string(), onDisk));
+        EXPECT_EQ(onDisk, classmates); // the move did happen: the next Open reads the classmate's
+    }
 }
 
 TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {

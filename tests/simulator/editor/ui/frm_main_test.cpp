@@ -32,9 +32,13 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/read_back.h"
@@ -65,6 +69,15 @@ protected:
     }
 
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    // The commands that read a file by name, "Apri File .AWL" and "Importa File TXT", each with the
+    // message it gives when the file cannot be read.
+    std::vector<std::pair<std::string, std::function<void()>>> readCommands() {
+        return {
+            {"Impossibile Caricare il progetto per errori nel formato!", [this] { editor->fileOpen(); }},
+            {"Impossibile leggere il file!", [this] { editor->importTxt(); }},
+        };
+    }
 
     void openAs(ModoEditor modo) {
         code.Modo_Editor = modo;
@@ -267,11 +280,7 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
 TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
     openAs(Editor_Nuovo);
     ASSERT_EQ(::mkfifo(path("tubo.AWL").c_str(), 0644), 0);
-    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
-        {"Impossibile Caricare il progetto per errori nel formato!", [&] { editor->fileOpen(); }},
-        {"Impossibile leggere il file!", [&] { editor->importTxt(); }},
-    };
-    for (const auto& [message, command] : commands) {
+    for (const auto& [message, command] : readCommands()) {
         test_children::ChildRun run([&]() -> std::string {
             test_children::limitThisChild(10);
             dialogs.openPaths.push_back(path("tubo.AWL"));
@@ -283,6 +292,38 @@ TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
         });
         EXPECT_EQ(run.report(), "") << message;
     }
+}
+
+// A file whose exclusive lock another program holds (a classmate's `flock -x`): "Apri File .AWL"
+// and "Importa File TXT" wait for it about a second, no less (a save in place ends within it) and
+// not much more, then give their own message with the reason below it.
+TEST_F(EditorWindow, AFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
+    openAs(Editor_Nuovo);
+    ASSERT_TRUE(writeFileAtomic(path("occupato.AWL"), bytesOf(dataFile("sample.AWL"))));
+    const int held = ::open(path("occupato.AWL").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    for (const auto& [message, command] : readCommands()) {
+        test_children::ChildRun run([&]() -> std::string {
+            test_children::limitThisChild(30);
+            dialogs.openPaths.push_back(path("occupato.AWL"));
+            const auto start = std::chrono::steady_clock::now();
+            command();
+            const auto waited = std::chrono::steady_clock::now() - start;
+            std::string wrong;
+            if (waited < std::chrono::milliseconds(900) || waited >= std::chrono::seconds(3))
+                wrong =
+                    "after " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+                    " ms; ";
+            const std::vector<std::string> shown = dialogs.messageTexts();
+            if (shown != std::vector<std::string>{
+                             message + "\r\nIl file \xE8 in uso da un altro programma: riprovare."})
+                wrong += "messages: " + (shown.empty() ? std::string("none") : shown.back());
+            return wrong;
+        });
+        EXPECT_EQ(run.report(), "") << message;
+    }
+    ::close(held);
 }
 
 // A file at its reader's bound, in the shape that costs the window most (an empty line for every
@@ -447,9 +488,22 @@ TEST_F(EditorWindow, CompileErrorsShowTheListingAndRefuseTheLoad) {
 }
 
 // The typed line that does not read back stays on screen; the status bar says "Read Error", the
-// listing says where and why, and the once-failing comma-less line with a run of blanks now compiles.
+// listing says where and why with no counts of the compile before it, and the once-failing
+// comma-less line with a run of blanks now compiles.
 TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     openAs(Editor_Nuovo);
+    const auto removeTheLastLine = [&] {
+        QTextCursor cursor = editor->txtList()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        cursor.removeSelectedText();
+    };
+    type(editor->txtList(), {"FOO Q0.0"});
+    dialogs.savePaths.push_back(path("lungo.AWL"));
+    editor->compile();
+    ASSERT_EQ(editor->etNR(1)->text(), "1"); // an earlier compile's counts
+    removeTheLastLine();
     type(editor->txtList(), {"TON T37     +100", "MOVD +2147483647 VD100"});
     const QString typed = editor->txtList()->toPlainText();
     dialogs.savePaths.push_back(path("lungo.AWL"));
@@ -460,6 +514,8 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     EXPECT_EQ(code.Path_Progetto, path("lungo.AWL"));
     EXPECT_EQ(editor->statusPanel(1)->text(), "File: lungo.AWL");
     EXPECT_EQ(editor->statusPanel(3)->text(), "Read Error");
+    EXPECT_EQ(editor->etNR(0)->text(), "");
+    EXPECT_EQ(editor->etNR(1)->text(), "");
     EXPECT_TRUE(editor->modificato());
     EXPECT_TRUE(editor->action("mnuPlcCompile")->isEnabled());
     EXPECT_EQ(editor->sstb2()->currentIndex(), 2);
@@ -471,11 +527,7 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
         "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 12 del file:"));
 
     // Mended, the same project compiles and loads; the blanks between the operands are one separator.
-    QTextCursor cursor = editor->txtList()->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.movePosition(QTextCursor::PreviousBlock);
-    cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.removeSelectedText();
+    removeTheLastLine();
     dialogs.savePaths.push_back(path("lungo.AWL"));
     editor->carica();
     EXPECT_EQ(code.Programma_Caricato, 1);
