@@ -181,6 +181,27 @@ bool askToReplace(QWidget* parent, const QString& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
+// The file `saveName` makes of the typed path. Where it adds an extension and no file has that
+// name, but a file of the typed name with that extension in another case does (lezione.awl beside
+// an added ".AWL"), that file: on the disks these names come from it is the same file, and a second
+// one beside it would leave the student's work where the student does not look. Of several such
+// files, the first by name.
+QString fileToWrite(const SaveFileName& saveName, const QString& typed) {
+    const QString path = saveName(typed);
+    if (path.size() <= typed.size() || !path.startsWith(typed)) return path;
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink()) return path;
+    const QString name = file.fileName();
+    const QString added = path.mid(typed.size());
+    const QString stem = name.left(name.size() - added.size());
+    for (const QString& other :
+         file.dir().entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        if (other.size() == name.size() && other.startsWith(stem) &&
+            other.endsWith(added, Qt::CaseInsensitive))
+            return typed + other.mid(stem.size());
+    return path;
+}
+
 // Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
 // relative to it: the typed name is taken in the dialog's folder, a folder opens, and any other
 // name becomes the program's before Qt asks whether to replace it.
@@ -206,7 +227,7 @@ public:
             if (edit->completer()) edit->completer()->popup()->hide(); // it lists the folder left
             return;
         }
-        const QString path = saveName_(typed);
+        const QString path = fileToWrite(saveName_, typed);
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
@@ -272,7 +293,7 @@ QString askSaveFileName(QWidget* parent, const QString& proposed, const QString&
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const QString path = saveName(chosen);
+        const QString path = fileToWrite(saveName, chosen);
         if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path)) return path;
         dialog.selectFile(path);
     }

@@ -179,19 +179,20 @@ struct TypedName {
 };
 
 // Runs `command`; at the first save dialog it opens, taken to `folder`, a student types each of
-// `names` with the keyboard and presses Enter, answers "No" to every question, and cancels the
-// dialog once the names are typed, unless a name closed it. What each name brought; a dialog that
-// is still open after all this is cancelled and fails the test instead of hanging it.
+// `names` with the keyboard and presses Enter, gives `answer` ("No" unless told) to every question,
+// and cancels the dialog once the names are typed, unless a name closed it. What each name brought;
+// a dialog that is still open after all this is cancelled and fails the test instead of hanging it.
 inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& command, const QString& folder,
-                                               const QStringList& names) {
+                                               const QStringList& names,
+                                               QMessageBox::StandardButton answer = QMessageBox::No) {
     std::vector<TypedName> seen;
     QString question;
     QTimer answerer; // a timer of its own: the question opens inside the typist's Enter
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->button(QMessageBox::No)) return;
+        if (!box || !box->button(answer)) return;
         question = box->text();
-        box->button(QMessageBox::No)->click();
+        box->button(answer)->click();
     });
     QPointer<QFileDialog> typedIn;
     QTimer typist;

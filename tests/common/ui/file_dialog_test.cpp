@@ -170,42 +170,48 @@ TEST(FileDialogs, LeaveTheWidthsQtKeepsForOtherProgramsAsTheyWere) {
 
 // Where the dialog closes on the name as typed without asking, as the platform's own dialog may,
 // the name the program makes of it is asked about before it is given back: "No" goes back to the
-// dialog on that name, "Sì" gives it.
+// dialog on that name, "Sì" gives it. A name the program adds ".KOP" to names a ".kop" file of that
+// name where only that one exists.
 TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath("altro.KOP");
-    ASSERT_TRUE(test::plantFile(file, 220, QDateTime::currentDateTime()));
     const auto withKop = [](const QString& p) { return p.endsWith(".KOP") ? p : p + ".KOP"; };
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        QStringList questions, reopenedOn;
-        int closings = 0;
-        QTimer student;
-        QObject::connect(&student, &QTimer::timeout, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(shown)) {
-                questions << box->text();
-                box->button(answer)->click();
-            } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
-                if (closings++ == 0) {
-                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("altro");
-                    static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // closes without a question
-                } else {
-                    reopenedOn << dialog->selectedFiles();
-                    dialog->reject();
+    for (const char* name : {"altro.KOP", "minuscolo.kop"}) {
+        const QString file = QDir(dir.path()).filePath(name);
+        ASSERT_TRUE(test::plantFile(file, 220, QDateTime::currentDateTime()));
+        const QString typed = QFileInfo(file).completeBaseName();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(std::string(name) + (answer == QMessageBox::Yes ? ", Sì" : ", No"));
+            QStringList questions, reopenedOn;
+            int closings = 0;
+            QTimer student;
+            QObject::connect(&student, &QTimer::timeout, [&] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                    questions << box->text();
+                    box->button(answer)->click();
+                } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                    if (closings++ == 0) {
+                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                        static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // closes without a question
+                    } else {
+                        reopenedOn << dialog->selectedFiles();
+                        dialog->reject();
+                    }
                 }
+            });
+            student.start(5);
+            const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
+                                                   "File KOP (*.KOP *.kop)", withKop);
+            EXPECT_EQ(questions.join(" | ").toStdString(),
+                      std::string(name) + " esiste già.\nVuoi sostituirlo?");
+            if (answer == QMessageBox::Yes) {
+                EXPECT_EQ(chosen.toStdString(), file.toStdString());
+                EXPECT_TRUE(reopenedOn.isEmpty());
+            } else {
+                EXPECT_EQ(chosen.toStdString(), "");
+                EXPECT_EQ(reopenedOn.join(" | ").toStdString(), file.toStdString());
             }
-        });
-        student.start(5);
-        const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
-                                               "File KOP (*.KOP *.kop)", withKop);
-        EXPECT_EQ(questions.join(" | ").toStdString(), "altro.KOP esiste già.\nVuoi sostituirlo?");
-        if (answer == QMessageBox::Yes) {
-            EXPECT_EQ(chosen.toStdString(), file.toStdString());
-            EXPECT_TRUE(reopenedOn.isEmpty());
-        } else {
-            EXPECT_EQ(chosen.toStdString(), "");
-            EXPECT_EQ(reopenedOn.join(" | ").toStdString(), file.toStdString());
         }
     }
 }
