@@ -84,10 +84,20 @@ QStringList filterPatterns(const QString& filter) {
 }
 
 // Fits the side panel and the columns each time the dialog opens, once its layout has given the
-// views their widths.
+// views their widths, and the columns again in each folder entered inside it, typed or clicked.
 class DialogFitter final : public QObject {
 public:
-    DialogFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {}
+    DialogFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {
+        if (auto* files = dialog.findChild<QFileSystemModel*>())
+            connect(
+                files, &QFileSystemModel::rootPathChanged, this,
+                [this] {
+                    if (!dialog_.isVisible()) return;
+                    fitColumns();
+                    keepOnScreen();
+                },
+                Qt::QueuedConnection);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
@@ -145,27 +155,40 @@ private:
         const int name = std::max({header.sectionSizeHint(kName),
                                    cellWidth(view_, QString(kNameColumnChars, QLatin1Char('n')), true),
                                    widestListedName()});
-        // Room for the scroll bar a long folder brings, so that it never hides the dates.
-        const int scrollBar = view_.verticalScrollBar()->isVisible()
-                                  ? 0
-                                  : view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
-        const int missing = name + details + scrollBar - view_.viewport()->width();
+        // The columns' room is the view's inside less a scroll bar, whether a long folder shows one
+        // yet or not, so that it never hides the dates.
+        const auto room = [this] {
+            return view_.contentsRect().width() -
+                   view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
+        };
+        const int missing = name + details - room();
         if (missing > 0) widen(missing);
         // The name column gets the rest, also when that is less than its names need.
-        header.resizeSection(
-            kName, std::max(header.minimumSectionSize(), view_.viewport()->width() - details - scrollBar));
+        header.resizeSection(kName, std::max(header.minimumSectionSize(), room() - details));
     }
 
-    // The dialog `missing` pixels wider, as far as the screen allows; the dialog places itself on
-    // the screen after this, by its new size.
-    void widen(int missing) {
+    // The screen's area the dialog may take.
+    QRect screenArea() const {
         const QScreen* screen = dialog_.screen();
-        int room = screenWidthForTests > 0 ? screenWidthForTests
-                   : screen                ? screen->availableGeometry().width()
-                                           : dialog_.width() + missing;
-        room -= dialog_.frameGeometry().width() - dialog_.width();
+        QRect area = screen ? screen->availableGeometry() : dialog_.frameGeometry();
+        if (screenWidthForTests > 0) area.setWidth(screenWidthForTests);
+        return area;
+    }
+
+    // The dialog `missing` pixels wider, as far as the screen allows; as it opens the dialog places
+    // itself on the screen after this, by its new size.
+    void widen(int missing) {
+        const int room = screenArea().width() - (dialog_.frameGeometry().width() - dialog_.width());
         if (room > dialog_.width())
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
+    }
+
+    // A dialog widened once shown moves left as far as its right edge stands past the screen's.
+    void keepOnScreen() {
+        const QRect area = screenArea();
+        const QRect frame = dialog_.frameGeometry();
+        if (frame.right() > area.right())
+            dialog_.move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
     }
 
     QFileDialog& dialog_;
