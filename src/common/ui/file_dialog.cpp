@@ -195,6 +195,37 @@ private:
     QTreeView& view_;
 };
 
+// The chosen path as the student reads it: a name typed through ".." gives its folder without them,
+// or, where a link on the way makes that shorter path another folder, the folder's real path.
+QString withoutDots(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (clean == path || slash < 0) return path;
+    const QString folder = QFileInfo(path.left(slash + 1)).canonicalFilePath();
+    if (folder.isEmpty()) return path;
+    if (QFileInfo(clean.left(clean.lastIndexOf(QLatin1Char('/')) + 1)).canonicalFilePath() == folder)
+        return clean;
+    return QDir(folder).filePath(path.mid(slash + 1));
+}
+
+// Qt leaves the completer's list of the folder left open over the dialog once a typed folder name
+// has opened its folder.
+void closeNameList(QFileDialog& dialog) {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->completer())
+        edit->completer()->popup()->hide();
+}
+
+// Qt's open dialog, whose typed folder name opens the folder without leaving the completer's list.
+class OpenDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        QFileDialog::accept();
+        if (isVisible()) closeNameList(*this);
+    }
+};
+
 // The question Qt's save dialog asks before it replaces a file, in the same words.
 bool askToReplace(QWidget* parent, const QString& path) {
     const QString question =
@@ -247,7 +278,7 @@ public:
         if (const QFileInfo folder(typed); folder.isDir()) {
             setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
             edit->clear();
-            if (edit->completer()) edit->completer()->popup()->hide(); // it lists the folder left
+            closeNameList(*this);
             return;
         }
         const QString path = fileToWrite(saveName_, typed);
@@ -296,12 +327,12 @@ void prepareFileDialog(QFileDialog& dialog) {
 }
 
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    QFileDialog dialog(parent, QString(), folder, filter);
+    OpenDialog dialog(parent, QString(), folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
     prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return withoutDots(dialog.selectedFiles().value(0));
 }
 
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
@@ -317,7 +348,8 @@ QString askSaveFileName(QWidget* parent, const QString& proposed, const QString&
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
         const QString path = fileToWrite(saveName, chosen);
-        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path)) return path;
+        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path))
+            return withoutDots(path);
         dialog.selectFile(path);
     }
 }

@@ -34,7 +34,8 @@ inline constexpr int kNameColumnChars = 32;
 void setFileDialogScreenWidth(int pixels);
 
 // The open dialog on `folder` (empty: the one the dialogs last visited, else the current folder):
-// the chosen file's path, or empty when cancelled.
+// the chosen file's path, or empty when cancelled. Both dialogs give a name typed through ".." as
+// the path of its folder without them.
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter);
 
 // What a program makes of the path typed in its save dialog: the path of the file it writes, such

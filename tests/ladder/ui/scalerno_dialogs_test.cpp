@@ -112,4 +112,35 @@ TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFold
     }
 }
 
+// A name typed through ".." in "Salva con nome" and in "&Apri" gives the caption (and so the
+// export's heading) the file's path without them, and a folder name typed in "&Apri" opens that
+// folder without leaving the completer's list of the folder left open over the dialog.
+TEST(ScalernoFileDialogs, ANameTypedThroughDotsShowsTheFilesPathWithoutThem) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({"altro.KOP"});
+    const QString archivio = QDir(folder.work()).filePath("archivio");
+    const std::string primo = QDir(folder.y()).filePath("primo.KOP").toStdString();
+    VirtualClock clock;
+    ladder::CONTROLLI model;
+    ladder::QtScalernoDialogs dialogs;
+    ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+    model.modificato = true;
+    std::vector<test::TypedName> seen =
+        test::typeInSaveDialog([&] { form.rinomina_Click(); }, archivio, {"../../Y/primo"});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].closed);
+    EXPECT_EQ(model.nome_file, primo);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Ladder " + primo);
+
+    seen =
+        test::typeInOpenDialog([&] { form.load_Click(); }, folder.work(), {"archivio", "../../Y/primo.KOP"});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].closed);
+    EXPECT_EQ(seen[0].folder.toStdString(), archivio.toStdString());
+    EXPECT_FALSE(seen[0].listShown);
+    EXPECT_TRUE(seen[1].closed);
+    EXPECT_EQ(model.nome_file, primo);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Ladder " + primo);
+}
+
 } // namespace
