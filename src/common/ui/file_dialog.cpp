@@ -268,11 +268,10 @@ public:
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QListView*>(QStringLiteral("listView"));
         if (!edit || !files) return QFileDialog::accept();
-        // The file list's selection stands for the name only as a row of this folder: as a path
-        // through ".." is typed, Qt selects rows of the folders on its way as well.
-        const QModelIndexList rows = files->selectionModel()->selectedRows();
-        if (rows.size() > 1 || (rows.size() == 1 && rows[0].parent() != files->rootIndex()))
-            files->selectionModel()->clear();
+        // As a path through ".." is typed, Qt selects the row of each folder on its way and may leave
+        // more than one selected ("../Y": the folder above and Y), the first of which it would give
+        // for the typed name. A single row left selected is the typed name's own.
+        if (files->selectionModel()->selectedRows().size() > 1) files->selectionModel()->clear();
         const QString typed = selectedFiles().value(0);
         if (typed.isEmpty()) return QFileDialog::accept();
         if (const QFileInfo folder(typed); folder.isDir()) {

@@ -116,6 +116,24 @@ TEST(FileDialogs, WidenForTheLongestNameAsFarAsTheScreenAllows) {
     EXPECT_EQ(cut.join(" | ").toStdString(), names.join(" | ").toStdString());
 }
 
+// Names the dialog's filter hides (the student's long notes beside a short program) do not widen
+// it: it opens as wide as in a folder without them.
+TEST(FileDialogs, WidenOnlyForTheNamesTheFilterShows) {
+    const test::AsTheProgramsStart program;
+    const ScreenWidth wide(1600);
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::plantFile(QDir(dir.path()).filePath("corto.awl"), 220, QDateTime::currentDateTime()));
+    const auto open = [&] { askOpenFileName(nullptr, dir.path(), kAwlFilter); };
+    const std::vector<test::DialogSeen> alone = test::dialogsSeenIn(open, dir.path(), {"corto.awl"});
+    ASSERT_TRUE(test::plantFile(
+        QDir(dir.path()).filePath("appunti_della_lezione_sull_impianto_miscelatore_di_liquidi.txt"), 220,
+        QDateTime::currentDateTime()));
+    const std::vector<test::DialogSeen> beside = test::dialogsSeenIn(open, dir.path(), {"corto.awl"});
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside[0].width, alone[0].width);
+}
+
 // The student enters a class folder of long names inside the dialog, the open or the save one, by
 // typing its name and Enter or by a double click on it: the dialog widens as it does when it opens
 // there, every name whole, and stays on the screen.

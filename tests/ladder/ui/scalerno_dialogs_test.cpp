@@ -49,13 +49,14 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
 
 // The student types a name with the keyboard in the save dialog of "Salva con nome" and of the first
 // "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about the very
-// file it would write, ".KOP" included (or the ".kop" file of the typed name where only that one
-// exists), and a name that is a folder opens that folder. Nothing is
-// written then, and the diagram stays changed and unnamed; a new name is written with ".KOP".
+// file it would write, ".KOP" included unless the name ends in it in any case (or the ".kop" file
+// of the typed name where only that one exists), and a name that is a folder opens that folder; in
+// "../Y" Qt leaves both folders on the way selected. Nothing is written then, and the diagram stays
+// changed and unnamed; a new name is written with ".KOP".
 TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFolder) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder(
-        {"altro.KOP", "esercizio.v2.KOP", "minuscolo.kop", "doppio.kop", "doppio.KOP"});
+        {"altro.KOP", "esercizio.v2.KOP", "minuscolo.kop", "doppio.kop", "doppio.KOP", "esercizio.kop"});
     const QString work = folder.work();
     struct Case {
         const char* typed;
@@ -71,6 +72,7 @@ TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFold
         {"../work/altro", "altro.KOP esiste già.\nVuoi sostituirlo?", work, "../work/altro.KOP", nullptr},
         {"minuscolo", "minuscolo.kop esiste già.\nVuoi sostituirlo?", work, "minuscolo.kop", nullptr},
         {"doppio", "doppio.KOP esiste già.\nVuoi sostituirlo?", work, "doppio.KOP", nullptr},
+        {"esercizio.kop", "esercizio.kop esiste già.\nVuoi sostituirlo?", work, "esercizio.kop", nullptr},
         {"archivio", "", QDir(work).filePath("archivio"), "", nullptr},
         {"../Y", "", folder.y(), "", nullptr},
         {"nuovo", "", work, "nuovo.KOP", "nuovo.KOP"},
