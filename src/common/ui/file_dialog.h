@@ -24,9 +24,10 @@ inline constexpr const char* kSpecialFileType = "File speciale";
 // Makes Qt's own `dialog` show sizes, types and dates as above and, each time it opens, widens its
 // side panel to its longest entry and the dialog, up to the screen's width, until the longest name
 // the folder lists (at least kNameColumnChars characters) and the size, type and date columns show
-// whole; the name column gets what is left, and on a screen too narrow for all it is the name that
-// gives way. The column widths and side panel width that Qt remembers for every program's dialogs
-// are left as they were. A platform dialog is left alone.
+// whole, and the dialog again in each folder entered inside it, moving left where it would stand
+// past the screen's edge; the name column gets what is left, and on a screen too narrow for all it
+// is the name that gives way. The column widths and side panel width that Qt remembers for every
+// program's dialogs are left as they were. A platform dialog is left alone.
 void prepareFileDialog(QFileDialog& dialog);
 inline constexpr int kNameColumnChars = 32;
 
