@@ -84,10 +84,20 @@ QStringList filterPatterns(const QString& filter) {
 }
 
 // Fits the side panel and the columns each time the dialog opens, once its layout has given the
-// views their widths.
+// views their widths, and the columns again in each folder entered inside it, typed or clicked.
 class DialogFitter final : public QObject {
 public:
-    DialogFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {}
+    DialogFitter(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), dialog_(dialog), view_(view) {
+        if (auto* files = dialog.findChild<QFileSystemModel*>())
+            connect(
+                files, &QFileSystemModel::rootPathChanged, this,
+                [this] {
+                    if (!dialog_.isVisible()) return;
+                    fitColumns();
+                    keepOnScreen();
+                },
+                Qt::QueuedConnection);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
@@ -145,31 +155,75 @@ private:
         const int name = std::max({header.sectionSizeHint(kName),
                                    cellWidth(view_, QString(kNameColumnChars, QLatin1Char('n')), true),
                                    widestListedName()});
-        // Room for the scroll bar a long folder brings, so that it never hides the dates.
-        const int scrollBar = view_.verticalScrollBar()->isVisible()
-                                  ? 0
-                                  : view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
-        const int missing = name + details + scrollBar - view_.viewport()->width();
+        // The columns' room is the view's inside less a scroll bar, whether a long folder shows one
+        // yet or not, so that it never hides the dates.
+        const auto room = [this] {
+            return view_.contentsRect().width() -
+                   view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
+        };
+        const int missing = name + details - room();
         if (missing > 0) widen(missing);
         // The name column gets the rest, also when that is less than its names need.
-        header.resizeSection(
-            kName, std::max(header.minimumSectionSize(), view_.viewport()->width() - details - scrollBar));
+        header.resizeSection(kName, std::max(header.minimumSectionSize(), room() - details));
     }
 
-    // The dialog `missing` pixels wider, as far as the screen allows; the dialog places itself on
-    // the screen after this, by its new size.
-    void widen(int missing) {
+    // The screen's area the dialog may take.
+    QRect screenArea() const {
         const QScreen* screen = dialog_.screen();
-        int room = screenWidthForTests > 0 ? screenWidthForTests
-                   : screen                ? screen->availableGeometry().width()
-                                           : dialog_.width() + missing;
-        room -= dialog_.frameGeometry().width() - dialog_.width();
+        QRect area = screen ? screen->availableGeometry() : dialog_.frameGeometry();
+        if (screenWidthForTests > 0) area.setWidth(screenWidthForTests);
+        return area;
+    }
+
+    // The dialog `missing` pixels wider, as far as the screen allows; as it opens the dialog places
+    // itself on the screen after this, by its new size.
+    void widen(int missing) {
+        const int room = screenArea().width() - (dialog_.frameGeometry().width() - dialog_.width());
         if (room > dialog_.width())
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
     }
 
+    // A dialog widened once shown moves left as far as its right edge stands past the screen's.
+    void keepOnScreen() {
+        const QRect area = screenArea();
+        const QRect frame = dialog_.frameGeometry();
+        if (frame.right() > area.right())
+            dialog_.move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
+    }
+
     QFileDialog& dialog_;
     QTreeView& view_;
+};
+
+// The chosen path as the student reads it: a name typed through ".." gives its folder without them,
+// or, where a link on the way makes that shorter path another folder, the folder's real path.
+QString withoutDots(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (clean == path || slash < 0) return path;
+    const QString folder = QFileInfo(path.left(slash + 1)).canonicalFilePath();
+    if (folder.isEmpty()) return path;
+    if (QFileInfo(clean.left(clean.lastIndexOf(QLatin1Char('/')) + 1)).canonicalFilePath() == folder)
+        return clean;
+    return QDir(folder).filePath(path.mid(slash + 1));
+}
+
+// Qt leaves the completer's list of the folder left open over the dialog once a typed folder name
+// has opened its folder.
+void closeNameList(QFileDialog& dialog) {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->completer())
+        edit->completer()->popup()->hide();
+}
+
+// Qt's open dialog, whose typed folder name opens the folder without leaving the completer's list.
+class OpenDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        QFileDialog::accept();
+        if (isVisible()) closeNameList(*this);
+    }
 };
 
 // The question Qt's save dialog asks before it replaces a file, in the same words.
@@ -179,6 +233,27 @@ bool askToReplace(QWidget* parent, const QString& path) {
             .arg(QFileInfo(path).fileName());
     return QMessageBox::warning(parent, QString(), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The file `saveName` makes of the typed path. Where it adds an extension and no file has that
+// name, but a file of the typed name with that extension in another case does (lezione.awl beside
+// an added ".AWL"), that file: on the disks these names come from it is the same file, and a second
+// one beside it would leave the student's work where the student does not look. Of several such
+// files, the first by name.
+QString fileToWrite(const SaveFileName& saveName, const QString& typed) {
+    const QString path = saveName(typed);
+    if (path.size() <= typed.size() || !path.startsWith(typed)) return path;
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink()) return path;
+    const QString name = file.fileName();
+    const QString added = path.mid(typed.size());
+    const QString stem = name.left(name.size() - added.size());
+    for (const QString& other :
+         file.dir().entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        if (other.size() == name.size() && other.startsWith(stem) &&
+            other.endsWith(added, Qt::CaseInsensitive))
+            return typed + other.mid(stem.size());
+    return path;
 }
 
 // Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
@@ -193,20 +268,19 @@ public:
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QListView*>(QStringLiteral("listView"));
         if (!edit || !files) return QFileDialog::accept();
-        // The file list's selection stands for the name only as a row of this folder: as a path
-        // through ".." is typed, Qt selects rows of the folders on its way as well.
-        const QModelIndexList rows = files->selectionModel()->selectedRows();
-        if (rows.size() > 1 || (rows.size() == 1 && rows[0].parent() != files->rootIndex()))
-            files->selectionModel()->clear();
+        // As a path through ".." is typed, Qt selects the row of each folder on its way and may leave
+        // more than one selected ("../Y": the folder above and Y), the first of which it would give
+        // for the typed name. A single row left selected is the typed name's own.
+        if (files->selectionModel()->selectedRows().size() > 1) files->selectionModel()->clear();
         const QString typed = selectedFiles().value(0);
         if (typed.isEmpty()) return QFileDialog::accept();
         if (const QFileInfo folder(typed); folder.isDir()) {
             setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
             edit->clear();
-            if (edit->completer()) edit->completer()->popup()->hide(); // it lists the folder left
+            closeNameList(*this);
             return;
         }
-        const QString path = saveName_(typed);
+        const QString path = fileToWrite(saveName_, typed);
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
@@ -252,12 +326,12 @@ void prepareFileDialog(QFileDialog& dialog) {
 }
 
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    QFileDialog dialog(parent, QString(), folder, filter);
+    OpenDialog dialog(parent, QString(), folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
     prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return withoutDots(dialog.selectedFiles().value(0));
 }
 
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
@@ -272,8 +346,9 @@ QString askSaveFileName(QWidget* parent, const QString& proposed, const QString&
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const QString path = saveName(chosen);
-        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path)) return path;
+        const QString path = fileToWrite(saveName, chosen);
+        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path))
+            return withoutDots(path);
         dialog.selectFile(path);
     }
 }

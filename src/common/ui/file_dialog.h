@@ -24,9 +24,10 @@ inline constexpr const char* kSpecialFileType = "File speciale";
 // Makes Qt's own `dialog` show sizes, types and dates as above and, each time it opens, widens its
 // side panel to its longest entry and the dialog, up to the screen's width, until the longest name
 // the folder lists (at least kNameColumnChars characters) and the size, type and date columns show
-// whole; the name column gets what is left, and on a screen too narrow for all it is the name that
-// gives way. The column widths and side panel width that Qt remembers for every program's dialogs
-// are left as they were. A platform dialog is left alone.
+// whole, and the dialog again in each folder entered inside it, moving left where it would stand
+// past the screen's edge; the name column gets what is left, and on a screen too narrow for all it
+// is the name that gives way. The column widths and side panel width that Qt remembers for every
+// program's dialogs are left as they were. A platform dialog is left alone.
 void prepareFileDialog(QFileDialog& dialog);
 inline constexpr int kNameColumnChars = 32;
 
@@ -34,7 +35,8 @@ inline constexpr int kNameColumnChars = 32;
 void setFileDialogScreenWidth(int pixels);
 
 // The open dialog on `folder` (empty: the one the dialogs last visited, else the current folder):
-// the chosen file's path, or empty when cancelled.
+// the chosen file's path, or empty when cancelled. Both dialogs give a name typed through ".." as
+// the path of its folder without them.
 QString askOpenFileName(QWidget* parent, const QString& folder, const QString& filter);
 
 // What a program makes of the path typed in its save dialog: the path of the file it writes, such
@@ -43,7 +45,9 @@ using SaveFileName = std::function<QString(const QString& typed)>;
 
 // The save dialog on `proposed`, a folder and a file name. A typed name that is an existing folder,
 // taken in the dialog's folder, opens that folder. Any other becomes `saveName(typed)` before the
-// dialog asks whether to replace an existing file, so the question is about the file written; a
+// dialog asks whether to replace an existing file, so the question is about the file written; where
+// that adds an extension and only a file with the extension in another case exists (lezione.awl for
+// an added ".AWL"), it becomes that file's name, the added spelling's own file winning over it. A
 // platform dialog, which asks about the name as typed, is followed by the same question whenever
 // `saveName` changes that name. "No" goes back to the dialog. The chosen path, or empty when
 // cancelled.

@@ -1,6 +1,6 @@
 // A student at Qt's file dialogs as the programs show them: reads the row of one file as the dialog
 // shows it and says which of its cells are cut short or out of sight at the dialog's size, and types
-// names into a save dialog with the keyboard.
+// names into a file dialog with the keyboard.
 #pragma once
 
 #include "common/ui/italian_ui.h"
@@ -178,27 +178,28 @@ struct TypedName {
     bool listShown = false; // the completer's list of names still shown afterwards
 };
 
-// Runs `command`; at the first save dialog it opens, taken to `folder`, a student types each of
-// `names` with the keyboard and presses Enter, answers "No" to every question, and cancels the
-// dialog once the names are typed, unless a name closed it. What each name brought; a dialog that
-// is still open after all this is cancelled and fails the test instead of hanging it.
-inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& command, const QString& folder,
-                                               const QStringList& names) {
+// Runs `command`; at the first file dialog it opens, of `mode`, taken to `folder`, a student types
+// each of `names` with the keyboard and presses Enter, gives `answer` to every question, and cancels
+// the dialog once the names are typed, unless a name closed it. What each name brought; a dialog
+// that is still open after all this is cancelled and fails the test instead of hanging it.
+inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
+                                               const std::function<void()>& command, const QString& folder,
+                                               const QStringList& names, QMessageBox::StandardButton answer) {
     std::vector<TypedName> seen;
     QString question;
     QTimer answerer; // a timer of its own: the question opens inside the typist's Enter
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->button(QMessageBox::No)) return;
+        if (!box || !box->button(answer)) return;
         question = box->text();
-        box->button(QMessageBox::No)->click();
+        box->button(answer)->click();
     });
     QPointer<QFileDialog> typedIn;
     QTimer typist;
     QObject::connect(&typist, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        if (dialog == typedIn || dialog->acceptMode() != QFileDialog::AcceptSave) {
+        if (dialog == typedIn || dialog->acceptMode() != mode) {
             ADD_FAILURE() << "a file dialog left open: " << dialog->windowTitle().toStdString();
             dialog->reject();
             return;
@@ -229,6 +230,19 @@ inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& comm
     typist.start(5);
     command();
     return seen;
+}
+
+// The same in the first save dialog, every question answered "No" unless told.
+inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& command, const QString& folder,
+                                               const QStringList& names,
+                                               QMessageBox::StandardButton answer = QMessageBox::No) {
+    return typeInFileDialog(QFileDialog::AcceptSave, command, folder, names, answer);
+}
+
+// The same in the first open dialog.
+inline std::vector<TypedName> typeInOpenDialog(const std::function<void()>& command, const QString& folder,
+                                               const QStringList& names) {
+    return typeInFileDialog(QFileDialog::AcceptOpen, command, folder, names, QMessageBox::No);
 }
 
 } // namespace brenvik::test

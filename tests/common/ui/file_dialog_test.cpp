@@ -12,16 +12,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -115,6 +121,109 @@ TEST(FileDialogs, WidenForTheLongestNameAsFarAsTheScreenAllows) {
     EXPECT_EQ(cut.join(" | ").toStdString(), names.join(" | ").toStdString());
 }
 
+// Names the dialog's filter hides (the student's long notes beside a short program) do not widen
+// it: it opens as wide as in a folder without them.
+TEST(FileDialogs, WidenOnlyForTheNamesTheFilterShows) {
+    const test::AsTheProgramsStart program;
+    const ScreenWidth wide(1600);
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::plantFile(QDir(dir.path()).filePath("corto.awl"), 220, QDateTime::currentDateTime()));
+    const auto open = [&] { askOpenFileName(nullptr, dir.path(), kAwlFilter); };
+    const std::vector<test::DialogSeen> alone = test::dialogsSeenIn(open, dir.path(), {"corto.awl"});
+    ASSERT_TRUE(test::plantFile(
+        QDir(dir.path()).filePath("appunti_della_lezione_sull_impianto_miscelatore_di_liquidi.txt"), 220,
+        QDateTime::currentDateTime()));
+    const std::vector<test::DialogSeen> beside = test::dialogsSeenIn(open, dir.path(), {"corto.awl"});
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside[0].width, alone[0].width);
+}
+
+// The student enters a class folder of long names inside the dialog, the open or the save one, by
+// typing its name and Enter or by a double click on it: the dialog widens as it does when it opens
+// there, every name whole, and stays on the screen.
+TEST(FileDialogs, WidenInAFolderEnteredInsideTheDialog) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::plantFile(QDir(dir.path()).filePath("corto.awl"), 220, QDateTime::currentDateTime()));
+    const QString folder = QDir(dir.path()).filePath("esercitazioni");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    for (int n = 1; n <= 30; ++n) {
+        names << QStringLiteral("esercitazione_numero_%1_impianto_miscelatore_liquidi.awl")
+                     .arg(n, 2, 10, QChar('0'));
+        ASSERT_TRUE(test::plantFile(QDir(folder).filePath(names.back()), 220, QDateTime::currentDateTime()));
+    }
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"open", [&] { askOpenFileName(nullptr, dir.path(), kAwlFilter); }},
+        {"save",
+         [&] {
+             askSaveFileName(
+                 nullptr, QDir(dir.path()).filePath("NoName.AWL"), kAwlFilter,
+                 [](const QString& typed) { return typed.endsWith(".AWL") ? typed : typed + ".AWL"; });
+         }},
+    };
+    for (const int screen : {1600, 800}) {
+        const ScreenWidth width(screen == 800 ? 0 : screen);
+        ASSERT_TRUE(screen != 800 || QGuiApplication::primaryScreen()->availableGeometry().width() == 800);
+        for (const auto& [kind, run] : dialogs) {
+            for (const bool typed : {true, false}) {
+                SCOPED_TRACE(std::string(kind) + (typed ? ", typed" : ", double click") + ", screen " +
+                             std::to_string(screen));
+                QStringList cut;
+                QString entered;
+                QRect frame;
+                QPointer<QFileDialog> seen;
+                QTimer student;
+                QObject::connect(&student, &QTimer::timeout, [&] {
+                    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (!dialog || dialog == seen) return;
+                    seen = dialog;
+                    // Against the screen's right edge, where a widened dialog must not grow past it.
+                    dialog->move(screen - dialog->frameGeometry().width(), dialog->y());
+                    dialog->activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+                    if (typed) {
+                        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        edit->setFocus();
+                        edit->selectAll();
+                        QTest::keyClicks(edit, "esercitazioni");
+                        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                          : edit,
+                                        Qt::Key_Return);
+                    } else {
+                        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                        test::readFileRow(*dialog, "esercitazioni"); // once it is listed
+                        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+                            const QModelIndex row = view->model()->index(r, 0, view->rootIndex());
+                            if (row.data().toString() != "esercitazioni") continue;
+                            // A double click's first press, then the double click itself.
+                            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                              view->visualRect(row).center());
+                            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                                               view->visualRect(row).center());
+                        }
+                    }
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([&] { return dialog->directory().absolutePath() == folder; }, 2000));
+                    entered = dialog->directory().absolutePath();
+                    for (const QString& name : entered == folder ? names : QStringList())
+                        cut << test::readFileRow(*dialog, name).cut;
+                    frame = dialog->frameGeometry();
+                    dialog->reject();
+                });
+                student.start(5);
+                run();
+                EXPECT_EQ(entered.toStdString(), folder.toStdString());
+                EXPECT_EQ(cut.join(" | ").toStdString(),
+                          screen == 800 ? names.join(" | ").toStdString() : "");
+                EXPECT_GE(frame.left(), 0);
+                EXPECT_LT(frame.right(), screen);
+            }
+        }
+    }
+}
+
 // The side panel shows each of its places whole, the home folder's long name too, without a scroll
 // bar across it.
 TEST(FileDialogs, ShowTheSidePanelsPlacesWhole) {
@@ -175,42 +284,48 @@ TEST(FileDialogs, LeaveTheWidthsQtKeepsForOtherProgramsAsTheyWere) {
 
 // Where the dialog closes on the name as typed without asking, as the platform's own dialog may,
 // the name the program makes of it is asked about before it is given back: "No" goes back to the
-// dialog on that name, "Sì" gives it.
+// dialog on that name, "Sì" gives it. A name the program adds ".KOP" to names a ".kop" file of that
+// name where only that one exists.
 TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath("altro.KOP");
-    ASSERT_TRUE(test::plantFile(file, 220, QDateTime::currentDateTime()));
     const auto withKop = [](const QString& p) { return p.endsWith(".KOP") ? p : p + ".KOP"; };
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        QStringList questions, reopenedOn;
-        int closings = 0;
-        QTimer student;
-        QObject::connect(&student, &QTimer::timeout, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(shown)) {
-                questions << box->text();
-                box->button(answer)->click();
-            } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
-                if (closings++ == 0) {
-                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("altro");
-                    static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // closes without a question
-                } else {
-                    reopenedOn << dialog->selectedFiles();
-                    dialog->reject();
+    for (const char* name : {"altro.KOP", "minuscolo.kop"}) {
+        const QString file = QDir(dir.path()).filePath(name);
+        ASSERT_TRUE(test::plantFile(file, 220, QDateTime::currentDateTime()));
+        const QString typed = QFileInfo(file).completeBaseName();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(std::string(name) + (answer == QMessageBox::Yes ? ", Sì" : ", No"));
+            QStringList questions, reopenedOn;
+            int closings = 0;
+            QTimer student;
+            QObject::connect(&student, &QTimer::timeout, [&] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                    questions << box->text();
+                    box->button(answer)->click();
+                } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                    if (closings++ == 0) {
+                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                        static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // closes without a question
+                    } else {
+                        reopenedOn << dialog->selectedFiles();
+                        dialog->reject();
+                    }
                 }
+            });
+            student.start(5);
+            const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
+                                                   "File KOP (*.KOP *.kop)", withKop);
+            EXPECT_EQ(questions.join(" | ").toStdString(),
+                      std::string(name) + " esiste già.\nVuoi sostituirlo?");
+            if (answer == QMessageBox::Yes) {
+                EXPECT_EQ(chosen.toStdString(), file.toStdString());
+                EXPECT_TRUE(reopenedOn.isEmpty());
+            } else {
+                EXPECT_EQ(chosen.toStdString(), "");
+                EXPECT_EQ(reopenedOn.join(" | ").toStdString(), file.toStdString());
             }
-        });
-        student.start(5);
-        const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
-                                               "File KOP (*.KOP *.kop)", withKop);
-        EXPECT_EQ(questions.join(" | ").toStdString(), "altro.KOP esiste già.\nVuoi sostituirlo?");
-        if (answer == QMessageBox::Yes) {
-            EXPECT_EQ(chosen.toStdString(), file.toStdString());
-            EXPECT_TRUE(reopenedOn.isEmpty());
-        } else {
-            EXPECT_EQ(chosen.toStdString(), "");
-            EXPECT_EQ(reopenedOn.join(" | ").toStdString(), file.toStdString());
         }
     }
 }

@@ -49,11 +49,14 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
 
 // The student types a name with the keyboard in the save dialog of "Salva con nome" and of the first
 // "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about the very
-// file it would write, ".KOP" included, and a name that is a folder opens that folder. Nothing is
-// written then, and the diagram stays changed and unnamed; a new name is written with ".KOP".
+// file it would write, ".KOP" included unless the name ends in it in any case (or the ".kop" file
+// of the typed name where only that one exists), and a name that is a folder opens that folder; in
+// "../Y" Qt leaves both folders on the way selected. Nothing is written then, and the diagram stays
+// changed and unnamed; a new name is written with ".KOP".
 TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFolder) {
     const test::AsTheProgramsStart program;
-    const test::ClassFolder folder({"altro.KOP", "esercizio.v2.KOP"});
+    const test::ClassFolder folder(
+        {"altro.KOP", "esercizio.v2.KOP", "minuscolo.kop", "doppio.kop", "doppio.KOP", "esercizio.kop"});
     const QString work = folder.work();
     struct Case {
         const char* typed;
@@ -67,6 +70,9 @@ TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFold
         {"esercizio.v2", "esercizio.v2.KOP esiste già.\nVuoi sostituirlo?", work, "esercizio.v2.KOP",
          nullptr},
         {"../work/altro", "altro.KOP esiste già.\nVuoi sostituirlo?", work, "../work/altro.KOP", nullptr},
+        {"minuscolo", "minuscolo.kop esiste già.\nVuoi sostituirlo?", work, "minuscolo.kop", nullptr},
+        {"doppio", "doppio.KOP esiste già.\nVuoi sostituirlo?", work, "doppio.KOP", nullptr},
+        {"esercizio.kop", "esercizio.kop esiste già.\nVuoi sostituirlo?", work, "esercizio.kop", nullptr},
         {"archivio", "", QDir(work).filePath("archivio"), "", nullptr},
         {"../Y", "", folder.y(), "", nullptr},
         {"nuovo", "", work, "nuovo.KOP", "nuovo.KOP"},
@@ -106,6 +112,37 @@ TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFold
             if (c.written) QFile::remove(QDir(work).filePath(c.written));
         }
     }
+}
+
+// A name typed through ".." in "Salva con nome" and in "&Apri" gives the caption (and so the
+// export's heading) the file's path without them, and a folder name typed in "&Apri" opens that
+// folder without leaving the completer's list of the folder left open over the dialog.
+TEST(ScalernoFileDialogs, ANameTypedThroughDotsShowsTheFilesPathWithoutThem) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({"altro.KOP"});
+    const QString archivio = QDir(folder.work()).filePath("archivio");
+    const std::string primo = QDir(folder.y()).filePath("primo.KOP").toStdString();
+    VirtualClock clock;
+    ladder::CONTROLLI model;
+    ladder::QtScalernoDialogs dialogs;
+    ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+    model.modificato = true;
+    std::vector<test::TypedName> seen =
+        test::typeInSaveDialog([&] { form.rinomina_Click(); }, archivio, {"../../Y/primo"});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].closed);
+    EXPECT_EQ(model.nome_file, primo);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Ladder " + primo);
+
+    seen =
+        test::typeInOpenDialog([&] { form.load_Click(); }, folder.work(), {"archivio", "../../Y/primo.KOP"});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].closed);
+    EXPECT_EQ(seen[0].folder.toStdString(), archivio.toStdString());
+    EXPECT_FALSE(seen[0].listShown);
+    EXPECT_TRUE(seen[1].closed);
+    EXPECT_EQ(model.nome_file, primo);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Ladder " + primo);
 }
 
 } // namespace
