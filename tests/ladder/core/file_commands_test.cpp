@@ -71,7 +71,10 @@ Griglia gridOfFileLength(std::size_t bytes) {
     std::size_t missing = bytes - writeLadderFile(griglia).size();
     for (Cella_KOP& cella : griglia.celle) {
         const std::size_t digits = std::min<std::size_t>(missing, 4);
-        cella.valore = std::stoi("1" + std::string(digits, '0'));
+        int valore = 1;
+        for (std::size_t k = 0; k < digits; ++k)
+            valore *= 10;
+        cella.valore = valore;
         missing -= digits;
     }
     return griglia;

@@ -308,7 +308,8 @@ TEST_F(CompileFlow, NothingDoneToTheFileAfterTheSaveReachesTheEditorOrTheCpu) {
              // one (ext4); elsewhere the last one made stands in.
              fs::path made;
              for (int k = 0; k < 64; ++k) {
-                 made = folder / ("c" + std::to_string(k));
+                 made = folder / "c";
+                 made += std::to_string(k);
                  std::ofstream(made, std::ios::binary) << classmates;
                  if (inode(made) == saved) break;
              }
