@@ -50,8 +50,9 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     code.Testo_Main = std::string(mainText) + code.Acapo;
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
+    std::string bytes = joinFileLines(lines);
     int error = 0;
-    if (!SalvaFile(*path, lines, &error)) {
+    if (!SalvaFile(*path, bytes, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
         dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes), t::kTitleErrore,
@@ -61,7 +62,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     }
     state.Percorso_Salvato = *path;
     state.projectFile = *path;
-    state.savedText = joinFileLines(lines);
+    state.savedText = std::move(bytes);
     code.Nome_Progetto = fileNameOf(*path);
     code.Salvataggio_Annullato = false;
     return true;

@@ -334,8 +334,8 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error) {
-    return writeFileWithin(path, joinFileLines(lines), kMaxProjectFileBytes, error);
+bool SalvaFile(const std::string& path, std::string_view bytes, int* error) {
+    return writeFileWithin(path, bytes, kMaxProjectFileBytes, error);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

@@ -84,10 +84,10 @@ std::string Formatta_Riga(std::string_view line);
 std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
-// Writes `lines` (Righe_File) to `path` whole or not at all; false when the file was not written,
-// also when it would be longer than kMaxProjectFileBytes (EFBIG, nothing written: comments have
-// no length limit, the reader has one).
-bool SalvaFile(const std::string& path, const std::vector<std::string>& lines, int* error = nullptr);
+// Writes `bytes` (Righe_File joined by joinFileLines) to `path` whole or not at all; false when the
+// file was not written, also when it would be longer than kMaxProjectFileBytes (EFBIG, nothing
+// written: comments have no length limit, the reader has one).
+bool SalvaFile(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 // The characters of `name` before its first "."; the whole name without one.
 std::string Nome_Senza_Est(std::string_view name);
