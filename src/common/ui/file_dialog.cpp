@@ -3,6 +3,7 @@
 #include "common/ui/file_dialog.h"
 
 #include "common/ui/italian_ui.h"
+#include "common/ui/screen_place.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -94,7 +95,8 @@ public:
                 [this] {
                     if (!dialog_.isVisible()) return;
                     fitColumns();
-                    keepOnScreen();
+                    // A dialog widened once shown moves back wholly onto the screen.
+                    keepOnScreen(dialog_, screenArea());
                 },
                 Qt::QueuedConnection);
     }
@@ -181,14 +183,6 @@ private:
         const int room = screenArea().width() - (dialog_.frameGeometry().width() - dialog_.width());
         if (room > dialog_.width())
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
-    }
-
-    // A dialog widened once shown moves left as far as its right edge stands past the screen's.
-    void keepOnScreen() {
-        const QRect area = screenArea();
-        const QRect frame = dialog_.frameGeometry();
-        if (frame.right() > area.right())
-            dialog_.move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
     }
 
     QFileDialog& dialog_;

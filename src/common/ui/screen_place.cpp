@@ -33,9 +33,8 @@ QRect availableAreaAt(const QWidget& w, const QPoint& p) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Where the frame of `w` stands when asked for at `topLeft`.
-QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft) {
-    const QRect area = availableAreaAt(w, topLeft);
+// Where the frame of `w` stands when asked for at `topLeft` on the area `area`.
+QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft, const QRect& area) {
     if (area.isEmpty()) return topLeft;
     const QSize outer = w.size().grownBy(frameOf(w));
     const ScreenRect at = fitOnScreen({topLeft.x(), topLeft.y(), outer.width(), outer.height()},
@@ -45,11 +44,15 @@ QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft) {
 
 } // namespace
 
-void moveOnScreen(QWidget& w, const QPoint& topLeft) { w.move(fittedTopLeft(w, topLeft)); }
+void moveOnScreen(QWidget& w, const QPoint& topLeft) {
+    w.move(fittedTopLeft(w, topLeft, availableAreaAt(w, topLeft)));
+}
 
-void keepOnScreen(QWidget& w) {
+void keepOnScreen(QWidget& w) { keepOnScreen(w, availableAreaAt(w, w.frameGeometry().topLeft())); }
+
+void keepOnScreen(QWidget& w, const QRect& area) {
     const QPoint now = w.frameGeometry().topLeft();
-    const QPoint fitted = fittedTopLeft(w, now);
+    const QPoint fitted = fittedTopLeft(w, now, area);
     if (fitted != now) w.move(fitted);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -18,5 +19,7 @@ void moveOnScreen(QWidget& w, const QPoint& topLeft);
 // moveOnScreen to where the window stands now: a window that has grown or has learnt its frame
 // is brought back wholly on the screen; one that fits stays.
 void keepOnScreen(QWidget& w);
+// keepOnScreen on `area` in place of the screen's available area.
+void keepOnScreen(QWidget& w, const QRect& area);
 
 } // namespace brenvik
