@@ -104,7 +104,7 @@ std::string readFailureReason(int error, std::size_t maxBytes) {
         return tooLongReason(maxBytes);
     case EAGAIN: // a read that would have to wait, such as for another program's lock on it
         return "Il file non \xE8 pronto per la lettura: riprovare.";
-    default: // a folder, not a regular file, too long: the same words as for a save
+    default: // a folder, not a regular file: the same words as for a save
         return saveFailureReason(error);
     }
 }
