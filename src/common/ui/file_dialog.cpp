@@ -2,6 +2,8 @@
 // to their texts, and a save dialog that asks about the very file it gives back.
 #include "common/ui/file_dialog.h"
 
+#include "common/core/save_name.h"
+
 #include "common/ui/italian_ui.h"
 #include "common/ui/screen_place.h"
 
@@ -229,25 +231,26 @@ bool askToReplace(QWidget* parent, const QString& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
-// The file `saveName` makes of the typed path. Where it adds an extension and no file has that
-// name, but a file of the typed name with that extension in another case does (lezione.awl beside
-// an added ".AWL"), that file: on the disks these names come from it is the same file, and a second
-// one beside it would leave the student's work where the student does not look. Of several such
-// files, the first by name.
-QString fileToWrite(const SaveFileName& saveName, const QString& typed) {
+// The file `saveName` makes of the typed path. Where it adds an extension, or where the name is the
+// one the dialog proposed (`proposed`'s, whose extension the program states), the student's own
+// file that it means (see fileMeant): lezione.awl beside an added ".AWL".
+QString fileToWrite(const SaveFileName& saveName, const QString& typed, const QString& proposed,
+                    const QString& openFile) {
     const QString path = saveName(typed);
-    if (path.size() <= typed.size() || !path.startsWith(typed)) return path;
-    const QFileInfo file(path);
-    if (file.exists() || file.isSymLink()) return path;
-    const QString name = file.fileName();
-    const QString added = path.mid(typed.size());
-    const QString stem = name.left(name.size() - added.size());
-    for (const QString& other :
-         file.dir().entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-        if (other.size() == name.size() && other.startsWith(stem) &&
-            other.endsWith(added, Qt::CaseInsensitive))
-            return typed + other.mid(stem.size());
-    return path;
+    qsizetype extension = 0;
+    if (path.size() > typed.size() && path.startsWith(typed)) {
+        extension = path.size() - typed.size();
+    } else if (path == typed && !proposed.isEmpty() &&
+               QFileInfo(typed).fileName() == QFileInfo(proposed).fileName()) {
+        const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+        if (dot > typed.lastIndexOf(QLatin1Char('/')) + 1 && saveName(typed.left(dot)) == typed)
+            extension = typed.size() - dot;
+    }
+    if (extension == 0) return path;
+    return QFile::decodeName(fileMeant(QFile::encodeName(path).toStdString(),
+                                       std::size_t(QFile::encodeName(path.right(extension)).size()),
+                                       QFile::encodeName(openFile).toStdString())
+                                 .c_str());
 }
 
 // Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
@@ -255,8 +258,10 @@ QString fileToWrite(const SaveFileName& saveName, const QString& typed) {
 // name becomes the program's before Qt asks whether to replace it.
 class SaveDialog final : public QFileDialog {
 public:
-    SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName)
-        : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)) {}
+    SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName,
+               const QString& openFile)
+        : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)),
+          proposed_(proposed), openFile_(openFile) {}
 
     void accept() override {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -274,7 +279,11 @@ public:
             closeNameList(*this);
             return;
         }
-        const QString path = fileToWrite(saveName_, typed);
+        QString path = fileToWrite(saveName_, typed, proposed_, openFile_);
+        // Qt takes ".." in the name before the system does: through a link ("link/../nuovo") it
+        // would ask about a file beside the link, not the one written.
+        if (const QString real = withoutDots(path); QDir::cleanPath(real) != QDir::cleanPath(path))
+            path = real;
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
@@ -289,6 +298,8 @@ public:
 
 private:
     SaveFileName saveName_;
+    QString proposed_;
+    QString openFile_;
 };
 
 } // namespace
@@ -329,8 +340,8 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
 }
 
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const SaveFileName& saveName) {
-    SaveDialog dialog(parent, proposed, filter, saveName);
+                        const SaveFileName& saveName, const QString& openFile) {
+    SaveDialog dialog(parent, proposed, filter, saveName, openFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
@@ -340,7 +351,7 @@ QString askSaveFileName(QWidget* parent, const QString& proposed, const QString&
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const QString path = fileToWrite(saveName, chosen);
+        const QString path = fileToWrite(saveName, chosen, proposed, openFile);
         if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path))
             return withoutDots(path);
         dialog.selectFile(path);

@@ -46,12 +46,12 @@ using SaveFileName = std::function<QString(const QString& typed)>;
 // The save dialog on `proposed`, a folder and a file name. A typed name that is an existing folder,
 // taken in the dialog's folder, opens that folder. Any other becomes `saveName(typed)` before the
 // dialog asks whether to replace an existing file, so the question is about the file written; where
-// that adds an extension and only a file with the extension in another case exists (lezione.awl for
-// an added ".AWL"), it becomes that file's name, the added spelling's own file winning over it. A
-// platform dialog, which asks about the name as typed, is followed by the same question whenever
-// `saveName` changes that name. "No" goes back to the dialog. The chosen path, or empty when
-// cancelled.
+// that adds an extension, or where the name is `proposed`'s as it stands, and no file has that name,
+// it becomes the student's own file that differs from it only in the extension's case (fileMeant:
+// lezione.awl for an added ".AWL"; of several, `openFile`, the file the window has open). A platform
+// dialog, which asks about the name as typed, is followed by the same question whenever that changes
+// the name. "No" goes back to the dialog. The chosen path, or empty when cancelled.
 QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const SaveFileName& saveName);
+                        const SaveFileName& saveName, const QString& openFile = QString());
 
 } // namespace brenvik

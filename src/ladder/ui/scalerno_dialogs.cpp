@@ -41,7 +41,8 @@ QString withKopExtension(const QString& path) {
 }
 
 std::optional<QString> QtScalernoDialogs::chooseSavePath(const QString& proposed) {
-    const QString path = askSaveFileName(parent_, proposed, kKopFilter, withKopExtension);
+    // The editor proposes the file it has open.
+    const QString path = askSaveFileName(parent_, proposed, kKopFilter, withKopExtension, proposed);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

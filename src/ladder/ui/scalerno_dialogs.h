@@ -20,6 +20,7 @@ public:
     virtual Risposta askYesNoCancel(const QString& question) = 0; // Sì / No / Annulla
     virtual bool askYesNo(const QString& question) = 0;           // Sì / No; true = Sì
     virtual void message(const QString& text) = 0;
+    // The save dialog on `proposed`, the file the editor has open (empty: none).
     virtual std::optional<QString> chooseSavePath(const QString& proposed) = 0;
     virtual std::optional<QString> chooseOpenPath() = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // false when cancelled

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -65,14 +66,19 @@ private:
     QList<QTranslator*> translators_;
 };
 
-// Every file below `folder` with its bytes, to tell that nothing was written there.
+// Every file below `folder` with its bytes (a link with where it leads, a pipe or other special file
+// unopened), to tell that nothing was written there.
 inline std::map<std::string, std::string> filesBelow(const QString& folder) {
     std::map<std::string, std::string> files;
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
          it.hasNext();) {
-        QFile file(it.next());
-        files[it.filePath().toStdString()] =
-            file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(unreadable)");
+        const QFileInfo info(it.next());
+        QFile file(info.filePath());
+        files[info.filePath().toStdString()] = info.isSymLink()
+                                                   ? "(link to " + info.symLinkTarget().toStdString() + ")"
+                                               : !info.isFile() ? std::string("(special file)")
+                                               : file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
+                                                                                : std::string("(unreadable)");
     }
     return files;
 }
@@ -179,9 +185,10 @@ struct TypedName {
 };
 
 // Runs `command`; at the first file dialog it opens, of `mode`, taken to `folder`, a student types
-// each of `names` with the keyboard and presses Enter, gives `answer` to every question, and cancels
-// the dialog once the names are typed, unless a name closed it. What each name brought; a dialog
-// that is still open after all this is cancelled and fails the test instead of hanging it.
+// each of `names` with the keyboard (a null name: takes the name the dialog shows) and presses Enter, gives
+// `answer` to every question, and cancels the dialog once the names are typed, unless a name closed it. What
+// each name brought; a dialog that is still open after all this is cancelled and fails the test instead of
+// hanging it.
 inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
                                                const std::function<void()>& command, const QString& folder,
                                                const QStringList& names, QMessageBox::StandardButton answer) {
@@ -213,9 +220,11 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
         for (const QString& name : names) {
             edit->setFocus();
             EXPECT_TRUE(edit->hasFocus());
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, name);
+            if (!name.isNull()) {
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, name);
+            }
             // Where the completer lists names, its popup takes the keyboard.
             QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : edit;
             question.clear();

@@ -330,4 +330,49 @@ TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
     }
 }
 
+// The name set in the field as it stands (no completer offering a longer name as it is typed) gives
+// the file it names, with no question where that file does not exist: a path through a link and ".."
+// names the folder the link leads to, never the file of that name beside the link, and a name
+// without extension never a longer one that only starts with it.
+TEST(FileDialogs, AcceptedNameGivesTheFileItNamesWithoutAQuestion) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    const QDir work(dir.path());
+    ASSERT_TRUE(work.mkpath("a/b"));
+    ASSERT_TRUE(QFile::link("a/b", work.filePath("link")));
+    for (const char* name : {"nuovo.KOP", "a/vecchio2.kop"})
+        ASSERT_TRUE(test::plantFile(work.filePath(name), 220, QDateTime::currentDateTime()));
+    const auto withKop = [](const QString& p) { return p.endsWith(".KOP") ? p : p + ".KOP"; };
+    const std::pair<const char*, const char*> cases[] = {
+        {"link/../nuovo", "a/nuovo.KOP"},
+        {"a/vecchio", "a/vecchio.KOP"},
+    };
+    for (const auto& [typed, meant] : cases) {
+        SCOPED_TRACE(typed);
+        QStringList questions;
+        QTimer answerer; // a timer of its own: the question opens inside the student's Enter
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                questions << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answerer.start(5);
+        QTimer student;
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!questions.isEmpty()) return dialog->reject();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->setText(QString::fromLatin1(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        student.start(5);
+        const QString chosen =
+            askSaveFileName(nullptr, work.filePath("NoName.KOP"), "File KOP (*.KOP *.kop)", withKop);
+        EXPECT_EQ(questions.join(" | ").toStdString(), "");
+        EXPECT_EQ(chosen.toStdString(), work.filePath(meant).toStdString());
+    }
+}
+
 } // namespace

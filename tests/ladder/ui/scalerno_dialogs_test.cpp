@@ -2,12 +2,14 @@
 #include "ladder/ui/scalerno_dialogs.h"
 
 #include "common/core/virtual_clock.h"
+#include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/form1.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,9 +52,10 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
 // The student types a name with the keyboard in the save dialog of "Salva con nome" and of the first
 // "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about the very
 // file it would write, ".KOP" included unless the name ends in it in any case (or the ".kop" file
-// of the typed name where only that one exists), and a name that is a folder opens that folder; in
-// "../Y" Qt leaves both folders on the way selected. Nothing is written then, and the diagram stays
-// changed and unnamed; a new name is written with ".KOP".
+// of the typed name where only that one exists), and a name that is a folder opens that folder, the
+// last of the path, where Qt leaves more than one folder on the way selected ("../Y", "../Y/../work").
+// Nothing is written then, and the diagram stays changed and unnamed; a new name is written with
+// ".KOP".
 TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFolder) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder(
@@ -75,6 +78,8 @@ TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFold
         {"esercizio.kop", "esercizio.kop esiste già.\nVuoi sostituirlo?", work, "esercizio.kop", nullptr},
         {"archivio", "", QDir(work).filePath("archivio"), "", nullptr},
         {"../Y", "", folder.y(), "", nullptr},
+        {"../work/archivio", "", QDir(work).filePath("archivio"), "", nullptr},
+        {"../Y/../work", "", work, "", nullptr},
         {"nuovo", "", work, "nuovo.KOP", "nuovo.KOP"},
     };
     for (const char* command : {"Salva con nome", "Salva"}) {
@@ -143,6 +148,66 @@ TEST(ScalernoFileDialogs, ANameTypedThroughDotsShowsTheFilesPathWithoutThem) {
     EXPECT_TRUE(seen[1].closed);
     EXPECT_EQ(model.nome_file, primo);
     EXPECT_EQ(form.windowTitle().toStdString(), "Ladder " + primo);
+}
+
+// In a class folder where a classmate planted names first, "Salva con nome" of a name typed without
+// ".KOP" lands in the student's own file: his file or link whose extension differs only in case is
+// never asked about and never blocks the name, which is then written as "lezione.KOP", hers; her
+// own ".kop" is asked about ("No" writes nothing).
+TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStudentsName) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    using test::Planted;
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, Planted>> his;
+        const char* hers; // her own file, or none
+        const char* asked;
+        const char* written;
+    } cases[] = {
+        {"his 0666 file", {{"lezione.kOp", Planted::File}}, nullptr, nullptr, "lezione.KOP"},
+        {"his file sorting before hers",
+         {{"lezione.KOp", Planted::File}},
+         "lezione.kop",
+         "lezione.kop",
+         nullptr},
+        {"his dangling link", {{"lezione.kOp", Planted::DanglingLink}}, nullptr, nullptr, "lezione.KOP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ClassFolder folder({});
+        const QString work = folder.work();
+        ASSERT_TRUE(test::makeClassFolder(QFile::encodeName(work).toStdString()));
+        for (const auto& [name, kind] : c.his)
+            ASSERT_TRUE(test::plant(QFile::encodeName(QDir(work).filePath(name)).toStdString(), kind, true));
+        if (c.hers) {
+            ASSERT_TRUE(test::plant(QFile::encodeName(QDir(work).filePath(c.hers)).toStdString(),
+                                    Planted::File, false));
+        }
+        VirtualClock clock;
+        ladder::CONTROLLI model;
+        ladder::QtScalernoDialogs dialogs;
+        ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+        model.modificato = true;
+        const auto before = test::filesBelow(folder.top());
+        const std::vector<test::TypedName> seen =
+            test::typeInSaveDialog([&] { form.rinomina_Click(); }, work, {"lezione"});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].question.toStdString(),
+                  c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
+        auto after = test::filesBelow(folder.top());
+        if (c.written) {
+            const QFileInfo written(QDir(work).filePath(c.written));
+            EXPECT_TRUE(seen[0].closed);
+            EXPECT_EQ(model.nome_file, QFile::encodeName(written.filePath()).toStdString());
+            EXPECT_EQ(written.ownerId(), ::geteuid());
+            EXPECT_EQ(after.erase(written.filePath().toStdString()), 1u);
+        } else {
+            EXPECT_FALSE(seen[0].closed);
+            EXPECT_TRUE(model.senza_nome);
+        }
+        EXPECT_EQ(after, before);
+    }
 }
 
 } // namespace

@@ -31,6 +31,10 @@ std::string proposedSaveName(std::string_view nomeProgetto) {
     return Nome_Senza_Est(nomeProgetto) + ".AWL";
 }
 
+std::string openFileOf(const CodeAWL& code) {
+    return fileNameOf(code.Path_Progetto) == code.Nome_Progetto ? code.Path_Progetto : std::string();
+}
+
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
                      int* lastFileLine) {
     if (mainText.empty() && code.N_SBR == 0) {
@@ -40,6 +44,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     FileDialogRequest request;
     request.fileName = proposedSaveName(code.Nome_Progetto);
     request.folder = folderOf(state.projectFile);
+    request.openFile = openFileOf(code);
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
     std::optional<std::string> path = dialogs.chooseSavePath(request);

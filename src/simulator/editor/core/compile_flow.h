@@ -61,6 +61,10 @@ public:
 // its first "." with ".AWL".
 std::string proposedSaveName(std::string_view nomeProgetto);
 
+// The file the editor window has open, for the save dialogs: the project or text file last opened,
+// imported or saved (Path_Progetto) while the window still names it; none after New.
+std::string openFileOf(const CodeAWL& code);
+
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
 // `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, savedText, Nome_Progetto

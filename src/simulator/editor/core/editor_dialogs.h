@@ -14,6 +14,7 @@ enum class MessageIcon { None, Critical, Exclamation, Information, Question };
 struct FileDialogRequest {
     std::string fileName; // proposed file name (save dialogs), file-system bytes; may be empty
     std::string folder;   // folder a save dialog opens in, file-system bytes; empty: the last one used
+    std::string openFile; // the file the window has open (save dialogs), file-system bytes; may be empty
     std::string filter;   // classic "description|pattern" form, e.g. "File AWL (*.AWL)|*.AWL"
     int flags = 0;        // classic flag value: 10246 save with overwrite prompt, 6148 open
 };

@@ -134,6 +134,7 @@ std::optional<std::string> FrmMain::chooseTxtExportPath() {
     FileDialogRequest request;
     request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
                                                    : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
+    request.openFile = openFileOf(code_);
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
     std::optional<std::string> path = dialogs_.chooseSavePath(request);

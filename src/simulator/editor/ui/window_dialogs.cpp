@@ -103,7 +103,8 @@ std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogReque
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
     const QString path = askSaveFileName(
         parent_, QDir(folder).filePath(fromFileName(request.fileName)), qtFileFilter(request.filter),
-        [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); });
+        [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); },
+        fromFileName(request.openFile));
     if (path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(path).toStdString();

@@ -1,10 +1,12 @@
 // The editor's save dialogs as the program shows them, typed into with the keyboard.
 #include "simulator/editor/ui/window_dialogs.h"
 
+#include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
 #include "simulator/editor/ui/frm_main.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -119,6 +121,129 @@ TEST(EditorSaveDialogs, ATypedNameNamesTheFileWhoseExtensionDiffersOnlyInCase) {
     auto untouched = before;
     untouched.erase(lezione);
     EXPECT_EQ(after, untouched);
+}
+
+// In a class folder where a classmate planted names first, a name the student types without its
+// extension, or the name a dialog proposes taken as it stands, lands in her own file: his file,
+// link or pipe whose extension differs only in case is never asked about and never blocks the name,
+// which is then written as the program spells it, a new file of hers; her own file is asked about
+// ("No" writes nothing). The project's Save and a TXT export.
+TEST(EditorSaveDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStudentsName) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    using test::Planted;
+    struct Name {
+        const char* name;
+        Planted kind;
+        bool his;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Name> names;
+        const char* command;
+        const char* opened; // the file the window has open (Path_Progetto), none for a new project
+        QString typed;      // null: the proposed name taken as it stands
+        const char* asked;  // the file asked about, none for no question
+        const char* written;
+    } cases[] = {
+        {"his 0666 file",
+         {{"lezione.aWl", Planted::File, true}},
+         "AWL",
+         nullptr,
+         "lezione",
+         nullptr,
+         "lezione.AWL"},
+        {"his file sorting before hers",
+         {{"lezione.AWl", Planted::File, true}, {"lezione.awl", Planted::File, false}},
+         "AWL",
+         nullptr,
+         "lezione",
+         "lezione.awl",
+         nullptr},
+        {"his dangling link",
+         {{"lezione.aWl", Planted::DanglingLink, true}},
+         "AWL",
+         nullptr,
+         "lezione",
+         nullptr,
+         "lezione.AWL"},
+        {"his pipe",
+         {{"lezione.aWl", Planted::Pipe, true}},
+         "AWL",
+         nullptr,
+         "lezione",
+         nullptr,
+         "lezione.AWL"},
+        {"her own file",
+         {{"lezione.awl", Planted::File, false}},
+         "AWL",
+         nullptr,
+         "lezione",
+         "lezione.awl",
+         nullptr},
+        {"her older exercise",
+         {{"lezione_vecchia.awl", Planted::File, false}},
+         "AWL",
+         nullptr,
+         "lezione",
+         nullptr,
+         "lezione.AWL"},
+        {"the proposal after importing appunti.txt",
+         {{"appunti.awl", Planted::File, false}, {"appunti.txt", Planted::File, false}},
+         "AWL",
+         "appunti.txt",
+         QString(),
+         "appunti.awl",
+         nullptr},
+        {"the TXT export's proposal after opening appunti.awl",
+         {{"appunti.awl", Planted::File, false}, {"appunti.txt", Planted::File, false}},
+         "TXT",
+         "appunti.awl",
+         QString(),
+         "appunti.txt",
+         nullptr},
+        {"his text file",
+         {{"appunti.tXt", Planted::File, true}},
+         "TXT",
+         nullptr,
+         "appunti",
+         nullptr,
+         "appunti.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ", " + c.what);
+        const test::ClassFolder folder({});
+        const QString work = folder.work();
+        ASSERT_TRUE(test::makeClassFolder(QFile::encodeName(work).toStdString()));
+        for (const Name& n : c.names)
+            ASSERT_TRUE(
+                test::plant(QFile::encodeName(QDir(work).filePath(n.name)).toStdString(), n.kind, n.his));
+        CodeAWL code;
+        QtWindowDialogs dialogs;
+        FrmMain editor(code, dialogs, EditorHooks{});
+        editor.fileNew(); // something to save
+        if (c.opened) {
+            code.Path_Progetto = QFile::encodeName(QDir(work).filePath(c.opened)).toStdString();
+            code.Nome_Progetto = c.opened;
+        }
+        const auto before = test::filesBelow(folder.top());
+        const std::vector<test::TypedName> seen = test::typeInSaveDialog(
+            [&] { std::string(c.command) == "AWL" ? editor.fileSave() : editor.exportWindowTxt(); }, work,
+            {c.typed});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].question.toStdString(),
+                  c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
+        auto after = test::filesBelow(folder.top());
+        EXPECT_EQ(seen[0].closed, c.written != nullptr);
+        if (c.written) {
+            const QFileInfo written(QDir(work).filePath(c.written));
+            EXPECT_TRUE(written.isFile() && !written.isSymLink());
+            EXPECT_EQ(written.ownerId(), ::geteuid());
+            EXPECT_EQ(after.erase(written.filePath().toStdString()), 1u);
+        }
+        // His names as he left them: no file was made behind his dangling link.
+        EXPECT_EQ(after, before);
+    }
 }
 
 } // namespace
