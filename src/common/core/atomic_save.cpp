@@ -72,6 +72,25 @@ void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) 
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
+// Runs the system call `call` (-1 with errno on failure) again while a signal cuts it short
+// (EINTR), as the reader's open and every write are: its result.
+template <typename Call> auto untilNotInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
+
+// openat, tried again while a signal cuts it short.
+int openAt(int dirFd, const char* name, int flags, mode_t mode = 0) {
+    return untilNotInterrupted([&] { return ::openat(dirFd, name, flags, mode); });
+}
+
+// fsync, tried again while a signal cuts it short.
+int flush(int fd) {
+    return untilNotInterrupted([&] { return ::fsync(fd); });
+}
+
 // Writes all of `bytes` at the start of the file; the errno of the first write that fails, else 0.
 // `done` tells how many bytes were written.
 int writeAll(int fd, std::string_view bytes, std::size_t& done) {
@@ -142,7 +161,7 @@ bool resolve(std::string_view path, Place& place) {
         errno = ENOENT;
         return false;
     }
-    UniqueFd dir(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(openAt(AT_FDCWD, path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) return false;
     std::deque<std::string> names;
     appendNames(path, names, false);
@@ -150,7 +169,7 @@ bool resolve(std::string_view path, Place& place) {
     while (!names.empty()) {
         std::string name = std::move(names.front());
         names.pop_front();
-        UniqueFd at(::openat(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd at(openAt(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.get() < 0) {
             if (errno != ENOENT || !names.empty()) return false;
             place = {std::move(dir), std::move(name)};
@@ -175,7 +194,7 @@ bool resolve(std::string_view path, Place& place) {
                 return false;
             }
             if (to.front() == '/') {
-                dir = UniqueFd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                dir = UniqueFd(openAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (dir.get() < 0) return false;
             }
             appendNames(to, names, true);
@@ -246,17 +265,17 @@ constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
 // the rights a running save gives its own temporary file (see createTemp).
 UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& seen) {
     constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | kOpen));
+    UniqueFd fd(openAt(dirFd, name.c_str(), O_RDONLY | kOpen));
     // Writing it is opening enough for the lock, for a file left with the mode of a write-only one.
-    if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | kOpen));
+    if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(openAt(dirFd, name.c_str(), O_WRONLY | kOpen));
     if (fd.get() >= 0 || errno != EACCES || (seen.st_mode & kOwnerRights) != 0) return fd;
-    const UniqueFd named(::openat(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd named(openAt(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (named.get() < 0 || ::fstat(named.get(), &st) != 0 || !sameFile(st, seen) || !S_ISREG(st.st_mode))
         return UniqueFd();
     const std::string self = "/proc/self/fd/" + std::to_string(named.get());
     if (::chmod(self.c_str(), (st.st_mode & 07777) | kOwnerRights) != 0) return UniqueFd();
-    return UniqueFd(::open(self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return UniqueFd(openAt(AT_FDCWD, self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 // Removes the temporary files that saves of the same file left when they were killed half way:
@@ -268,7 +287,7 @@ UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& see
 // never taken for a stale one.
 void clearStaleTemps(int dirFd, const std::string& prefix) {
     std::vector<std::string> found;
-    const int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int scanFd = openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (scanFd < 0) return;
     DIR* scan = ::fdopendir(scanFd);
     if (scan == nullptr) {
@@ -317,8 +336,7 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
         std::string part;
         if (!randomPart(part)) return -1;
         name = prefix + part + std::string(kTempSuffix);
-        UniqueFd fd(
-            ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        UniqueFd fd(openAt(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.get() < 0) {
             if (errno == EEXIST) continue;
             return -1;
@@ -358,9 +376,8 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + lockWait;
     for (;;) {
-        fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        fd = UniqueFd(openAt(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
-            if (errno == EINTR) continue; // a signal cut the open short: tried again
             if (errno == ENOENT) return ECANCELED;
             // A named pipe without a reader, or a device without its driver, put under the name.
             if (errno == ENXIO) return EINVAL;
@@ -398,18 +415,24 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_vi
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
+    const auto cutTo = [&](off_t length) {
+        return untilNotInterrupted([&] { return ::ftruncate(fd.get(), length); });
+    };
     const auto giveRoomBack = [&](int error) {
-        static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
+        static_cast<void>(cutTo(st.st_size) == 0);
         return error;
     };
     if (size > st.st_size) {
-        if (const int error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size))
-            return giveRoomBack(error);
+        int error = 0;
+        do
+            error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size);
+        while (error == EINTR);
+        if (error != 0) return giveRoomBack(error);
     }
     std::size_t written = 0;
     if (const int error = writeAll(fd.get(), bytes, written))
         return written == 0 ? giveRoomBack(error) : error;
-    if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
+    if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
     return 0;
 }
@@ -433,8 +456,8 @@ int checkRenamed(int dirFd, const std::string& name, int written, bool replacing
 
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
 void syncFolder(int dirFd) {
-    const UniqueFd fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());
+    const UniqueFd fd(openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) flush(fd.get());
 }
 
 // Whether a text of `size` bytes is more than this process may write into a file (ulimit -f).
@@ -473,7 +496,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // umask, as any other program would. The old file is held (a descriptor that only names it) until
     // the save ends, so that the system gives its number to no other file meanwhile: a name that holds
     // that number after the rename holds the old file itself.
-    const UniqueFd oldFile(::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd oldFile(openAt(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const bool replacing = oldFile.get() >= 0;
     if (!replacing && errno != ENOENT) return lastError();
     struct stat old {};
@@ -524,13 +547,14 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // closed (and its close checked), and goes right after the rename and its check, so that a save writing
     // the file in place never waits for this one.
     UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return fail(lastError());
+    if (lockHolder.get() < 0 || flush(fd.get()) != 0) return fail(lastError());
     if (::close(fd.release()) != 0) return fail(lastError());
     // In a folder whose entries others may rename (its group or others may write it, without the
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
+    if (untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
+        return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.

@@ -37,6 +37,8 @@
 // error after the first byte written can leave the start of the new text over the old one, as long
 // as the longer of the two (reported as a failure); a kill after the reservation can leave that
 // too, or the old text with zeros up to the new text's length.
+// An open, a creation, a flush, a reservation, a cut or the rename that a signal cuts short is tried
+// again, as every write is.
 #pragma once
 
 #include <cstddef>

@@ -191,6 +191,17 @@ bool interruptEveryMillisecond() {
            ::timer_settime(timer, 0, &every, nullptr) == 0;
 }
 
+// Cuts short each system call `nr` of this process's thread once, as a signal would (EINTR): one call
+// fails, the next goes on, and so on (see atEachCall), so that each call tried again goes on and
+// each one not tried again meets the failure. False where no such filter can be set.
+bool interruptEachOnce(long nr) {
+    const auto interrupted = std::make_shared<bool>(false);
+    return atEachCall(nr, [interrupted](const seccomp_data&) {
+        *interrupted = !*interrupted;
+        return *interrupted ? EINTR : 0;
+    });
+}
+
 // A save run by `user` when the tests run as root, else by this user.
 std::function<int()> by(uid_t user, const std::function<int()>& save) {
     return [user, save] { return ::geteuid() == 0 && !test_users::become(user) ? 102 : save(); };
@@ -1538,8 +1549,10 @@ TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
 // file that went from under the name while a save in place waited for its lock was changed by
 // another user; after the rename, a look at the name that fails tells its own error (EIO, from a
 // seccomp listener), while a name found empty there was changed by another user. An open that a
-// signal cuts short is tried again, for a read and a save in place alike; a read that would have to
-// wait has a reason of its own, and so has a named pipe put under the name of a file saved in place.
+// signal cuts short is tried again, for a read and a save in place alike, and so is each open,
+// creation, flush and rename of a save by a rename, and each reservation, cut and flush of a save in
+// place (one longer than the old text, which needs room reserved); a read that would have to wait has
+// a reason of its own, and so has a named pipe put under the name of a file saved in place.
 TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     namespace fs = std::filesystem;
     constexpr int kNoLease = 251;
@@ -1565,6 +1578,18 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
         bool read;        // else saved
         const char* left; // the text under the name afterwards; null when there is none
     };
+    // The save of `text` by the saver whose every system call `nr` a signal cuts short once.
+    const auto saveCutShortOnce = [](long nr, const std::string& text) {
+        return [nr, text](const std::string& path) {
+            return asSaver([&] {
+                if (!interruptEachOnce(nr)) return kNoFilter;
+                int error = 0;
+                writeFileAtomic(path, text, &error);
+                return error;
+            });
+        };
+    };
+    const std::string longer = "the new, longer text\r\n";
     const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
     const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
     // The first open of the file itself for `access` (O_RDONLY, O_WRONLY) is cut short by a signal.
@@ -1601,6 +1626,18 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
              });
          },
          0, "", false, "new\r\n"},
+        {"a save whose every open and creation a signal cuts short once", false,
+         saveCutShortOnce(SYS_openat, newText), 0, "", false, "new\r\n"},
+        {"a save whose every flush a signal cuts short once", false, saveCutShortOnce(SYS_fsync, newText), 0,
+         "", false, "new\r\n"},
+        {"a save whose rename a signal cuts short", false, saveCutShortOnce(kRename, newText), 0, "", false,
+         "new\r\n"},
+        {"a save in place whose reservation a signal cuts short", true,
+         saveCutShortOnce(SYS_fallocate, longer), 0, "", false, longer.c_str()},
+        {"a save in place whose cut a signal cuts short", true, saveCutShortOnce(SYS_ftruncate, longer), 0,
+         "", false, longer.c_str()},
+        {"a save in place whose flush a signal cuts short", true, saveCutShortOnce(SYS_fsync, longer), 0, "",
+         false, longer.c_str()},
         {"a read that would have to wait", false,
          [&](const std::string& path) {
              return inChild([&] {
