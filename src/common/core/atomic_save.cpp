@@ -219,7 +219,7 @@ bool resolve(std::string_view path, Place& place) {
 // is, and never a read-only one, whoever runs the program.
 int judgeOld(const struct stat& st) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
-    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (!S_ISREG(st.st_mode)) return kNotARegularFile;
     return (st.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
 }
 
@@ -370,7 +370,7 @@ bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 // one after the other, within the same wait. The file was there when the save began: a name that
 // holds none any more was emptied during the save (ECANCELED). A lease of another program on the
 // file refuses the open without waiting, as a lock held past the wait does (EBUSY); a named pipe or
-// a device put under the name is no file to write (EINVAL).
+// a device put under the name is no file to write (kNotARegularFile).
 int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
                struct stat& st) {
     using Clock = std::chrono::steady_clock;
@@ -380,7 +380,7 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
         if (fd.get() < 0) {
             if (errno == ENOENT) return ECANCELED;
             // A named pipe without a reader, or a device without its driver, put under the name.
-            if (errno == ENXIO) return EINVAL;
+            if (errno == ENXIO) return kNotARegularFile;
             return errno == EWOULDBLOCK ? EBUSY : lastError();
         }
         if (const int error = internal::lockBefore(fd.get(), LOCK_EX, deadline)) return error;
@@ -612,8 +612,14 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
         return "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito.";
     case EISDIR:
         return "Il nome indica una cartella, non un file.";
-    case EINVAL:
+    case kNotARegularFile:
         return "Il nome non indica un file ordinario.";
+    case EINVAL:
+        return "Il sistema ha rifiutato l'operazione come non valida.";
+    case EAGAIN:
+        return "Risorsa temporaneamente non disponibile: riprovare.";
+    case ENOLCK:
+        return "Il file system non ha blocchi dei file disponibili.";
     case EBUSY:
         return "Il file \xE8 in uso da un altro programma: riprovare.";
     case ECANCELED:

@@ -48,8 +48,13 @@
 
 namespace brenvik {
 
+// A failure of the save's or the reader's (readFileBytes) own that no errno tells, given as `error`
+// with a code that no errno has (the system's stay below 4096): something under the name that is
+// neither a regular file nor a folder (a named pipe, a device, a socket), never read or written.
+inline constexpr int kNotARegularFile = 4096;
+
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
-// (when given) set to why (an errno value, 0 on success).
+// (when given) set to why (an errno value or kNotARegularFile, 0 on success).
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 // No bound of a program's own on the length of a file it saves.

@@ -722,6 +722,32 @@ TEST(AtomicSave, TellsWhyItFailed) {
     fs::remove_all(dir);
 }
 
+// What the system tells is told in its own words, for a save and a read alike: an EINVAL of the
+// system is never taken for something that is not a regular file under the name, which has a code
+// of its own, and a resource or a lock that is not there is no system error with a number.
+TEST(AtomicSave, TellsWhatTheSystemSaysInItsOwnWords) {
+    const char* const notAFile = "Il nome non indica un file ordinario.";
+    const char* const invalid = "Il sistema ha rifiutato l'operazione come non valida.";
+    const char* const noLocks = "Il file system non ha blocchi dei file disponibili.";
+    struct Case {
+        int error;
+        const char* saved;
+        const char* read;
+    };
+    const Case cases[] = {
+        {kNotARegularFile, notAFile, notAFile},
+        {EINVAL, invalid, invalid},
+        {EAGAIN, "Risorsa temporaneamente non disponibile: riprovare.",
+         "Il file non \xE8 pronto per la lettura: riprovare."},
+        {ENOLCK, noLocks, noLocks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(saveFailureReason(c.error, kReadBound), c.saved);
+        EXPECT_EQ(readFailureReason(c.error, kReadBound), c.read);
+    }
+}
+
 // A link is followed only where the system's link protection would let the saver follow it in a
 // sticky folder: in a folder that everybody or its group may write (a class folder of the saver's
 // group), sticky or not, another user's link (not the folder owner's) is refused, dangling or not,
@@ -1652,8 +1678,9 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
         {"a save in place of a file a named pipe was put in place of", false,
          [&](const std::string& path) {
              // The saver's rename is refused (as by a folder that refuses it), so it writes in place;
-             // right before, the name is given to a named pipe that nobody reads.
-             return inChild([&] {
+             // right before, the name is given to a named pipe that nobody reads. The child tells
+             // kNotARegularFile as 0, the code being past what an exit code holds.
+             const int told = inChild([&] {
                  if (!filterSyscall(kRename, EPERM)) return kNoFilter;
                  internal::afterTemporaryWritten = [](int dirFd, const std::string&) {
                      ::unlinkat(dirFd, "prog.awl", 0);
@@ -1661,10 +1688,11 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
                  };
                  int error = 0;
                  writeFileAtomic(path, newText, &error);
-                 return error;
+                 return error == kNotARegularFile ? 0 : error == 0 ? -1 : error;
              });
+             return told == 0 ? kNotARegularFile : told;
          },
-         EINVAL, "Il nome non indica un file ordinario.", false, nullptr},
+         kNotARegularFile, "Il nome non indica un file ordinario.", false, nullptr},
         {"a read of a file another program has a lease of", false,
          [&](const std::string& path) {
              const LeaseHolder lease(path);

@@ -89,11 +89,12 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
         bool byAnotherUser = false;
     };
     const Case cases[] = {
-        {"a named pipe", (dir_ / "pipe.awl").string(), EINVAL, "Il nome non indica un file ordinario."},
-        {"a socket", socketPath, EINVAL, "Il nome non indica un file ordinario."},
+        {"a named pipe", (dir_ / "pipe.awl").string(), kNotARegularFile,
+         "Il nome non indica un file ordinario."},
+        {"a socket", socketPath, kNotARegularFile, "Il nome non indica un file ordinario."},
         {"a file of another user only its owner may read", closed, EACCES,
          "Permesso negato: il file non si pu\xF2 leggere.", true},
-        {"a link to /dev/zero", (dir_ / "zero.awl").string(), EINVAL,
+        {"a link to /dev/zero", (dir_ / "zero.awl").string(), kNotARegularFile,
          "Il nome non indica un file ordinario."},
         {"a sparse file of 100 GB", sparse("huge.awl", off_t(100) << 30), EFBIG,
          "Il file supera la dimensione consentita (1 MiB)."},
