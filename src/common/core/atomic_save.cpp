@@ -460,10 +460,11 @@ void syncFolder(int dirFd) {
     if (fd.get() >= 0) flush(fd.get());
 }
 
-// Whether a text of `size` bytes is more than this process may write into a file (ulimit -f).
-bool overSizeLimit(std::size_t size) {
+// The most this process may write into a file (ulimit -f), in bytes; kNoSizeBound when unbounded.
+std::uint64_t fileSizeLimit() {
     rlimit limit{};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? limit.rlim_cur
+                                                                                     : kNoSizeBound;
 }
 
 } // namespace
@@ -507,7 +508,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     }
     // A text that the file-size limit would cut short fails before anything changes, on either
     // path: written in place it would leave the file half new, half old.
-    if (overSizeLimit(bytes.size())) return EFBIG;
+    if (bytes.size() > fileSizeLimit()) return kTooLong;
 
     const std::string prefix = tempPrefix(name);
     clearStaleTemps(dir, prefix);
@@ -576,18 +577,15 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error
 
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
     if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error);
-    if (error != nullptr) *error = EFBIG;
+    if (error != nullptr) *error = kTooLong;
     return false;
 }
 
 std::string saveFailureReason(int error, std::size_t maxBytes) {
-    if (error == EFBIG) {
-        // Longer than its readers take or than this process may write (ulimit -f): the smaller
-        // bound is the one that refused it.
-        std::uint64_t bound = maxBytes;
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-            bound = std::min<std::uint64_t>(bound, limit.rlim_cur);
+    if (error == kTooLong) {
+        // Longer than its readers take or than this process may write (ulimit -f), whichever refused
+        // it: longer than the smaller of the two all the same, which is the one to tell.
+        const std::uint64_t bound = std::min<std::uint64_t>(maxBytes, fileSizeLimit());
         if (bound != kNoSizeBound) return tooLongReason(bound);
     }
     switch (error) {
@@ -599,7 +597,8 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
     case ENOSPC:
     case EDQUOT:
         return "Disco pieno: non c'\xE8 spazio per il file.";
-    case EFBIG:
+    case kTooLong:
+    case EFBIG: // the system's own maximum, which the save cannot know beforehand
         return "Il file supera la dimensione consentita.";
     case EROFS:
         return "Il file system \xE8 di sola lettura.";

@@ -985,7 +985,7 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
 
 // A text longer than the file-size limit allows fails before its first byte is written, whether
 // the file would be replaced or written in place, also when the old file is longer than the limit
-// already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
+// already: the save tells kTooLong, nothing ends it (SIGXFSZ is left as it is), and the file and its
 // folder stay as they were. Its reason names the limit, which refused it under a program's larger
 // bound. A text exactly as long as the limit is saved, also where room for it is
 // made in place up to the limit.
@@ -1014,7 +1014,7 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
                           if (!saved && saveFailureReason(error, std::size_t(128) << 10) !=
                                             "Il file supera la dimensione consentita (4 KiB).")
                               return 3;
-                          return saved == c.saved && error == (c.saved ? 0 : EFBIG) ? 0 : 1;
+                          return saved == c.saved && error == (c.saved ? 0 : kTooLong) ? 0 : 1;
                       }),
                       0);
             std::string back;
@@ -1024,6 +1024,35 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
             removeSaverDir(dir);
         }
     }
+}
+
+// A file that the system itself refuses as too large, the text being within the program's bound
+// (the save's write fails with EFBIG, a seccomp filter, as on a file system whose largest file is
+// smaller than the text), is told without a size, whether or not the process has a file-size limit:
+// neither the program's bound nor that limit is what refused it.
+TEST(AtomicSave, TellsAFileTheSystemRefusesAsTooLargeWithoutABoundItWasWithin) {
+    constexpr std::size_t kBound = std::size_t(128) << 10;
+    const auto dir = freshDir("system_refuses_size");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "prog.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    for (const rlim_t limit : {RLIM_INFINITY, rlim_t(1) << 20}) {
+        SCOPED_TRACE(limit == RLIM_INFINITY ? "no file-size limit" : "a file-size limit of 1 MiB");
+        test_children::ChildRun run([&]() -> std::string {
+            if (!limitFileSize(limit, true) || !filterSyscall(SYS_pwrite64, EFBIG)) return "no filter";
+            int error = 0;
+            if (writeFileWithin(path, "new\r\n", kBound, &error)) return "saved";
+            if (error != EFBIG) return "error " + std::to_string(error);
+            return saveFailureReason(error, kBound);
+        });
+        const std::string report = run.report();
+        if (report == "no filter") GTEST_SKIP() << "no seccomp filter or file-size limit on this machine";
+        EXPECT_EQ(report, "Il file supera la dimensione consentita.");
+    }
+    std::string back;
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    std::filesystem::remove_all(dir);
 }
 
 // The programs make a write past the file-size limit a failure (EFBIG) instead of their end.
