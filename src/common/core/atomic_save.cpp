@@ -72,6 +72,25 @@ void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) 
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
+// Runs the system call `call` (-1 with errno on failure) again while a signal cuts it short
+// (EINTR), as the reader's open and every write are: its result.
+template <typename Call> auto untilNotInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
+
+// openat, tried again while a signal cuts it short.
+int openAt(int dirFd, const char* name, int flags, mode_t mode = 0) {
+    return untilNotInterrupted([&] { return ::openat(dirFd, name, flags, mode); });
+}
+
+// fsync, tried again while a signal cuts it short.
+int flush(int fd) {
+    return untilNotInterrupted([&] { return ::fsync(fd); });
+}
+
 // Writes all of `bytes` at the start of the file; the errno of the first write that fails, else 0.
 // `done` tells how many bytes were written.
 int writeAll(int fd, std::string_view bytes, std::size_t& done) {
@@ -142,7 +161,7 @@ bool resolve(std::string_view path, Place& place) {
         errno = ENOENT;
         return false;
     }
-    UniqueFd dir(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(openAt(AT_FDCWD, path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) return false;
     std::deque<std::string> names;
     appendNames(path, names, false);
@@ -150,7 +169,7 @@ bool resolve(std::string_view path, Place& place) {
     while (!names.empty()) {
         std::string name = std::move(names.front());
         names.pop_front();
-        UniqueFd at(::openat(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd at(openAt(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.get() < 0) {
             if (errno != ENOENT || !names.empty()) return false;
             place = {std::move(dir), std::move(name)};
@@ -175,7 +194,7 @@ bool resolve(std::string_view path, Place& place) {
                 return false;
             }
             if (to.front() == '/') {
-                dir = UniqueFd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                dir = UniqueFd(openAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (dir.get() < 0) return false;
             }
             appendNames(to, names, true);
@@ -200,7 +219,7 @@ bool resolve(std::string_view path, Place& place) {
 // is, and never a read-only one, whoever runs the program.
 int judgeOld(const struct stat& st) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
-    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (!S_ISREG(st.st_mode)) return kNotARegularFile;
     return (st.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
 }
 
@@ -246,17 +265,17 @@ constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
 // the rights a running save gives its own temporary file (see createTemp).
 UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& seen) {
     constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | kOpen));
+    UniqueFd fd(openAt(dirFd, name.c_str(), O_RDONLY | kOpen));
     // Writing it is opening enough for the lock, for a file left with the mode of a write-only one.
-    if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | kOpen));
+    if (fd.get() < 0 && errno == EACCES) fd = UniqueFd(openAt(dirFd, name.c_str(), O_WRONLY | kOpen));
     if (fd.get() >= 0 || errno != EACCES || (seen.st_mode & kOwnerRights) != 0) return fd;
-    const UniqueFd named(::openat(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd named(openAt(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (named.get() < 0 || ::fstat(named.get(), &st) != 0 || !sameFile(st, seen) || !S_ISREG(st.st_mode))
         return UniqueFd();
     const std::string self = "/proc/self/fd/" + std::to_string(named.get());
     if (::chmod(self.c_str(), (st.st_mode & 07777) | kOwnerRights) != 0) return UniqueFd();
-    return UniqueFd(::open(self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return UniqueFd(openAt(AT_FDCWD, self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 // Removes the temporary files that saves of the same file left when they were killed half way:
@@ -268,7 +287,7 @@ UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& see
 // never taken for a stale one.
 void clearStaleTemps(int dirFd, const std::string& prefix) {
     std::vector<std::string> found;
-    const int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int scanFd = openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (scanFd < 0) return;
     DIR* scan = ::fdopendir(scanFd);
     if (scan == nullptr) {
@@ -317,8 +336,7 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
         std::string part;
         if (!randomPart(part)) return -1;
         name = prefix + part + std::string(kTempSuffix);
-        UniqueFd fd(
-            ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        UniqueFd fd(openAt(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.get() < 0) {
             if (errno == EEXIST) continue;
             return -1;
@@ -352,18 +370,17 @@ bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 // one after the other, within the same wait. The file was there when the save began: a name that
 // holds none any more was emptied during the save (ECANCELED). A lease of another program on the
 // file refuses the open without waiting, as a lock held past the wait does (EBUSY); a named pipe or
-// a device put under the name is no file to write (EINVAL).
+// a device put under the name is no file to write (kNotARegularFile).
 int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds lockWait, UniqueFd& fd,
                struct stat& st) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + lockWait;
     for (;;) {
-        fd = UniqueFd(::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        fd = UniqueFd(openAt(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
-            if (errno == EINTR) continue; // a signal cut the open short: tried again
             if (errno == ENOENT) return ECANCELED;
             // A named pipe without a reader, or a device without its driver, put under the name.
-            if (errno == ENXIO) return EINVAL;
+            if (errno == ENXIO) return kNotARegularFile;
             return errno == EWOULDBLOCK ? EBUSY : lastError();
         }
         if (const int error = internal::lockBefore(fd.get(), LOCK_EX, deadline)) return error;
@@ -398,18 +415,24 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_vi
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
+    const auto cutTo = [&](off_t length) {
+        return untilNotInterrupted([&] { return ::ftruncate(fd.get(), length); });
+    };
     const auto giveRoomBack = [&](int error) {
-        static_cast<void>(::ftruncate(fd.get(), st.st_size) == 0);
+        static_cast<void>(cutTo(st.st_size) == 0);
         return error;
     };
     if (size > st.st_size) {
-        if (const int error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size))
-            return giveRoomBack(error);
+        int error = 0;
+        do
+            error = ::posix_fallocate(fd.get(), st.st_size, size - st.st_size);
+        while (error == EINTR);
+        if (error != 0) return giveRoomBack(error);
     }
     std::size_t written = 0;
     if (const int error = writeAll(fd.get(), bytes, written))
         return written == 0 ? giveRoomBack(error) : error;
-    if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) return lastError();
+    if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
     return 0;
 }
@@ -433,14 +456,15 @@ int checkRenamed(int dirFd, const std::string& name, int written, bool replacing
 
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
 void syncFolder(int dirFd) {
-    const UniqueFd fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());
+    const UniqueFd fd(openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) flush(fd.get());
 }
 
-// Whether a text of `size` bytes is more than this process may write into a file (ulimit -f).
-bool overSizeLimit(std::size_t size) {
+// The most this process may write into a file (ulimit -f), in bytes; kNoSizeBound when unbounded.
+std::uint64_t fileSizeLimit() {
     rlimit limit{};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? limit.rlim_cur
+                                                                                     : kNoSizeBound;
 }
 
 } // namespace
@@ -473,7 +497,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // umask, as any other program would. The old file is held (a descriptor that only names it) until
     // the save ends, so that the system gives its number to no other file meanwhile: a name that holds
     // that number after the rename holds the old file itself.
-    const UniqueFd oldFile(::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd oldFile(openAt(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const bool replacing = oldFile.get() >= 0;
     if (!replacing && errno != ENOENT) return lastError();
     struct stat old {};
@@ -484,7 +508,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     }
     // A text that the file-size limit would cut short fails before anything changes, on either
     // path: written in place it would leave the file half new, half old.
-    if (overSizeLimit(bytes.size())) return EFBIG;
+    if (bytes.size() > fileSizeLimit()) return kTooLong;
 
     const std::string prefix = tempPrefix(name);
     clearStaleTemps(dir, prefix);
@@ -524,13 +548,14 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // closed (and its close checked), and goes right after the rename and its check, so that a save writing
     // the file in place never waits for this one.
     UniqueFd lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (lockHolder.get() < 0 || ::fsync(fd.get()) != 0) return fail(lastError());
+    if (lockHolder.get() < 0 || flush(fd.get()) != 0) return fail(lastError());
     if (::close(fd.release()) != 0) return fail(lastError());
     // In a folder whose entries others may rename (its group or others may write it, without the
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return failOrWriteInPlace(lastError());
+    if (untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
+        return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
@@ -552,18 +577,15 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error
 
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
     if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error);
-    if (error != nullptr) *error = EFBIG;
+    if (error != nullptr) *error = kTooLong;
     return false;
 }
 
 std::string saveFailureReason(int error, std::size_t maxBytes) {
-    if (error == EFBIG) {
-        // Longer than its readers take or than this process may write (ulimit -f): the smaller
-        // bound is the one that refused it.
-        std::uint64_t bound = maxBytes;
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-            bound = std::min<std::uint64_t>(bound, limit.rlim_cur);
+    if (error == kTooLong) {
+        // Longer than its readers take or than this process may write (ulimit -f), whichever refused
+        // it: longer than the smaller of the two all the same, which is the one to tell.
+        const std::uint64_t bound = std::min<std::uint64_t>(maxBytes, fileSizeLimit());
         if (bound != kNoSizeBound) return tooLongReason(bound);
     }
     switch (error) {
@@ -575,7 +597,8 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
     case ENOSPC:
     case EDQUOT:
         return "Disco pieno: non c'\xE8 spazio per il file.";
-    case EFBIG:
+    case kTooLong:
+    case EFBIG: // the system's own maximum, which the save cannot know beforehand
         return "Il file supera la dimensione consentita.";
     case EROFS:
         return "Il file system \xE8 di sola lettura.";
@@ -588,8 +611,14 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
         return "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito.";
     case EISDIR:
         return "Il nome indica una cartella, non un file.";
-    case EINVAL:
+    case kNotARegularFile:
         return "Il nome non indica un file ordinario.";
+    case EINVAL:
+        return "Il sistema ha rifiutato l'operazione come non valida.";
+    case EAGAIN:
+        return "Risorsa temporaneamente non disponibile: riprovare.";
+    case ENOLCK:
+        return "Il file system non ha blocchi dei file disponibili.";
     case EBUSY:
         return "Il file \xE8 in uso da un altro programma: riprovare.";
     case ECANCELED:

@@ -8,7 +8,7 @@
 // save killed half way is cleared by the next save of the same file by the same user (only that
 // user's regular files are opened for it; what others leave under such names is looked at, never
 // opened).
-// A text longer than the process's file-size limit (ulimit -f) fails with EFBIG before anything
+// A text longer than the process's file-size limit (ulimit -f) fails with kTooLong before anything
 // changes. A read-only file is never replaced. Symbolic links are followed only where the system's
 // link protection would let this user follow them in a sticky folder: in a folder that anyone but
 // its owner may write (its group or others, sticky or not, such as a class folder), a link of
@@ -37,6 +37,8 @@
 // error after the first byte written can leave the start of the new text over the old one, as long
 // as the longer of the two (reported as a failure); a kill after the reservation can leave that
 // too, or the old text with zeros up to the new text's length.
+// An open, a creation, a flush, a reservation, a cut or the rename that a signal cuts short is tried
+// again, as every write is.
 #pragma once
 
 #include <cstddef>
@@ -46,23 +48,35 @@
 
 namespace brenvik {
 
+// The failures of the save's and the reader's (readFileBytes) own that no errno tells, given as
+// `error` with codes that no errno has (the system's stay below 4096):
+// something under the name that is neither a regular file nor a folder (a named pipe, a device, a
+// socket), never read or written;
+inline constexpr int kNotARegularFile = 4096;
+// a text or file longer than a bound known before a byte is written or taken: the one its program
+// gave (writeFileWithin's or readFileBytes's `maxBytes`) or, for a save, the process's file-size
+// limit (ulimit -f). A file that the system itself refuses as too large (its own maximum) fails
+// with EFBIG.
+inline constexpr int kTooLong = 4097;
+
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
-// (when given) set to why (an errno value, 0 on success).
+// (when given) set to why (an errno value or one of the codes above, 0 on success).
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 // No bound of a program's own on the length of a file it saves.
 inline constexpr std::size_t kNoSizeBound = SIZE_MAX;
 
 // writeFileAtomic for a kind of file that its readers take only up to `maxBytes`: a longer text
-// fails with EFBIG before anything is written, so that no program writes what it, or the program
+// fails with kTooLong before anything is written, so that no program writes what it, or the program
 // that reads it next, would refuse.
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      int* error = nullptr);
 
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of writeFileAtomic or writeFileWithin; empty for 0. A text too
-// long (EFBIG) is told with the bound that refused it (tooLongReason): the smaller of the writer's
-// `maxBytes` and the process's file-size limit.
+// long (kTooLong) is told with a bound it is longer than (tooLongReason): the smaller of the
+// writer's `maxBytes` and the process's file-size limit. A file the system refused as too large
+// (EFBIG), the text being within both, is told without a size.
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
 // A program's own save-failure `message` with the reason for `error` on the line below it.

@@ -29,26 +29,26 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
-    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (!S_ISREG(st.st_mode)) return kNotARegularFile;
     // A save writing the file in place holds its exclusive lock until the file is one whole version.
     if (const int error = internal::lockBefore(fd, LOCK_SH, std::chrono::steady_clock::now() + lockWait))
         return error;
     if (::fstat(fd, &st) != 0) return lastError();
-    if (std::uintmax_t(st.st_size) > maxBytes) return EFBIG;
+    if (std::uintmax_t(st.st_size) > maxBytes) return kTooLong;
     std::string bytes;
     bytes.reserve(std::size_t(st.st_size) + 1);
     std::array<char, 65536> chunk;
     for (;;) {
         // A file that grew while it was read, or never ends, is refused at the bound: at once when
         // it said it was shorter, else after one byte past it.
-        if (bytes.size() == maxBytes && std::uintmax_t(st.st_size) < maxBytes) return EFBIG;
+        if (bytes.size() == maxBytes && std::uintmax_t(st.st_size) < maxBytes) return kTooLong;
         const std::size_t room = maxBytes + 1 - bytes.size();
         const ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), room));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return lastError();
         if (n == 0) break;
         bytes.append(chunk.data(), std::size_t(n));
-        if (bytes.size() > maxBytes) return EFBIG;
+        if (bytes.size() > maxBytes) return kTooLong;
     }
     out = std::move(bytes);
     return 0;
@@ -67,8 +67,8 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno == ENXIO) return EINVAL;      // a socket, or a device without its driver
-        if (errno == EWOULDBLOCK) return EBUSY; // another program's lease on the file
+        if (errno == ENXIO) return kNotARegularFile; // a socket, or a device without its driver
+        if (errno == EWOULDBLOCK) return EBUSY;      // another program's lease on the file
         return lastError();
     }
     int why = 0;
@@ -100,11 +100,11 @@ std::string readFailureReason(int error, std::size_t maxBytes) {
         return "Errore di lettura dal disco.";
     case ENOMEM:
         return "Memoria insufficiente per leggere il file.";
-    case EFBIG:
+    case kTooLong:
         return tooLongReason(maxBytes);
     case EAGAIN: // a read that would have to wait, such as for another program's lock on it
         return "Il file non \xE8 pronto per la lettura: riprovare.";
-    default: // a folder, not a regular file: the same words as for a save
+    default: // a folder, not a regular file, what else the system tells: the same words as for a save
         return saveFailureReason(error);
     }
 }

@@ -15,18 +15,18 @@ namespace brenvik {
 
 // Reads the whole of the regular file `path` (a symbolic link is followed to its file) into `out`,
 // which changes only on success; false on failure, with `error` (when given) set to why (an errno
-// value, 0 on success). The file is opened without waiting and judged by what was opened: a folder
-// fails with EISDIR, anything else that is not a regular file (a named pipe, a device, a socket)
-// with EINVAL, a file longer than `maxBytes` with EFBIG, and never more than `maxBytes` + 1 bytes
-// are read, so that a file growing meanwhile fails too. So whatever someone else put under the name
-// never fills a program's memory or ends it, and holds it up only as long as the one wait below.
-// Each reader passes its own bound: what the programs write of its kind, with room to spare. The
-// one wait: the file is read under its shared lock, so never while a save writes it in place
-// (writeFileAtomic), and the reader waits for that lock as long as the save does, a second by the
-// clock, then fails with EBUSY, as for another program's lease on the file; another program that
-// holds the lock costs that second. Readers share the lock and never wait for each other; on a file
-// system without locks the file is read without one. An open that a signal cuts short is tried
-// again.
+// value or a code of the reader's own, kNotARegularFile or kTooLong; 0 on success). The file is
+// opened without waiting and judged by what was opened: a folder fails with EISDIR, anything else
+// that is not a regular file (a named pipe, a device, a socket) with kNotARegularFile, a file
+// longer than `maxBytes` with kTooLong, and never more than `maxBytes` + 1 bytes are read, so that
+// a file growing meanwhile fails too. So whatever someone else put under the name never fills a
+// program's memory or ends it, and holds it up only as long as the one wait below. Each reader
+// passes its own bound: what the programs write of its kind, with room to spare. The one wait: the
+// file is read under its shared lock, so never while a save writes it in place (writeFileAtomic),
+// and the reader waits for that lock as long as the save does, a second by the clock, then fails
+// with EBUSY, as for another program's lease on the file; another program that holds the lock costs
+// that second. Readers share the lock and never wait for each other; on a file system without locks
+// the file is read without one. An open that a signal cuts short is tried again.
 bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr);
 
 // Why a read failed, in Italian (Windows-1252), for the line under a program's own failure

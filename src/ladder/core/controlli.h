@@ -171,7 +171,9 @@ public:
     // Reads nome_file into a new grid and takes it only when the whole file was read, keeping the
     // bytes read in testo_salvato; a file that cannot be read (readFileBytes: a pipe, a device, a
     // folder, longer than kMaxLadderFileBytes) gives its reason under "Errore nell'apertura file".
-    // A failed read keeps no saved bytes: nome_file no longer names what they were read from.
+    // A failed read keeps no saved bytes: nome_file no longer names what they were read from. It
+    // leaves the grid as it was before the read, which "&Apri" has emptied: after a failed Apri the
+    // diagram is empty.
     bool carica_file();
 
 private:

@@ -74,8 +74,9 @@ bool CONTROLLI::carica_file() {
     int errore = 0;
     if (readFileBytes(nome_file, bytes, kMaxLadderFileBytes, &errore)) letta = readLadderFile(bytes);
     if (!letta) {
-        // Read into a new grid: the diagram on screen stays whole. A file that could not be read
-        // says why; one that is not a ladder file says nothing more.
+        // Read into a new grid, so the grid stays as it was before the read: empty after "&Apri",
+        // which empties it first. A file that could not be read says why; one that is not a
+        // ladder file says nothing more.
         testo_salvato.clear();
         vista_->cursore_attesa(false);
         vista_->messaggio(readFailureMessage(kErroreApertura, errore, kMaxLadderFileBytes));

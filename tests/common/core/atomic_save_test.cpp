@@ -191,6 +191,17 @@ bool interruptEveryMillisecond() {
            ::timer_settime(timer, 0, &every, nullptr) == 0;
 }
 
+// Cuts short each system call `nr` of this process's thread once, as a signal would (EINTR): one call
+// fails, the next goes on, and so on (see atEachCall), so that each call tried again goes on and
+// each one not tried again meets the failure. False where no such filter can be set.
+bool interruptEachOnce(long nr) {
+    const auto interrupted = std::make_shared<bool>(false);
+    return atEachCall(nr, [interrupted](const seccomp_data&) {
+        *interrupted = !*interrupted;
+        return *interrupted ? EINTR : 0;
+    });
+}
+
 // A save run by `user` when the tests run as root, else by this user.
 std::function<int()> by(uid_t user, const std::function<int()>& save) {
     return [user, save] { return ::geteuid() == 0 && !test_users::become(user) ? 102 : save(); };
@@ -711,6 +722,32 @@ TEST(AtomicSave, TellsWhyItFailed) {
     fs::remove_all(dir);
 }
 
+// What the system tells is told in its own words, for a save and a read alike: an EINVAL of the
+// system is never taken for something that is not a regular file under the name, which has a code
+// of its own, and a resource or a lock that is not there is no system error with a number.
+TEST(AtomicSave, TellsWhatTheSystemSaysInItsOwnWords) {
+    const char* const notAFile = "Il nome non indica un file ordinario.";
+    const char* const invalid = "Il sistema ha rifiutato l'operazione come non valida.";
+    const char* const noLocks = "Il file system non ha blocchi dei file disponibili.";
+    struct Case {
+        int error;
+        const char* saved;
+        const char* read;
+    };
+    const Case cases[] = {
+        {kNotARegularFile, notAFile, notAFile},
+        {EINVAL, invalid, invalid},
+        {EAGAIN, "Risorsa temporaneamente non disponibile: riprovare.",
+         "Il file non \xE8 pronto per la lettura: riprovare."},
+        {ENOLCK, noLocks, noLocks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(saveFailureReason(c.error, kReadBound), c.saved);
+        EXPECT_EQ(readFailureReason(c.error, kReadBound), c.read);
+    }
+}
+
 // A link is followed only where the system's link protection would let the saver follow it in a
 // sticky folder: in a folder that everybody or its group may write (a class folder of the saver's
 // group), sticky or not, another user's link (not the folder owner's) is refused, dangling or not,
@@ -948,7 +985,7 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
 
 // A text longer than the file-size limit allows fails before its first byte is written, whether
 // the file would be replaced or written in place, also when the old file is longer than the limit
-// already: the save tells EFBIG, nothing ends it (SIGXFSZ is left as it is), and the file and its
+// already: the save tells kTooLong, nothing ends it (SIGXFSZ is left as it is), and the file and its
 // folder stay as they were. Its reason names the limit, which refused it under a program's larger
 // bound. A text exactly as long as the limit is saved, also where room for it is
 // made in place up to the limit.
@@ -977,7 +1014,7 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
                           if (!saved && saveFailureReason(error, std::size_t(128) << 10) !=
                                             "Il file supera la dimensione consentita (4 KiB).")
                               return 3;
-                          return saved == c.saved && error == (c.saved ? 0 : EFBIG) ? 0 : 1;
+                          return saved == c.saved && error == (c.saved ? 0 : kTooLong) ? 0 : 1;
                       }),
                       0);
             std::string back;
@@ -987,6 +1024,35 @@ TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
             removeSaverDir(dir);
         }
     }
+}
+
+// A file that the system itself refuses as too large, the text being within the program's bound
+// (the save's write fails with EFBIG, a seccomp filter, as on a file system whose largest file is
+// smaller than the text), is told without a size, whether or not the process has a file-size limit:
+// neither the program's bound nor that limit is what refused it.
+TEST(AtomicSave, TellsAFileTheSystemRefusesAsTooLargeWithoutABoundItWasWithin) {
+    constexpr std::size_t kBound = std::size_t(128) << 10;
+    const auto dir = freshDir("system_refuses_size");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "prog.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    for (const rlim_t limit : {RLIM_INFINITY, rlim_t(1) << 20}) {
+        SCOPED_TRACE(limit == RLIM_INFINITY ? "no file-size limit" : "a file-size limit of 1 MiB");
+        test_children::ChildRun run([&]() -> std::string {
+            if (!limitFileSize(limit, true) || !filterSyscall(SYS_pwrite64, EFBIG)) return "no filter";
+            int error = 0;
+            if (writeFileWithin(path, "new\r\n", kBound, &error)) return "saved";
+            if (error != EFBIG) return "error " + std::to_string(error);
+            return saveFailureReason(error, kBound);
+        });
+        const std::string report = run.report();
+        if (report == "no filter") GTEST_SKIP() << "no seccomp filter or file-size limit on this machine";
+        EXPECT_EQ(report, "Il file supera la dimensione consentita.");
+    }
+    std::string back;
+    ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+    EXPECT_EQ(back, "old\r\n");
+    std::filesystem::remove_all(dir);
 }
 
 // The programs make a write past the file-size limit a failure (EFBIG) instead of their end.
@@ -1538,8 +1604,10 @@ TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
 // file that went from under the name while a save in place waited for its lock was changed by
 // another user; after the rename, a look at the name that fails tells its own error (EIO, from a
 // seccomp listener), while a name found empty there was changed by another user. An open that a
-// signal cuts short is tried again, for a read and a save in place alike; a read that would have to
-// wait has a reason of its own, and so has a named pipe put under the name of a file saved in place.
+// signal cuts short is tried again, for a read and a save in place alike, and so is each open,
+// creation, flush and rename of a save by a rename, and each reservation, cut and flush of a save in
+// place (one longer than the old text, which needs room reserved); a read that would have to wait has
+// a reason of its own, and so has a named pipe put under the name of a file saved in place.
 TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     namespace fs = std::filesystem;
     constexpr int kNoLease = 251;
@@ -1565,6 +1633,18 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
         bool read;        // else saved
         const char* left; // the text under the name afterwards; null when there is none
     };
+    // The save of `text` by the saver whose every system call `nr` a signal cuts short once.
+    const auto saveCutShortOnce = [](long nr, const std::string& text) {
+        return [nr, text](const std::string& path) {
+            return asSaver([&] {
+                if (!interruptEachOnce(nr)) return kNoFilter;
+                int error = 0;
+                writeFileAtomic(path, text, &error);
+                return error;
+            });
+        };
+    };
+    const std::string longer = "the new, longer text\r\n";
     const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
     const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
     // The first open of the file itself for `access` (O_RDONLY, O_WRONLY) is cut short by a signal.
@@ -1601,6 +1681,18 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
              });
          },
          0, "", false, "new\r\n"},
+        {"a save whose every open and creation a signal cuts short once", false,
+         saveCutShortOnce(SYS_openat, newText), 0, "", false, "new\r\n"},
+        {"a save whose every flush a signal cuts short once", false, saveCutShortOnce(SYS_fsync, newText), 0,
+         "", false, "new\r\n"},
+        {"a save whose rename a signal cuts short", false, saveCutShortOnce(kRename, newText), 0, "", false,
+         "new\r\n"},
+        {"a save in place whose reservation a signal cuts short", true,
+         saveCutShortOnce(SYS_fallocate, longer), 0, "", false, longer.c_str()},
+        {"a save in place whose cut a signal cuts short", true, saveCutShortOnce(SYS_ftruncate, longer), 0,
+         "", false, longer.c_str()},
+        {"a save in place whose flush a signal cuts short", true, saveCutShortOnce(SYS_fsync, longer), 0, "",
+         false, longer.c_str()},
         {"a read that would have to wait", false,
          [&](const std::string& path) {
              return inChild([&] {
@@ -1615,8 +1707,9 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
         {"a save in place of a file a named pipe was put in place of", false,
          [&](const std::string& path) {
              // The saver's rename is refused (as by a folder that refuses it), so it writes in place;
-             // right before, the name is given to a named pipe that nobody reads.
-             return inChild([&] {
+             // right before, the name is given to a named pipe that nobody reads. The child tells
+             // kNotARegularFile as 0, the code being past what an exit code holds.
+             const int told = inChild([&] {
                  if (!filterSyscall(kRename, EPERM)) return kNoFilter;
                  internal::afterTemporaryWritten = [](int dirFd, const std::string&) {
                      ::unlinkat(dirFd, "prog.awl", 0);
@@ -1624,10 +1717,11 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
                  };
                  int error = 0;
                  writeFileAtomic(path, newText, &error);
-                 return error;
+                 return error == kNotARegularFile ? 0 : error == 0 ? -1 : error;
              });
+             return told == 0 ? kNotARegularFile : told;
          },
-         EINVAL, "Il nome non indica un file ordinario.", false, nullptr},
+         kNotARegularFile, "Il nome non indica un file ordinario.", false, nullptr},
         {"a read of a file another program has a lease of", false,
          [&](const std::string& path) {
              const LeaseHolder lease(path);

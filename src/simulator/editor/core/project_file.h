@@ -85,7 +85,7 @@ std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
 // Writes `bytes` (Righe_File joined by joinFileLines) to `path` whole or not at all; false when the
-// file was not written, also when it would be longer than kMaxProjectFileBytes (EFBIG, nothing
+// file was not written, also when it would be longer than kMaxProjectFileBytes (kTooLong, nothing
 // written: comments have no length limit, the reader has one).
 bool SalvaFile(const std::string& path, std::string_view bytes, int* error = nullptr);
 
