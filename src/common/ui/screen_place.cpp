@@ -12,6 +12,8 @@ namespace brenvik {
 
 namespace {
 
+QRect availableAreaForTests;
+
 // The frame a window system usually draws round a window: a caption bar of 19 pixels and
 // borders of 3.
 constexpr QMargins kUsualFrame(3, 22, 3, 3);
@@ -30,7 +32,8 @@ QRect availableAreaAt(const QWidget& w, const QPoint& p) {
     const QScreen* screen = QGuiApplication::screenAt(p);
     if (!screen) screen = w.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen) return {};
+    return availableAreaForTests.isEmpty() ? screen->availableGeometry() : availableAreaForTests;
 }
 
 // Where the frame of `w` stands when asked for at `topLeft` on the area `area`.
@@ -55,5 +58,7 @@ void keepOnScreen(QWidget& w, const QRect& area) {
     const QPoint fitted = fittedTopLeft(w, now, area);
     if (fitted != now) w.move(fitted);
 }
+
+void setScreenAvailableArea(const QRect& area) { availableAreaForTests = area; }
 
 } // namespace brenvik

@@ -22,4 +22,8 @@ void keepOnScreen(QWidget& w);
 // keepOnScreen on `area` in place of the screen's available area.
 void keepOnScreen(QWidget& w, const QRect& area);
 
+// Tests: the available area of every screen in place of the screen's own, such as one that ends
+// above a task bar, which the test platform never has (an empty rectangle: the screen's own).
+void setScreenAvailableArea(const QRect& area);
+
 } // namespace brenvik

@@ -54,6 +54,12 @@ ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view
                 withReason("Impossibile creare la cartella di lavoro del convertitore travessa: "
                            "esportazione non eseguita.",
                            says)};
+    case ConverterEnd::NoCopy:
+        return {
+            Kind::Failed,
+            withReason("Impossibile copiare lo schema nella cartella di lavoro del convertitore travessa: "
+                       "esportazione non eseguita.",
+                       says)};
     case ConverterEnd::Crashed:
         return {Kind::Failed, "Il convertitore travessa si \xE8 interrotto: esportazione non eseguita."};
     case ConverterEnd::Exited:

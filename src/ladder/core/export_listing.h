@@ -33,7 +33,8 @@ enum class ConverterEnd {
     Crashed,     // the converter was killed by a signal or crashed
     CannotStart, // no converter, or it could not be started
     TimedOut,    // it did not end within the time limit and was stopped
-    NoWorkDir,   // no folder, or no copy of the ladder file in it, could be made: nothing started
+    NoWorkDir,   // no folder could be made for the run: nothing started
+    NoCopy,      // the copy of the ladder file could not be written in its folder: nothing started
 };
 
 // What the export does after a converter run: show the converted listing, show the
@@ -50,7 +51,7 @@ struct ExportVerdict {
 // another token is the converter's own error report, and a disagreement either way is a failed
 // export, as is a missing token. `says` is what the converter wrote on its error output
 // (Windows-1252): its last line, which says why, stands under the message of a missing token, as
-// the reason of a folder that could not be made stands under its message.
+// the reason of a folder or a copy that could not be made stands under its message.
 ExportVerdict judgeConverterRun(ConverterEnd end, int exitCode, std::string_view token,
                                 std::string_view says = {});
 

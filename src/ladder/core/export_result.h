@@ -17,7 +17,7 @@ struct ConverterOutcome {
     ConverterEnd end = ConverterEnd::Exited;
     int exitCode = 0;      // Exited only
     std::string result;    // content of "conver.err" when it ended (empty when it is missing)
-    std::string says;      // its error output (UTF-8); for NoWorkDir why the folder failed
+    std::string says;      // its error output (UTF-8); for NoWorkDir and NoCopy why that failed
     std::string awlPath;   // where it was to leave the instruction list there, as its reports name it
     std::string awl;       // the instruction list it wrote there (Windows-1252)
     int awlError = ENOENT; // why that could not be read (readFileBytes), 0 when it was

@@ -91,10 +91,15 @@ bool ConverterRun::start(const QString& program, const std::string& ladderName,
     // "conver.err".
     const std::string folder = QFile::encodeName(workDir_->filePath(kCopyFolder)).toStdString();
     copy_ = folder + "/" + ladderName;
-    int error = 0;
-    if (::mkdir(folder.c_str(), 0700) != 0 || !writeFileAtomic(copy_, ladderBytes, &error)) {
-        if (error == 0) error = errno;
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int error = errno;
         finish(endedWithout(ConverterEnd::NoWorkDir, cp1252ToUtf8(saveFailureReason(error))));
+        return true;
+    }
+    // A copy refused for its length (the process's file-size limit) or for room on the disk is told
+    // with that reason, never as a folder that could not be made.
+    if (int error = 0; !writeFileAtomic(copy_, ladderBytes, &error)) {
+        finish(endedWithout(ConverterEnd::NoCopy, cp1252ToUtf8(saveFailureReason(error))));
         return true;
     }
     if (program.isEmpty()) {

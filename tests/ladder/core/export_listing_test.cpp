@@ -83,6 +83,7 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         {ConverterEnd::TimedOut, 0, "0", K::Failed, "entro 30 secondi"},
         {ConverterEnd::CannotStart, 0, "", K::Failed, "Impossibile avviare il convertitore"},
         {ConverterEnd::NoWorkDir, 0, "", K::Failed, "Impossibile creare la cartella di lavoro"},
+        {ConverterEnd::NoCopy, 0, "", K::Failed, "Impossibile copiare lo schema nella cartella di lavoro"},
     };
     for (const Case& c : cases) {
         const ExportVerdict v = judgeConverterRun(c.end, c.exitCode, c.token);

@@ -41,7 +41,7 @@ TEST(ConverterRun, ReportsAProgramThatCannotStartOrDoesNotEnd) {
     ASSERT_TRUE(
         run.start(fakeConverter(dir, "converts", "printf 0 > conver.err"), "manca/a.KOP", "2\r\n20\r\n"));
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->end, ConverterEnd::NoWorkDir);
+    EXPECT_EQ(outcome->end, ConverterEnd::NoCopy);
     EXPECT_EQ(outcome->says, "La cartella non esiste.");
     EXPECT_FALSE(run.running());
 

@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -298,6 +299,41 @@ TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBeforeItsMessage) {
     EXPECT_FALSE(form.listato()->isVisible());
     EXPECT_FALSE(form.converter().running());
     EXPECT_FALSE(QFile::exists(dir.filePath("a.avviato")));
+}
+
+// A file-size limit (ulimit -f) of this process for the time of a test: a write past it fails, as
+// in the programs, instead of ending the process.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        failWritesPastTheFileSizeLimit();
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit lowered = before;
+        lowered.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before); }
+    rlimit before{};
+};
+
+// A saved diagram whose copy in the export's own folder passes the file-size limit is told with
+// that limit, not as a folder that could not be made; nothing is started.
+TEST_F(Editor, ACopyOfTheDiagramPastTheFileSizeLimitIsToldWithThatLimit) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.savePath = dir.filePath("a.KOP");
+    ASSERT_TRUE(model.salva_file());
+    ASSERT_GT(model.testo_salvato.size(), 1024u);
+    form.setConverterProgram(test::fakeConverter(dir, "travessa", "printf 0 > conver.err"));
+    {
+        const FileSizeLimit limit(1024);
+        form.genera_awl_Click();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(dialogs.messages[0].toStdString(),
+              "Impossibile copiare lo schema nella cartella di lavoro del convertitore travessa: "
+              "esportazione non eseguita.\r\nIl file supera la dimensione consentita (1 KiB).");
+    EXPECT_FALSE(form.converter().running());
+    EXPECT_FALSE(form.listato()->isVisible());
 }
 
 // Two students export in one class folder that everybody may write (sticky, as /tmp), one after
