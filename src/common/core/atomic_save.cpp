@@ -72,23 +72,14 @@ void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) 
 // The errno of the call that just failed; never 0, so that a failure is never told as success.
 int lastError() { return errno != 0 ? errno : EIO; }
 
-// Runs the system call `call` (-1 with errno on failure) again while a signal cuts it short
-// (EINTR), as the reader's open and every write are: its result.
-template <typename Call> auto untilNotInterrupted(Call call) {
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR) return result;
-    }
-}
-
 // openat, tried again while a signal cuts it short.
 int openAt(int dirFd, const char* name, int flags, mode_t mode = 0) {
-    return untilNotInterrupted([&] { return ::openat(dirFd, name, flags, mode); });
+    return internal::untilNotInterrupted([&] { return ::openat(dirFd, name, flags, mode); });
 }
 
 // fsync, tried again while a signal cuts it short.
 int flush(int fd) {
-    return untilNotInterrupted([&] { return ::fsync(fd); });
+    return internal::untilNotInterrupted([&] { return ::fsync(fd); });
 }
 
 // Writes all of `bytes` at the start of the file; the errno of the first write that fails, else 0.
@@ -416,7 +407,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_vi
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
     const auto cutTo = [&](off_t length) {
-        return untilNotInterrupted([&] { return ::ftruncate(fd.get(), length); });
+        return internal::untilNotInterrupted([&] { return ::ftruncate(fd.get(), length); });
     };
     const auto giveRoomBack = [&](int error) {
         static_cast<void>(cutTo(st.st_size) == 0);
@@ -554,7 +545,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
+    if (internal::untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
         return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a

@@ -4,6 +4,7 @@
 // a classmate would.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -25,6 +26,15 @@ inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(1);
 // take: 0, EBUSY at the deadline, or the errno of a failure. A file system without locks has
 // nothing to wait for: 0 at once.
 int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline);
+
+// Runs the system call `call` (-1 with errno on failure) again while a signal cuts it short
+// (EINTR), as the save and the reader do with every call that may be cut so: its result.
+template <typename Call> auto untilNotInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
 
 // readFileBytes with `lockWait` as the longest wait for the file's shared lock (EBUSY after it):
 // 0, or the errno of why the read failed.

@@ -62,10 +62,8 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
              std::chrono::milliseconds lockWait) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     // An open that a signal cut short is tried again, as a read is.
-    int fd = -1;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = untilNotInterrupted(
+        [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
         if (errno == ENXIO) return kNotARegularFile; // a socket, or a device without its driver
         if (errno == EWOULDBLOCK) return EBUSY;      // another program's lease on the file
