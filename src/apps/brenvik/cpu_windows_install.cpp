@@ -12,9 +12,6 @@
 #include "simulator/cpu/ui/sim_ai_window.h"
 #include "simulator/cpu/ui/stati_l_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace brenvik {
 
 namespace {}
@@ -48,9 +45,7 @@ BrowserWindow& CpuWindows::browser() {
 
 void CpuWindows::showStatiL() {
     StatiLWindow& w = statiL();
-    const QScreen* screen = plc_.screen() ? plc_.screen() : QGuiApplication::primaryScreen();
-    const int top = screen ? screen->availableGeometry().top() : 0;
-    moveOnScreen(w, QPoint(w.frameGeometry().left(), top));
+    moveOnScreen(w, QPoint(w.frameGeometry().left(), availableArea(plc_).top()));
     w.show();
     w.raise();
 }

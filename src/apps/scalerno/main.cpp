@@ -4,12 +4,12 @@
 #include "common/ui/app_startup.h"
 #include "common/ui/pictograms.h"
 #include "common/ui/qt_timer_service.h"
+#include "common/ui/screen_place.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/form1.h"
 #include "ladder/ui/scalerno_dialogs.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStyle>
 
 using namespace brenvik;
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     ladder::Form1 window(model, QtTimerService::instance(), dialogs, QCoreApplication::applicationDirPath());
     dialogs.setParent(&window);
     window.setFixedSize(window.sizeHint());
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           window.screen()->availableGeometry()));
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), availableArea(window)));
     window.show();
     return app.exec();
 }

@@ -20,7 +20,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -173,8 +172,8 @@ private:
 
     // The screen's area the dialog may take.
     QRect screenArea() const {
-        const QScreen* screen = dialog_.screen();
-        QRect area = screen ? screen->availableGeometry() : dialog_.frameGeometry();
+        QRect area = availableArea(dialog_);
+        if (area.isEmpty()) area = dialog_.frameGeometry();
         if (screenWidthForTests > 0) area.setWidth(screenWidthForTests);
         return area;
     }

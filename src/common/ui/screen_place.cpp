@@ -28,12 +28,15 @@ QMargins frameOf(const QWidget& w) {
     return kUsualFrame;
 }
 
-QRect availableAreaAt(const QWidget& w, const QPoint& p) {
-    const QScreen* screen = QGuiApplication::screenAt(p);
-    if (!screen) screen = w.screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
+// The available area of `screen` (the tests' in its place when set); empty without a screen.
+QRect areaOf(const QScreen* screen) {
     if (!screen) return {};
     return availableAreaForTests.isEmpty() ? screen->availableGeometry() : availableAreaForTests;
+}
+
+QRect availableAreaAt(const QWidget& w, const QPoint& p) {
+    const QScreen* screen = QGuiApplication::screenAt(p);
+    return screen ? areaOf(screen) : availableArea(w);
 }
 
 // Where the frame of `w` stands when asked for at `topLeft` on the area `area`.
@@ -46,6 +49,10 @@ QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft, const QRect& area)
 }
 
 } // namespace
+
+QRect availableArea(const QWidget& w) {
+    return areaOf(w.screen() ? w.screen() : QGuiApplication::primaryScreen());
+}
 
 void moveOnScreen(QWidget& w, const QPoint& topLeft) {
     w.move(fittedTopLeft(w, topLeft, availableAreaAt(w, topLeft)));

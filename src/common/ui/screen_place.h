@@ -9,6 +9,10 @@ class QWidget;
 
 namespace brenvik {
 
+// The available area of the screen of the window `w` (its own, else the primary one): the screen
+// less the system's task bars and docks; empty without a screen.
+QRect availableArea(const QWidget& w);
+
 // Moves the top-level window `w` so that its frame's top-left corner stands at `topLeft`, or, on a
 // screen whose available area does not hold the whole frame there, by the least amount that does
 // (see fitOnScreen). The screen is the one under `topLeft`, else the window's own. A window not
@@ -22,7 +26,8 @@ void keepOnScreen(QWidget& w);
 // keepOnScreen on `area` in place of the screen's available area.
 void keepOnScreen(QWidget& w, const QRect& area);
 
-// Tests: the available area of every screen in place of the screen's own, such as one that ends
+// Tests: the available area of every screen in place of the screen's own, for every placement and
+// availableArea, such as one that ends
 // above a task bar, which the test platform never has (an empty rectangle: the screen's own).
 void setScreenAvailableArea(const QRect& area);
 

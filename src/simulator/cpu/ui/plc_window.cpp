@@ -5,6 +5,7 @@
 
 #include "common/ui/italian_ui.h"
 #include "common/ui/pictograms.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/text_qt.h"
 #include "simulator/cpu/core/plant_link.h"
 #include "simulator/cpu/core/plc_cpu.h"
@@ -34,7 +35,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -246,10 +246,8 @@ void PlcWindow::buildToolbar() {
         key("Debug", "Stoto Elementi", Pictogram::ElementState, [this] { ui_->mnuViewStati->trigger(); });
     u.tB1->addSeparator();
     u.tbCentra = key("Centra", "Centra Finestra", Pictogram::Centre, [this] {
-        const QRect screen =
-            (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
         QRect f = frameGeometry();
-        f.moveCenter(screen.center());
+        f.moveCenter(availableArea(*this).center());
         move(f.topLeft());
     });
     u.tbInfo = key("Info", "Informazioni", Pictogram::Info, [this] { ui_->mnuInfAb->trigger(); });
