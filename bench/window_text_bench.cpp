@@ -45,13 +45,15 @@ void BM_ListingAtItsBound(benchmark::State& state) {
 BENCHMARK(BM_ListingAtItsBound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The editor's dialogs for one command: every open dialog chooses `path`, every message is taken.
-class ChosenFile final : public WindowDialogs {
+class OpenChosen final : public WindowDialogs {
 public:
-    explicit ChosenFile(std::string path) : path_(std::move(path)) {}
+    explicit OpenChosen(std::string path) : path_(std::move(path)) {}
     int messages = 0;
     void message(const std::string&, const std::string&, MessageIcon) override { ++messages; }
     bool askOkCancel(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> chooseSavePath(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<brenvik::ChosenFile> chooseSavePath(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest&) override { return path_; }
     Reply askYesNoCancel(const std::string&, const std::string&) override { return Reply::No; }
     void printSetup() override {}
@@ -73,7 +75,7 @@ void BM_ImportTxtAtItsBound(benchmark::State& state) {
     }
     file.close();
     CodeAWL code;
-    ChosenFile dialogs(path);
+    OpenChosen dialogs(path);
     FrmMain editor(code, dialogs);
     editor.show();
     for (auto _ : state) {

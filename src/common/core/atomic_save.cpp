@@ -57,6 +57,20 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+FileIdentity identityOf(const struct stat& st) {
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+// Whether the save may write over `found`, the file that stands under the name, for the student's
+// `choice`: the file she chose, or a regular file of her own (another save of hers, in this window
+// or another, may have given the name a new file of hers); anything else (a classmate's file moved
+// under a new name or over the one she opened) is not hers to write.
+bool mayWriteOver(const SaveChoice& choice, const struct stat& found) {
+    if (choice.kind == SaveChoice::Kind::Unstated) return true;
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == identityOf(found)) return true;
+    return S_ISREG(found.st_mode) && found.st_uid == ::geteuid();
+}
+
 // Whether the name `name` in the folder holds the file `file` (looked at without following a link).
 bool holds(int dirFd, const std::string& name, const struct stat& file) {
     struct stat named {};
@@ -332,11 +346,15 @@ int createTemp(int dirFd, const std::string& prefix, mode_t mode, std::string& n
             if (errno == EEXIST) continue;
             return -1;
         }
-        // Another save may have found it between its creation and the lock, and removed it as
-        // stale: then it is given up and a new name tried. Without locks there is nothing to wait for.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) continue;
-        struct stat named {};
         if (::fstat(fd.get(), &made) != 0) return dropTemp(dirFd, name);
+        // Another save may have found it between its creation and the lock, and be removing it as
+        // stale; or a signal cut the lock short: then it is given up, removed while its name still
+        // holds it, and a new name tried. Without locks there is nothing to wait for.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+            removeIfHolds(dirFd, name, made);
+            continue;
+        }
+        struct stat named {};
         if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) continue;
             return dropTemp(dirFd, name);
@@ -394,14 +412,15 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 // file stays as it was. An I/O error after the first byte written, or the program killed after
 // the reservation, can leave the file damaged (see atomic_save.h); the error is reported all the
 // same.
-int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_view bytes,
-                 std::chrono::milliseconds lockWait) {
+int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
+                 std::string_view bytes, std::chrono::milliseconds lockWait, FileIdentity* file) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
     // Judged again under the lock, as the file now is: one of another owner than the file judged at
-    // the start was put under the name meanwhile (another user's, swapped in during the wait).
-    if (st.st_uid != owner) return ECANCELED;
+    // the start was put under the name meanwhile (another user's, swapped in during the wait), or
+    // one the student did not choose.
+    if (st.st_uid != owner || !mayWriteOver(choice, st)) return ECANCELED;
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
@@ -425,6 +444,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, std::string_vi
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
+    if (file) *file = identityOf(st);
     return 0;
 }
 
@@ -478,7 +498,8 @@ int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point dead
     return 0;
 }
 
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait) {
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
+             const SaveChoice& choice, FileIdentity* file) {
     Place place;
     if (!resolve(path, place)) return lastError();
     const int dir = place.dir.get();
@@ -495,6 +516,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (replacing) {
         if (::fstat(oldFile.get(), &old) != 0) return lastError();
         if (const int error = judgeOld(old)) return error;
+        if (!mayWriteOver(choice, old)) return ECANCELED;
         if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
     }
     // A text that the file-size limit would cut short fails before anything changes, on either
@@ -508,8 +530,9 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // A failure that tells that the folder or the file's owner refuses a new file in the file's
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
-        return replacing && replaceRefused(error) ? writeInPlace(dir, name, old.st_uid, bytes, lockWait)
-                                                  : error;
+        return replacing && replaceRefused(error)
+                   ? writeInPlace(dir, name, old.st_uid, choice, bytes, lockWait, file)
+                   : error;
     };
     UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
@@ -548,6 +571,7 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (internal::untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
         return failOrWriteInPlace(lastError());
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
+    if (file) *file = identityOf(temp);
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     const mode_t created = temp.st_mode & 07777;
@@ -570,6 +594,18 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
     if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error);
     if (error != nullptr) *error = kTooLong;
     return false;
+}
+
+bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                     SaveChoice& choice, int* error) {
+    FileIdentity written;
+    const int failure = bytes.size() > maxBytes
+                            ? kTooLong
+                            : internal::saveFile(path, bytes, internal::kLockWait, choice, &written);
+    if (error != nullptr) *error = failure;
+    if (failure != 0) return false;
+    choice = SaveChoice::thisFile(written);
+    return true;
 }
 
 std::string saveFailureReason(int error, std::size_t maxBytes) {

@@ -59,6 +59,32 @@ inline constexpr int kNotARegularFile = 4096;
 // with EFBIG.
 inline constexpr int kTooLong = 4097;
 
+// A file as the system tells it apart from every other, whatever its names: its device and number.
+struct FileIdentity {
+    bool known = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// What the student chose for a save to write, as the save dialog closed or as the window opened
+// the file: a new file (nothing stood under the name), or that very file (the one she opened or
+// was asked about and agreed to replace). A save with no choice to carry (unstated: the converter's
+// own files) follows the rules above alone.
+struct SaveChoice {
+    enum class Kind { Unstated, NewFile, ThisFile };
+    Kind kind = Kind::Unstated;
+    FileIdentity file; // ThisFile's
+    static SaveChoice newFile() { return {Kind::NewFile, {}}; }
+    static SaveChoice thisFile(const FileIdentity& file) { return {Kind::ThisFile, file}; }
+};
+
+// A path chosen in a save dialog, with what the student chose there.
+struct ChosenFile {
+    std::string path;
+    SaveChoice choice;
+};
+
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
 // (when given) set to why (an errno value or one of the codes above, 0 on success).
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
@@ -71,6 +97,15 @@ inline constexpr std::size_t kNoSizeBound = SIZE_MAX;
 // that reads it next, would refuse.
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      int* error = nullptr);
+
+// writeFileWithin for a file the student chose (`choice`): where the name, followed as the save
+// follows it, holds a file that is neither the chosen one nor a regular file of this user's own (a
+// classmate's file moved under a new name, or over the file she opened), nothing is written
+// anywhere, that file stays as it is, and the save fails with ECANCELED; a file of another user
+// that she chose is written as above (in place, keeping its owner). On success `choice` names the
+// file written, the choice of the next save of it.
+bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                     SaveChoice& choice, int* error = nullptr);
 
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of writeFileAtomic or writeFileWithin; empty for 0. A text too

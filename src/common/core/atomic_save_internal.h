@@ -37,13 +37,15 @@ template <typename Call> auto untilNotInterrupted(Call call) {
 }
 
 // readFileBytes with `lockWait` as the longest wait for the file's shared lock (EBUSY after it):
-// 0, or the errno of why the read failed.
+// 0, with `identity` (when given) the file read, or the errno of why the read failed.
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait);
+             std::chrono::milliseconds lockWait, FileIdentity* identity = nullptr);
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
-// (EBUSY after it): 0, or the errno of why the save failed.
-int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait);
+// (EBUSY after it), for the student's `choice` as writeChosenFile takes it: 0, with `file` (when
+// given) the file written, or the errno of why the save failed.
+int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
+             const SaveChoice& choice = {}, FileIdentity* file = nullptr);
 
 // Called, when set, right after a save wrote its text into its temporary file, named `temporary` in
 // the folder `dirFd`, before its rename: there the tests move files as a classmate may in a shared

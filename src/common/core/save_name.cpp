@@ -1,10 +1,10 @@
-// The student's own file that a name completed with its extension means.
+// The student's own file that a name completed with its extension means, and what she chose.
 #include "common/core/save_name.h"
 
 #include <string_view>
+#include <vector>
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,63 +13,103 @@ namespace brenvik {
 
 namespace {
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether two extensions differ at most in the case of their ASCII letters.
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
+// The folder and the name of a path: "." for a bare name.
+struct Split {
+    std::string folder;
+    std::string_view name;
+};
+
+Split split(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {".", path};
+    return {std::string(path.substr(0, slash + 1)), path.substr(slash + 1)};
 }
 
-// A folder's listing, closed when it goes out of scope.
-struct Listing {
-    explicit Listing(DIR* d) : dir(d) {}
-    Listing(const Listing&) = delete;
-    Listing& operator=(const Listing&) = delete;
-    ~Listing() {
-        if (dir) ::closedir(dir);
+FileIdentity identityOf(const struct stat& st) {
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+// The folder `folder` names, followed through links as the system follows them; unknown when it
+// cannot be looked at.
+FileIdentity folderIdentity(const std::string& folder) {
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? identityOf(st) : FileIdentity{};
+}
+
+// Every spelling of `name` whose last `extensionSize` bytes differ only in the case of their ASCII
+// letters, `name` itself first. An extension is a few letters: the spellings of more than eight
+// are not looked for.
+std::vector<std::string> caseSpellings(std::string_view name, std::size_t extensionSize) {
+    const std::size_t start = name.size() - extensionSize;
+    std::vector<std::size_t> letters;
+    for (std::size_t i = start; i < name.size(); ++i)
+        if (isAsciiLetter(name[i])) letters.push_back(i);
+    if (letters.size() > 8) return {std::string(name)};
+    std::vector<std::string> spellings;
+    for (unsigned flips = 0; flips < (1u << letters.size()); ++flips) {
+        std::string spelling(name);
+        for (std::size_t bit = 0; bit < letters.size(); ++bit)
+            if (flips & (1u << bit)) spelling[letters[bit]] ^= 0x20; // the other case of an ASCII letter
+        spellings.push_back(std::move(spelling));
     }
-    DIR* dir;
-};
+    return spellings;
+}
 
 } // namespace
 
 std::string fileMeant(const std::string& stated, std::size_t extensionSize, const std::string& openFile) {
-    const std::size_t slash = stated.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string_view name = std::string_view(stated).substr(nameStart);
+    const auto [folder, name] = split(stated);
     if (extensionSize == 0 || extensionSize >= name.size()) return stated;
-    struct stat st {};
-    if (::lstat(stated.c_str(), &st) == 0 || errno != ENOENT) return stated;
-
-    const std::string folder = nameStart == 0 ? std::string(".") : stated.substr(0, nameStart);
-    const Listing listing(::opendir(folder.c_str()));
-    if (!listing.dir) return stated;
-    const int folderFd = ::dirfd(listing.dir);
-    const std::string_view stem = name.substr(0, name.size() - extensionSize);
-    const std::string_view extension = name.substr(stem.size());
-    struct stat open {};
-    const bool hasOpen = !openFile.empty() && ::stat(openFile.c_str(), &open) == 0;
-    std::string mine;
-    int found = 0;
-    while (const dirent* entry = ::readdir(listing.dir)) {
-        const std::string_view other = entry->d_name;
-        if (other.size() != name.size() || other.substr(0, stem.size()) != stem ||
-            !sameLetters(other.substr(stem.size()), extension))
-            continue;
+    const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return stated;
+    struct stat here {};
+    const bool folderKnown = ::fstat(folderFd, &here) == 0;
+    // The open file by its own name, where it stands in this folder.
+    std::string openName;
+    if (!openFile.empty()) {
+        const auto [openFolder, ownName] = split(openFile);
+        if (folderKnown && folderIdentity(openFolder) == identityOf(here)) openName = ownName;
+    }
+    const std::string prefix = stated.substr(0, stated.size() - name.size());
+    std::string meant;
+    FileIdentity mine;
+    bool several = false;
+    for (const std::string& spelling : caseSpellings(name, extensionSize)) {
         // Judged as the name holds it, never through a link.
         struct stat file {};
-        if (::fstatat(folderFd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode) ||
-            file.st_uid != ::geteuid())
+        if (::fstatat(folderFd, spelling.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
             continue;
-        if (hasOpen && file.st_dev == open.st_dev && file.st_ino == open.st_ino)
-            return stated.substr(0, nameStart) + std::string(other);
-        mine = other;
-        ++found;
+        if (spelling == openName) {
+            meant = spelling;
+            several = false;
+            break;
+        }
+        if (!mine.known) {
+            mine = identityOf(file);
+            meant = spelling;
+        } else if (mine != identityOf(file)) {
+            several = true;
+        }
     }
-    return found == 1 ? stated.substr(0, nameStart) + mine : stated;
+    ::close(folderFd);
+    return meant.empty() || several ? stated : prefix + meant;
+}
+
+SaveChoice choiceOnClosing(const std::string& path, const std::string& openFile, const FileIdentity& open) {
+    if (open.known && !openFile.empty()) {
+        const Split chosen = split(path);
+        const Split opened = split(openFile);
+        if (chosen.name == opened.name) {
+            const FileIdentity folder = folderIdentity(chosen.folder);
+            if (folder.known && folder == folderIdentity(opened.folder)) return SaveChoice::thisFile(open);
+        }
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return SaveChoice::thisFile(identityOf(st));
+    return SaveChoice::newFile();
 }
 
 } // namespace brenvik

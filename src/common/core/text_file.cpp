@@ -25,7 +25,8 @@ int lastError() { return errno != 0 ? errno : EIO; }
 
 // Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes`, under its
 // shared lock taken within `lockWait` and given back at the close: 0, or the errno of why not.
-int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait) {
+int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::milliseconds lockWait,
+                 FileIdentity* identity) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -51,6 +52,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
         if (bytes.size() > maxBytes) return kTooLong;
     }
     out = std::move(bytes);
+    if (identity) *identity = {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
     return 0;
 }
 
@@ -59,7 +61,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
 namespace internal {
 
 int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
-             std::chrono::milliseconds lockWait) {
+             std::chrono::milliseconds lockWait, FileIdentity* identity) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     // An open that a signal cut short is tried again, as a read is.
     const int fd = untilNotInterrupted(
@@ -71,7 +73,7 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
     }
     int why = 0;
     try {
-        why = readOpenFile(fd, out, maxBytes, lockWait);
+        why = readOpenFile(fd, out, maxBytes, lockWait, identity);
     } catch (const std::bad_alloc&) {
         why = ENOMEM;
     }
@@ -81,8 +83,9 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
 
 } // namespace internal
 
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error) {
-    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait);
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error,
+                   FileIdentity* identity) {
+    const int why = internal::readFile(path, out, maxBytes, internal::kLockWait, identity);
     if (error) *error = why;
     return why == 0;
 }

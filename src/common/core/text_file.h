@@ -26,8 +26,11 @@ namespace brenvik {
 // and the reader waits for that lock as long as the save does, a second by the clock, then fails
 // with EBUSY, as for another program's lease on the file; another program that holds the lock costs
 // that second. Readers share the lock and never wait for each other; on a file system without locks
-// the file is read without one. An open that a signal cuts short is tried again.
-bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr);
+// the file is read without one. An open that a signal cuts short is tried again. On success
+// `identity` (when given) is the file read, as the window that opens it knows it for its next save
+// (writeChosenFile).
+bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr,
+                   FileIdentity* identity = nullptr);
 
 // Why a read failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of readFileBytes with the bound `maxBytes` it was given (a file

@@ -2,10 +2,12 @@
 // to their texts, and a save dialog that asks about the very file it gives back.
 #include "common/ui/file_dialog.h"
 
+#include "common/core/atomic_save.h"
 #include "common/core/save_name.h"
 
 #include "common/ui/italian_ui.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/text_qt.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -27,6 +29,9 @@
 #include <QTreeView>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <climits>
 
 namespace brenvik {
 
@@ -230,37 +235,77 @@ bool askToReplace(QWidget* parent, const QString& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
-// The file `saveName` makes of the typed path. Where it adds an extension, or where the name is the
-// one the dialog proposed (`proposed`'s, whose extension the program states), the student's own
-// file that it means (see fileMeant): lezione.awl beside an added ".AWL".
-QString fileToWrite(const SaveFileName& saveName, const QString& typed, const QString& proposed,
-                    const QString& openFile) {
+// Whether `typed` is the name the dialog proposed (`proposed`'s, whose extension the program
+// states: `saveName` of it without its extension gives it back), taken as it stands; the size of
+// that extension, else 0.
+qsizetype proposedExtension(const SaveFileName& saveName, const QString& typed, const QString& proposed) {
+    if (proposed.isEmpty() || QFileInfo(typed).fileName() != QFileInfo(proposed).fileName()) return 0;
+    const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+    if (dot <= typed.lastIndexOf(QLatin1Char('/')) + 1 || saveName(typed.left(dot)) != typed) return 0;
+    return typed.size() - dot;
+}
+
+// The file `saveName` makes of the typed path, and whether the program completed the name: added
+// its extension, or took the name the dialog proposed as it stands. A completed name is the
+// student's own file that it means (see fileMeant): lezione.awl beside an added ".AWL".
+struct FileToWrite {
+    QString path;
+    bool completed = false;
+};
+
+FileToWrite fileToWrite(const SaveFileName& saveName, const QString& typed, const QString& proposed,
+                        const QString& openFile) {
     const QString path = saveName(typed);
     qsizetype extension = 0;
-    if (path.size() > typed.size() && path.startsWith(typed)) {
+    if (path.size() > typed.size() && path.startsWith(typed))
         extension = path.size() - typed.size();
-    } else if (path == typed && !proposed.isEmpty() &&
-               QFileInfo(typed).fileName() == QFileInfo(proposed).fileName()) {
-        const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
-        if (dot > typed.lastIndexOf(QLatin1Char('/')) + 1 && saveName(typed.left(dot)) == typed)
-            extension = typed.size() - dot;
-    }
-    if (extension == 0) return path;
-    return QFile::decodeName(fileMeant(QFile::encodeName(path).toStdString(),
-                                       std::size_t(QFile::encodeName(path.right(extension)).size()),
-                                       QFile::encodeName(openFile).toStdString())
-                                 .c_str());
+    else if (path == typed)
+        extension = proposedExtension(saveName, typed, proposed);
+    if (extension == 0) return {path, false};
+    return {QFile::decodeName(fileMeant(QFile::encodeName(path).toStdString(),
+                                        std::size_t(QFile::encodeName(path.right(extension)).size()),
+                                        QFile::encodeName(openFile).toStdString())
+                                  .c_str()),
+            true};
+}
+
+// Why the file system cannot take `path` as a file's name (ENAMETOOLONG: a name of more than 255
+// bytes or a path past the system's limit), else 0.
+int nameRefused(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (bytes.size() >= PATH_MAX) return ENAMETOOLONG;
+    for (const QByteArray& name : bytes.split('/'))
+        if (name.size() > NAME_MAX) return ENAMETOOLONG;
+    return 0;
+}
+
+// Tells, over the dialog, why the name cannot be taken.
+void sayWhy(QWidget* dialog, int error) {
+    QMessageBox::warning(dialog, QString(), fromBytes(saveFailureReason(error)));
+}
+
+// What the student chose as the dialog closes on `path` (see choiceOnClosing).
+SaveChoice choiceAt(const QString& path, const QString& openFile, const FileIdentity& open) {
+    return choiceOnClosing(QFile::encodeName(path).toStdString(), QFile::encodeName(openFile).toStdString(),
+                           open);
 }
 
 // Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
 // relative to it: the typed name is taken in the dialog's folder, a folder opens, and any other
-// name becomes the program's before Qt asks whether to replace it.
+// name becomes the program's before Qt asks whether to replace it. It keeps what the student chose
+// as it closed.
 class SaveDialog final : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName,
-               const QString& openFile)
+               const QString& openFile, const FileIdentity& open)
         : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)),
-          proposed_(proposed), openFile_(openFile) {}
+          proposed_(proposed), openFile_(openFile), open_(open) {}
+
+    // What the student chose for `path`, the path the dialog closed on: as she chose it in the
+    // dialog, where it closed on that path; else as it stands now.
+    SaveChoice choiceFor(const QString& path) const {
+        return path == choicePath_ ? choice_ : choiceAt(path, openFile_, open_);
+    }
 
     void accept() override {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -272,26 +317,38 @@ public:
         if (files->selectionModel()->selectedRows().size() > 1) files->selectionModel()->clear();
         const QString typed = selectedFiles().value(0);
         if (typed.isEmpty()) return QFileDialog::accept();
-        if (const QFileInfo folder(typed); folder.isDir()) {
+        if (const QFileInfo folder(typed);
+            folder.isDir() && proposedExtension(saveName_, typed, proposed_) == 0) {
             setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
             edit->clear();
             closeNameList(*this);
             return;
         }
-        QString path = fileToWrite(saveName_, typed, proposed_, openFile_);
+        auto [path, completed] = fileToWrite(saveName_, typed, proposed_, openFile_);
         // Qt takes ".." in the name before the system does: through a link ("link/../nuovo") it
         // would ask about a file beside the link, not the one written.
         if (const QString real = withoutDots(path); QDir::cleanPath(real) != QDir::cleanPath(path))
             path = real;
+        // A name the program completed never enters a folder so named (a classmate's, say).
+        if (completed && QFileInfo(path).isDir()) return sayWhy(this, EISDIR);
+        if (const int error = nameRefused(path)) return sayWhy(this, error);
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
                 return QDir::cleanPath(selectedFiles().value(0)) == QDir::cleanPath(path);
             };
-            edit->setText(path.startsWith(typed) ? edit->text() + path.mid(typed.size()) : path);
+            // The name as the student reads it: the typed text with the extension, or the file's
+            // name where it stands in the typed name's folder.
+            if (path.startsWith(typed))
+                edit->setText(edit->text() + path.mid(typed.size()));
+            else if (QFileInfo(path).absolutePath() == QFileInfo(typed).absolutePath())
+                edit->setText(QFileInfo(path).fileName());
             if (!reads()) edit->setText(path);
             if (!reads()) return; // a name Qt reads otherwise: nothing written
         }
+        // What stands under the name as Qt asks about it: the file she agrees to replace, or none.
+        choicePath_ = selectedFiles().value(0);
+        choice_ = choiceAt(choicePath_, openFile_, open_);
         QFileDialog::accept();
     }
 
@@ -299,6 +356,9 @@ private:
     SaveFileName saveName_;
     QString proposed_;
     QString openFile_;
+    FileIdentity open_;
+    QString choicePath_;
+    SaveChoice choice_;
 };
 
 } // namespace
@@ -338,9 +398,10 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
     return withoutDots(dialog.selectedFiles().value(0));
 }
 
-QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const SaveFileName& saveName, const QString& openFile) {
-    SaveDialog dialog(parent, proposed, filter, saveName, openFile);
+SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
+                                 const SaveFileName& saveName, const QString& openFile,
+                                 const FileIdentity& open) {
+    SaveDialog dialog(parent, proposed, filter, saveName, openFile, open);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
@@ -350,9 +411,14 @@ QString askSaveFileName(QWidget* parent, const QString& proposed, const QString&
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const QString path = fileToWrite(saveName, chosen, proposed, openFile);
-        if (path == chosen || !QFileInfo::exists(path) || askToReplace(parent, path))
-            return withoutDots(path);
+        const QString path = fileToWrite(saveName, chosen, proposed, openFile).path;
+        if (path == chosen) return {withoutDots(path), dialog.choiceFor(chosen)};
+        if (QFileInfo(path).isDir() || nameRefused(path)) {
+            sayWhy(parent, QFileInfo(path).isDir() ? EISDIR : nameRefused(path));
+        } else {
+            const SaveChoice choice = choiceAt(path, openFile, open);
+            if (!QFileInfo::exists(path) || askToReplace(parent, path)) return {withoutDots(path), choice};
+        }
         dialog.selectFile(path);
     }
 }

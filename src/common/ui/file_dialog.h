@@ -3,6 +3,8 @@
 // name of the folder and a file's size, type and date whole at the dialog's opening size.
 #pragma once
 
+#include "common/core/atomic_save.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -43,15 +45,26 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
 // as the path with the program's extension added. Given its own result it gives it back unchanged.
 using SaveFileName = std::function<QString(const QString& typed)>;
 
+// What the save dialog gave: the path of the file to write (empty when cancelled) and what the
+// student chose there (choiceOnClosing, save_name.h), for the save to write only that.
+struct SaveDialogChoice {
+    QString path;
+    SaveChoice choice;
+};
+
 // The save dialog on `proposed`, a folder and a file name. A typed name that is an existing folder,
 // taken in the dialog's folder, opens that folder. Any other becomes `saveName(typed)` before the
 // dialog asks whether to replace an existing file, so the question is about the file written; where
-// that adds an extension, or where the name is `proposed`'s as it stands, and no file has that name,
-// it becomes the student's own file that differs from it only in the extension's case (fileMeant:
-// lezione.awl for an added ".AWL"; of several, `openFile`, the file the window has open). A platform
-// dialog, which asks about the name as typed, is followed by the same question whenever that changes
-// the name. "No" goes back to the dialog. The chosen path, or empty when cancelled.
-QString askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                        const SaveFileName& saveName, const QString& openFile = QString());
+// that adds an extension, or where the name is `proposed`'s as it stands, it becomes the student's
+// own file that differs from it only in the extension's case (fileMeant: lezione.awl for an added
+// ".AWL"; of several, `openFile`, the file the window has open). Such a completed name that is a
+// folder, or a name too long for the file system, is not taken: the dialog says why and stays. A
+// platform dialog, which asks about the name as typed, is followed by the same question whenever
+// that changes the name. "No" goes back to the dialog. The choice is the file the window has open
+// (`openFile`, as it read or wrote it last: `open`) where the path names it, else the file the
+// dialog asked about, as it was when asked, else a new file.
+SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
+                                 const SaveFileName& saveName, const QString& openFile = QString(),
+                                 const FileIdentity& open = {});
 
 } // namespace brenvik

@@ -18,6 +18,7 @@ void CONTROLLI::inizializza_stato(int altezza_viewport) {
     colonna_corrente = 1;
     griglia = Griglia{};
     nome_file.clear();
+    file_aperto = {};
     nome_esito.clear();
     nome_awl.clear();
     modificato = false;
@@ -33,6 +34,7 @@ void CONTROLLI::azzera_vista() {
     modificato = false;
     vista_->imposta_titolo("Ladder Editor");
     nome_file.clear();
+    file_aperto = {};
     testo_salvato.clear();
 }
 

@@ -62,6 +62,9 @@ public:
     // The bytes of nome_file as this editor last wrote or read them: the saved diagram, which the
     // export converts whatever stands under the name since. Empty when there is none.
     std::string testo_salvato;
+    // The file nome_file names as this editor last read or wrote it: what "&Salva" writes into,
+    // whoever moves another file under the name since. Unknown when there is none.
+    FileIdentity file_aperto;
     bool senza_nome = true;
     bool modificato = false;
     bool trascinamento = false;
@@ -160,7 +163,9 @@ public:
 
     // --- Files -------------------------------------------------------------------------------
     // Writes the grid to nome_file whole or not at all (asking for a name first when the
-    // diagram has none) and keeps the bytes written in testo_salvato. A failed write is reported
+    // diagram has none) and keeps the bytes written in testo_salvato. It writes only into the file
+    // the student chose: the one she opened or last saved (file_aperto), or what she chose in the
+    // dialog (a new file, or the one she agreed to replace; writeChosenFile). A failed write is reported
     // and leaves modificato set and the name and the saved bytes as they were: a name is taken
     // only with the file written under it. A grid whose file would be longer than
     // kMaxLadderFileBytes is not written at all.
@@ -181,8 +186,9 @@ private:
     Cella_KOP leggi(int riga, int colonna) const { return griglia.leggi(riga, colonna); }
     void mostra(Picker picker);
     void imposta_nomi_derivati();
-    // Writes the grid to `nome`, and on success makes it the diagram's file.
-    bool scrivi_file(const std::string& nome);
+    // Writes the grid to `nome`, into only what `scelta` says the student chose there, and on
+    // success makes it the diagram's file.
+    bool scrivi_file(const std::string& nome, SaveChoice scelta);
     void rimuovi_pezzo(int codice, int riga, int colonna);
     void colloca_istruzione_riga(int codice, int riga);
     // A timer or counter box may go on the row: a head, a contact mark, dropped right of the

@@ -18,31 +18,32 @@ void CONTROLLI::imposta_nomi_derivati() {
 
 bool CONTROLLI::salva_file() {
     if (griglia.n_righe <= 1 && !modificato) return false;
-    std::string nome = nome_file;
     if (senza_nome) {
-        const std::optional<std::string> scelto = vista_->dialogo_salva(nome_file);
+        const std::optional<ChosenFile> scelto = vista_->dialogo_salva(nome_file, file_aperto);
         if (!scelto) return false;
-        nome = *scelto;
+        return scrivi_file(scelto->path, scelto->choice);
     }
-    return scrivi_file(nome);
+    // The file she opened or last saved, as it was then; a new file where that is not known.
+    return scrivi_file(nome_file,
+                       file_aperto.known ? SaveChoice::thisFile(file_aperto) : SaveChoice::newFile());
 }
 
 bool CONTROLLI::salva_con_nome() {
     if (griglia.n_righe == 0) return false;
-    const std::optional<std::string> nome = vista_->dialogo_salva(nome_file);
-    if (!nome) return false;
+    const std::optional<ChosenFile> scelto = vista_->dialogo_salva(nome_file, file_aperto);
+    if (!scelto) return false;
     // An unchanged diagram of one row is not written, and then keeps the name it had.
-    if (griglia.n_righe > 1 || modificato) scrivi_file(*nome);
+    if (griglia.n_righe > 1 || modificato) scrivi_file(scelto->path, scelto->choice);
     return true;
 }
 
-bool CONTROLLI::scrivi_file(const std::string& nome) {
+bool CONTROLLI::scrivi_file(const std::string& nome, SaveChoice scelta) {
     vista_->cursore_attesa(true);
     int errore = 0;
     std::string bytes = writeLadderFile(griglia);
     // Never longer than the readers take: a file written compactly by hand opens, and its grid
     // written back in full may not fit.
-    const bool scritto = writeFileWithin(nome, bytes, kMaxLadderFileBytes, &errore);
+    const bool scritto = writeChosenFile(nome, bytes, kMaxLadderFileBytes, scelta, &errore);
     vista_->cursore_attesa(false);
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
@@ -51,6 +52,7 @@ bool CONTROLLI::scrivi_file(const std::string& nome) {
         return false;
     }
     nome_file = nome;
+    file_aperto = scelta.file;
     testo_salvato = std::move(bytes);
     senza_nome = false;
     imposta_nomi_derivati();
@@ -72,18 +74,21 @@ bool CONTROLLI::carica_file() {
     std::string bytes;
     std::optional<Griglia> letta;
     int errore = 0;
-    if (readFileBytes(nome_file, bytes, kMaxLadderFileBytes, &errore)) letta = readLadderFile(bytes);
+    FileIdentity letto;
+    if (readFileBytes(nome_file, bytes, kMaxLadderFileBytes, &errore, &letto)) letta = readLadderFile(bytes);
     if (!letta) {
         // Read into a new grid, so the grid stays as it was before the read: empty after "&Apri",
         // which empties it first. A file that could not be read says why; one that is not a
         // ladder file says nothing more.
         testo_salvato.clear();
+        file_aperto = {};
         vista_->cursore_attesa(false);
         vista_->messaggio(readFailureMessage(kErroreApertura, errore, kMaxLadderFileBytes));
         return false;
     }
     griglia = std::move(*letta);
     testo_salvato = std::move(bytes);
+    file_aperto = letto;
     ++generazione_griglia_;
     modificato = false;
     vista_->imposta_titolo("Ladder " + nome_file);

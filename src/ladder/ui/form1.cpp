@@ -254,10 +254,10 @@ void Form1::imposta_titolo(const std::string& titolo) {
     setWindowTitle(fromFileName(titolo));
 }
 
-std::optional<std::string> Form1::dialogo_salva(const std::string& nome_proposto) {
-    const auto path = dialogs_.chooseSavePath(fromFileName(nome_proposto));
-    if (!path) return std::nullopt;
-    return pathBytes(*path);
+std::optional<ChosenFile> Form1::dialogo_salva(const std::string& nome_proposto, const FileIdentity& aperto) {
+    const auto chosen = dialogs_.chooseSavePath(fromFileName(nome_proposto), aperto);
+    if (!chosen) return std::nullopt;
+    return ChosenFile{pathBytes(chosen->path), chosen->choice};
 }
 
 std::optional<std::string> Form1::dialogo_apri() {

@@ -97,7 +97,8 @@ public:
     bool chiedi_conferma(const std::string& domanda) override;
     void messaggio(const std::string& testo) override;
     void imposta_titolo(const std::string& titolo) override;
-    std::optional<std::string> dialogo_salva(const std::string& nome_proposto) override;
+    std::optional<ChosenFile> dialogo_salva(const std::string& nome_proposto,
+                                            const FileIdentity& aperto) override;
     std::optional<std::string> dialogo_apri() override;
 
 protected:

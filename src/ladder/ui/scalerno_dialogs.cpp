@@ -40,11 +40,13 @@ QString withKopExtension(const QString& path) {
     return path.endsWith(QLatin1String(".KOP"), Qt::CaseInsensitive) ? path : path + QLatin1String(".KOP");
 }
 
-std::optional<QString> QtScalernoDialogs::chooseSavePath(const QString& proposed) {
+std::optional<SaveDialogChoice> QtScalernoDialogs::chooseSavePath(const QString& proposed,
+                                                                  const FileIdentity& open) {
     // The editor proposes the file it has open.
-    const QString path = askSaveFileName(parent_, proposed, kKopFilter, withKopExtension, proposed);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    SaveDialogChoice chosen =
+        askSaveFileName(parent_, proposed, kKopFilter, withKopExtension, proposed, open);
+    if (chosen.path.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 std::optional<QString> QtScalernoDialogs::chooseOpenPath() {

@@ -3,6 +3,8 @@
 // program; tests put a scripted fake in its place.
 #pragma once
 
+#include "common/ui/file_dialog.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,8 +22,10 @@ public:
     virtual Risposta askYesNoCancel(const QString& question) = 0; // Sì / No / Annulla
     virtual bool askYesNo(const QString& question) = 0;           // Sì / No; true = Sì
     virtual void message(const QString& text) = 0;
-    // The save dialog on `proposed`, the file the editor has open (empty: none).
-    virtual std::optional<QString> chooseSavePath(const QString& proposed) = 0;
+    // The save dialog on `proposed`, the file the editor has open (empty: none; `open` as the
+    // editor read or wrote it last): the chosen path with what the student chose, or nothing.
+    virtual std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
+                                                           const FileIdentity& open) = 0;
     virtual std::optional<QString> chooseOpenPath() = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // false when cancelled
 };
@@ -41,7 +45,8 @@ public:
     Risposta askYesNoCancel(const QString& question) override;
     bool askYesNo(const QString& question) override;
     void message(const QString& text) override;
-    std::optional<QString> chooseSavePath(const QString& proposed) override;
+    std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
+                                                   const FileIdentity& open) override;
     std::optional<QString> chooseOpenPath() override;
     bool choosePrinter(QPrinter& printer) override;
 

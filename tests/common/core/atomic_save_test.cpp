@@ -36,8 +36,10 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -694,12 +696,22 @@ TEST(AtomicSave, TellsWhyItFailed) {
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
     fs::permissions(locked, fs::perms::owner_read);
     fs::create_symlink(dir / "loop.awl", dir / "loop.awl");
+    const std::string pipe = (dir / "pipe.awl").string(), socket = (dir / "socket.awl").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket.size(), sizeof address.sun_path);
+    socket.copy(address.sun_path, socket.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     struct Case {
         std::string path;
         int error;
         const char* reason;
     };
     const Case cases[] = {
+        {pipe, kNotARegularFile, "Il nome non indica un file ordinario."},
+        {socket, kNotARegularFile, "Il nome non indica un file ordinario."},
         {(dir / "missing" / "a.awl").string(), ENOENT, "La cartella non esiste."},
         {locked, EACCES, "Permesso negato: il file o la sua cartella non si possono scrivere."},
         {(dir / (std::string(252, 'n') + ".awl")).string(), ENAMETOOLONG, "Nome del file troppo lungo."},
@@ -719,6 +731,7 @@ TEST(AtomicSave, TellsWhyItFailed) {
     EXPECT_EQ(error, 0);
     EXPECT_EQ(saveFailureReason(ENOSPC), "Disco pieno: non c'\xE8 spazio per il file.");
     EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
+    ::close(listener);
     fs::remove_all(dir);
 }
 
@@ -896,6 +909,94 @@ TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
         fs::remove_all(dir);
     }
     EXPECT_EQ(saveFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
+}
+
+// A save writes only into what the student chose: a new name, or the file she opened or agreed to
+// replace (device and inode as they were then). In a class folder (2770) a classmate's 0666 file
+// moved under the name before the save, or over the file she opened, or another file of his moved
+// over the one of his she chose while she saves (written in place: she cannot give a new file his
+// owner), is left as it is, nothing is written anywhere, and the save fails (ECANCELED). Her own
+// file that appeared under the name is hers to write, and the file she chose is written, his in
+// place keeping its owner. The student is the second user, the classmate the third.
+TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Stands { Nothing, Hers, His };
+    enum class Moved { Nothing, His, Hers };
+    const std::string hers = "her old text\r\n", his = "his text\r\n", other = "his other text\r\n",
+                      mine = "her other text\r\n", text = "her work\r\n";
+    const struct Case {
+        const char* what;
+        Stands before; // under the name as she chose (a new name where nothing)
+        Moved first;   // moved under the name before the save
+        Moved during;  // moved under the name right after the save's first write
+        bool saved;
+        uid_t owner;      // of the file under the name afterwards
+        std::string left; // its text
+    } cases[] = {
+        {"a new name", Stands::Nothing, Moved::Nothing, Moved::Nothing, true, kSecondUser, text},
+        {"her open file", Stands::Hers, Moved::Nothing, Moved::Nothing, true, kSecondUser, text},
+        {"his file she agreed to replace", Stands::His, Moved::Nothing, Moved::Nothing, true, kThirdUser,
+         text},
+        {"a new name, her own file moved under it", Stands::Nothing, Moved::Hers, Moved::Nothing, true,
+         kSecondUser, text},
+        {"a new name, his file moved under it", Stands::Nothing, Moved::His, Moved::Nothing, false,
+         kThirdUser, other},
+        {"her open file, his file moved over it", Stands::Hers, Moved::His, Moved::Nothing, false, kThirdUser,
+         other},
+        {"his file she chose, another of his moved over it as she saves", Stands::His, Moved::Nothing,
+         Moved::His, false, kThirdUser, other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("chosen");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string();
+        const auto make = [&](const std::string& file, const std::string& bytes, uid_t owner) {
+            return writeFileAtomic(file, bytes) && ::chown(file.c_str(), owner, owner) == 0 &&
+                   ::chmod(file.c_str(), owner == kThirdUser ? 0666 : 0664) == 0;
+        };
+        if (c.before != Stands::Nothing)
+            ASSERT_TRUE(make(path, c.before == Stands::Hers ? hers : his,
+                             c.before == Stands::Hers ? kSecondUser : kThirdUser));
+        ASSERT_TRUE(make((folder / "altro.awl").string(), other, kThirdUser));
+        ASSERT_TRUE(make((folder / "mio.awl").string(), mine, kSecondUser));
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        SaveChoice choice = SaveChoice::newFile();
+        if (struct stat st{}; c.before != Stands::Nothing && ::stat(path.c_str(), &st) == 0)
+            choice = SaveChoice::thisFile({true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)});
+        const auto moveUnderTheName = [&](Moved what) {
+            if (what == Moved::Nothing) return true;
+            return ::rename((folder / (what == Moved::His ? "altro.awl" : "mio.awl")).c_str(),
+                            path.c_str()) == 0;
+        };
+        ASSERT_TRUE(moveUnderTheName(c.first));
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            // The classmate's move is made by the save's own process: who moves it makes no difference.
+            internal::afterTemporaryWritten = [&](int, const std::string&) { moveUnderTheName(c.during); };
+            int error = 0;
+            if (writeChosenFile(path, text, kNoSizeBound, choice, &error)) return 0;
+            return error == ECANCELED ? 1 : 10 + error;
+        });
+        EXPECT_EQ(result, c.saved ? 0 : 1);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, c.left);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+        // No file of his holds her work, and no temporary file is left.
+        for (const auto& name : namesIn(folder)) {
+            EXPECT_EQ(name.rfind(".brenvik-", 0), std::string::npos) << name;
+            if (::stat((folder / name).c_str(), &st) == 0 && st.st_uid == kThirdUser &&
+                brenvik::test_files::readBack((folder / name).string(), back))
+                EXPECT_TRUE(back != text || c.saved) << name;
+        }
+        fs::remove_all(dir);
+    }
 }
 
 // Names that look like the saved file's temporary files, planted in a shared sticky folder by
@@ -1104,6 +1205,23 @@ TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
             EXPECT_EQ(back.size(), oldText.size());
             EXPECT_TRUE(back == oldText) << "the old file changed";
         }
+        EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
+        removeSaverDir(dir);
+    }
+}
+
+// A temporary file whose lock a signal cuts short, or another save holds, is given up for a new
+// name and removed first: a lock that always fails leaves no hidden file behind, and the save tells
+// that it could make no temporary file.
+TEST(AtomicSave, LeavesNoTemporaryFileWhoseLockFailed) {
+    for (const int refusal : {EWOULDBLOCK, EINTR}) {
+        SCOPED_TRACE(refusal == EINTR ? "EINTR" : "EWOULDBLOCK");
+        const auto dir = freshDir("lock_fails");
+        const std::string path = saverFile(dir, "old\r\n", false);
+        ASSERT_FALSE(path.empty());
+        const int result = saveWhileACallFails(path, "new\r\n", SYS_flock, refusal, EEXIST);
+        if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
+        EXPECT_EQ(result, 0);
         EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
         removeSaverDir(dir);
     }

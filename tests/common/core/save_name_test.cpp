@@ -2,13 +2,18 @@
 // names first.
 #include "common/core/save_name.h"
 
+#include "common/child_run.h"
 #include "common/planted_names.h"
 #include "common/test_folder.h"
+#include "common/test_users.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace brenvik;
@@ -79,9 +84,34 @@ TEST(FileMeant, IsOnlyTheStudentsOwnRegularFileWhoseExtensionDiffersInCase) {
          "lezione.aWl",
          "lezione.AWL",
          "lezione.awl"},
-        {"the stated spelling his",
+        {"the stated spelling his, hers beside it",
          {{"lezione.AWL", Planted::File, true}, {"lezione.awl", Planted::File, false}},
          nullptr,
+         "lezione.AWL",
+         "lezione.awl"},
+        {"the stated spelling his, hers open",
+         {{"lezione.AWL", Planted::File, true}, {"lezione.awl", Planted::File, false}},
+         "lezione.awl",
+         "lezione.AWL",
+         "lezione.awl"},
+        {"the stated spelling his alone",
+         {{"lezione.AWL", Planted::File, true}},
+         nullptr,
+         "lezione.AWL",
+         "lezione.AWL"},
+        {"the stated spelling hers, another of hers open",
+         {{"lezione.AWL", Planted::File, false}, {"lezione.awl", Planted::File, false}},
+         "lezione.awl",
+         "lezione.AWL",
+         "lezione.awl"},
+        {"the name in another case",
+         {{"lezionE.awl", Planted::File, false}},
+         nullptr,
+         "lezione.AWL",
+         "lezione.AWL"},
+        {"the open file in another folder",
+         {{"lezione.awl", Planted::File, false}, {"lezione.Awl", Planted::File, false}},
+         "altrove/lezione.Awl",
          "lezione.AWL",
          "lezione.AWL"},
     };
@@ -103,6 +133,43 @@ TEST(FileMeant, IsOnlyTheStudentsOwnRegularFileWhoseExtensionDiffersInCase) {
         std::filesystem::remove_all(dir);
     }
     if (!root) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+}
+
+// A second name of her open file (a hard link a classmate made to her group-writable file) is her
+// file too, but the name she opened is the one meant; a file of hers with two names and none open
+// is one file, meant under the stated spelling where that is one of its names.
+TEST(FileMeant, TheOpenFileIsMeantByItsOwnNameWhateverOtherNamesShareIt) {
+    const std::filesystem::path dir = test::freshTestFolder("save_name");
+    ASSERT_TRUE(test::plant((dir / "lezione.awl").string(), Planted::File, false));
+    ASSERT_EQ(::link((dir / "lezione.awl").c_str(), (dir / "lezione.AWl").c_str()), 0);
+    const std::string stated = (dir / "lezione.AWL").string();
+    EXPECT_EQ(fileMeant(stated, 4, (dir / "lezione.awl").string()), (dir / "lezione.awl").string());
+    EXPECT_EQ(fileMeant(stated, 4, (dir / "lezione.AWl").string()), (dir / "lezione.AWl").string());
+    ASSERT_EQ(::link((dir / "lezione.awl").c_str(), stated.c_str()), 0);
+    EXPECT_EQ(fileMeant(stated, 4, std::string()), stated);
+    std::filesystem::remove_all(dir);
+}
+
+// In a hand-in folder she may write and enter but not list (0330), her own lezione.awl is found all
+// the same: each spelling is looked up on its own. Run as a second user where the tests run as
+// root, whom no folder's rights stop.
+TEST(FileMeant, IsFoundInAFolderSheMayNotList) {
+    const std::filesystem::path dir = test::freshTestFolder("save_name");
+    const std::string folder = (dir / "consegne").string();
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    // The student is the classmate's uid where the tests run as root.
+    ASSERT_TRUE(test::plant(folder + "/lezione.awl", Planted::File, root));
+    ASSERT_TRUE(!root || ::chown(folder.c_str(), test::kClassmate, test::kClassmate) == 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0330), 0);
+    test_children::ChildRun child([&] {
+        if (root && !test_users::become(test::kClassmate)) return std::string("could not become the student");
+        const std::string meant = fileMeant(folder + "/lezione.AWL", 4, std::string());
+        return meant == folder + "/lezione.awl" ? std::string() : "meant " + meant;
+    });
+    EXPECT_EQ(child.report(), "");
+    ::chmod(folder.c_str(), 0700);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -184,6 +184,14 @@ struct TypedName {
     bool listShown = false; // the completer's list of names still shown afterwards
 };
 
+// What else the student meets at a file dialog: `prepare` is done to the dialog before she types
+// (connect to its signals, say); with `messages`, every message box with an OK button that the
+// command shows is read into it and closed.
+struct AtTheDialog {
+    std::function<void(QFileDialog&)> prepare;
+    QStringList* messages = nullptr;
+};
+
 // Runs `command`; at the first file dialog it opens, of `mode`, taken to `folder`, a student types
 // each of `names` with the keyboard (a null name: takes the name the dialog shows) and presses Enter, gives
 // `answer` to every question, and cancels the dialog once the names are typed, unless a name closed it. What
@@ -191,15 +199,20 @@ struct TypedName {
 // hanging it.
 inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
                                                const std::function<void()>& command, const QString& folder,
-                                               const QStringList& names, QMessageBox::StandardButton answer) {
+                                               const QStringList& names, QMessageBox::StandardButton answer,
+                                               const AtTheDialog& also = {}) {
     std::vector<TypedName> seen;
     QString question;
     QTimer answerer; // a timer of its own: the question opens inside the typist's Enter
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->button(answer)) return;
-        question = box->text();
-        box->button(answer)->click();
+        if (box && box->button(answer)) {
+            question = box->text();
+            box->button(answer)->click();
+        } else if (box && also.messages && box->button(QMessageBox::Ok)) {
+            also.messages->append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        }
     });
     QPointer<QFileDialog> typedIn;
     QTimer typist;
@@ -213,6 +226,7 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
         }
         typedIn = dialog;
         dialog->setDirectory(folder);
+        if (also.prepare) also.prepare(*dialog);
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // The keyboard's focus in the name, as where the student types.
         dialog->activateWindow();
@@ -244,8 +258,9 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
 // The same in the first save dialog, every question answered "No" unless told.
 inline std::vector<TypedName> typeInSaveDialog(const std::function<void()>& command, const QString& folder,
                                                const QStringList& names,
-                                               QMessageBox::StandardButton answer = QMessageBox::No) {
-    return typeInFileDialog(QFileDialog::AcceptSave, command, folder, names, answer);
+                                               QMessageBox::StandardButton answer = QMessageBox::No,
+                                               const AtTheDialog& also = {}) {
+    return typeInFileDialog(QFileDialog::AcceptSave, command, folder, names, answer, also);
 }
 
 // The same in the first open dialog.

@@ -316,7 +316,8 @@ TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
             });
             student.start(5);
             const QString chosen = askSaveFileName(nullptr, QDir(dir.path()).filePath("NoName.KOP"),
-                                                   "File KOP (*.KOP *.kop)", withKop);
+                                                   "File KOP (*.KOP *.kop)", withKop)
+                                       .path;
             EXPECT_EQ(questions.join(" | ").toStdString(),
                       std::string(name) + " esiste già.\nVuoi sostituirlo?");
             if (answer == QMessageBox::Yes) {
@@ -369,7 +370,7 @@ TEST(FileDialogs, AcceptedNameGivesTheFileItNamesWithoutAQuestion) {
         });
         student.start(5);
         const QString chosen =
-            askSaveFileName(nullptr, work.filePath("NoName.KOP"), "File KOP (*.KOP *.kop)", withKop);
+            askSaveFileName(nullptr, work.filePath("NoName.KOP"), "File KOP (*.KOP *.kop)", withKop).path;
         EXPECT_EQ(questions.join(" | ").toStdString(), "");
         EXPECT_EQ(chosen.toStdString(), work.filePath(meant).toStdString());
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/save_name.h"
 #include "ladder/core/controlli.h"
 
 namespace brenvik::ladder::test {
@@ -31,7 +32,12 @@ public:
     }
     void messaggio(const std::string& t) override { messaggi.push_back(t); }
     void imposta_titolo(const std::string& t) override { titolo = t; }
-    std::optional<std::string> dialogo_salva(const std::string&) override { return nome_salva; }
+    // The chosen name, with what a dialog closing on it reports.
+    std::optional<ChosenFile> dialogo_salva(const std::string& proposto,
+                                            const FileIdentity& aperto) override {
+        if (!nome_salva) return std::nullopt;
+        return ChosenFile{*nome_salva, choiceOnClosing(*nome_salva, proposto, aperto)};
+    }
     std::optional<std::string> dialogo_apri() override { return nome_apri; }
     void disegna_elemento(int, int, int) override { ++disegni; }
     void disegna_cella(int, int) override { ++disegni; }

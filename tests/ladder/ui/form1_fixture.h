@@ -2,6 +2,7 @@
 // window's tests.
 #pragma once
 
+#include "common/core/save_name.h"
 #include "common/core/virtual_clock.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/contact_picker.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
@@ -51,7 +53,13 @@ struct FakeDialogs : ScalernoDialogs {
         messages << text;
         if (onMessage) onMessage(text);
     }
-    std::optional<QString> chooseSavePath(const QString&) override { return savePath; }
+    // The chosen path, with what a dialog closing on it reports.
+    std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
+                                                   const FileIdentity& open) override {
+        if (!savePath) return std::nullopt;
+        return SaveDialogChoice{*savePath, choiceOnClosing(QFile::encodeName(*savePath).toStdString(),
+                                                           QFile::encodeName(proposed).toStdString(), open)};
+    }
     std::optional<QString> chooseOpenPath() override { return openPath; }
     bool choosePrinter(QPrinter& p) override { return printer && printer(p); }
 };

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +38,7 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
     ladder::QtScalernoDialogs dialogs;
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"Apri", [&] { dialogs.chooseOpenPath(); }},
-        {"Salva con nome", [&] { dialogs.chooseSavePath(file); }},
+        {"Salva con nome", [&] { dialogs.chooseSavePath(file, {}); }},
     };
     for (const auto& [command, run] : commands) {
         const std::vector<test::FileRow> rows = test::rowsSeenIn(run, dir.path(), "prova.KOP");
@@ -207,6 +209,113 @@ TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStuden
             EXPECT_TRUE(model.senza_nome);
         }
         EXPECT_EQ(after, before);
+    }
+}
+
+// A save writes only into what the student chose. In a class folder a classmate's 0666 file moved
+// under the name as "Salva con nome" closes on a new name, or over the diagram she opened (before
+// "&Salva", or as "Salva con nome" closes on it after "Sì"), keeps his bytes and owner, no file of
+// his holds her work, and the save is told as failed with its reason, the diagram still changed and
+// named as before. Without the move a new name and her open diagram are saved, and his file that
+// she was asked about and accepted is written, his still.
+TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    const uid_t her = ::geteuid(), his = test::kClassmate;
+    enum class Moved { Never, BeforeTheSave, AsTheDialogCloses };
+    const struct Case {
+        const char* what;
+        bool opened;    // she opened her lezione.KOP first, else a new diagram
+        bool saveAs;    // "Salva con nome", else "&Salva" (a dialog only for a new diagram)
+        bool hisAtName; // his file stands at lezione.KOP before the save
+        Moved moved;    // his file is moved to lezione.KOP
+        const char* asked;
+        bool saved;
+        uid_t owner; // of lezione.KOP afterwards
+    } cases[] = {
+        {"a new name", false, true, false, Moved::Never, nullptr, true, her},
+        {"a new name, his file moved under it", false, true, false, Moved::AsTheDialogCloses, nullptr, false,
+         his},
+        {"her open diagram", true, false, false, Moved::Never, nullptr, true, her},
+        {"her open diagram, his file moved over it", true, false, false, Moved::BeforeTheSave, nullptr, false,
+         his},
+        {"her open diagram saved as, his file moved over it", true, true, false, Moved::AsTheDialogCloses,
+         "lezione.KOP", false, his},
+        {"his file she accepts", false, true, true, Moved::Never, "lezione.KOP", true, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ClassFolder folder({});
+        const QDir work(folder.work());
+        const auto bytes = [](const QString& path) { return QFile::encodeName(path).toStdString(); };
+        const QString lezione = work.filePath("lezione.KOP"), suo = work.filePath("suo.kop");
+        ASSERT_TRUE(test::makeClassFolder(bytes(work.path())));
+        ASSERT_TRUE(test::plant(bytes(c.hisAtName ? lezione : suo), test::Planted::File, true));
+        VirtualClock clock;
+        ladder::CONTROLLI model;
+        ladder::QtScalernoDialogs dialogs;
+        ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+        if (c.opened) {
+            QFile file(lezione);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) &&
+                        file.write("1\r\n1\r\n0\r\n\"   \"\r\n0\r\n0\r\n0\r\n0\r\n#FALSE#\r\n#FALSE#\r\n"
+                                   "#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n0\r\n0\r\n0\r\n") > 0);
+            file.close();
+            ASSERT_EQ(test::typeInOpenDialog([&] { form.load_Click(); }, work.path(), {"lezione.KOP"}).size(),
+                      1u);
+            ASSERT_EQ(model.nome_file, bytes(lezione));
+            ASSERT_FALSE(model.senza_nome);
+        }
+        model.modificato = true;
+        const std::string name = model.nome_file;
+        if (c.moved == Moved::BeforeTheSave)
+            ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+        QStringList messages;
+        test::AtTheDialog also;
+        also.messages = &messages;
+        if (c.moved == Moved::AsTheDialogCloses)
+            also.prepare = [&](QFileDialog& dialog) {
+                QObject::connect(&dialog, &QDialog::accepted,
+                                 [&] { ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0); });
+            };
+        const auto save = [&] { c.saveAs ? form.rinomina_Click() : form.Save_Click(); };
+        if (c.saveAs || !c.opened) {
+            const std::vector<test::TypedName> seen =
+                test::typeInSaveDialog(save, work.path(), {c.opened ? QString() : QStringLiteral("lezione")},
+                                       QMessageBox::Yes, also);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].closed);
+            EXPECT_EQ(seen[0].question.toStdString(),
+                      c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
+        } else {
+            QTimer closer; // the failure's message, with no dialog before it
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    messages << box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            closer.start(5);
+            save();
+        }
+        EXPECT_EQ(QFileInfo(lezione).ownerId(), c.owner);
+        const auto after = test::filesBelow(folder.top());
+        ASSERT_EQ(after.count(bytes(lezione)), 1u);
+        EXPECT_EQ(after.at(bytes(lezione)) != "pianta\r\n", c.saved) << after.at(bytes(lezione));
+        EXPECT_EQ(model.modificato, !c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+            EXPECT_EQ(model.nome_file, bytes(lezione));
+        } else {
+            EXPECT_EQ(messages.size(), 1);
+            const QString told = messages.value(0);
+            EXPECT_TRUE(told.startsWith("Errore nel salvataggio file") &&
+                        told.endsWith("\nUn altro utente ha modificato il file durante il salvataggio."))
+                << told.toStdString();
+            EXPECT_EQ(model.nome_file, name);
+        }
+        // Nothing else was written: no other file, no temporary file left.
+        EXPECT_EQ(after.size(), c.moved != Moved::Never || c.hisAtName ? 1u : 2u);
     }
 }
 

@@ -13,7 +13,7 @@ class SilentDialogs final : public EditorDialogs {
 public:
     void message(const std::string&, const std::string&, MessageIcon) override {}
     bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> chooseSavePath(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<ChosenFile> chooseSavePath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest&) override { return std::nullopt; }
 };
 

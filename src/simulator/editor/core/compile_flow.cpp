@@ -45,19 +45,21 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     request.fileName = proposedSaveName(code.Nome_Progetto);
     request.folder = folderOf(state.projectFile);
     request.openFile = openFileOf(code);
+    if (!request.openFile.empty()) request.open = state.openFile;
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
-    std::optional<std::string> path = dialogs.chooseSavePath(request);
-    if (!path) {
+    std::optional<ChosenFile> chosen = dialogs.chooseSavePath(request);
+    if (!chosen) {
         code.Salvataggio_Annullato = true;
         return false;
     }
+    const std::string& path = chosen->path;
     code.Testo_Main = std::string(mainText) + code.Acapo;
     std::vector<std::string> lines = Scrivi_AWL(mainText, code);
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
     std::string bytes = joinFileLines(lines);
     int error = 0;
-    if (!SalvaFile(*path, bytes, &error)) {
+    if (!SalvaFile(path, bytes, chosen->choice, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
         dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes), t::kTitleErrore,
@@ -65,10 +67,11 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
         code.Salvataggio_Annullato = true;
         return false;
     }
-    state.Percorso_Salvato = *path;
-    state.projectFile = *path;
+    state.Percorso_Salvato = path;
+    state.projectFile = path;
+    state.openFile = chosen->choice.file;
     state.savedText = std::move(bytes);
-    code.Nome_Progetto = fileNameOf(*path);
+    code.Nome_Progetto = fileNameOf(path);
     code.Salvataggio_Annullato = false;
     return true;
 }

@@ -22,6 +22,9 @@ struct EditorState {
     // The project file last read or saved, in whose folder the Save dialog opens; empty for a
     // new project. TXT files written or read elsewhere do not move it.
     std::string projectFile;
+    // The file the window has open (Path_Progetto, see openFileOf) as the window read or wrote it
+    // last: what a save of it writes into, whoever moves another file under its name.
+    FileIdentity openFile;
     // The bytes the last save of the project wrote: what its read back reads, so that nothing done
     // to the file since (another file renamed over the name, the file rewritten) reaches the editor.
     std::string savedText;
@@ -67,7 +70,9 @@ std::string openFileOf(const CodeAWL& code);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
-// `mainText` and Tab_SBR whole or not at all. Sets Percorso_Salvato, projectFile, savedText, Nome_Progetto
+// `mainText` and Tab_SBR whole or not at all, into only the file the student chose in the dialog
+// (a new one, or the one she has open or agreed to replace: SalvaFile). Sets Percorso_Salvato,
+// projectFile, openFile, savedText, Nome_Progetto
 // (the file's name as the file system holds it), Testo_Main and Salvataggio_Annullato (True after a
 // cancel or a failed write, which is reported). Returns true only when the file was written;
 // `lastFileLine` gets Ultima_Riga_File.

@@ -3,6 +3,8 @@
 // this; tests use a fake that records every call and answers from a script.
 #pragma once
 
+#include "common/core/atomic_save.h"
+
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@ struct FileDialogRequest {
     std::string fileName; // proposed file name (save dialogs), file-system bytes; may be empty
     std::string folder;   // folder a save dialog opens in, file-system bytes; empty: the last one used
     std::string openFile; // the file the window has open (save dialogs), file-system bytes; may be empty
+    FileIdentity open;    // that file as the window read or wrote it last, when known
     std::string filter;   // classic "description|pattern" form, e.g. "File AWL (*.AWL)|*.AWL"
     int flags = 0;        // classic flag value: 10246 save with overwrite prompt, 6148 open
 };
@@ -28,8 +31,9 @@ public:
     virtual void message(const std::string& text, const std::string& title, MessageIcon icon) = 0;
     // OK / Cancel question; true only when the user chose OK.
     virtual bool askOkCancel(const std::string& text, const std::string& title) = 0;
-    // Save dialog; the chosen full path, or nothing when cancelled.
-    virtual std::optional<std::string> chooseSavePath(const FileDialogRequest& request) = 0;
+    // Save dialog; the chosen full path with what the student chose there, or nothing when
+    // cancelled.
+    virtual std::optional<ChosenFile> chooseSavePath(const FileDialogRequest& request) = 0;
     // Open dialog; the chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenPath(const FileDialogRequest& request) = 0;
 };

@@ -257,8 +257,10 @@ std::string readStatusText(const CodeAWL& code) {
 ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorDialogs& dialogs) {
     std::string bytes;
     ReadOutcome outcome;
-    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error)) {
+    FileIdentity file;
+    if (int error = 0; readFileBytes(code.Path_Progetto, bytes, kMaxProjectFileBytes, &error, &file)) {
         outcome = readProjectText(code, bytes, options, dialogs);
+        outcome.file = file;
     } else {
         readErrorPath(code);
         outcome.reason = readFailureReason(error, kMaxProjectFileBytes);
@@ -334,8 +336,8 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, std::string_view bytes, int* error) {
-    return writeFileWithin(path, bytes, kMaxProjectFileBytes, error);
+bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error) {
+    return writeChosenFile(path, bytes, kMaxProjectFileBytes, choice, error);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

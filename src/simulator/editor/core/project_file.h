@@ -32,6 +32,7 @@ struct ReadOutcome {
     int errorLine = 0;     // after a read error: the file line (from 1) it names; 0 for the whole file
     std::string errorText; // that line as it stands in the file
     std::string reason;    // why the file could not be read (Italian, Windows-1252)
+    FileIdentity file;     // the file read (readProjectFile), for the window's next save of it
 };
 
 // Reads a project file's bytes into `code`: Testo_Main, Tab_SBR/N_SBR with their texts,
@@ -84,10 +85,11 @@ std::string Formatta_Riga(std::string_view line);
 std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
-// Writes `bytes` (Righe_File joined by joinFileLines) to `path` whole or not at all; false when the
-// file was not written, also when it would be longer than kMaxProjectFileBytes (kTooLong, nothing
-// written: comments have no length limit, the reader has one).
-bool SalvaFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+// Writes `bytes` (Righe_File joined by joinFileLines) to `path` whole or not at all, into only what
+// the student chose there (`choice`, see writeChosenFile; on success the file written); false when
+// the file was not written, also when it would be longer than kMaxProjectFileBytes (kTooLong,
+// nothing written: comments have no length limit, the reader has one).
+bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error = nullptr);
 
 // The characters of `name` before its first "."; the whole name without one.
 std::string Nome_Senza_Est(std::string_view name);

@@ -115,8 +115,8 @@ private:
     bool readProject();    // LeggiTxt with the window's side; a read error empties the editor
     bool saveProject();    // the Save command; false when nothing was written
     bool confirmDiscard(); // unsaved-work question; false when the user cancels
-    std::optional<std::string> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
-    void writeTxtExport(const std::string& path, const std::string& text);
+    std::optional<ChosenFile> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
+    void writeTxtExport(ChosenFile chosen, const std::string& text);
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
     void addProcedure(const std::function<std::string(const std::string&)>& makeText);
     void refreshProcedureTabs(int select);

@@ -29,6 +29,7 @@ bool FrmMain::readProject() {
     lastRead_ = readProjectFile(code_, parserOptions(), dialogs_);
     // The Save dialog opens where the project was read from.
     state_.projectFile = lastRead_.ok ? code_.Path_Progetto : std::string();
+    state_.openFile = lastRead_.ok ? lastRead_.file : FileIdentity{};
     if (!lastRead_.ok) {
         refreshProcedureTabs(0);
         setWindowText(txtList_, std::string());
@@ -98,6 +99,7 @@ void FrmMain::fileNew() {
     gestioneVoci(1);
     code_.Nome_Progetto = t::kNoName;
     state_.projectFile.clear();
+    state_.openFile = {};
     showProjectName();
     panels_[2]->setText(QString::fromLatin1(t::kStatusNotCompiled));
     state_.Modificato = false;
@@ -130,36 +132,43 @@ void FrmMain::fileOpen() {
 
 void FrmMain::fileSave() { saveProject(); }
 
-std::optional<std::string> FrmMain::chooseTxtExportPath() {
+std::optional<ChosenFile> FrmMain::chooseTxtExportPath() {
     FileDialogRequest request;
     request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
                                                    : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
     request.openFile = openFileOf(code_);
+    if (!request.openFile.empty()) request.open = state_.openFile;
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
-    std::optional<std::string> path = dialogs_.chooseSavePath(request);
-    if (path) state_.Percorso_Salvato = *path;
-    return path;
+    std::optional<ChosenFile> chosen = dialogs_.chooseSavePath(request);
+    if (chosen) state_.Percorso_Salvato = chosen->path;
+    return chosen;
 }
 
-void FrmMain::writeTxtExport(const std::string& path, const std::string& text) {
+void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text) {
     int error = 0;
+    const SaveChoice before = chosen.choice;
     // No longer than the import takes: a window imported with LF line ends is exported with CR LF.
-    if (!writeFileWithin(path, text, kMaxTxtFileBytes, &error))
+    if (!writeChosenFile(chosen.path, text, kMaxTxtFileBytes, chosen.choice, &error)) {
         dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes), t::kTitleErrore,
                          MessageIcon::Critical);
+        return;
+    }
+    // Written over the text file the window has open (imported): the next save of it writes this one.
+    if (before.kind == SaveChoice::Kind::ThisFile && state_.openFile.known && before.file == state_.openFile)
+        state_.openFile = chosen.choice.file;
 }
 
 void FrmMain::exportWindowTxt() {
-    const std::optional<std::string> path = chooseTxtExportPath();
-    if (!path) return;
+    std::optional<ChosenFile> chosen = chooseTxtExportPath();
+    if (!chosen) return;
     const int tab = sstb2_->currentIndex();
-    if (tab == 0 || tab == 1) writeTxtExport(*path, tab == 0 ? mainText() : procedureText());
+    if (tab == 0 || tab == 1) writeTxtExport(std::move(*chosen), tab == 0 ? mainText() : procedureText());
 }
 
 void FrmMain::exportProjectTxt() {
-    const std::optional<std::string> path = chooseTxtExportPath();
-    if (path) writeTxtExport(*path, projectExportText(code_));
+    std::optional<ChosenFile> chosen = chooseTxtExportPath();
+    if (chosen) writeTxtExport(std::move(*chosen), projectExportText(code_));
 }
 
 void FrmMain::importTxt() {
@@ -171,12 +180,14 @@ void FrmMain::importTxt() {
     const std::optional<std::string> path = dialogs_.chooseOpenPath(request);
     if (!path) return;
     std::string bytes;
-    if (int error = 0; !readFileBytes(*path, bytes, kMaxTxtFileBytes, &error)) {
+    FileIdentity file;
+    if (int error = 0; !readFileBytes(*path, bytes, kMaxTxtFileBytes, &error, &file)) {
         dialogs_.message(readFailureMessage("Impossibile leggere il file!", error, kMaxTxtFileBytes),
                          t::kTitleErrore, MessageIcon::Critical);
         return;
     }
     code_.Path_Progetto = *path;
+    state_.openFile = file;
     code_.Nome_Progetto = fileNameOf(*path);
     showProjectName();
     const std::string text = toCoreText(toWindowText(bytes));

@@ -97,17 +97,17 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
     return Reply::Cancel;
 }
 
-std::optional<std::string> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
+std::optional<ChosenFile> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
     QString folder = fromFileName(request.folder);
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     // The dialog adds the extension itself, so its overwrite question sees the whole name.
-    const QString path = askSaveFileName(
+    const SaveDialogChoice chosen = askSaveFileName(
         parent_, QDir(folder).filePath(fromFileName(request.fileName)), qtFileFilter(request.filter),
         [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); },
-        fromFileName(request.openFile));
-    if (path.isEmpty()) return std::nullopt;
-    lastFolder_ = QFileInfo(path).absolutePath();
-    return QFile::encodeName(path).toStdString();
+        fromFileName(request.openFile), request.open);
+    if (chosen.path.isEmpty()) return std::nullopt;
+    lastFolder_ = QFileInfo(chosen.path).absolutePath();
+    return ChosenFile{QFile::encodeName(chosen.path).toStdString(), chosen.choice};
 }
 
 std::optional<std::string> QtWindowDialogs::chooseOpenPath(const FileDialogRequest& request) {

@@ -45,7 +45,7 @@ public:
 
     void message(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool askOkCancel(const std::string& text, const std::string& title) override;
-    std::optional<std::string> chooseSavePath(const FileDialogRequest& request) override;
+    std::optional<ChosenFile> chooseSavePath(const FileDialogRequest& request) override;
     std::optional<std::string> chooseOpenPath(const FileDialogRequest& request) override;
     Reply askYesNoCancel(const std::string& text, const std::string& title) override;
     void printSetup() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/save_name.h"
 #include "simulator/editor/core/editor_dialogs.h"
 
 namespace brenvik {
@@ -31,9 +32,11 @@ struct FakeEditorDialogs : EditorDialogs {
         questions.push_back(title + "|" + text);
         return answerOk;
     }
-    std::optional<std::string> chooseSavePath(const FileDialogRequest& request) override {
+    // The chosen path, with what a dialog closing on it reports.
+    std::optional<ChosenFile> chooseSavePath(const FileDialogRequest& request) override {
         saveRequests.push_back(request);
-        return savePath;
+        if (!savePath) return std::nullopt;
+        return ChosenFile{*savePath, choiceOnClosing(*savePath, request.openFile, request.open)};
     }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest& request) override {
         openRequests.push_back(request);

@@ -284,7 +284,8 @@ TEST_F(ProjectFile, IsSavedOnlyWhenItOpensAgain) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFileAtomic(path, "earlier\r\n"));
         int error = -1;
-        EXPECT_EQ(SalvaFile(path, joinFileLines(c.lines), &error), c.saved);
+        SaveChoice choice;
+        EXPECT_EQ(SalvaFile(path, joinFileLines(c.lines), choice, &error), c.saved);
         std::string left;
         ASSERT_TRUE(test_files::readBack(path, left));
         if (c.saved) {

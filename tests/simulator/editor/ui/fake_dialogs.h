@@ -1,6 +1,7 @@
 // Scripted stand-in for the editor's dialogs: answers come from queues, every call is recorded.
 #pragma once
 
+#include "common/core/save_name.h"
 #include "simulator/editor/ui/window_dialogs.h"
 
 #include <deque>
@@ -39,9 +40,12 @@ public:
         questionTitles.push_back(title);
         return pop(yesNoCancel, Reply::Cancel);
     }
-    std::optional<std::string> chooseSavePath(const FileDialogRequest& r) override {
+    std::optional<ChosenFile> chooseSavePath(const FileDialogRequest& r) override {
         fileRequests.push_back(r);
-        return pop(savePaths, std::optional<std::string>());
+        const std::optional<std::string> path = pop(savePaths, std::optional<std::string>());
+        if (!path) return std::nullopt;
+        // What a dialog closing on the path reports.
+        return ChosenFile{*path, choiceOnClosing(*path, r.openFile, r.open)};
     }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest& r) override {
         fileRequests.push_back(r);

@@ -102,9 +102,9 @@ TEST(SaveDialog, AddsTheFilterExtensionToANameTypedWithoutOne) {
     FileDialogRequest request;
     request.fileName = "NoName.AWL";
     request.filter = "File AWL (*.AWL)|*.AWL";
-    const std::optional<std::string> path = dialogs.chooseSavePath(request);
-    ASSERT_TRUE(path.has_value());
-    EXPECT_EQ(QString::fromStdString(*path), QDir(dir.path()).filePath("esercizio.AWL"));
+    const std::optional<ChosenFile> chosen = dialogs.chooseSavePath(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(chosen->path), QDir(dir.path()).filePath("esercizio.AWL"));
 }
 
 } // namespace

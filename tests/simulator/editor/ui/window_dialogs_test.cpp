@@ -246,4 +246,93 @@ TEST(EditorSaveDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStudents
     }
 }
 
+// A save writes only into what the student chose. In a class folder a classmate's 0666 file moved
+// under the name the moment the save dialog closes, on a new name or on the file she opened and
+// agreed to replace, keeps his bytes and owner, no file of his holds her work, and the save is told
+// as failed with its reason, her project keeping its name. Without the move a new name and her
+// open file are saved, and his file that she was asked about and accepted is written, his still.
+TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    const uid_t her = ::geteuid(), his = test::kClassmate;
+    const struct Case {
+        const char* what;
+        bool opened;       // she opened her lezione.AWL first, else a new project
+        bool hisAtName;    // his file stands at lezione.AWL before the dialog
+        bool movedBefore;  // his file is moved to lezione.AWL before she saves
+        bool movedAtClose; // his file is moved to lezione.AWL as the dialog closes
+        const char* asked; // the file asked about, none for no question
+        bool saved;
+        uid_t owner; // of lezione.AWL afterwards
+    } cases[] = {
+        {"a new name", false, false, false, false, nullptr, true, her},
+        {"a new name, his file moved under it", false, false, false, true, nullptr, false, his},
+        {"her open file", true, false, false, false, "lezione.AWL", true, her},
+        {"her open file, his file moved over it", true, false, false, true, "lezione.AWL", false, his},
+        {"her open file, his file moved over it before she saves", true, false, true, false, "lezione.AWL",
+         false, his},
+        {"his file she accepts", false, true, false, false, "lezione.AWL", true, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ClassFolder folder({});
+        const QDir work(folder.work());
+        const auto bytes = [](const QString& path) { return QFile::encodeName(path).toStdString(); };
+        const QString lezione = work.filePath("lezione.AWL"), suo = work.filePath("suo.awl");
+        ASSERT_TRUE(test::makeClassFolder(bytes(work.path())));
+        ASSERT_TRUE(test::plant(bytes(c.hisAtName ? lezione : suo), test::Planted::File, true));
+        CodeAWL code;
+        QtWindowDialogs dialogs;
+        FrmMain editor(code, dialogs, EditorHooks{});
+        if (c.opened) {
+            QFile file(lezione);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) &&
+                        file.write("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.0\r\n= Q0.0\r\n"
+                                   "END_ORGANIZATION_BLOCK\r\n") > 0);
+            file.close();
+            ASSERT_EQ(test::typeInOpenDialog([&] { editor.fileOpen(); }, work.path(), {"lezione.AWL"}).size(),
+                      1u);
+            ASSERT_EQ(code.Nome_Progetto, "lezione.AWL");
+        } else {
+            editor.fileNew();
+        }
+        const std::string name = code.Nome_Progetto;
+        if (c.movedBefore) ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+        QStringList messages;
+        test::AtTheDialog also;
+        also.messages = &messages;
+        if (c.movedAtClose)
+            also.prepare = [&](QFileDialog& dialog) {
+                QObject::connect(&dialog, &QDialog::accepted,
+                                 [&] { ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0); });
+            };
+        const std::vector<test::TypedName> seen = test::typeInSaveDialog(
+            [&] { editor.fileSave(); }, work.path(), {c.opened ? QString() : QStringLiteral("lezione")},
+            QMessageBox::Yes, also);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].closed);
+        EXPECT_EQ(seen[0].question.toStdString(),
+                  c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
+        const QFileInfo written(lezione);
+        EXPECT_EQ(written.ownerId(), c.owner);
+        const auto after = test::filesBelow(folder.top());
+        ASSERT_EQ(after.count(bytes(lezione)), 1u);
+        const bool herWork = after.at(bytes(lezione)).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0) == 0;
+        EXPECT_EQ(herWork, c.saved) << after.at(bytes(lezione));
+        if (c.saved) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(after.at(bytes(lezione)), "pianta\r\n");
+            EXPECT_EQ(messages.size(), 1);
+            const QString told = messages.value(0);
+            EXPECT_TRUE(told.startsWith("Errore nella scrittura del file!") &&
+                        told.endsWith("\nUn altro utente ha modificato il file durante il salvataggio."))
+                << told.toStdString();
+            EXPECT_EQ(code.Nome_Progetto, name);
+        }
+        // Nothing else was written: no other file, no temporary file left.
+        EXPECT_EQ(after.size(), c.movedBefore || c.movedAtClose || c.hisAtName ? 1u : 2u);
+    }
+}
+
 } // namespace
