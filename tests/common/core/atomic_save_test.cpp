@@ -957,9 +957,10 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
             return writeFileAtomic(file, bytes) && ::chown(file.c_str(), owner, owner) == 0 &&
                    ::chmod(file.c_str(), owner == kThirdUser ? 0666 : 0664) == 0;
         };
-        if (c.before != Stands::Nothing)
+        if (c.before != Stands::Nothing) {
             ASSERT_TRUE(make(path, c.before == Stands::Hers ? hers : his,
                              c.before == Stands::Hers ? kSecondUser : kThirdUser));
+        }
         ASSERT_TRUE(make((folder / "altro.awl").string(), other, kThirdUser));
         ASSERT_TRUE(make((folder / "mio.awl").string(), mine, kSecondUser));
         ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
@@ -992,8 +993,9 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
         for (const auto& name : namesIn(folder)) {
             EXPECT_EQ(name.rfind(".brenvik-", 0), std::string::npos) << name;
             if (::stat((folder / name).c_str(), &st) == 0 && st.st_uid == kThirdUser &&
-                brenvik::test_files::readBack((folder / name).string(), back))
+                brenvik::test_files::readBack((folder / name).string(), back)) {
                 EXPECT_TRUE(back != text || c.saved) << name;
+            }
         }
         fs::remove_all(dir);
     }

@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -180,6 +181,7 @@ struct TypedName {
     QString question; // the question the dialog asked (answered "No"), empty when none
     QString folder;   // the folder the dialog shows afterwards
     QString name;     // the name field afterwards
+    QString type;     // the type box afterwards
     bool closed = false;
     bool listShown = false; // the completer's list of names still shown afterwards
 };
@@ -243,7 +245,9 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
             QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : edit;
             question.clear();
             QTest::keyClick(keys, Qt::Key_Return);
-            seen.push_back({question, dialog->directory().absolutePath(), edit->text(), !dialog->isVisible(),
+            const auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            seen.push_back({question, dialog->directory().absolutePath(), edit->text(),
+                            type ? type->currentText() : QString(), !dialog->isVisible(),
                             edit->completer() && edit->completer()->popup()->isVisible()});
             if (seen.back().closed) return;
         }

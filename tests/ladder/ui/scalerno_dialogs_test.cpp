@@ -153,9 +153,10 @@ TEST(ScalernoFileDialogs, ANameTypedThroughDotsShowsTheFilesPathWithoutThem) {
 }
 
 // In a class folder where a classmate planted names first, "Salva con nome" of a name typed without
-// ".KOP" lands in the student's own file: his file or link whose extension differs only in case is
-// never asked about and never blocks the name, which is then written as "lezione.KOP", hers; her
-// own ".kop" is asked about ("No" writes nothing).
+// ".KOP", or of the diagram's own name it proposes, lands in the student's own file: his file, link
+// or pipe whose extension differs only in case is never asked about and never blocks the name,
+// which is then written as "lezione.KOP", hers, nor does her own file of a longer name; her own
+// ".kop" is asked about ("No" writes nothing), of two the one she has open.
 TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStudentsName) {
     if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
     const test::AsTheProgramsStart program;
@@ -163,17 +164,50 @@ TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStuden
     const struct Case {
         const char* what;
         std::vector<std::pair<const char*, Planted>> his;
-        const char* hers; // her own file, or none
+        std::vector<const char*> hers;
+        const char* opened; // the diagram's file (nome_file), which the dialog proposes; none for a new one
+        QString typed;      // null: the proposed name taken as it stands
         const char* asked;
         const char* written;
     } cases[] = {
-        {"his 0666 file", {{"lezione.kOp", Planted::File}}, nullptr, nullptr, "lezione.KOP"},
+        {"his 0666 file", {{"lezione.kOp", Planted::File}}, {}, nullptr, "lezione", nullptr, "lezione.KOP"},
         {"his file sorting before hers",
          {{"lezione.KOp", Planted::File}},
-         "lezione.kop",
+         {"lezione.kop"},
+         nullptr,
+         "lezione",
          "lezione.kop",
          nullptr},
-        {"his dangling link", {{"lezione.kOp", Planted::DanglingLink}}, nullptr, nullptr, "lezione.KOP"},
+        {"his file at the stated spelling",
+         {{"lezione.KOP", Planted::File}},
+         {"lezione.kop"},
+         nullptr,
+         "lezione",
+         "lezione.kop",
+         nullptr},
+        {"his dangling link",
+         {{"lezione.kOp", Planted::DanglingLink}},
+         {},
+         nullptr,
+         "lezione",
+         nullptr,
+         "lezione.KOP"},
+        {"his pipe", {{"lezione.kOp", Planted::Pipe}}, {}, nullptr, "lezione", nullptr, "lezione.KOP"},
+        {"her older exercise", {}, {"lezione_vecchia.kop"}, nullptr, "lezione", nullptr, "lezione.KOP"},
+        {"two of hers, one open",
+         {},
+         {"lezione.kop", "lezione.Kop"},
+         "lezione.Kop",
+         "lezione",
+         "lezione.Kop",
+         nullptr},
+        {"the proposal",
+         {{"appunti.kOp", Planted::File}},
+         {"appunti.kop"},
+         "appunti.KOP",
+         QString(),
+         "appunti.kop",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,18 +216,18 @@ TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStuden
         ASSERT_TRUE(test::makeClassFolder(QFile::encodeName(work).toStdString()));
         for (const auto& [name, kind] : c.his)
             ASSERT_TRUE(test::plant(QFile::encodeName(QDir(work).filePath(name)).toStdString(), kind, true));
-        if (c.hers) {
-            ASSERT_TRUE(test::plant(QFile::encodeName(QDir(work).filePath(c.hers)).toStdString(),
-                                    Planted::File, false));
-        }
+        for (const char* name : c.hers)
+            ASSERT_TRUE(test::plant(QFile::encodeName(QDir(work).filePath(name)).toStdString(), Planted::File,
+                                    false));
         VirtualClock clock;
         ladder::CONTROLLI model;
         ladder::QtScalernoDialogs dialogs;
         ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+        if (c.opened) model.nome_file = QFile::encodeName(QDir(work).filePath(c.opened)).toStdString();
         model.modificato = true;
         const auto before = test::filesBelow(folder.top());
         const std::vector<test::TypedName> seen =
-            test::typeInSaveDialog([&] { form.rinomina_Click(); }, work, {"lezione"});
+            test::typeInSaveDialog([&] { form.rinomina_Click(); }, work, {c.typed});
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].question.toStdString(),
                   c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
@@ -207,6 +241,7 @@ TEST(ScalernoFileDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStuden
         } else {
             EXPECT_FALSE(seen[0].closed);
             EXPECT_TRUE(model.senza_nome);
+            EXPECT_EQ(seen[0].name.toStdString(), c.asked);
         }
         EXPECT_EQ(after, before);
     }
@@ -316,6 +351,45 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         }
         // Nothing else was written: no other file, no temporary file left.
         EXPECT_EQ(after.size(), c.moved != Moved::Never || c.hisAtName ? 1u : 2u);
+    }
+}
+
+// A name "Salva con nome" completes with ".KOP" never enters a folder so named (a classmate's, say):
+// the dialog says so and stays where it is, its type box as it was, and nothing is written; nor is
+// a name too long for the file system taken. The diagram stays changed and unnamed.
+TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({});
+    const QString work = folder.work();
+    ASSERT_TRUE(QDir(work).mkdir("disegno.KOP"));
+    const struct Case {
+        QString typed;
+        const char* message;
+    } cases[] = {
+        {"disegno", "Il nome indica una cartella, non un file."},
+        {QString(252, 'n'), "Nome del file troppo lungo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.left(20).toStdString());
+        VirtualClock clock;
+        ladder::CONTROLLI model;
+        ladder::QtScalernoDialogs dialogs;
+        ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+        model.modificato = true;
+        const auto before = test::filesBelow(folder.top());
+        QStringList messages;
+        test::AtTheDialog also;
+        also.messages = &messages;
+        const std::vector<test::TypedName> seen =
+            test::typeInSaveDialog([&] { form.rinomina_Click(); }, work, {c.typed}, QMessageBox::No, also);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].closed);
+        EXPECT_EQ(messages.join(" | ").toStdString(), c.message);
+        EXPECT_EQ(seen[0].folder.toStdString(), work.toStdString());
+        EXPECT_EQ(seen[0].type.toStdString(), ladder::kKopFilter);
+        EXPECT_EQ(test::filesBelow(folder.top()), before);
+        EXPECT_TRUE(model.modificato);
+        EXPECT_TRUE(model.senza_nome);
     }
 }
 

@@ -209,6 +209,27 @@ TEST(EditorSaveDialogs, ANamePlantedByAClassmateNeitherTakesNorBlocksTheStudents
          "appunti",
          nullptr,
          "appunti.TXT"},
+        {"his file at the stated spelling",
+         {{"lezione.AWL", Planted::File, true}, {"lezione.awl", Planted::File, false}},
+         "AWL",
+         "lezione.awl",
+         "lezione",
+         "lezione.awl",
+         nullptr},
+        {"two of hers, one open",
+         {{"lezione.awl", Planted::File, false}, {"lezione.Awl", Planted::File, false}},
+         "AWL",
+         "lezione.Awl",
+         "lezione",
+         "lezione.Awl",
+         nullptr},
+        {"a name typed with the extension",
+         {{"lezione.awl", Planted::File, false}},
+         "AWL",
+         nullptr,
+         "lezione.AWL",
+         nullptr,
+         "lezione.AWL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ", " + c.what);
@@ -332,6 +353,74 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         }
         // Nothing else was written: no other file, no temporary file left.
         EXPECT_EQ(after.size(), c.movedBefore || c.movedAtClose || c.hisAtName ? 1u : 2u);
+    }
+}
+
+// A name the program completes never enters a folder so named (a classmate's, say): typed without
+// its extension in the project's Save and the TXT export, or the proposal taken as it stands, the
+// dialog says so and stays where it is, its type box as it was, and nothing is written; a folder's
+// name typed as such opens it, the type box keeping its filter. A name too long for the file
+// system is told too. The proposal that becomes her own file in another case shows that file's
+// name.
+TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({"appunti.awl"});
+    const QString work = folder.work();
+    ASSERT_TRUE(QDir(work).mkdir("cartella.AWL") && QDir(work).mkdir("note.TXT") &&
+                QDir(work).mkdir("NoName.AWL"));
+    const QString folderWord = "Il nome indica una cartella, non un file.",
+                  tooLong = "Nome del file troppo lungo.";
+    const QString longPath = QString(QStringLiteral("c").repeated(200) + "/").repeated(21) + "x";
+    const struct Case {
+        const char* command;
+        const char* project; // the project's name, which the dialog proposes
+        QString typed;       // null: the proposal taken as it stands
+        QString message;     // the message shown, none when the dialog asks or closes
+        QString folder;      // where the dialog is afterwards
+        QString name;        // the name field afterwards: as typed where the name is not taken
+        QString question;
+    } cases[] = {
+        {"AWL", nullptr, "cartella", folderWord, work, "cartella", {}},
+        {"TXT", nullptr, "note", folderWord, work, "note", {}},
+        {"AWL", "NoName.AWL", QString(), folderWord, work, "NoName.AWL", {}},
+        {"AWL", nullptr, "archivio", {}, QDir(work).filePath("archivio"), "", {}},
+        {"AWL", nullptr, QString(252, 'n'), tooLong, work, QString(252, 'n'), {}},
+        {"AWL", nullptr, longPath, tooLong, work, longPath, {}},
+        {"AWL",
+         "appunti.txt",
+         QString(),
+         {},
+         work,
+         "appunti.awl",
+         "appunti.awl esiste già.\nVuoi sostituirlo?"},
+    };
+    for (const Case& c : cases) {
+        const bool awl = std::string(c.command) == "AWL";
+        SCOPED_TRACE(std::string(c.command) + ": " +
+                     (c.typed.isNull() ? "the proposal" : c.typed.left(20).toStdString()));
+        CodeAWL code;
+        QtWindowDialogs dialogs;
+        FrmMain editor(code, dialogs, EditorHooks{});
+        editor.fileNew(); // something to save
+        if (c.project) {
+            code.Nome_Progetto = c.project;
+            code.Path_Progetto = QFile::encodeName(QDir(work).filePath(c.project)).toStdString();
+        }
+        const auto before = test::filesBelow(folder.top());
+        QStringList messages;
+        test::AtTheDialog also;
+        also.messages = &messages;
+        const std::vector<test::TypedName> seen =
+            test::typeInSaveDialog([&] { awl ? editor.fileSave() : editor.exportWindowTxt(); }, work,
+                                   {c.typed}, QMessageBox::No, also);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].closed);
+        EXPECT_EQ(messages.join(" | ").toStdString(), c.message.toStdString());
+        EXPECT_EQ(seen[0].question.toStdString(), c.question.toStdString());
+        EXPECT_EQ(seen[0].folder.toStdString(), c.folder.toStdString());
+        EXPECT_TRUE(seen[0].name == c.name) << seen[0].name.left(80).toStdString();
+        EXPECT_EQ(seen[0].type.toStdString(), awl ? "File AWL (*.AWL *.awl)" : "File di testo (*.TXT *.txt)");
+        EXPECT_EQ(test::filesBelow(folder.top()), before);
     }
 }
 
