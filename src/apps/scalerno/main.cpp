@@ -4,13 +4,11 @@
 #include "common/ui/app_startup.h"
 #include "common/ui/pictograms.h"
 #include "common/ui/qt_timer_service.h"
-#include "common/ui/screen_place.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/form1.h"
 #include "ladder/ui/scalerno_dialogs.h"
 
 #include <QApplication>
-#include <QStyle>
 
 using namespace brenvik;
 
@@ -25,9 +23,6 @@ int main(int argc, char** argv) {
     ladder::QtScalernoDialogs dialogs;
     ladder::Form1 window(model, QtTimerService::instance(), dialogs, QCoreApplication::applicationDirPath());
     dialogs.setParent(&window);
-    window.setFixedSize(window.sizeHint());
-    window.setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), availableArea(window)));
-    window.show();
+    showOnStart(window);
     return app.exec();
 }

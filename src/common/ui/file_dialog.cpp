@@ -108,9 +108,14 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show) {
+        if (watched != &dialog_) return false;
+        if (event->type() == QEvent::Show) {
             fitSidePanel();
             fitColumns();
+        } else if (event->type() == QEvent::ShowToParent) {
+            // Once shown, the dialog has placed itself: on its window and, against the screen's
+            // right or lower edge, with no room for the frame's right or lower border.
+            keepOnScreen(dialog_, screenArea());
         }
         return false;
     }

@@ -12,7 +12,8 @@ namespace brenvik {
 
 namespace {
 
-QRect availableAreaForTests;
+// The tests' task bar: the margin it takes off one edge of every screen's available area.
+QMargins taskBarForTests;
 
 // The frame a window system usually draws round a window: a caption bar of 19 pixels and
 // borders of 3.
@@ -28,10 +29,10 @@ QMargins frameOf(const QWidget& w) {
     return kUsualFrame;
 }
 
-// The available area of `screen` (the tests' in its place when set); empty without a screen.
+// The available area of `screen`, less the tests' task bar; empty without a screen.
 QRect areaOf(const QScreen* screen) {
     if (!screen) return {};
-    return availableAreaForTests.isEmpty() ? screen->availableGeometry() : availableAreaForTests;
+    return screen->availableGeometry().marginsRemoved(taskBarForTests);
 }
 
 QRect availableAreaAt(const QWidget& w, const QPoint& p) {
@@ -66,6 +67,9 @@ void keepOnScreen(QWidget& w, const QRect& area) {
     if (fitted != now) w.move(fitted);
 }
 
-void setScreenAvailableArea(const QRect& area) { availableAreaForTests = area; }
+void setScreenTaskBar(Qt::Edge edge, int thickness) {
+    taskBarForTests = QMargins(edge == Qt::LeftEdge ? thickness : 0, edge == Qt::TopEdge ? thickness : 0,
+                               edge == Qt::RightEdge ? thickness : 0, edge == Qt::BottomEdge ? thickness : 0);
+}
 
 } // namespace brenvik

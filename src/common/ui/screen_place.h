@@ -26,9 +26,9 @@ void keepOnScreen(QWidget& w);
 // keepOnScreen on `area` in place of the screen's available area.
 void keepOnScreen(QWidget& w, const QRect& area);
 
-// Tests: the available area of every screen in place of the screen's own, for every placement and
-// availableArea, such as one that ends
-// above a task bar, which the test platform never has (an empty rectangle: the screen's own).
-void setScreenAvailableArea(const QRect& area);
+// Tests: a task bar `thickness` pixels thick along the `edge` of every screen, which the test
+// platform never has. Every screen's available area, for availableArea and every placement, is then
+// the screen's own less the bar, strictly smaller than the screen itself (thickness 0: no bar).
+void setScreenTaskBar(Qt::Edge edge, int thickness);
 
 } // namespace brenvik

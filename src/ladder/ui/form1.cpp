@@ -4,6 +4,7 @@
 #include "ladder/ui/form1.h"
 
 #include "common/ui/help_paths.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/text_fit.h"
 #include "common/ui/text_qt.h"
 #include "ladder/ui/contact_picker.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace brenvik::ladder {
 
@@ -264,6 +266,13 @@ std::optional<std::string> Form1::dialogo_apri() {
     const auto path = dialogs_.chooseOpenPath();
     if (!path) return std::nullopt;
     return pathBytes(*path);
+}
+
+void showOnStart(Form1& window) {
+    window.setFixedSize(window.sizeHint());
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), availableArea(window)));
+    window.show();
 }
 
 } // namespace brenvik::ladder

@@ -136,10 +136,10 @@ inline FileRow readFileRow(QFileDialog& dialog, const QString& name) {
     return row;
 }
 
-// What one file dialog showed: the rows read, and its width with its frame.
+// What one file dialog showed: the rows read, and its frame as it opened.
 struct DialogSeen {
     std::vector<FileRow> rows;
-    int width = 0;
+    QRect frame;
 };
 
 // Runs `command`; each file dialog it opens is taken to `folder`, `prepare` is done to it, the rows
@@ -154,9 +154,10 @@ inline std::vector<DialogSeen> dialogsSeenIn(const std::function<void()>& comman
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || dialog == last) return;
         last = dialog;
+        const QRect frame = dialog->frameGeometry();
         dialog->setDirectory(folder);
         if (prepare) prepare(*dialog);
-        seen.push_back({{}, dialog->frameGeometry().width()});
+        seen.push_back({{}, frame});
         for (const QString& name : names)
             seen.back().rows.push_back(readFileRow(*dialog, name));
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);

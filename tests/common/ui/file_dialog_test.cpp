@@ -7,6 +7,7 @@
 #include "common/core/text_file.h"
 
 #include "common/ui/italian_ui.h"
+#include "common/ui/task_bar.h"
 #include "file_dialog_student.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ TEST(FileDialogs, WidenForTheLongestNameAsFarAsTheScreenAllows) {
         const ScreenWidth wide(1600);
         const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(open, dir.path(), names);
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_LE(seen[0].width, 1600);
+        EXPECT_LE(seen[0].frame.width(), 1600);
         QStringList cut;
         for (const test::FileRow& row : seen[0].rows) {
             ASSERT_EQ(row.texts.size(), 4);
@@ -112,7 +113,7 @@ TEST(FileDialogs, WidenForTheLongestNameAsFarAsTheScreenAllows) {
     ASSERT_EQ(screen, 800);
     const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(open, dir.path(), names);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_LE(seen[0].width, screen);
+    EXPECT_LE(seen[0].frame.width(), screen);
     QStringList cut;
     for (const test::FileRow& row : seen[0].rows) {
         ASSERT_EQ(row.texts.size(), 4);
@@ -136,7 +137,7 @@ TEST(FileDialogs, WidenOnlyForTheNamesTheFilterShows) {
     const std::vector<test::DialogSeen> beside = test::dialogsSeenIn(open, dir.path(), {"corto.awl"});
     ASSERT_EQ(alone.size(), 1u);
     ASSERT_EQ(beside.size(), 1u);
-    EXPECT_EQ(beside[0].width, alone[0].width);
+    EXPECT_EQ(beside[0].frame.width(), alone[0].frame.width());
 }
 
 // The student enters a class folder of long names inside the dialog, the open or the save one, by
@@ -220,6 +221,51 @@ TEST(FileDialogs, WidenInAFolderEnteredInsideTheDialog) {
                 EXPECT_GE(frame.left(), 0);
                 EXPECT_LT(frame.right(), screen);
             }
+        }
+    }
+}
+
+// Opened from a program's window wherever it stands, the dialog, as wide as the screen allows in a
+// folder of long names, stands wholly on the screen's available area, beside a task bar too. Qt
+// places the dialog on its window, and against the screen's right or lower edge keeps no room for
+// the frame's right or lower border.
+TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    QStringList names;
+    for (int n = 1; n <= 3; ++n) {
+        names << QStringLiteral("esercitazione_numero_%1_impianto_miscelatore_liquidi.awl").arg(n);
+        ASSERT_TRUE(
+            test::plantFile(QDir(dir.path()).filePath(names.back()), 220, QDateTime::currentDateTime()));
+    }
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen.availableGeometry().width(), 800);
+    struct Bar {
+        Qt::Edge edge;
+        int thickness;
+        const char* name;
+    };
+    std::vector<Bar> bars = {{Qt::BottomEdge, 0, "no task bar"}};
+    for (const auto& [edge, name] : test::kTaskBarEdges)
+        bars.push_back({edge, 40, name});
+    const QPoint windows[] = {{0, 0}, {500, 300}, {500, 600}};
+    for (const Bar& b : bars) {
+        const test::TaskBar bar(b.edge, b.thickness);
+        const QRect area = bar.areaOf(screen);
+        for (const QPoint& at : windows) {
+            SCOPED_TRACE(std::string(b.name) + ", window at " + std::to_string(at.x()) + "," +
+                         std::to_string(at.y()));
+            QWidget window;
+            window.resize(300, 200);
+            window.move(at);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const std::vector<test::DialogSeen> seen = test::dialogsSeenIn(
+                [&] { askOpenFileName(&window, dir.path(), kAwlFilter); }, dir.path(), names.mid(0, 1));
+            ASSERT_EQ(seen.size(), 1u);
+            const QRect frame = seen[0].frame;
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         }
     }
 }

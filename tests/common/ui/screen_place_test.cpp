@@ -2,6 +2,8 @@
 // smaller than the screen.
 #include "common/ui/screen_place.h"
 
+#include "common/ui/task_bar.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -15,20 +17,10 @@ using namespace brenvik;
 
 namespace {
 
-// A task bar of `height` pixels along the screen's bottom for the time of a test: the available
-// area ends above it.
-struct TaskBar {
-    explicit TaskBar(int height)
-        : area(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -height)) {
-        setScreenAvailableArea(area);
-    }
-    ~TaskBar() { setScreenAvailableArea({}); }
-    QRect area;
-};
-
 TEST(ScreenPlace, AWindowPlacedLowIsMovedUpUntilItStandsWhollyAboveTheTaskBar) {
-    const TaskBar bar(40);
+    const test::TaskBar bar(Qt::BottomEdge, 40);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect above = screen.adjusted(0, 0, 0, -40);
     const struct {
         const char* name;
         std::function<void(QWidget&, const QPoint&)> place;
@@ -49,9 +41,9 @@ TEST(ScreenPlace, AWindowPlacedLowIsMovedUpUntilItStandsWhollyAboveTheTaskBar) {
         // Its frame's bottom on the screen's last row: wholly on the screen, partly behind the bar.
         way.place(w, QPoint(50, screen.bottom() + 1 - w.frameGeometry().height()));
         const QRect frame = w.frameGeometry();
-        EXPECT_TRUE(bar.area.contains(frame))
+        EXPECT_TRUE(above.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-        EXPECT_EQ(frame.bottom(), bar.area.bottom());
+        EXPECT_EQ(frame.bottom(), above.bottom());
         EXPECT_EQ(frame.left(), 50);
     }
 }

@@ -1,8 +1,9 @@
-// Every window of the ladder editor as the student first sees it: its caption, labels whole and
-// apart, and the pickers' tab order.
+// Every window of the ladder editor as the student first sees it: where the main window first
+// stands, its caption, labels whole and apart, and the pickers' tab order.
 #include "ladder/ui/form1_fixture.h"
 
 #include "common/ui/about_box.h"
+#include "common/ui/task_bar.h"
 #include "common/ui/text_fit.h"
 #include "ladder/ui/counter_picker.h"
 #include "ladder/ui/listato_window.h"
@@ -11,6 +12,7 @@
 #include "ladder/ui/timer_picker.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -73,6 +75,19 @@ std::string tabChain(QWidget* first, const QStringList& expected) {
 }
 
 } // namespace
+
+// As the ladder editor starts, its window stands centred on the screen's available area, whichever
+// edge a task bar takes from it.
+TEST_F(Editor, StartsCentredOnTheAreaATaskBarLeaves) {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    for (const auto& [edge, name] : brenvik::test::kTaskBarEdges) {
+        SCOPED_TRACE(name);
+        const brenvik::test::TaskBar bar(edge, 40);
+        showOnStart(form);
+        const QPoint off = form.geometry().center() - bar.areaOf(screen).center();
+        EXPECT_LE(off.manhattanLength(), 1) << off.x() << "," << off.y();
+    }
+}
 
 TEST_F(Editor, EveryWindowAndPickerCarriesItsCaption) {
     for (const Window& w : windowsOf(form))

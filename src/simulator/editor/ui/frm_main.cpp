@@ -6,6 +6,7 @@
 #include "common/core/help_pages.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/pictograms.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/text_qt.h"
 #include "simulator/editor/core/awl_texts.h"
 #include "simulator/editor/core/project_file.h"
@@ -14,7 +15,6 @@
 #include "simulator/editor/ui/window_dialogs.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -479,9 +478,8 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmMain::centraForm() {
-    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
+    const QRect area = availableArea(*this);
+    if (area.isEmpty()) return;
     move(area.x() + (area.width() - frameGeometry().width()) / 2,
          area.y() + (area.height() - frameGeometry().height()) / 2);
 }

@@ -3,7 +3,7 @@
 // a task bar too.
 #include "apps/brenvik/plc_windows_fixture.h"
 
-#include "common/ui/screen_place.h"
+#include "common/ui/task_bar.h"
 
 using brenvik::test::PlantOpened;
 
@@ -34,11 +34,7 @@ TEST_F(PlantOpened, OnAScreenOf800x600EveryWindowStandsWhollyOnItAtItsOwnSize) {
 // A task bar of 40 pixels along the screen's bottom, there from before the plant opens.
 struct PlantOpenedAboveATaskBar : PlantOpened {
     static constexpr QRect kAboveTheBar{0, 0, 800, 560};
-    void SetUp() override {
-        brenvik::setScreenAvailableArea(kAboveTheBar);
-        PlantOpened::SetUp();
-    }
-    void TearDown() override { brenvik::setScreenAvailableArea({}); }
+    const brenvik::test::TaskBar bar{Qt::BottomEdge, 40};
 };
 
 // The PLC window, which stands lowest, ends on the last row above the task bar, not behind it.
