@@ -303,8 +303,9 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         }
         model.modificato = true;
         const std::string name = model.nome_file;
-        if (c.moved == Moved::BeforeTheSave)
+        if (c.moved == Moved::BeforeTheSave) {
             ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+        }
         QStringList messages;
         test::AtTheDialog also;
         also.messages = &messages;

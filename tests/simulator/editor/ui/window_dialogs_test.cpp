@@ -318,7 +318,9 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             editor.fileNew();
         }
         const std::string name = code.Nome_Progetto;
-        if (c.movedBefore) ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+        if (c.movedBefore) {
+            ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+        }
         QStringList messages;
         test::AtTheDialog also;
         also.messages = &messages;
