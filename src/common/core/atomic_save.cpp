@@ -465,6 +465,29 @@ int checkRenamed(int dirFd, const std::string& name, int written, bool replacing
     return S_ISREG(named.st_mode) && named.st_uid == mine.st_uid ? 0 : ECANCELED;
 }
 
+// Renames the temporary file `tmp` over `name`: 0, or the errno of why not. For a new file the
+// student chose (`newFor`: nothing stood under the name as the save began) a file that appeared
+// meanwhile is never replaced unless it is hers to write (mayWriteOver), such as a classmate's who
+// saved the same name at the same moment (ECANCELED); a file system that cannot rename so renames as
+// usual.
+int renameChosen(int dir, const std::string& tmp, const std::string& name, const SaveChoice* newFor) {
+    if (newFor && newFor->kind != SaveChoice::Kind::Unstated) {
+        if (internal::untilNotInterrupted(
+                [&] { return ::renameat2(dir, tmp.c_str(), dir, name.c_str(), RENAME_NOREPLACE); }) == 0)
+            return 0;
+        if (errno == EEXIST) {
+            struct stat found {};
+            if (::fstatat(dir, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return lastError();
+            if (!mayWriteOver(*newFor, found)) return ECANCELED;
+        } else if (errno != EINVAL && errno != ENOSYS) {
+            return lastError();
+        }
+    }
+    return internal::untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) == 0
+               ? 0
+               : lastError();
+}
+
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
 void syncFolder(int dirFd) {
     const UniqueFd fd(openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -568,8 +591,10 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (internal::untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) != 0)
-        return failOrWriteInPlace(lastError());
+    if (const int error = renameChosen(dir, tmp, name, replacing ? nullptr : &choice)) {
+        if (error == ECANCELED) return fail(error);
+        return failOrWriteInPlace(error);
+    }
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
     if (file) *file = identityOf(temp);
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a

@@ -102,8 +102,10 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // follows it, holds a file that is neither the chosen one nor a regular file of this user's own (a
 // classmate's file moved under a new name, or over the file she opened), nothing is written
 // anywhere, that file stays as it is, and the save fails with ECANCELED; a file of another user
-// that she chose is written as above (in place, keeping its owner). On success `choice` names the
-// file written, the choice of the next save of it.
+// that she chose is written as above (in place, keeping its owner). A new file is renamed into place
+// only while the name is still free or holds a file of her own, so that of two students saving one
+// new name at the same moment the second fails instead of taking the first one's file. On success
+// `choice` names the file written, the choice of the next save of it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
 

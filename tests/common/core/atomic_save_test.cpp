@@ -927,25 +927,30 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
                       mine = "her other text\r\n", text = "her work\r\n";
     const struct Case {
         const char* what;
-        Stands before; // under the name as she chose (a new name where nothing)
-        Moved first;   // moved under the name before the save
-        Moved during;  // moved under the name right after the save's first write
+        Stands before;    // under the name as she chose (a new name where nothing)
+        Moved first;      // moved under the name before the save
+        Moved during;     // moved under the name right after the save's first write
+        bool atTheRename; // `during` is moved right before the rename of a new file instead
         bool saved;
         uid_t owner;      // of the file under the name afterwards
         std::string left; // its text
     } cases[] = {
-        {"a new name", Stands::Nothing, Moved::Nothing, Moved::Nothing, true, kSecondUser, text},
-        {"her open file", Stands::Hers, Moved::Nothing, Moved::Nothing, true, kSecondUser, text},
-        {"his file she agreed to replace", Stands::His, Moved::Nothing, Moved::Nothing, true, kThirdUser,
-         text},
-        {"a new name, her own file moved under it", Stands::Nothing, Moved::Hers, Moved::Nothing, true,
+        {"a new name", Stands::Nothing, Moved::Nothing, Moved::Nothing, false, true, kSecondUser, text},
+        {"her open file", Stands::Hers, Moved::Nothing, Moved::Nothing, false, true, kSecondUser, text},
+        {"his file she agreed to replace", Stands::His, Moved::Nothing, Moved::Nothing, false, true,
+         kThirdUser, text},
+        {"a new name, her own file moved under it", Stands::Nothing, Moved::Hers, Moved::Nothing, false, true,
          kSecondUser, text},
-        {"a new name, his file moved under it", Stands::Nothing, Moved::His, Moved::Nothing, false,
+        {"a new name, his file moved under it", Stands::Nothing, Moved::His, Moved::Nothing, false, false,
          kThirdUser, other},
-        {"her open file, his file moved over it", Stands::Hers, Moved::His, Moved::Nothing, false, kThirdUser,
-         other},
+        {"her open file, his file moved over it", Stands::Hers, Moved::His, Moved::Nothing, false, false,
+         kThirdUser, other},
         {"his file she chose, another of his moved over it as she saves", Stands::His, Moved::Nothing,
-         Moved::His, false, kThirdUser, other},
+         Moved::His, false, false, kThirdUser, other},
+        {"a new name, his new file there at the same moment", Stands::Nothing, Moved::Nothing, Moved::His,
+         true, false, kThirdUser, other},
+        {"a new name, her own new file there at the same moment", Stands::Nothing, Moved::Nothing,
+         Moved::Hers, true, true, kSecondUser, text},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -977,11 +982,23 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
         const int result = inChild([&] {
             if (!becomeSecondUser()) return 2;
             // The classmate's move is made by the save's own process: who moves it makes no difference.
-            internal::afterTemporaryWritten = [&](int, const std::string&) { moveUnderTheName(c.during); };
+            if (!c.atTheRename) {
+                internal::afterTemporaryWritten = [&](int, const std::string&) {
+                    moveUnderTheName(c.during);
+                };
+            } else if (!atEachCall(SYS_renameat2, [&](const seccomp_data&) {
+                           return moveUnderTheName(c.during) ? 0 : EIO;
+                       })) {
+                return 3;
+            }
             int error = 0;
             if (writeChosenFile(path, text, kNoSizeBound, choice, &error)) return 0;
             return error == ECANCELED ? 1 : 10 + error;
         });
+        if (result == 3) {
+            fs::remove_all(dir);
+            continue; // no seccomp listener on this machine
+        }
         EXPECT_EQ(result, c.saved ? 0 : 1);
         std::string back;
         ASSERT_TRUE(brenvik::test_files::readBack(path, back));
