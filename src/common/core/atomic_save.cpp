@@ -57,17 +57,13 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-FileIdentity identityOf(const struct stat& st) {
-    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
-
 // Whether the save may write over `found`, the file that stands under the name, for the student's
 // `choice`: the file she chose, or a regular file of her own (another save of hers, in this window
 // or another, may have given the name a new file of hers); anything else (a classmate's file moved
 // under a new name or over the one she opened) is not hers to write.
 bool mayWriteOver(const SaveChoice& choice, const struct stat& found) {
     if (choice.kind == SaveChoice::Kind::Unstated) return true;
-    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == identityOf(found)) return true;
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == internal::identityOf(found)) return true;
     return S_ISREG(found.st_mode) && found.st_uid == ::geteuid();
 }
 
@@ -444,7 +440,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
-    if (file) *file = identityOf(st);
+    if (file) *file = internal::identityOf(st);
     return 0;
 }
 
@@ -465,20 +461,21 @@ int checkRenamed(int dirFd, const std::string& name, int written, bool replacing
     return S_ISREG(named.st_mode) && named.st_uid == mine.st_uid ? 0 : ECANCELED;
 }
 
-// Renames the temporary file `tmp` over `name`: 0, or the errno of why not. For a new file the
-// student chose (`newFor`: nothing stood under the name as the save began) a file that appeared
-// meanwhile is never replaced unless it is hers to write (mayWriteOver), such as a classmate's who
-// saved the same name at the same moment (ECANCELED); a file system that cannot rename so renames as
-// usual.
-int renameChosen(int dir, const std::string& tmp, const std::string& name, const SaveChoice* newFor) {
-    if (newFor && newFor->kind != SaveChoice::Kind::Unstated) {
+// Renames the temporary file `tmp` over `name`: 0, or the errno of why not. Where the student chose
+// (`choice` stated) and nothing stood under the name as the save began (not `replacing`), a file
+// that appeared meanwhile is never replaced unless it is hers to write (mayWriteOver), such as a
+// classmate's who saved the same name at the same moment (ECANCELED); a file system that cannot
+// rename so renames as usual.
+int renameChosen(int dir, const std::string& tmp, const std::string& name, const SaveChoice& choice,
+                 bool replacing) {
+    if (!replacing && choice.kind != SaveChoice::Kind::Unstated) {
         if (internal::untilNotInterrupted(
                 [&] { return ::renameat2(dir, tmp.c_str(), dir, name.c_str(), RENAME_NOREPLACE); }) == 0)
             return 0;
         if (errno == EEXIST) {
             struct stat found {};
             if (::fstatat(dir, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return lastError();
-            if (!mayWriteOver(*newFor, found)) return ECANCELED;
+            if (!mayWriteOver(choice, found)) return ECANCELED;
         } else if (errno != EINVAL && errno != ENOSYS) {
             return lastError();
         }
@@ -504,6 +501,10 @@ std::uint64_t fileSizeLimit() {
 } // namespace
 
 namespace internal {
+
+FileIdentity identityOf(const struct stat& st) {
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
 
 int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
@@ -591,12 +592,12 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (const int error = renameChosen(dir, tmp, name, replacing ? nullptr : &choice)) {
+    if (const int error = renameChosen(dir, tmp, name, choice, replacing)) {
         if (error == ECANCELED) return fail(error);
         return failOrWriteInPlace(error);
     }
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
-    if (file) *file = identityOf(temp);
+    if (file) *file = internal::identityOf(temp);
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     const mode_t created = temp.st_mode & 07777;
@@ -616,9 +617,8 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error
 }
 
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
-    if (bytes.size() <= maxBytes) return writeFileAtomic(path, bytes, error);
-    if (error != nullptr) *error = kTooLong;
-    return false;
+    SaveChoice unstated;
+    return writeChosenFile(path, bytes, maxBytes, unstated, error);
 }
 
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,

@@ -13,7 +13,13 @@
 
 #include "common/core/atomic_save.h"
 
+struct stat;
+
 namespace brenvik::internal {
+
+// The file `st` tells of (fstat, stat, fstatat), as the save, the reader and the save dialogs' name
+// rule tell files apart.
+FileIdentity identityOf(const struct stat& st);
 
 // The longest wait of readFileBytes and writeFileAtomic for the lock of a file (one written in
 // place, for the save). A save in place holds the lock only while it writes a text of a few

@@ -1,5 +1,6 @@
 // The student's own file that a name completed with its extension means, and what she chose.
 #include "common/core/save_name.h"
+#include "common/core/atomic_save_internal.h"
 
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 namespace brenvik {
+
+using internal::identityOf;
 
 namespace {
 
@@ -25,10 +28,6 @@ Split split(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return {".", path};
     return {std::string(path.substr(0, slash + 1)), path.substr(slash + 1)};
-}
-
-FileIdentity identityOf(const struct stat& st) {
-    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
 }
 
 // The folder `folder` names, followed through links as the system follows them; unknown when it

@@ -52,7 +52,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
         if (bytes.size() > maxBytes) return kTooLong;
     }
     out = std::move(bytes);
-    if (identity) *identity = {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    if (identity) *identity = internal::identityOf(st);
     return 0;
 }
 

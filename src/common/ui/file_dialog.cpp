@@ -274,10 +274,12 @@ FileToWrite fileToWrite(const SaveFileName& saveName, const QString& typed, cons
             true};
 }
 
-// Why the file system cannot take `path` as a file's name (ENAMETOOLONG: a name of more than 255
-// bytes or a path past the system's limit), else 0.
-int nameRefused(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+// Why the dialog does not take `file`: a completed name that is a folder (EISDIR), a name the file
+// system cannot take (ENAMETOOLONG: a name of more than 255 bytes or a path past the system's
+// limit); else 0.
+int refused(const FileToWrite& file) {
+    if (file.completed && QFileInfo(file.path).isDir()) return EISDIR;
+    const QByteArray bytes = QFile::encodeName(QFileInfo(file.path).absoluteFilePath());
     if (bytes.size() >= PATH_MAX) return ENAMETOOLONG;
     for (const QByteArray& name : bytes.split('/'))
         if (name.size() > NAME_MAX) return ENAMETOOLONG;
@@ -329,14 +331,14 @@ public:
             closeNameList(*this);
             return;
         }
-        auto [path, completed] = fileToWrite(saveName_, typed, proposed_, openFile_);
+        FileToWrite file = fileToWrite(saveName_, typed, proposed_, openFile_);
+        QString& path = file.path;
         // Qt takes ".." in the name before the system does: through a link ("link/../nuovo") it
         // would ask about a file beside the link, not the one written.
         if (const QString real = withoutDots(path); QDir::cleanPath(real) != QDir::cleanPath(path))
             path = real;
         // A name the program completed never enters a folder so named (a classmate's, say).
-        if (completed && QFileInfo(path).isDir()) return sayWhy(this, EISDIR);
-        if (const int error = nameRefused(path)) return sayWhy(this, error);
+        if (const int error = refused(file)) return sayWhy(this, error);
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
@@ -416,10 +418,11 @@ SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const QString path = fileToWrite(saveName, chosen, proposed, openFile).path;
+        const FileToWrite file = fileToWrite(saveName, chosen, proposed, openFile);
+        const QString& path = file.path;
         if (path == chosen) return {withoutDots(path), dialog.choiceFor(chosen)};
-        if (QFileInfo(path).isDir() || nameRefused(path)) {
-            sayWhy(parent, QFileInfo(path).isDir() ? EISDIR : nameRefused(path));
+        if (const int error = refused(file)) {
+            sayWhy(parent, error);
         } else {
             const SaveChoice choice = choiceAt(path, openFile, open);
             if (!QFileInfo::exists(path) || askToReplace(parent, path)) return {withoutDots(path), choice};

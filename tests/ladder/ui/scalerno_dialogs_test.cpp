@@ -4,6 +4,7 @@
 #include "common/core/virtual_clock.h"
 #include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
+#include "common/ui/his_file_beside.h"
 #include "ladder/core/controlli.h"
 #include "ladder/ui/form1.h"
 
@@ -280,12 +281,11 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const test::ClassFolder folder({});
-        const QDir work(folder.work());
-        const auto bytes = [](const QString& path) { return QFile::encodeName(path).toStdString(); };
-        const QString lezione = work.filePath("lezione.KOP"), suo = work.filePath("suo.kop");
-        ASSERT_TRUE(test::makeClassFolder(bytes(work.path())));
-        ASSERT_TRUE(test::plant(bytes(c.hisAtName ? lezione : suo), test::Planted::File, true));
+        const test::HisFileBeside classmate("lezione.KOP", "suo.kop", c.hisAtName);
+        ASSERT_TRUE(classmate.ready);
+        const QDir work(classmate.folder.work());
+        const QString& lezione = classmate.target;
+        const auto bytes = test::HisFileBeside::bytes;
         VirtualClock clock;
         ladder::CONTROLLI model;
         ladder::QtScalernoDialogs dialogs;
@@ -304,16 +304,12 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         model.modificato = true;
         const std::string name = model.nome_file;
         if (c.moved == Moved::BeforeTheSave) {
-            ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+            ASSERT_TRUE(classmate.moveUnderTheName());
         }
         QStringList messages;
         test::AtTheDialog also;
         also.messages = &messages;
-        if (c.moved == Moved::AsTheDialogCloses)
-            also.prepare = [&](QFileDialog& dialog) {
-                QObject::connect(&dialog, &QDialog::accepted,
-                                 [&] { ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0); });
-            };
+        if (c.moved == Moved::AsTheDialogCloses) also.prepare = classmate.moveAsTheDialogCloses();
         const auto save = [&] { c.saveAs ? form.rinomina_Click() : form.Save_Click(); };
         if (c.saveAs || !c.opened) {
             const std::vector<test::TypedName> seen =
@@ -335,7 +331,7 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             save();
         }
         EXPECT_EQ(QFileInfo(lezione).ownerId(), c.owner);
-        const auto after = test::filesBelow(folder.top());
+        const auto after = test::filesBelow(classmate.folder.top());
         ASSERT_EQ(after.count(bytes(lezione)), 1u);
         EXPECT_EQ(after.at(bytes(lezione)) != "pianta\r\n", c.saved) << after.at(bytes(lezione));
         EXPECT_EQ(model.modificato, !c.saved);

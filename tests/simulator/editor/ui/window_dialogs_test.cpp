@@ -3,6 +3,7 @@
 
 #include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
+#include "common/ui/his_file_beside.h"
 #include "simulator/editor/ui/frm_main.h"
 
 #include <QDir>
@@ -296,12 +297,11 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const test::ClassFolder folder({});
-        const QDir work(folder.work());
-        const auto bytes = [](const QString& path) { return QFile::encodeName(path).toStdString(); };
-        const QString lezione = work.filePath("lezione.AWL"), suo = work.filePath("suo.awl");
-        ASSERT_TRUE(test::makeClassFolder(bytes(work.path())));
-        ASSERT_TRUE(test::plant(bytes(c.hisAtName ? lezione : suo), test::Planted::File, true));
+        const test::HisFileBeside classmate("lezione.AWL", "suo.awl", c.hisAtName);
+        ASSERT_TRUE(classmate.ready);
+        const QDir work(classmate.folder.work());
+        const QString& lezione = classmate.target;
+        const auto bytes = test::HisFileBeside::bytes;
         CodeAWL code;
         QtWindowDialogs dialogs;
         FrmMain editor(code, dialogs, EditorHooks{});
@@ -319,16 +319,12 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         }
         const std::string name = code.Nome_Progetto;
         if (c.movedBefore) {
-            ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0);
+            ASSERT_TRUE(classmate.moveUnderTheName());
         }
         QStringList messages;
         test::AtTheDialog also;
         also.messages = &messages;
-        if (c.movedAtClose)
-            also.prepare = [&](QFileDialog& dialog) {
-                QObject::connect(&dialog, &QDialog::accepted,
-                                 [&] { ASSERT_EQ(::rename(bytes(suo).c_str(), bytes(lezione).c_str()), 0); });
-            };
+        if (c.movedAtClose) also.prepare = classmate.moveAsTheDialogCloses();
         const std::vector<test::TypedName> seen = test::typeInSaveDialog(
             [&] { editor.fileSave(); }, work.path(), {c.opened ? QString() : QStringLiteral("lezione")},
             QMessageBox::Yes, also);
@@ -338,7 +334,7 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
                   c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
         const QFileInfo written(lezione);
         EXPECT_EQ(written.ownerId(), c.owner);
-        const auto after = test::filesBelow(folder.top());
+        const auto after = test::filesBelow(classmate.folder.top());
         ASSERT_EQ(after.count(bytes(lezione)), 1u);
         const bool herWork = after.at(bytes(lezione)).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0) == 0;
         EXPECT_EQ(herWork, c.saved) << after.at(bytes(lezione));
