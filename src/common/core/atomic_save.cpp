@@ -22,6 +22,7 @@
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace brenvik {
@@ -57,14 +58,21 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the file `look` tells of is the file `st` tells of.
+bool sameFile(const struct stat& st, const internal::FileLook& look) {
+    return look.id.known && look.id.device == std::uint64_t(st.st_dev) &&
+           look.id.inode == std::uint64_t(st.st_ino);
+}
+
 // Whether the save may write over `found`, the file that stands under the name, for the student's
 // `choice`: the file she chose, or a regular file of her own (another save of hers, in this window
 // or another, may have given the name a new file of hers); anything else (a classmate's file moved
-// under a new name or over the one she opened) is not hers to write.
-bool mayWriteOver(const SaveChoice& choice, const struct stat& found) {
+// under a new name or over the one she opened, or given the number of the one she opened) is not
+// hers to write.
+bool mayWriteOver(const SaveChoice& choice, const internal::FileLook& found) {
     if (choice.kind == SaveChoice::Kind::Unstated) return true;
-    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == internal::identityOf(found)) return true;
-    return S_ISREG(found.st_mode) && found.st_uid == ::geteuid();
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == found.id) return true;
+    return internal::herOwnRegularFile(found);
 }
 
 // Whether the name `name` in the folder holds the file `file` (looked at without following a link).
@@ -155,8 +163,9 @@ bool readLink(int link, std::string& to) {
 // Finds the folder and name of the file `path` names, walking it name by name and never letting
 // the system follow a link on its own: every link is read through a descriptor of the link itself
 // and followed only where mayFollow allows it (a refused one fails with ELOOP). The file itself
-// need not exist: a dangling link names the file it would create. errno tells why it fails.
-bool resolve(std::string_view path, Place& place) {
+// need not exist: a dangling link names the file it would create. Without `linkAtName` a link that
+// stands at the file's own name is refused (ELOOP), whoever made it. errno tells why it fails.
+bool resolve(std::string_view path, Place& place, bool linkAtName) {
     constexpr int kMaxLinks = 40;
     if (path.empty()) {
         errno = ENOENT;
@@ -186,7 +195,7 @@ bool resolve(std::string_view path, Place& place) {
                 return false;
             }
             if (::fstat(dir.get(), &folder) != 0 || !readLink(at.get(), to)) return false;
-            if (!mayFollow(folder, st)) {
+            if (!mayFollow(folder, st) || (names.empty() && !linkAtName)) {
                 errno = ELOOP;
                 return false;
             }
@@ -413,10 +422,12 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
+    internal::FileLook look;
+    if (const int error = internal::lookAt(fd.get(), "", AT_EMPTY_PATH, look)) return error;
     // Judged again under the lock, as the file now is: one of another owner than the file judged at
     // the start was put under the name meanwhile (another user's, swapped in during the wait), or
     // one the student did not choose.
-    if (st.st_uid != owner || !mayWriteOver(choice, st)) return ECANCELED;
+    if (st.st_uid != owner || !mayWriteOver(choice, look)) return ECANCELED;
     if (const int error = judgeOld(st)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
@@ -440,7 +451,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
-    if (file) *file = internal::identityOf(st);
+    if (file) *file = look.id;
     return 0;
 }
 
@@ -452,37 +463,137 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
 // owner is another save of the same file, which may rename its own over this one at any moment.
 int checkRenamed(int dirFd, const std::string& name, int written, bool replacing, const struct stat& old) {
     struct stat mine {};
-    struct stat named {};
     if (::fstat(written, &mine) != 0) return lastError();
-    if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? ECANCELED : lastError();
+    internal::FileLook named;
+    if (const int error = internal::lookAt(dirFd, name.c_str(), AT_SYMLINK_NOFOLLOW, named))
+        return error == ENOENT ? ECANCELED : error;
     if (sameFile(mine, named)) return 0;
     if (replacing && sameFile(old, named)) return ECANCELED;
-    return S_ISREG(named.st_mode) && named.st_uid == mine.st_uid ? 0 : ECANCELED;
+    return S_ISREG(named.mode) && named.id.owner == mine.st_uid ? 0 : ECANCELED;
 }
 
-// Renames the temporary file `tmp` over `name`: 0, or the errno of why not. Where the student chose
-// (`choice` stated) and nothing stood under the name as the save began (not `replacing`), a file
-// that appeared meanwhile is never replaced unless it is hers to write (mayWriteOver), such as a
-// classmate's who saved the same name at the same moment (ECANCELED); a file system that cannot
-// rename so renames as usual.
-int renameChosen(int dir, const std::string& tmp, const std::string& name, const SaveChoice& choice,
-                 bool replacing) {
-    if (!replacing && choice.kind != SaveChoice::Kind::Unstated) {
-        if (internal::untilNotInterrupted(
-                [&] { return ::renameat2(dir, tmp.c_str(), dir, name.c_str(), RENAME_NOREPLACE); }) == 0)
-            return 0;
-        if (errno == EEXIST) {
-            struct stat found {};
-            if (::fstatat(dir, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return lastError();
-            if (!mayWriteOver(choice, found)) return ECANCELED;
-        } else if (errno != EINVAL && errno != ENOSYS) {
-            return lastError();
-        }
-    }
-    return internal::untilNotInterrupted([&] { return ::renameat(dir, tmp.c_str(), dir, name.c_str()); }) == 0
+// A save's temporary file on its way under the name, for the student's `choice`: the folder, the
+// two names, the temporary file as it was made and a descriptor that holds it.
+struct Placing {
+    int dir;
+    const std::string& tmp;
+    const std::string& name;
+    const struct stat& temp;
+    int held;
+    const SaveChoice& choice;
+};
+
+// How often a save that finds the name changing under it looks again before it gives up.
+constexpr int kMaxLooks = 4;
+
+int renameFlags(const Placing& p, unsigned flags) {
+    return internal::untilNotInterrupted(
+        [&] { return ::renameat2(p.dir, p.tmp.c_str(), p.dir, p.name.c_str(), flags); });
+}
+
+// The plain rename over whatever stands under the name: 0, or its errno.
+int plainRename(const Placing& p) {
+    return internal::untilNotInterrupted(
+               [&] { return ::renameat(p.dir, p.tmp.c_str(), p.dir, p.name.c_str()); }) == 0
                ? 0
                : lastError();
+}
+
+// A rename flag that the file system does not take (network file systems answer EINVAL).
+bool flagRefused(int error) { return error == EINVAL || error == ENOSYS; }
+
+int placeNew(const Placing& p, int looks);
+
+// Puts the temporary file under the name where a file stands that the save may write over (judged
+// by the caller), so that the file it displaces is one it may: the two names are exchanged, and
+// what comes out under the temporary name is removed where the student may write over it, else
+// given its name back (ECANCELED: a classmate moved his file there between the check and the
+// exchange). A name found empty meanwhile takes a new file. A file system that cannot exchange
+// names renames as usual.
+int replaceChecked(const Placing& p, int looks) {
+    if (looks > kMaxLooks) return ECANCELED;
+    if (renameFlags(p, RENAME_EXCHANGE) != 0) {
+        const int error = lastError();
+        // The name emptied meanwhile, unless it is the temporary file that went.
+        if (error == ENOENT) return holds(p.dir, p.tmp, p.temp) ? placeNew(p, looks + 1) : ECANCELED;
+        return flagRefused(error) ? plainRename(p) : error;
+    }
+    struct stat out {};
+    internal::FileLook look;
+    const UniqueFd came(openAt(p.dir, p.tmp.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (came.get() >= 0 && ::fstat(came.get(), &out) == 0 &&
+        internal::lookAt(came.get(), "", AT_EMPTY_PATH, look) == 0 && mayWriteOver(p.choice, look)) {
+        removeIfHolds(p.dir, p.tmp, out);
+        return 0;
+    }
+    if (renameFlags(p, RENAME_EXCHANGE) != 0) static_cast<void>(plainRename(p) == 0);
+    return ECANCELED;
+}
+
+// The name holds a file (a rename or a link found it taken): replaced where the student may write
+// over it, else ECANCELED; a name emptied meanwhile takes the new file.
+int nameTaken(const Placing& p, int looks) {
+    internal::FileLook found;
+    if (const int error = internal::lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found))
+        return error == ENOENT ? placeNew(p, looks + 1) : error;
+    return mayWriteOver(p.choice, found) ? replaceChecked(p, looks + 1) : ECANCELED;
+}
+
+// Whether a link of the temporary file under the name was made, whatever the link's answer said: a
+// network file system may lose the answer and, asked again, tell that the name exists. The file
+// then has two names and the name holds it.
+bool linkLanded(const Placing& p) {
+    struct stat now {};
+    return ::fstat(p.held, &now) == 0 && now.st_nlink >= 2 && holds(p.dir, p.name, p.temp);
+}
+
+// Where the file system has neither a rename that never replaces nor links: the name is looked at
+// right before a plain rename, and after one the folder refused (a sticky folder refuses a rename
+// over another user's file), so that another user's file is told as such.
+int lookThenRename(const Placing& p) {
+    internal::FileLook found;
+    const int looked = internal::lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found);
+    if (looked == 0 && !mayWriteOver(p.choice, found)) return ECANCELED;
+    if (looked != 0 && looked != ENOENT) return looked;
+    const int error = plainRename(p);
+    if (error == 0) return 0;
+    if (internal::lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found) == 0 &&
+        !mayWriteOver(p.choice, found))
+        return ECANCELED;
+    return error;
+}
+
+// Puts the temporary file under a name where nothing stood as the save began, only while nothing
+// stands there or a file the student may write over: by a rename that never replaces, or where the
+// file system has none, by a link, which is never made over a name that exists, after which the
+// temporary name goes.
+int placeNew(const Placing& p, int looks) {
+    if (looks > kMaxLooks) return ECANCELED;
+    if (renameFlags(p, RENAME_NOREPLACE) == 0) return 0;
+    if (const int error = lastError(); error == EEXIST || !flagRefused(error))
+        return error == EEXIST ? nameTaken(p, looks) : error;
+    int error = 0;
+    if (internal::untilNotInterrupted(
+            [&] { return ::linkat(p.dir, p.tmp.c_str(), p.dir, p.name.c_str(), 0); }) != 0) {
+        error = lastError();
+        if (linkLanded(p)) error = 0;
+    }
+    if (error == 0) {
+        removeIfHolds(p.dir, p.tmp, p.temp);
+        return 0;
+    }
+    if (error == EEXIST) return nameTaken(p, looks);
+    // A file system without links (EPERM, as FAT answers).
+    if (error == EPERM || error == EOPNOTSUPP) return lookThenRename(p);
+    return error;
+}
+
+// Puts the temporary file under the name: for a save with no choice to carry by a plain rename;
+// else over the file that stood there as the save began (`replacing`) or where nothing stood, as
+// replaceChecked and placeNew do. 0, or why not.
+int putUnderTheName(const Placing& p, bool replacing) {
+    if (p.choice.kind == SaveChoice::Kind::Unstated) return plainRename(p);
+    return replacing ? replaceChecked(p, 0) : placeNew(p, 0);
 }
 
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
@@ -502,9 +613,30 @@ std::uint64_t fileSizeLimit() {
 
 namespace internal {
 
-FileIdentity identityOf(const struct stat& st) {
-    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
+    struct statx file {};
+    if (::statx(dirFd, name, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &file) != 0)
+        return lastError();
+    look.mode = file.stx_mode;
+    look.id = {};
+    look.id.known = true;
+    look.id.device = std::uint64_t(makedev(file.stx_dev_major, file.stx_dev_minor));
+    look.id.inode = file.stx_ino;
+    look.id.owner = file.stx_uid;
+    if ((file.stx_mask & STATX_BTIME) != 0) {
+        look.id.birthKnown = true;
+        look.id.birthSeconds = file.stx_btime.tv_sec;
+        look.id.birthNanoseconds = file.stx_btime.tv_nsec;
+    }
+    return 0;
 }
+
+FileIdentity identityOf(int fd) {
+    FileLook look;
+    return lookAt(fd, "", AT_EMPTY_PATH, look) == 0 ? look.id : FileIdentity{};
+}
+
+bool herOwnRegularFile(const FileLook& look) { return S_ISREG(look.mode) && look.id.owner == ::geteuid(); }
 
 int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
@@ -525,7 +657,8 @@ int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point dead
 int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
              const SaveChoice& choice, FileIdentity* file) {
     Place place;
-    if (!resolve(path, place)) return lastError();
+    // A file that no dialog named is never reached through a link at its name.
+    if (!resolve(path, place, choice.kind != SaveChoice::Kind::NewOrOwn)) return lastError();
     const int dir = place.dir.get();
     const std::string& name = place.name;
     if (name == "." || name == "..") return EISDIR;
@@ -538,9 +671,14 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     if (!replacing && errno != ENOENT) return lastError();
     struct stat old {};
     if (replacing) {
+        internal::FileLook oldLook;
         if (::fstat(oldFile.get(), &old) != 0) return lastError();
+        if (const int error = internal::lookAt(oldFile.get(), "", AT_EMPTY_PATH, oldLook)) return error;
+        if (choice.kind == SaveChoice::Kind::NewOrOwn && S_ISREG(old.st_mode) &&
+            !internal::herOwnRegularFile(oldLook))
+            return kNotHerFile;
         if (const int error = judgeOld(old)) return error;
-        if (!mayWriteOver(choice, old)) return ECANCELED;
+        if (!mayWriteOver(choice, oldLook)) return ECANCELED;
         if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
     }
     // A text that the file-size limit would cut short fails before anything changes, on either
@@ -592,12 +730,12 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
     // sticky bit) a classmate may have moved any file to the temporary name, the saved file itself
     // among them, which the rename would give back to the name: the name must still hold this save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    if (const int error = renameChosen(dir, tmp, name, choice, replacing)) {
+    if (const int error = putUnderTheName({dir, tmp, name, temp, lockHolder.get(), choice}, replacing)) {
         if (error == ECANCELED) return fail(error);
         return failOrWriteInPlace(error);
     }
     if (const int error = checkRenamed(dir, name, lockHolder.get(), replacing, old)) return error;
-    if (file) *file = internal::identityOf(temp);
+    if (file) *file = internal::identityOf(lockHolder.get());
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     const mode_t created = temp.st_mode & 07777;
@@ -610,6 +748,11 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
 
 } // namespace internal
 
+int linkStopsSave(const std::string& path) {
+    Place place;
+    return !resolve(path, place, true) && errno == ELOOP ? ELOOP : 0;
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
     const int failure = internal::saveFile(path, bytes, internal::kLockWait);
     if (error != nullptr) *error = failure;
@@ -619,6 +762,11 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error
 bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
     SaveChoice unstated;
     return writeChosenFile(path, bytes, maxBytes, unstated, error);
+}
+
+bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
+    SaveChoice newOrOwn = SaveChoice::newOrOwn();
+    return writeChosenFile(path, bytes, maxBytes, newOrOwn, error);
 }
 
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
@@ -647,8 +795,9 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
     case EPERM:
         return "Permesso negato: il file o la sua cartella non si possono scrivere.";
     case ENOSPC:
-    case EDQUOT:
         return "Disco pieno: non c'\xE8 spazio per il file.";
+    case EDQUOT:
+        return "Quota del disco superata: lo spazio concesso all'utente \xE8 esaurito.";
     case kTooLong:
     case EFBIG: // the system's own maximum, which the save cannot know beforehand
         return "Il file supera la dimensione consentita.";
@@ -675,6 +824,8 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
         return "Il file \xE8 in uso da un altro programma: riprovare.";
     case ECANCELED:
         return "Un altro utente ha modificato il file durante il salvataggio.";
+    case kNotHerFile:
+        return "Il nome indica un file di un altro utente, che non viene sovrascritto.";
     case EEXIST:
         return "Impossibile creare il file temporaneo nella cartella.";
     case EMFILE:
@@ -689,9 +840,12 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
 
 void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes) {
+std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,
+                               std::string_view saveAs) {
     std::string text(message);
     if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
+    if (error == ECANCELED && !saveAs.empty())
+        text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + std::string(saveAs) + "\".";
     return text;
 }
 

@@ -58,31 +58,56 @@ inline constexpr int kNotARegularFile = 4096;
 // limit (ulimit -f). A file that the system itself refuses as too large (its own maximum) fails
 // with EFBIG.
 inline constexpr int kTooLong = 4097;
+// a file of another user under the name of a file that no dialog named (writeNewOrOwnFile), never
+// written.
+inline constexpr int kNotHerFile = 4098;
 
-// A file as the system tells it apart from every other, whatever its names: its device and number.
+// A file as the system tells it apart from every other, whatever its names: its device and number,
+// and, since the system gives a freed number to the next file made, its owner and, where the file
+// system records it, when it was made. A file of another owner, or one made later, that carries
+// the number of a removed file is another file.
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    std::uint32_t owner = 0;
+    bool birthKnown = false;
+    std::int64_t birthSeconds = 0;
+    std::uint32_t birthNanoseconds = 0;
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+        const bool sameBirth = !a.birthKnown || !b.birthKnown ||
+                               (a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds);
+        return a.known == b.known && a.device == b.device && a.inode == b.inode && a.owner == b.owner &&
+               sameBirth;
+    }
 };
 
-// What the student chose for a save to write, as the save dialog closed or as the window opened
-// the file: a new file (nothing stood under the name), or that very file (the one she opened or
-// was asked about and agreed to replace). A save with no choice to carry (unstated: the converter's
-// own files) follows the rules above alone.
+// What a save may write, as the student chose it when the save dialog closed or as the window
+// opened the file: a new file (nothing stood under the name), or that very file (the one she opened
+// or was asked about and agreed to replace). A file that no dialog named and that holds her work
+// (the instruction list written beside a ladder file) is a new file or a regular file of her own
+// that it replaces, nothing else. A save with no choice to carry (unstated: the converter's result
+// token, a program's copy in a folder of its own) follows the rules above alone.
 struct SaveChoice {
-    enum class Kind { Unstated, NewFile, ThisFile };
+    enum class Kind { Unstated, NewFile, ThisFile, NewOrOwn };
     Kind kind = Kind::Unstated;
     FileIdentity file; // ThisFile's
     static SaveChoice newFile() { return {Kind::NewFile, {}}; }
     static SaveChoice thisFile(const FileIdentity& file) { return {Kind::ThisFile, file}; }
+    static SaveChoice newOrOwn() { return {Kind::NewOrOwn, {}}; }
 };
 
 // A path chosen in a save dialog, with what the student chose there.
 struct ChosenFile {
     std::string path;
     SaveChoice choice;
+};
+
+// The file a window has open: its path (file-system bytes; empty: none) and the file as the window
+// read or wrote it last (unknown where it does not know it).
+struct OpenFile {
+    std::string path;
+    FileIdentity file;
 };
 
 // Saves `bytes` as the whole content of `path`, as promised above; false on failure, with `error`
@@ -100,14 +125,32 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 
 // writeFileWithin for a file the student chose (`choice`): where the name, followed as the save
 // follows it, holds a file that is neither the chosen one nor a regular file of this user's own (a
-// classmate's file moved under a new name, or over the file she opened), nothing is written
-// anywhere, that file stays as it is, and the save fails with ECANCELED; a file of another user
-// that she chose is written as above (in place, keeping its owner). A new file is renamed into place
-// only while the name is still free or holds a file of her own, so that of two students saving one
-// new name at the same moment the second fails instead of taking the first one's file. On success
-// `choice` names the file written, the choice of the next save of it.
+// classmate's file moved under a new name or over the file she opened, or made to carry the number
+// of the file she opened after she removed it), nothing is written anywhere, that file stays as it
+// is, and the save fails with ECANCELED; a file of another user that she chose is written as above
+// (in place, keeping its owner). A new file takes the name only while the name is still free or
+// holds a file of her own, so that of two students saving one new name at the same moment the
+// second fails instead of taking the first one's file: by a rename that never replaces, or where
+// the file system has none, by a second name (a link) made only where none stands; only a file
+// system with neither looks at the name right before a plain rename. A file replaced by the rename
+// is the one that stood there when the save checked it: the two names are exchanged, and what comes
+// out that she did not choose goes back under the name, where the file system can exchange them. On
+// success `choice` names the file written, the choice of the next save of it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
+
+// writeFileWithin for a file that holds the student's work and that no dialog named (the
+// instruction list written beside a ladder file): written as a new file or over a regular file of her
+// own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic link,
+// whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that entry stays
+// as it is.
+bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                       int* error = nullptr);
+
+// ELOOP where a save of `path` would stop, as things stand now, at a symbolic link on its way that
+// it does not follow (see above: another user's link in a shared folder); else 0. A save dialog
+// tells it before it asks about the file.
+int linkStopsSave(const std::string& path);
 
 // Why a save failed, in Italian (Windows-1252), for the line under a program's own failure
 // message: the reason for an `error` of writeFileAtomic or writeFileWithin; empty for 0. A text too
@@ -116,8 +159,12 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // (EFBIG), the text being within both, is told without a size.
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
-// A program's own save-failure `message` with the reason for `error` on the line below it.
-std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound);
+// A program's own save-failure `message` with the reason for `error` on the line below it. A save
+// refused because the name holds a file she did not choose (ECANCELED) is refused the same way each
+// time she saves that name again: with `saveAs`, the caption of the program's command that saves
+// under another name, a third line tells her that way out.
+std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,
+                               std::string_view saveAs = {});
 
 // Makes a write past the process's file-size limit fail with EFBIG, a failed save like any other,
 // instead of ending the program with SIGXFSZ. Each program calls it first.

@@ -13,13 +13,26 @@
 
 #include "common/core/atomic_save.h"
 
-struct stat;
-
 namespace brenvik::internal {
 
-// The file `st` tells of (fstat, stat, fstatat), as the save, the reader and the save dialogs' name
-// rule tell files apart.
-FileIdentity identityOf(const struct stat& st);
+// One look at a file, as the save, the reader and the save dialogs' name rule tell files apart: its
+// type and rights (st_mode's bits) and its identity.
+struct FileLook {
+    unsigned mode = 0;
+    FileIdentity id;
+};
+
+// Looks at `name` in the folder `dirFd` (statx; `flags` AT_SYMLINK_NOFOLLOW to look at a link
+// itself, AT_EMPTY_PATH with an empty name for the file open as `dirFd`, which may be an O_PATH
+// descriptor): 0, or the errno of why it cannot.
+int lookAt(int dirFd, const char* name, int flags, FileLook& look);
+
+// The file open as `fd`; unknown when it cannot be looked at.
+FileIdentity identityOf(int fd);
+
+// Whether `look` is a regular file of this user's own: the one file besides her choice that a save
+// of hers may write over.
+bool herOwnRegularFile(const FileLook& look);
 
 // The longest wait of readFileBytes and writeFileAtomic for the lock of a file (one written in
 // place, for the save). A save in place holds the lock only while it writes a text of a few

@@ -12,8 +12,6 @@
 
 namespace brenvik {
 
-using internal::identityOf;
-
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -33,8 +31,9 @@ Split split(std::string_view path) {
 // The folder `folder` names, followed through links as the system follows them; unknown when it
 // cannot be looked at.
 FileIdentity folderIdentity(const std::string& folder) {
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? identityOf(st) : FileIdentity{};
+    internal::FileLook look;
+    return internal::lookAt(AT_FDCWD, folder.c_str(), 0, look) == 0 && S_ISDIR(look.mode) ? look.id
+                                                                                          : FileIdentity{};
 }
 
 // Every spelling of `name` whose last `extensionSize` bytes differ only in the case of their ASCII
@@ -63,13 +62,12 @@ std::string fileMeant(const std::string& stated, std::size_t extensionSize, cons
     if (extensionSize == 0 || extensionSize >= name.size()) return stated;
     const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return stated;
-    struct stat here {};
-    const bool folderKnown = ::fstat(folderFd, &here) == 0;
+    const FileIdentity here = internal::identityOf(folderFd);
     // The open file by its own name, where it stands in this folder.
     std::string openName;
     if (!openFile.empty()) {
         const auto [openFolder, ownName] = split(openFile);
-        if (folderKnown && folderIdentity(openFolder) == identityOf(here)) openName = ownName;
+        if (here.known && folderIdentity(openFolder) == here) openName = ownName;
     }
     const std::string prefix = stated.substr(0, stated.size() - name.size());
     std::string meant;
@@ -77,9 +75,9 @@ std::string fileMeant(const std::string& stated, std::size_t extensionSize, cons
     bool several = false;
     for (const std::string& spelling : caseSpellings(name, extensionSize)) {
         // Judged as the name holds it, never through a link.
-        struct stat file {};
-        if (::fstatat(folderFd, spelling.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
+        internal::FileLook file;
+        if (internal::lookAt(folderFd, spelling.c_str(), AT_SYMLINK_NOFOLLOW, file) != 0 ||
+            !internal::herOwnRegularFile(file))
             continue;
         if (spelling == openName) {
             meant = spelling;
@@ -87,9 +85,9 @@ std::string fileMeant(const std::string& stated, std::size_t extensionSize, cons
             break;
         }
         if (!mine.known) {
-            mine = identityOf(file);
+            mine = file.id;
             meant = spelling;
-        } else if (mine != identityOf(file)) {
+        } else if (mine != file.id) {
             several = true;
         }
     }
@@ -97,17 +95,18 @@ std::string fileMeant(const std::string& stated, std::size_t extensionSize, cons
     return meant.empty() || several ? stated : prefix + meant;
 }
 
-SaveChoice choiceOnClosing(const std::string& path, const std::string& openFile, const FileIdentity& open) {
-    if (open.known && !openFile.empty()) {
+SaveChoice choiceOnClosing(const std::string& path, const OpenFile& opened) {
+    if (opened.file.known && !opened.path.empty()) {
         const Split chosen = split(path);
-        const Split opened = split(openFile);
-        if (chosen.name == opened.name) {
+        const Split openSplit = split(opened.path);
+        if (chosen.name == openSplit.name) {
             const FileIdentity folder = folderIdentity(chosen.folder);
-            if (folder.known && folder == folderIdentity(opened.folder)) return SaveChoice::thisFile(open);
+            if (folder.known && folder == folderIdentity(openSplit.folder))
+                return SaveChoice::thisFile(opened.file);
         }
     }
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return SaveChoice::thisFile(identityOf(st));
+    if (internal::FileLook there; internal::lookAt(AT_FDCWD, path.c_str(), 0, there) == 0)
+        return SaveChoice::thisFile(there.id);
     return SaveChoice::newFile();
 }
 

@@ -28,9 +28,9 @@ namespace brenvik {
 std::string fileMeant(const std::string& stated, std::size_t extensionSize, const std::string& openFile);
 
 // What the student chose as a save dialog closed on `path` (file-system bytes): where `path` names
-// `openFile` (the same name in the same folder), the file the window has open as it read or wrote it
-// last (`open`, when known), whatever stands under the name now; else the file that stands under
-// `path` now, which she was asked about; else a new file.
-SaveChoice choiceOnClosing(const std::string& path, const std::string& openFile, const FileIdentity& open);
+// the file the window has open (`opened`: the same name in the same folder), that file as the window
+// read or wrote it last, where it knows it, whatever stands under the name now; else the file that
+// stands under `path` now, which she was asked about; else a new file.
+SaveChoice choiceOnClosing(const std::string& path, const OpenFile& opened);
 
 } // namespace brenvik

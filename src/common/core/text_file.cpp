@@ -2,7 +2,6 @@
 #include "common/core/text_file.h"
 #include "common/core/atomic_save_internal.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -43,8 +42,10 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
         // A file that grew while it was read, or never ends, is refused at the bound: at once when
         // it said it was shorter, else after one byte past it.
         if (bytes.size() == maxBytes && std::uintmax_t(st.st_size) < maxBytes) return kTooLong;
-        const std::size_t room = maxBytes + 1 - bytes.size();
-        const ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), room));
+        // One byte past the bound at most, and no bound at all where it is kNoSizeBound.
+        const std::size_t left = maxBytes - bytes.size();
+        const std::size_t room = left < chunk.size() ? left + 1 : chunk.size();
+        const ssize_t n = ::read(fd, chunk.data(), room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return lastError();
         if (n == 0) break;
@@ -52,7 +53,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
         if (bytes.size() > maxBytes) return kTooLong;
     }
     out = std::move(bytes);
-    if (identity) *identity = internal::identityOf(st);
+    if (identity) *identity = internal::identityOf(fd);
     return 0;
 }
 

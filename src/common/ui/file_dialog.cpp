@@ -259,7 +259,7 @@ struct FileToWrite {
 };
 
 FileToWrite fileToWrite(const SaveFileName& saveName, const QString& typed, const QString& proposed,
-                        const QString& openFile) {
+                        const OpenFile& opened) {
     const QString path = saveName(typed);
     qsizetype extension = 0;
     if (path.size() > typed.size() && path.startsWith(typed))
@@ -267,23 +267,24 @@ FileToWrite fileToWrite(const SaveFileName& saveName, const QString& typed, cons
     else if (path == typed)
         extension = proposedExtension(saveName, typed, proposed);
     if (extension == 0) return {path, false};
-    return {QFile::decodeName(fileMeant(QFile::encodeName(path).toStdString(),
-                                        std::size_t(QFile::encodeName(path.right(extension)).size()),
-                                        QFile::encodeName(openFile).toStdString())
-                                  .c_str()),
-            true};
+    return {
+        QFile::decodeName(fileMeant(QFile::encodeName(path).toStdString(),
+                                    std::size_t(QFile::encodeName(path.right(extension)).size()), opened.path)
+                              .c_str()),
+        true};
 }
 
 // Why the dialog does not take `file`: a completed name that is a folder (EISDIR), a name the file
 // system cannot take (ENAMETOOLONG: a name of more than 255 bytes or a path past the system's
-// limit); else 0.
+// limit), a path through a link the save would not follow (ELOOP: a classmate's link under the
+// name, say); else 0.
 int refused(const FileToWrite& file) {
     if (file.completed && QFileInfo(file.path).isDir()) return EISDIR;
     const QByteArray bytes = QFile::encodeName(QFileInfo(file.path).absoluteFilePath());
     if (bytes.size() >= PATH_MAX) return ENAMETOOLONG;
     for (const QByteArray& name : bytes.split('/'))
         if (name.size() > NAME_MAX) return ENAMETOOLONG;
-    return 0;
+    return linkStopsSave(bytes.toStdString());
 }
 
 // Tells, over the dialog, why the name cannot be taken.
@@ -292,9 +293,8 @@ void sayWhy(QWidget* dialog, int error) {
 }
 
 // What the student chose as the dialog closes on `path` (see choiceOnClosing).
-SaveChoice choiceAt(const QString& path, const QString& openFile, const FileIdentity& open) {
-    return choiceOnClosing(QFile::encodeName(path).toStdString(), QFile::encodeName(openFile).toStdString(),
-                           open);
+SaveChoice choiceAt(const QString& path, const OpenFile& opened) {
+    return choiceOnClosing(QFile::encodeName(path).toStdString(), opened);
 }
 
 // Qt's save dialog without Qt's own default suffix, which it adds to a folder's name typed
@@ -304,14 +304,14 @@ SaveChoice choiceAt(const QString& path, const QString& openFile, const FileIden
 class SaveDialog final : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName,
-               const QString& openFile, const FileIdentity& open)
+               OpenFile opened)
         : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)),
-          proposed_(proposed), openFile_(openFile), open_(open) {}
+          proposed_(proposed), opened_(std::move(opened)) {}
 
     // What the student chose for `path`, the path the dialog closed on: as she chose it in the
     // dialog, where it closed on that path; else as it stands now.
     SaveChoice choiceFor(const QString& path) const {
-        return path == choicePath_ ? choice_ : choiceAt(path, openFile_, open_);
+        return path == choicePath_ ? choice_ : choiceAt(path, opened_);
     }
 
     void accept() override {
@@ -331,7 +331,7 @@ public:
             closeNameList(*this);
             return;
         }
-        FileToWrite file = fileToWrite(saveName_, typed, proposed_, openFile_);
+        FileToWrite file = fileToWrite(saveName_, typed, proposed_, opened_);
         QString& path = file.path;
         // Qt takes ".." in the name before the system does: through a link ("link/../nuovo") it
         // would ask about a file beside the link, not the one written.
@@ -355,15 +355,14 @@ public:
         }
         // What stands under the name as Qt asks about it: the file she agrees to replace, or none.
         choicePath_ = selectedFiles().value(0);
-        choice_ = choiceAt(choicePath_, openFile_, open_);
+        choice_ = choiceAt(choicePath_, opened_);
         QFileDialog::accept();
     }
 
 private:
     SaveFileName saveName_;
     QString proposed_;
-    QString openFile_;
-    FileIdentity open_;
+    OpenFile opened_;
     QString choicePath_;
     SaveChoice choice_;
 };
@@ -406,9 +405,8 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
 }
 
 SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                                 const SaveFileName& saveName, const QString& openFile,
-                                 const FileIdentity& open) {
-    SaveDialog dialog(parent, proposed, filter, saveName, openFile, open);
+                                 const SaveFileName& saveName, const OpenFile& opened) {
+    SaveDialog dialog(parent, proposed, filter, saveName, opened);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
@@ -418,13 +416,13 @@ SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const
         if (dialog.exec() != QDialog::Accepted) return {};
         // Qt's dialog asked about this very name; a platform dialog asked about the name as typed.
         const QString chosen = dialog.selectedFiles().value(0);
-        const FileToWrite file = fileToWrite(saveName, chosen, proposed, openFile);
+        const FileToWrite file = fileToWrite(saveName, chosen, proposed, opened);
         const QString& path = file.path;
         if (path == chosen) return {withoutDots(path), dialog.choiceFor(chosen)};
         if (const int error = refused(file)) {
             sayWhy(parent, error);
         } else {
-            const SaveChoice choice = choiceAt(path, openFile, open);
+            const SaveChoice choice = choiceAt(path, opened);
             if (!QFileInfo::exists(path) || askToReplace(parent, path)) return {withoutDots(path), choice};
         }
         dialog.selectFile(path);

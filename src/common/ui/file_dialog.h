@@ -57,14 +57,13 @@ struct SaveDialogChoice {
 // dialog asks whether to replace an existing file, so the question is about the file written; where
 // that adds an extension, or where the name is `proposed`'s as it stands, it becomes the student's
 // own file that differs from it only in the extension's case (fileMeant: lezione.awl for an added
-// ".AWL"; of several, `openFile`, the file the window has open). Such a completed name that is a
-// folder, or a name too long for the file system, is not taken: the dialog says why and stays. A
-// platform dialog, which asks about the name as typed, is followed by the same question whenever
-// that changes the name. "No" goes back to the dialog. The choice is the file the window has open
-// (`openFile`, as it read or wrote it last: `open`) where the path names it, else the file the
-// dialog asked about, as it was when asked, else a new file.
+// ".AWL"; of several, the file the window has open, `opened`). Such a completed name that is a
+// folder, a name too long for the file system, or a path through a link the save would not follow,
+// is not taken: the dialog says why and stays. A platform dialog, which asks about the name as
+// typed, is followed by the same question whenever that changes the name. "No" goes back to the
+// dialog. The choice is the file the window has open (`opened`, as it read or wrote it last) where
+// the path names it, else the file the dialog asked about, as it was when asked, else a new file.
 SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                                 const SaveFileName& saveName, const QString& openFile = QString(),
-                                 const FileIdentity& open = {});
+                                 const SaveFileName& saveName, const OpenFile& opened = {});
 
 } // namespace brenvik

@@ -54,11 +54,12 @@ void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error)
 }
 
 // Writes the instruction list, never longer than the ladder editor's listing and the simulator's
-// Apri take (kMaxAwlListingBytes, kMaxProjectFileBytes); a failure is told on `err`, as the token
-// cannot tell it, in the report the ladder editor shows in its listing.
+// Apri take (kMaxAwlListingBytes, kMaxProjectFileBytes), as a new file or over a file of the
+// student's own only: another user's file or a link under its name is left as it is. A failure is
+// told on `err`, as the token cannot tell it, in the report the ladder editor shows in its listing.
 bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
     int error = 0;
-    if (writeFileWithin(awlPath, text, ladder::kMaxAwlListingBytes, &error)) return true;
+    if (writeNewOrOwnFile(awlPath, text, ladder::kMaxAwlListingBytes, &error)) return true;
     err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
                                        cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
     return false;

@@ -9,11 +9,12 @@ namespace brenvik::ladder {
 
 namespace {
 
-// Writes the run's instruction list to `awlPath`; empty when written, else the editor's report of an
-// instruction list it cannot write, with the reason of the read or of the save.
+// Writes the run's instruction list to `awlPath`, as a new file or over a file of the student's own
+// only (writeNewOrOwnFile); empty when written, else the editor's report of an instruction list it
+// cannot write, with the reason of the read or of the save.
 std::string writeBeside(const std::string& awlPath, const ConverterOutcome& run) {
     int error = run.awlError;
-    if (error == 0 && writeFileAtomic(awlPath, run.awl, &error)) return {};
+    if (error == 0 && writeNewOrOwnFile(awlPath, run.awl, kMaxAwlListingBytes, &error)) return {};
     const std::string reason = run.awlError != 0 ? readFailureReason(error, kMaxAwlListingBytes)
                                                  : saveFailureReason(error, kMaxAwlListingBytes);
     return awlNotWrittenReport(kEditorWriter, awlPath, cp1252ToUtf8(reason));

@@ -32,7 +32,7 @@ struct ExportResult {
 
 // Ends the export of the ladder file `nomeFile` after a run of the converter on a copy of it.
 // A run judged a failure (judgeConverterRun) gives its message and nothing else. A conversion
-// writes the instruction list beside the ladder file (awlPathFor, writeFileAtomic) and lists it
+// writes the instruction list beside the ladder file (awlPathFor, writeNewOrOwnFile) and lists it
 // under awlListingHeading; one that cannot be read from the run's folder lists the heading alone
 // with its reason under "Errori nel file AWL", writing nothing. The converter's errors give
 // errorListing with its token, and the networks written before the failing row go beside the

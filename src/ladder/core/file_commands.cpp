@@ -19,7 +19,7 @@ void CONTROLLI::imposta_nomi_derivati() {
 bool CONTROLLI::salva_file() {
     if (griglia.n_righe <= 1 && !modificato) return false;
     if (senza_nome) {
-        const std::optional<ChosenFile> scelto = vista_->dialogo_salva(nome_file, file_aperto);
+        const std::optional<ChosenFile> scelto = vista_->dialogo_salva({nome_file, file_aperto});
         if (!scelto) return false;
         return scrivi_file(scelto->path, scelto->choice);
     }
@@ -30,7 +30,7 @@ bool CONTROLLI::salva_file() {
 
 bool CONTROLLI::salva_con_nome() {
     if (griglia.n_righe == 0) return false;
-    const std::optional<ChosenFile> scelto = vista_->dialogo_salva(nome_file, file_aperto);
+    const std::optional<ChosenFile> scelto = vista_->dialogo_salva({nome_file, file_aperto});
     if (!scelto) return false;
     // An unchanged diagram of one row is not written, and then keeps the name it had.
     if (griglia.n_righe > 1 || modificato) scrivi_file(scelto->path, scelto->choice);
@@ -48,7 +48,7 @@ bool CONTROLLI::scrivi_file(const std::string& nome, SaveChoice scelta) {
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
         // one of the last file written, so saving again and the export never use a missing file.
-        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore, kMaxLadderFileBytes));
+        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore, kMaxLadderFileBytes, kSalvaConNome));
         return false;
     }
     nome_file = nome;

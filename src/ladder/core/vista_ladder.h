@@ -44,10 +44,10 @@ public:
     virtual bool chiedi_conferma(const std::string& domanda) = 0;
     virtual void messaggio(const std::string& testo) = 0;
     virtual void imposta_titolo(const std::string& titolo) = 0;
-    // The save dialog on `nome_proposto`, the file the editor has open (`aperto`, as it read or
-    // wrote it last; may be empty): the chosen path with what the student chose, or nothing.
-    virtual std::optional<ChosenFile> dialogo_salva(const std::string& nome_proposto,
-                                                    const FileIdentity& aperto) = 0;
+    // The save dialog on the file the editor has open (`aperto`: its name, proposed, and the file
+    // as the editor read or wrote it last, where it knows it): the chosen path with what the
+    // student chose, or nothing.
+    virtual std::optional<ChosenFile> dialogo_salva(const OpenFile& aperto) = 0;
     virtual std::optional<std::string> dialogo_apri() = 0;
 };
 
@@ -74,9 +74,7 @@ public:
     bool chiedi_conferma(const std::string&) override { return false; }
     void messaggio(const std::string&) override {}
     void imposta_titolo(const std::string&) override {}
-    std::optional<ChosenFile> dialogo_salva(const std::string&, const FileIdentity&) override {
-        return std::nullopt;
-    }
+    std::optional<ChosenFile> dialogo_salva(const OpenFile&) override { return std::nullopt; }
     std::optional<std::string> dialogo_apri() override { return std::nullopt; }
 };
 

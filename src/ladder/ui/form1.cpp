@@ -256,8 +256,8 @@ void Form1::imposta_titolo(const std::string& titolo) {
     setWindowTitle(fromFileName(titolo));
 }
 
-std::optional<ChosenFile> Form1::dialogo_salva(const std::string& nome_proposto, const FileIdentity& aperto) {
-    const auto chosen = dialogs_.chooseSavePath(fromFileName(nome_proposto), aperto);
+std::optional<ChosenFile> Form1::dialogo_salva(const OpenFile& aperto) {
+    const auto chosen = dialogs_.chooseSavePath(aperto);
     if (!chosen) return std::nullopt;
     return ChosenFile{pathBytes(chosen->path), chosen->choice};
 }

@@ -97,8 +97,7 @@ public:
     bool chiedi_conferma(const std::string& domanda) override;
     void messaggio(const std::string& testo) override;
     void imposta_titolo(const std::string& titolo) override;
-    std::optional<ChosenFile> dialogo_salva(const std::string& nome_proposto,
-                                            const FileIdentity& aperto) override;
+    std::optional<ChosenFile> dialogo_salva(const OpenFile& aperto) override;
     std::optional<std::string> dialogo_apri() override;
 
 protected:

@@ -2,6 +2,7 @@
 #include "ladder/ui/scalerno_dialogs.h"
 
 #include "common/ui/file_dialog.h"
+#include "common/ui/text_qt.h"
 
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -40,11 +41,10 @@ QString withKopExtension(const QString& path) {
     return path.endsWith(QLatin1String(".KOP"), Qt::CaseInsensitive) ? path : path + QLatin1String(".KOP");
 }
 
-std::optional<SaveDialogChoice> QtScalernoDialogs::chooseSavePath(const QString& proposed,
-                                                                  const FileIdentity& open) {
+std::optional<SaveDialogChoice> QtScalernoDialogs::chooseSavePath(const OpenFile& opened) {
     // The editor proposes the file it has open.
     SaveDialogChoice chosen =
-        askSaveFileName(parent_, proposed, kKopFilter, withKopExtension, proposed, open);
+        askSaveFileName(parent_, fromFileName(opened.path), kKopFilter, withKopExtension, opened);
     if (chosen.path.isEmpty()) return std::nullopt;
     return chosen;
 }

@@ -22,10 +22,10 @@ public:
     virtual Risposta askYesNoCancel(const QString& question) = 0; // Sì / No / Annulla
     virtual bool askYesNo(const QString& question) = 0;           // Sì / No; true = Sì
     virtual void message(const QString& text) = 0;
-    // The save dialog on `proposed`, the file the editor has open (empty: none; `open` as the
-    // editor read or wrote it last): the chosen path with what the student chose, or nothing.
-    virtual std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
-                                                           const FileIdentity& open) = 0;
+    // The save dialog on the file the editor has open (`opened`: its name, proposed, and the file as
+    // the editor read or wrote it last, where it knows it): the chosen path with what the student
+    // chose, or nothing.
+    virtual std::optional<SaveDialogChoice> chooseSavePath(const OpenFile& opened) = 0;
     virtual std::optional<QString> chooseOpenPath() = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // false when cancelled
 };
@@ -45,8 +45,7 @@ public:
     Risposta askYesNoCancel(const QString& question) override;
     bool askYesNo(const QString& question) override;
     void message(const QString& text) override;
-    std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
-                                                   const FileIdentity& open) override;
+    std::optional<SaveDialogChoice> chooseSavePath(const OpenFile& opened) override;
     std::optional<QString> chooseOpenPath() override;
     bool choosePrinter(QPrinter& printer) override;
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -97,6 +98,13 @@ int asSaver(const std::function<int()>& body) {
 // The owner of the files `asSaver` saves.
 uid_t saverUid() { return ::geteuid() == 0 ? kSecondUser : ::geteuid(); }
 
+// Makes `file` hold `bytes` and gives it to `owner`: a third user's file is one that all may write
+// (0666), as a classmate leaves his; the second user's is her group's to write (0664).
+bool giveFile(const std::string& file, const std::string& bytes, uid_t owner) {
+    return writeFileAtomic(file, bytes) && ::chown(file.c_str(), owner, owner) == 0 &&
+           ::chmod(file.c_str(), owner == kThirdUser ? 0666 : 0664) == 0;
+}
+
 // The system call behind renameat.
 #ifdef SYS_renameat
 constexpr long kRename = SYS_renameat;
@@ -156,23 +164,16 @@ bool beforeEachRename(const std::function<void(int dirFd, const char* from)>& me
     });
 }
 
-// The system call behind fstatat.
-#ifdef SYS_newfstatat
-constexpr long kStatAt = SYS_newfstatat;
-#else
-constexpr long kStatAt = -1;
-#endif
-
 // Runs `meanwhile` with the save's folder once, at the first look of this process's thread at the
-// name `name` itself (fstatat, not following a link), and then lets that look go on or fail with
-// the errno `meanwhile` gives (see atEachCall). In a save by a rename that is the look right after
-// the rename, where a later save may already have renamed its file over the name. `ran` tells
-// whether it ran. False where no such filter can be set.
+// name `name` itself (statx, not following a link), and then lets that look go on or fail with the
+// errno `meanwhile` gives (see atEachCall). In a save by a rename that is the look right after the
+// rename, where a later save may already have renamed its file over the name. `ran` tells whether
+// it ran. False where no such filter can be set.
 bool atTheLookAfterTheRename(const std::string& name, const std::function<int(int dirFd)>& meanwhile,
                              const std::shared_ptr<bool>& ran) {
-    return atEachCall(kStatAt, [name, meanwhile, ran](const seccomp_data& call) {
+    return atEachCall(SYS_statx, [name, meanwhile, ran](const seccomp_data& call) {
         const auto* path = reinterpret_cast<const char*>(call.args[1]);
-        if (*ran || (call.args[3] & AT_SYMLINK_NOFOLLOW) == 0 || path == nullptr || name != path) return 0;
+        if (*ran || (call.args[2] & AT_SYMLINK_NOFOLLOW) == 0 || path == nullptr || name != path) return 0;
         *ran = true;
         return meanwhile(int(call.args[0]));
     });
@@ -730,6 +731,16 @@ TEST(AtomicSave, TellsWhyItFailed) {
     EXPECT_TRUE(writeFileAtomic((dir / "fine.awl").string(), "x", &error));
     EXPECT_EQ(error, 0);
     EXPECT_EQ(saveFailureReason(ENOSPC), "Disco pieno: non c'\xE8 spazio per il file.");
+    EXPECT_EQ(saveFailureReason(EDQUOT),
+              "Quota del disco superata: lo spazio concesso all'utente \xE8 esaurito.");
+    EXPECT_EQ(saveFailureReason(kNotHerFile),
+              "Il nome indica un file di un altro utente, che non viene sovrascritto.");
+    // A refusal is told with the way out where the program names its command, and only then.
+    EXPECT_EQ(saveFailureMessage("Errore", ECANCELED, kNoSizeBound, "Salva con nome"),
+              "Errore\r\nUn altro utente ha modificato il file durante il salvataggio.\r\n"
+              "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
+    EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome"),
+              "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
     EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
     ::close(listener);
     fs::remove_all(dir);
@@ -958,21 +969,18 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
         const fs::path folder = dir / "class";
         fs::create_directories(folder);
         const std::string path = (folder / "prog.awl").string();
-        const auto make = [&](const std::string& file, const std::string& bytes, uid_t owner) {
-            return writeFileAtomic(file, bytes) && ::chown(file.c_str(), owner, owner) == 0 &&
-                   ::chmod(file.c_str(), owner == kThirdUser ? 0666 : 0664) == 0;
-        };
         if (c.before != Stands::Nothing) {
-            ASSERT_TRUE(make(path, c.before == Stands::Hers ? hers : his,
-                             c.before == Stands::Hers ? kSecondUser : kThirdUser));
+            ASSERT_TRUE(giveFile(path, c.before == Stands::Hers ? hers : his,
+                                 c.before == Stands::Hers ? kSecondUser : kThirdUser));
         }
-        ASSERT_TRUE(make((folder / "altro.awl").string(), other, kThirdUser));
-        ASSERT_TRUE(make((folder / "mio.awl").string(), mine, kSecondUser));
+        ASSERT_TRUE(giveFile((folder / "altro.awl").string(), other, kThirdUser));
+        ASSERT_TRUE(giveFile((folder / "mio.awl").string(), mine, kSecondUser));
         ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
         ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
         SaveChoice choice = SaveChoice::newFile();
-        if (struct stat st{}; c.before != Stands::Nothing && ::stat(path.c_str(), &st) == 0)
-            choice = SaveChoice::thisFile({true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)});
+        if (internal::FileLook there;
+            c.before != Stands::Nothing && internal::lookAt(AT_FDCWD, path.c_str(), 0, there) == 0)
+            choice = SaveChoice::thisFile(there.id);
         const auto moveUnderTheName = [&](Moved what) {
             if (what == Moved::Nothing) return true;
             return ::rename((folder / (what == Moved::His ? "altro.awl" : "mio.awl")).c_str(),
@@ -986,7 +994,10 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
                 internal::afterTemporaryWritten = [&](int, const std::string&) {
                     moveUnderTheName(c.during);
                 };
-            } else if (!atEachCall(SYS_renameat2, [&](const seccomp_data&) {
+            } else if (!atEachCall(SYS_renameat2, [&, moved = false](const seccomp_data&) mutable {
+                           // At the first rename, the one that is to put her new file in place.
+                           if (moved) return 0;
+                           moved = true;
                            return moveUnderTheName(c.during) ? 0 : EIO;
                        })) {
                 return 3;
@@ -1992,4 +2003,378 @@ TEST(AtomicSave, HoldsTheOldFileSoThatALaterSavesFileCannotTakeItsNumber) {
     EXPECT_EQ(back, "later\r\n");
     EXPECT_EQ(namesIn(dir / "folder"), std::set<std::string>{"prog.awl"});
     removeSaverDir(dir);
+}
+
+namespace {
+
+// The identity of the file under `path` as a save judges it.
+FileIdentity identityAt(const std::string& path) {
+    internal::FileLook look;
+    return internal::lookAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, look) == 0 ? look.id
+                                                                                    : FileIdentity{};
+}
+
+// Makes files in `folder` until one gets the inode number `number` (the file system gives a freed
+// number to the next file, as ext4 does at once), for at most `tries` files; the others go. Its
+// path, or empty where the number never came back.
+std::string fileNumbered(const std::filesystem::path& folder, std::uint64_t number, int tries) {
+    std::vector<std::filesystem::path> made;
+    std::string found;
+    for (int k = 0; k < tries && found.empty(); ++k) {
+        const auto path = folder / ("nuovo" + std::to_string(k));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) break;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_ino == number)
+            found = path.string();
+        else
+            made.push_back(path);
+        ::close(fd);
+    }
+    for (const auto& path : made)
+        ::unlink(path.c_str());
+    return found;
+}
+
+// What a folder holds, name by name: the owner and kind of each entry, with a file's text or where a
+// link leads (a pipe unopened), to tell that nothing there changed.
+std::map<std::string, std::string> entriesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat st {};
+        const std::string path = entry.path().string();
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        std::string what = std::to_string(st.st_uid) + " ", text;
+        if (S_ISLNK(st.st_mode))
+            what += "link to " + std::filesystem::read_symlink(entry.path()).string();
+        else if (S_ISREG(st.st_mode) && brenvik::test_files::readBack(path, text))
+            what += "file " + text;
+        else
+            what += S_ISDIR(st.st_mode) ? "folder" : "special";
+        entries[entry.path().filename().string()] = what;
+    }
+    return entries;
+}
+
+} // namespace
+
+// The file she chose is that very file, whatever number another file carries: after she opened her
+// file (or his, for group work), a classmate removes it, makes files until one gets its number, and
+// renames that one, 0666 and his, under its name. Her save (the second user's) writes nothing
+// anywhere and is refused; his file keeps his text and owner. Where the file system never gives the
+// number back within a few thousand files, her choice stands for one made when his new file had
+// that number: his file's number with the chosen file's owner and birth. The controls: her own
+// file, and his file she chose, each saved twice with the choice the first save returned, his one
+// in place keeping his owner.
+TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const std::string hisText = "his text\r\n", work = "her work\r\n";
+    const struct Case {
+        const char* what;
+        uid_t chosen;  // owner of the file she chose
+        bool replaced; // removed and given to a new file of his
+        bool saved;
+    } cases[] = {
+        {"her file, its number given to a file of his", kSecondUser, true, false},
+        {"his file she chose, its number given to another of his", kThirdUser, true, false},
+        {"her file", kSecondUser, false, true},
+        {"his file she chose", kThirdUser, false, true},
+    };
+    std::string seam;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("number");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string();
+        ASSERT_TRUE(giveFile(path, c.chosen == kThirdUser ? hisText : "her old text\r\n", c.chosen));
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        SaveChoice choice = SaveChoice::thisFile(identityAt(path));
+        ASSERT_TRUE(choice.file.known);
+        if (c.replaced) {
+            if (c.chosen == kThirdUser && !choice.file.birthKnown) {
+                fs::remove_all(dir);
+                continue; // only a file system that records births tells a later file of his
+            }
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+            std::string his = fileNumbered(folder, choice.file.inode, 5000);
+            if (his.empty()) {
+                his = (folder / "suo").string();
+                ASSERT_TRUE(writeFileAtomic(his, ""));
+                const FileIdentity made = identityAt(his);
+                choice.file.device = made.device;
+                choice.file.inode = made.inode;
+                seam = "the file system gave no freed number again: the choice stands for one made with it";
+            }
+            // Written in place: the file keeps the number it got.
+            const int fd = ::open(his.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            ASSERT_EQ(::write(fd, hisText.data(), hisText.size()), ssize_t(hisText.size()));
+            ::close(fd);
+            ASSERT_EQ(::chown(his.c_str(), kThirdUser, kThirdUser), 0);
+            ASSERT_EQ(::chmod(his.c_str(), 0666), 0);
+            ASSERT_EQ(::rename(his.c_str(), path.c_str()), 0);
+            ASSERT_EQ(identityAt(path).inode, choice.file.inode);
+        }
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            for (int save = 0; save < 2; ++save) {
+                int error = 0;
+                if (!writeChosenFile(path, work, kNoSizeBound, choice, &error))
+                    return error == ECANCELED && save == 0 ? 1 : 10 + error;
+            }
+            return 0;
+        });
+        EXPECT_EQ(result, c.saved ? 0 : 1);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, c.saved ? work : hisText);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.replaced ? kThirdUser : c.chosen);
+        EXPECT_EQ(namesIn(folder), std::set<std::string>{"prog.awl"});
+        fs::remove_all(dir);
+    }
+    if (!seam.empty()) RecordProperty("seam", seam);
+}
+
+// A file that holds her work and that no dialog named (the instruction list beside a ladder file)
+// is written as a new file or over a regular file of her own only, in a class folder (2770) and a
+// sticky one (1777) alike: another user's 0666 file planted under the name beforehand, a link
+// (his or her own), a folder or a pipe stays as it is, nothing is written, and the reason is told.
+TEST(AtomicSave, AFileNoDialogNamedIsNewOrHerOwnOnly) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Stands { Nothing, Hers, His, HisLink, HerLink, Folder, Pipe };
+    const struct Case {
+        const char* what;
+        Stands before;
+        int error;
+    } cases[] = {
+        {"nothing", Stands::Nothing, 0},
+        {"her old listing", Stands::Hers, 0},
+        {"his 0666 file", Stands::His, kNotHerFile},
+        {"his link to her file", Stands::HisLink, ELOOP},
+        {"her own link to her file", Stands::HerLink, ELOOP},
+        {"a folder", Stands::Folder, EISDIR},
+        {"a pipe", Stands::Pipe, kNotARegularFile},
+    };
+    const std::string work = "her listing\r\n";
+    for (const mode_t mode : {mode_t(02770), mode_t(01777)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (mode == 01777 ? ", sticky folder" : ", class folder"));
+            const auto dir = freshDir("unnamed");
+            const fs::path folder = dir / "class";
+            fs::create_directories(folder);
+            const std::string path = (folder / "prova.awl").string(), target = (folder / "mio.awl").string();
+            ASSERT_TRUE(giveFile(target, "her other file\r\n", kSecondUser));
+            switch (c.before) {
+            case Stands::Nothing:
+                break;
+            case Stands::Hers:
+                ASSERT_TRUE(giveFile(path, "her old listing\r\n", kSecondUser));
+                break;
+            case Stands::His:
+                ASSERT_TRUE(giveFile(path, "his\r\n", kThirdUser));
+                break;
+            case Stands::HisLink:
+            case Stands::HerLink:
+                ASSERT_EQ(::symlink("mio.awl", path.c_str()), 0);
+                ASSERT_EQ(::lchown(path.c_str(), c.before == Stands::HisLink ? kThirdUser : kSecondUser,
+                                   c.before == Stands::HisLink ? kThirdUser : kSecondUser),
+                          0);
+                break;
+            case Stands::Folder:
+                ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);
+                break;
+            case Stands::Pipe:
+                ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+                break;
+            }
+            ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+            const auto before = entriesIn(folder);
+            // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's own).
+            EXPECT_EQ(asSaver([&] {
+                          int why = -1;
+                          const bool saved = writeNewOrOwnFile(path, work, kNoSizeBound, &why);
+                          return saved == (c.error == 0) && why == c.error ? 0 : 1;
+                      }),
+                      0);
+            const auto after = entriesIn(folder);
+            if (c.error != 0) {
+                EXPECT_EQ(after, before);
+            } else {
+                std::string back;
+                ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+                EXPECT_EQ(back, work);
+                struct stat st {};
+                ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, kSecondUser);
+                EXPECT_EQ(after.size(), 2u);
+            }
+            fs::remove_all(dir);
+        }
+    }
+}
+
+namespace {
+
+// A process of the test's own user (root), forked before the saver's, that runs `action` each time
+// the saver asks it to and answers when done: a classmate's move made at a system call of the save,
+// also where the saver's rights would not allow it (another user's file in a sticky folder).
+class RootHand {
+public:
+    explicit RootHand(const std::function<void()>& action) {
+        if (::pipe(ask_) != 0 || ::pipe(done_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ask_[1]);
+            ::close(done_[0]);
+            char c;
+            while (::read(ask_[0], &c, 1) == 1) {
+                action();
+                if (::write(done_[1], "x", 1) != 1) break;
+            }
+            ::_exit(0);
+        }
+        ::close(ask_[0]);
+        ::close(done_[1]);
+    }
+    RootHand(const RootHand&) = delete;
+    RootHand& operator=(const RootHand&) = delete;
+    ~RootHand() {
+        ::close(ask_[1]);
+        ::close(done_[0]);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    void act() const {
+        char c;
+        if (::write(ask_[1], "x", 1) == 1) static_cast<void>(::read(done_[0], &c, 1) == 1);
+    }
+
+private:
+    int ask_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+} // namespace
+
+// A new file takes the name only while it is free or holds a file of hers, and a file replaced is
+// one she may write over, whatever the file system's rename offers: where it takes no flags
+// (EINVAL, as network file systems answer) a second name is linked and the temporary name removed,
+// the link's lost answer told by the file's count of names; where it has no links either, the name
+// is looked at before a plain rename and after the folder refuses one (a sticky folder refusing to
+// replace his file is told as his file); where it can exchange names, what came out from under the
+// name is put back when she did not choose it. A call a signal cuts short is tried again. At a
+// call of the save a classmate's move is made (his 0666 file, or another file of hers, moved under
+// the name); the save is the second user's.
+TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Act { Nothing, MoveHis, MoveHers, LinkAndLoseTheAnswer, Interrupt };
+    constexpr long kAfterTheWrite = -2;
+#ifdef SYS_renameat
+    constexpr long kPlainRename = SYS_renameat;
+#else
+    constexpr long kPlainRename = -1;
+#endif
+    const struct Case {
+        const char* what;
+        mode_t mode;
+        bool open; // she saves back her open prog.awl, else a new name
+        int flags; // every rename with flags fails with it (0: none does)
+        int links; // every link fails with it (0: none does)
+        long at;   // the system call at whose first call `act` is done; kAfterTheWrite: the moment
+                   // right after the save wrote its temporary file, before any rename
+        Act act;
+        bool saved;
+    } cases[] = {
+        {"a new name, no flags", 02770, false, EINVAL, 0, -1, Act::Nothing, true},
+        {"a new name, no flags, his file moved under it", 02770, false, EINVAL, 0, kAfterTheWrite,
+         Act::MoveHis, false},
+        {"a new name, no flags, her own file moved under it", 02770, false, EINVAL, 0, kAfterTheWrite,
+         Act::MoveHers, true},
+        {"a new name, no flags, the link's answer lost", 02770, false, EINVAL, 0, SYS_linkat,
+         Act::LinkAndLoseTheAnswer, true},
+        {"a new name, no flags, the link cut short", 02770, false, EINVAL, 0, SYS_linkat, Act::Interrupt,
+         true},
+        {"a new name, the rename cut short", 02770, false, 0, 0, SYS_renameat2, Act::Interrupt, true},
+        {"a new name, neither flags nor links", 02770, false, EINVAL, EPERM, -1, Act::Nothing, true},
+        {"a new name, neither, his file moved under it, sticky folder", 01777, false, EINVAL, EPERM,
+         kPlainRename, Act::MoveHis, false},
+        {"her open file, his file moved over it", 02770, true, 0, 0, kAfterTheWrite, Act::MoveHis, false},
+        {"her open file, no flags", 02770, true, EINVAL, 0, -1, Act::Nothing, true},
+    };
+    const std::string hisText = "his text\r\n", mine = "her other text\r\n", work = "her work\r\n";
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("rename_offers");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string(), his = (folder / "suo.awl").string(),
+                          hers = (folder / "mio.awl").string();
+        ASSERT_TRUE(giveFile(his, hisText, kThirdUser) && giveFile(hers, mine, kSecondUser));
+        if (c.open) {
+            ASSERT_TRUE(giveFile(path, "her old text\r\n", kSecondUser));
+        }
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        SaveChoice choice = c.open ? SaveChoice::thisFile(identityAt(path)) : SaveChoice::newFile();
+        const RootHand classmate([&] {
+            if (c.act == Act::MoveHis || c.act == Act::MoveHers)
+                ::rename((c.act == Act::MoveHis ? his : hers).c_str(), path.c_str());
+        });
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            if (c.flags != 0 && !filterSyscall(SYS_renameat2, c.flags)) return 3;
+            if (c.links != 0 && !filterSyscall(SYS_linkat, c.links)) return 3;
+            if (c.at == kAfterTheWrite)
+                internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
+            if (c.at >= 0 && !atEachCall(c.at, [&, done = false](const seccomp_data& call) mutable {
+                    if (done) return 0;
+                    done = true;
+                    switch (c.act) {
+                    case Act::Interrupt:
+                        return EINTR;
+                    case Act::LinkAndLoseTheAnswer:
+                        // Made, and answered as a network file system asked again answers.
+                        return ::linkat(int(call.args[0]), reinterpret_cast<const char*>(call.args[1]),
+                                        int(call.args[2]), reinterpret_cast<const char*>(call.args[3]),
+                                        0) == 0
+                                   ? EEXIST
+                                   : EIO;
+                    default:
+                        classmate.act();
+                        return 0;
+                    }
+                }))
+                return 3;
+            int error = 0;
+            if (writeChosenFile(path, work, kNoSizeBound, choice, &error)) return 0;
+            return error == ECANCELED ? 1 : 4;
+        });
+        if (result == 3) {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
+            fs::remove_all(dir);
+            continue;
+        }
+        EXPECT_EQ(result, c.saved ? 0 : 1);
+        const auto entries = entriesIn(folder);
+        const std::string herWork = std::to_string(kSecondUser) + " file " + work;
+        EXPECT_EQ(entries.count("prog.awl") ? entries.at("prog.awl") : std::string(),
+                  c.saved ? herWork : std::to_string(kThirdUser) + " file " + hisText);
+        // Her work is nowhere else, and no temporary file is left.
+        for (const auto& [name, what] : entries) {
+            EXPECT_FALSE(name.starts_with(".brenvik-")) << name;
+            if (name != "prog.awl") {
+                EXPECT_NE(what, herWork) << name;
+            }
+        }
+        fs::remove_all(dir);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
 }

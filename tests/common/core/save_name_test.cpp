@@ -1,5 +1,6 @@
 // The file a name completed with its extension means, in a class folder where a classmate planted
 // names first.
+#include "common/core/atomic_save_internal.h"
 #include "common/core/save_name.h"
 
 #include "common/child_run.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +81,13 @@ TEST(FileMeant, IsOnlyTheStudentsOwnRegularFileWhoseExtensionDiffersInCase) {
          "lezione.Awl",
          "lezione.AWL",
          "lezione.Awl"},
+        {"three of hers, the open one looked up last",
+         {{"lezione.AWl", Planted::File, false},
+          {"lezione.Awl", Planted::File, false},
+          {"lezione.awl", Planted::File, false}},
+         "lezione.awl",
+         "lezione.AWL",
+         "lezione.awl"},
         {"his file open",
          {{"lezione.aWl", Planted::File, true}, {"lezione.awl", Planted::File, false}},
          "lezione.aWl",
@@ -145,6 +154,9 @@ TEST(FileMeant, TheOpenFileIsMeantByItsOwnNameWhateverOtherNamesShareIt) {
     const std::string stated = (dir / "lezione.AWL").string();
     EXPECT_EQ(fileMeant(stated, 4, (dir / "lezione.awl").string()), (dir / "lezione.awl").string());
     EXPECT_EQ(fileMeant(stated, 4, (dir / "lezione.AWl").string()), (dir / "lezione.AWl").string());
+    // With nothing open her one file is meant under one of its names: nothing new beside it.
+    const std::string meant = fileMeant(stated, 4, std::string());
+    EXPECT_TRUE(meant == (dir / "lezione.awl").string() || meant == (dir / "lezione.AWl").string()) << meant;
     ASSERT_EQ(::link((dir / "lezione.awl").c_str(), stated.c_str()), 0);
     EXPECT_EQ(fileMeant(stated, 4, std::string()), stated);
     std::filesystem::remove_all(dir);
@@ -169,6 +181,51 @@ TEST(FileMeant, IsFoundInAFolderSheMayNotList) {
     });
     EXPECT_EQ(child.report(), "");
     ::chmod(folder.c_str(), 0700);
+    std::filesystem::remove_all(dir);
+}
+
+// What the student chose as the dialog closed: the open file itself where the path names it (the
+// same name in the same folder, reached by another spelling of the folder too), whatever stands
+// there now; else what stands under the path, or a new file.
+TEST(ChoiceOnClosing, IsTheOpenFileByItsNameAndFolderElseWhatStandsThere) {
+    const std::filesystem::path dir = test::freshTestFolder("choice");
+    std::filesystem::create_directories(dir / "altrove");
+    for (const char* name : {"lezione.AWL", "altrove/lezione.AWL", "opened.AWL"})
+        ASSERT_TRUE(test::plant((dir / name).string(), Planted::File, false));
+    const auto identity = [](const std::filesystem::path& path) {
+        internal::FileLook look;
+        return internal::lookAt(AT_FDCWD, path.c_str(), 0, look) == 0 ? look.id : FileIdentity{};
+    };
+    // The file the window opened as lezione.AWL, since replaced there by another.
+    const FileIdentity opened = identity(dir / "opened.AWL");
+    const std::string open = (dir / "lezione.AWL").string();
+    const struct Case {
+        const char* what;
+        std::string path;
+        OpenFile window;
+        SaveChoice::Kind kind;
+        FileIdentity file;
+    } cases[] = {
+        {"the open file's name and folder", open, {open, opened}, SaveChoice::Kind::ThisFile, opened},
+        {"the same through another spelling of the folder",
+         (dir / "altrove" / ".." / "lezione.AWL").string(),
+         {open, opened},
+         SaveChoice::Kind::ThisFile,
+         opened},
+        {"the same name in another folder",
+         (dir / "altrove" / "lezione.AWL").string(),
+         {open, opened},
+         SaveChoice::Kind::ThisFile,
+         identity(dir / "altrove" / "lezione.AWL")},
+        {"the open file not known", open, {open, {}}, SaveChoice::Kind::ThisFile, identity(open)},
+        {"nothing there", (dir / "nuovo.AWL").string(), {open, opened}, SaveChoice::Kind::NewFile, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveChoice choice = choiceOnClosing(c.path, c.window);
+        EXPECT_EQ(choice.kind, c.kind);
+        EXPECT_TRUE(choice.file == c.file);
+    }
     std::filesystem::remove_all(dir);
 }
 

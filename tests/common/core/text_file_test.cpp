@@ -137,11 +137,14 @@ TEST_F(ReadFile, ReadsARegularFileWhole) {
     ASSERT_TRUE(writeFileAtomic((dir_ / "a.awl").string(), text));
     fs::create_symlink(dir_ / "a.awl", dir_ / "link.awl");
     for (const char* name : {"a.awl", "link.awl"}) {
-        std::string back;
-        int error = -1;
-        EXPECT_TRUE(readFileBytes((dir_ / name).string(), back, kBound, &error)) << name;
-        EXPECT_EQ(error, 0) << name;
-        EXPECT_EQ(back, text) << name;
+        // With its bound, and with none: the whole file either way.
+        for (const std::size_t bound : {kBound, kNoSizeBound}) {
+            std::string back;
+            int error = -1;
+            EXPECT_TRUE(readFileBytes((dir_ / name).string(), back, bound, &error)) << name;
+            EXPECT_EQ(error, 0) << name;
+            EXPECT_EQ(back, text) << name;
+        }
     }
     std::string atBound;
     EXPECT_TRUE(readFileBytes(sparse("bound.awl", off_t(kBound)), atBound, kBound));

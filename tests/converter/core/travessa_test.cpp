@@ -253,53 +253,73 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
 
 // An instruction-list file the student cannot write keeps its token (a converted diagram gives
 // "n", one with an error its row) and is told on the error output with the reason, in the report
-// the ladder editor shows; the file stays as it was.
+// the ladder editor shows; the file stays as it was. No dialog named that file: it is written only
+// as a new file or over a regular file of her own, so a classmate's 0666 file planted under its
+// name or a link there (his or hers) is refused too, in a folder everybody may write (sticky, as
+// /tmp) and in a class folder of her group alike; her own earlier listing is replaced.
 TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
-    const uid_t student = ::geteuid() == 0 ? 65533 : ::geteuid();
+    const bool root = ::geteuid() == 0;
+    const uid_t student = root ? 65533 : ::geteuid();
     const fs::path shared = dir_ / "shared", earlier = dir_ / "earlier.awl";
     fs::create_directories(shared);
-    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0); // a folder everybody may write, as /tmp
     put(earlier, "earlier list");
     const fs::path awl = shared / "prova.awl";
     struct Case {
         const char* name;
-        std::function<void()> plant; // puts something the save refuses at prova.awl
-        int error;
+        std::function<void()> plant; // puts what stands at prova.awl
+        int error;                   // 0: written
         std::string kop;
         std::string token;
         int exitCode;
+        bool classmate; // needs another user, who exists only for root
     };
-    const auto readOnly = [&] {
+    const auto give = [&](uid_t owner, mode_t mode) {
         put(awl, "earlier list");
-        ASSERT_EQ(::chown(awl.c_str(), student, student), 0);
-        ASSERT_EQ(::chmod(awl.c_str(), 0444), 0);
+        ASSERT_EQ(::chown(awl.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(awl.c_str(), mode), 0);
+    };
+    const auto link = [&](uid_t owner) {
+        fs::create_symlink(earlier, awl);
+        ASSERT_EQ(::lchown(awl.c_str(), owner, owner), 0);
     };
     const std::string rowError = kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"});
     const Case cases[] = {
-        {"a read-only file", readOnly, EACCES, good_, "n", 1},
-        {"a folder", [&] { fs::create_directories(awl / "x"); }, EISDIR, good_, "n", 1},
-        {"another user's link in a folder everybody may write",
-         [&] {
-             fs::create_symlink(earlier, awl);
-             ASSERT_EQ(::lchown(awl.c_str(), 65534, 65534), 0);
-         },
-         ELOOP, good_, "n", 1},
-        {"a read-only file beside a diagram with an error", readOnly, EACCES, rowError, "2", 2},
+        {"a read-only file", [&] { give(student, 0444); }, EACCES, good_, "n", 1, false},
+        {"a folder", [&] { fs::create_directories(awl / "x"); }, EISDIR, good_, "n", 1, false},
+        {"another user's link", [&] { link(65534); }, ELOOP, good_, "n", 1, true},
+        {"her own link", [&] { link(student); }, ELOOP, good_, "n", 1, false},
+        {"another user's 0666 file", [&] { give(65534, 0666); }, kNotHerFile, good_, "n", 1, true},
+        {"a read-only file beside a diagram with an error", [&] { give(student, 0444); }, EACCES, rowError,
+         "2", 2, false},
+        {"another user's 0666 file beside a diagram with an error", [&] { give(65534, 0666); }, kNotHerFile,
+         rowError, "2", 2, true},
+        {"her own earlier listing", [&] { give(student, 0644); }, 0, good_, "0", 0, false},
+        {"no listing", [] {}, 0, good_, "0", 0, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.error == ELOOP && ::geteuid() != 0) continue; // another user exists only for root
-        fs::remove_all(awl);
-        fs::remove(shared / "conver.err");
-        c.plant();
-        put(shared / "prova.KOP", c.kop);
-        const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_EQ(slurp(shared / "conver.err"), c.token);
-        EXPECT_EQ(run.err, ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
-                                                       cp1252ToUtf8(saveFailureReason(c.error))));
-        if (!fs::is_directory(awl)) {
-            EXPECT_EQ(slurp(awl), "earlier list");
+    for (const mode_t mode : {mode_t(01777), mode_t(02770)}) {
+        if (mode == 02770 && !root) continue; // a class folder of her group needs her to be another user
+        ASSERT_EQ(::chown(shared.c_str(), 0, root ? student : ::getegid()), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), mode), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mode == 01777 ? ", sticky folder" : ", class folder"));
+            if (c.classmate && !root) continue;
+            fs::remove_all(awl);
+            fs::remove(shared / "conver.err");
+            c.plant();
+            put(shared / "prova.KOP", c.kop);
+            const ChildRun run = runAsStudent((shared / "prova.KOP").string(), shared / "conver.err");
+            EXPECT_EQ(run.exitCode, c.exitCode);
+            EXPECT_EQ(slurp(shared / "conver.err"), c.token);
+            if (c.error == 0) {
+                EXPECT_EQ(run.err, "");
+                EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+                continue;
+            }
+            EXPECT_EQ(run.err, ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                           cp1252ToUtf8(saveFailureReason(c.error))));
+            if (!fs::is_directory(awl)) {
+                EXPECT_EQ(slurp(awl), "earlier list");
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/core/text_file.h"
+#include "common/planted_names.h"
 #include "common/read_back.h"
 #include "common/test_folder.h"
 #include "ladder/core/converter_report.h"
@@ -135,6 +136,52 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
         std::string kept;
         ASSERT_TRUE(brenvik::test_files::readBack(awl, kept));
         EXPECT_EQ(kept, c.beside);
+    }
+    fs::remove_all(dir);
+}
+
+// The instruction list an export puts beside the ladder file goes only into a new file or over her
+// own: a classmate's 0666 file planted there beforehand, or a link, in a class folder or a sticky
+// one, stays as it is and the export's listing tells why, with the token "n".
+TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_beside_");
+    const std::string kop = (dir / "prova.KOP").string(), awl = (dir / "prova.awl").string();
+    const struct Case {
+        const char* what;
+        brenvik::test::Planted kind;
+        bool his;
+        int error; // 0: written
+    } cases[] = {
+        {"his 0666 file", brenvik::test::Planted::File, true, kNotHerFile},
+        {"his link", brenvik::test::Planted::Link, true, ELOOP},
+        {"her own link", brenvik::test::Planted::Link, false, ELOOP},
+        {"her own earlier listing", brenvik::test::Planted::File, false, 0},
+    };
+    for (const mode_t mode : {mode_t(02770), mode_t(01777)}) {
+        ASSERT_EQ(::chown(dir.c_str(), 0, brenvik::test::kClassmate), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), mode), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (mode == 01777 ? ", sticky folder" : ", class folder"));
+            fs::remove(awl);
+            ASSERT_TRUE(brenvik::test::plant(awl, c.kind, c.his, (dir / "altro.awl").string()));
+            const ExportResult shown = concludeExport(kop, exited(0, "0", "LD I0.0\r\n"));
+            std::string left;
+            ASSERT_TRUE(brenvik::test_files::readBack(awl, left) || c.kind == brenvik::test::Planted::Link);
+            if (c.error == 0) {
+                EXPECT_EQ(shown.listing, awlListingHeading(kop) + "LD I0.0\r\n");
+                EXPECT_EQ(left, "LD I0.0\r\n");
+                continue;
+            }
+            EXPECT_EQ(shown.listing,
+                      errorListing(
+                          kop, "n",
+                          awlNotWrittenReport(kEditorWriter, awl, cp1252ToUtf8(saveFailureReason(c.error)))));
+            if (c.kind == brenvik::test::Planted::File) {
+                EXPECT_EQ(left, "pianta\r\n");
+            }
+            EXPECT_FALSE(fs::exists(dir / "altro.awl"));
+        }
     }
     fs::remove_all(dir);
 }

@@ -33,10 +33,9 @@ public:
     void messaggio(const std::string& t) override { messaggi.push_back(t); }
     void imposta_titolo(const std::string& t) override { titolo = t; }
     // The chosen name, with what a dialog closing on it reports.
-    std::optional<ChosenFile> dialogo_salva(const std::string& proposto,
-                                            const FileIdentity& aperto) override {
+    std::optional<ChosenFile> dialogo_salva(const OpenFile& aperto) override {
         if (!nome_salva) return std::nullopt;
-        return ChosenFile{*nome_salva, choiceOnClosing(*nome_salva, proposto, aperto)};
+        return ChosenFile{*nome_salva, choiceOnClosing(*nome_salva, aperto)};
     }
     std::optional<std::string> dialogo_apri() override { return nome_apri; }
     void disegna_elemento(int, int, int) override { ++disegni; }

@@ -54,11 +54,10 @@ struct FakeDialogs : ScalernoDialogs {
         if (onMessage) onMessage(text);
     }
     // The chosen path, with what a dialog closing on it reports.
-    std::optional<SaveDialogChoice> chooseSavePath(const QString& proposed,
-                                                   const FileIdentity& open) override {
+    std::optional<SaveDialogChoice> chooseSavePath(const OpenFile& opened) override {
         if (!savePath) return std::nullopt;
-        return SaveDialogChoice{*savePath, choiceOnClosing(QFile::encodeName(*savePath).toStdString(),
-                                                           QFile::encodeName(proposed).toStdString(), open)};
+        return SaveDialogChoice{*savePath,
+                                choiceOnClosing(QFile::encodeName(*savePath).toStdString(), opened)};
     }
     std::optional<QString> chooseOpenPath() override { return openPath; }
     bool choosePrinter(QPrinter& p) override { return printer && printer(p); }

@@ -39,7 +39,10 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
     ladder::QtScalernoDialogs dialogs;
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"Apri", [&] { dialogs.chooseOpenPath(); }},
-        {"Salva con nome", [&] { dialogs.chooseSavePath(file, {}); }},
+        {"Salva con nome",
+         [&] {
+             dialogs.chooseSavePath({QFile::encodeName(file).toStdString(), {}});
+         }},
     };
     for (const auto& [command, run] : commands) {
         const std::vector<test::FileRow> rows = test::rowsSeenIn(run, dir.path(), "prova.KOP");
@@ -340,10 +343,11 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             EXPECT_EQ(model.nome_file, bytes(lezione));
         } else {
             EXPECT_EQ(messages.size(), 1);
-            const QString told = messages.value(0);
-            EXPECT_TRUE(told.startsWith("Errore nel salvataggio file") &&
-                        told.endsWith("\nUn altro utente ha modificato il file durante il salvataggio."))
-                << told.toStdString();
+            // The reason, and the way out: the same name is refused the same way each time.
+            EXPECT_EQ(messages.value(0).remove(QLatin1Char('\r')).toStdString(),
+                      "Errore nel salvataggio file\n"
+                      "Un altro utente ha modificato il file durante il salvataggio.\n"
+                      "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
             EXPECT_EQ(model.nome_file, name);
         }
         // Nothing else was written: no other file, no temporary file left.

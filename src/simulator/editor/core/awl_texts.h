@@ -17,6 +17,9 @@ inline constexpr const char* kInterruptRefused = "Il simulatore non supporta rou
 inline constexpr const char* kThreeOperands = "Il simulatore non supporta istruzioni con tre operandi!";
 inline constexpr const char* kOperandReadError = "Errori nella lettura degli operandi!";
 inline constexpr const char* kReadFormatError = "Impossibile Caricare il progetto per errori nel formato!";
+// A project file that could not be read at all (missing, locked, not a file, refused), whatever its
+// format.
+inline constexpr const char* kReadFileError = "Impossibile leggere il file del progetto!";
 
 // Why a project file could not be read: the second line of the read-error message, after the
 // file line ("Riga 12 del file: ...").
@@ -53,6 +56,10 @@ inline constexpr const char* kStatusNotCompiled = "Errori: ----";
 // Saving.
 inline constexpr const char* kNoCode = "Nessuna riga di codice inserita!";
 inline constexpr const char* kWriteError = "Errore nella scrittura del file!";
+// The commands that save under another name, as a refused save names them for the way out.
+inline constexpr const char* kSaveAsProject = "Salva File .AWL";
+inline constexpr const char* kSaveAsWindowTxt = "Esporta finestra corrente Come File TXT";
+inline constexpr const char* kSaveAsProjectTxt = "Salva Progetto come File TXT";
 
 // Compiling and loading.
 inline constexpr const char* kNotFormattedLine1 = "Il progetto non \xE8 formattato correttamente!";

@@ -31,8 +31,9 @@ std::string proposedSaveName(std::string_view nomeProgetto) {
     return Nome_Senza_Est(nomeProgetto) + ".AWL";
 }
 
-std::string openFileOf(const CodeAWL& code) {
-    return fileNameOf(code.Path_Progetto) == code.Nome_Progetto ? code.Path_Progetto : std::string();
+OpenFile openFileOf(const CodeAWL& code, const EditorState& state) {
+    if (code.Path_Progetto.empty() || fileNameOf(code.Path_Progetto) != code.Nome_Progetto) return {};
+    return {code.Path_Progetto, state.openFile};
 }
 
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
@@ -44,8 +45,7 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     FileDialogRequest request;
     request.fileName = proposedSaveName(code.Nome_Progetto);
     request.folder = folderOf(state.projectFile);
-    request.openFile = openFileOf(code);
-    if (!request.openFile.empty()) request.open = state.openFile;
+    request.openFile = openFileOf(code, state);
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsSave;
     std::optional<ChosenFile> chosen = dialogs.chooseSavePath(request);
@@ -62,8 +62,8 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     if (!SalvaFile(path, bytes, chosen->choice, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
-        dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes), t::kTitleErrore,
-                        MessageIcon::Critical);
+        dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes, t::kSaveAsProject),
+                        t::kTitleErrore, MessageIcon::Critical);
         code.Salvataggio_Annullato = true;
         return false;
     }

@@ -65,8 +65,9 @@ public:
 std::string proposedSaveName(std::string_view nomeProgetto);
 
 // The file the editor window has open, for the save dialogs: the project or text file last opened,
-// imported or saved (Path_Progetto) while the window still names it; none after New.
-std::string openFileOf(const CodeAWL& code);
+// imported or saved (Path_Progetto) while the window still names it, as the window read or wrote it
+// last (state.openFile); none after New.
+OpenFile openFileOf(const CodeAWL& code, const EditorState& state);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
 // inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of

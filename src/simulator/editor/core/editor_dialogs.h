@@ -16,8 +16,7 @@ enum class MessageIcon { None, Critical, Exclamation, Information, Question };
 struct FileDialogRequest {
     std::string fileName; // proposed file name (save dialogs), file-system bytes; may be empty
     std::string folder;   // folder a save dialog opens in, file-system bytes; empty: the last one used
-    std::string openFile; // the file the window has open (save dialogs), file-system bytes; may be empty
-    FileIdentity open;    // that file as the window read or wrote it last, when known
+    OpenFile openFile;    // the file the window has open (save dialogs); its path may be empty
     std::string filter;   // classic "description|pattern" form, e.g. "File AWL (*.AWL)|*.AWL"
     int flags = 0;        // classic flag value: 10246 save with overwrite prompt, 6148 open
 };

@@ -241,7 +241,8 @@ std::string readErrorDetail(const ReadOutcome& outcome) {
 }
 
 std::string readErrorMessage(const ReadOutcome& outcome) {
-    return std::string(t::kReadFormatError) + kCrLf + readErrorDetail(outcome);
+    return std::string(outcome.unreadable ? t::kReadFileError : t::kReadFormatError) + kCrLf +
+           readErrorDetail(outcome);
 }
 
 std::string readErrorListing(const ReadOutcome& outcome) {
@@ -264,6 +265,7 @@ ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorD
     } else {
         readErrorPath(code);
         outcome.reason = readFailureReason(error, kMaxProjectFileBytes);
+        outcome.unreadable = true;
     }
     if (!outcome.ok) code.Path_Progetto.clear();
     return outcome;

@@ -28,11 +28,12 @@ constexpr std::size_t kMaxTxtFileBytes = kMaxProjectFileBytes;
 
 struct ReadOutcome {
     bool ok = false;
-    int linesRead = 0;     // file lines read (the editor's "Righe Totali lette" label shows this - 1)
-    int errorLine = 0;     // after a read error: the file line (from 1) it names; 0 for the whole file
-    std::string errorText; // that line as it stands in the file
-    std::string reason;    // why the file could not be read (Italian, Windows-1252)
-    FileIdentity file;     // the file read (readProjectFile), for the window's next save of it
+    int linesRead = 0;       // file lines read (the editor's "Righe Totali lette" label shows this - 1)
+    int errorLine = 0;       // after a read error: the file line (from 1) it names; 0 for the whole file
+    std::string errorText;   // that line as it stands in the file
+    std::string reason;      // why the file could not be read (Italian, Windows-1252)
+    bool unreadable = false; // the file itself could not be read (readFileBytes), not a format error
+    FileIdentity file;       // the file read (readProjectFile), for the window's next save of it
 };
 
 // Reads a project file's bytes into `code`: Testo_Main, Tab_SBR/N_SBR with their texts,
@@ -57,7 +58,8 @@ ReadOutcome readProjectFile(CodeAWL& code, const ParserOptions& options, EditorD
 // The second line of "Impossibile Caricare il progetto per errori nel formato!": the file line
 // and the reason, for example "Riga 12 del file: testo dell'istruzione troppo lungo ...".
 std::string readErrorDetail(const ReadOutcome& outcome);
-// The whole read-error message: the fixed first line, CR LF, readErrorDetail.
+// The whole read-error message: the fixed first line (for a file that could not be read at all,
+// kReadFileError in place of the format error's), CR LF, readErrorDetail.
 std::string readErrorMessage(const ReadOutcome& outcome);
 // The compile listing after a failed read-back: the message, then the failing file line itself.
 std::string readErrorListing(const ReadOutcome& outcome);

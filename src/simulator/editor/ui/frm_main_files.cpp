@@ -136,8 +136,7 @@ std::optional<ChosenFile> FrmMain::chooseTxtExportPath() {
     FileDialogRequest request;
     request.fileName = code_.Nome_Progetto.empty() ? std::string("NoName.TXT")
                                                    : Nome_Senza_Est(code_.Nome_Progetto) + ".TXT";
-    request.openFile = openFileOf(code_);
-    if (!request.openFile.empty()) request.open = state_.openFile;
+    request.openFile = openFileOf(code_, state_);
     request.filter = t::kFilterTxtSave;
     request.flags = t::kFlagsSave;
     std::optional<ChosenFile> chosen = dialogs_.chooseSavePath(request);
@@ -145,12 +144,12 @@ std::optional<ChosenFile> FrmMain::chooseTxtExportPath() {
     return chosen;
 }
 
-void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text) {
+void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text, const char* saveAs) {
     int error = 0;
     const SaveChoice before = chosen.choice;
     // No longer than the import takes: a window imported with LF line ends is exported with CR LF.
     if (!writeChosenFile(chosen.path, text, kMaxTxtFileBytes, chosen.choice, &error)) {
-        dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes), t::kTitleErrore,
+        dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes, saveAs), t::kTitleErrore,
                          MessageIcon::Critical);
         return;
     }
@@ -163,12 +162,13 @@ void FrmMain::exportWindowTxt() {
     std::optional<ChosenFile> chosen = chooseTxtExportPath();
     if (!chosen) return;
     const int tab = sstb2_->currentIndex();
-    if (tab == 0 || tab == 1) writeTxtExport(std::move(*chosen), tab == 0 ? mainText() : procedureText());
+    if (tab == 0 || tab == 1)
+        writeTxtExport(std::move(*chosen), tab == 0 ? mainText() : procedureText(), t::kSaveAsWindowTxt);
 }
 
 void FrmMain::exportProjectTxt() {
     std::optional<ChosenFile> chosen = chooseTxtExportPath();
-    if (chosen) writeTxtExport(std::move(*chosen), projectExportText(code_));
+    if (chosen) writeTxtExport(std::move(*chosen), projectExportText(code_), t::kSaveAsProjectTxt);
 }
 
 void FrmMain::importTxt() {

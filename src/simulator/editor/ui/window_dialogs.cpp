@@ -104,7 +104,7 @@ std::optional<ChosenFile> QtWindowDialogs::chooseSavePath(const FileDialogReques
     const SaveDialogChoice chosen = askSaveFileName(
         parent_, QDir(folder).filePath(fromFileName(request.fileName)), qtFileFilter(request.filter),
         [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); },
-        fromFileName(request.openFile), request.open);
+        request.openFile);
     if (chosen.path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(chosen.path).absolutePath();
     return ChosenFile{QFile::encodeName(chosen.path).toStdString(), chosen.choice};

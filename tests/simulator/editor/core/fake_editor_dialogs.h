@@ -36,7 +36,7 @@ struct FakeEditorDialogs : EditorDialogs {
     std::optional<ChosenFile> chooseSavePath(const FileDialogRequest& request) override {
         saveRequests.push_back(request);
         if (!savePath) return std::nullopt;
-        return ChosenFile{*savePath, choiceOnClosing(*savePath, request.openFile, request.open)};
+        return ChosenFile{*savePath, choiceOnClosing(*savePath, request.openFile)};
     }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest& request) override {
         openRequests.push_back(request);

@@ -248,7 +248,7 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysWhyOnItsSecondLine) {
     const ReadOutcome r = readProjectFile(code, {}, dialogs);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(readErrorMessage(r),
-              "Impossibile Caricare il progetto per errori nel formato!\r\nIl file non esiste.");
+              "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
     EXPECT_EQ(code.Path_Progetto, "");
 }
 

@@ -45,7 +45,7 @@ public:
         const std::optional<std::string> path = pop(savePaths, std::optional<std::string>());
         if (!path) return std::nullopt;
         // What a dialog closing on the path reports.
-        return ChosenFile{*path, choiceOnClosing(*path, r.openFile, r.open)};
+        return ChosenFile{*path, choiceOnClosing(*path, r.openFile)};
     }
     std::optional<std::string> chooseOpenPath(const FileDialogRequest& r) override {
         fileRequests.push_back(r);

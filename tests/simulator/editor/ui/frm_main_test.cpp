@@ -71,10 +71,10 @@ protected:
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
     // The commands that read a file by name, "Apri File .AWL" and "Importa File TXT", each with the
-    // message it gives when the file cannot be read.
+    // message it gives when the file cannot be read: not the one of a format error.
     std::vector<std::pair<std::string, std::function<void()>>> readCommands() {
         return {
-            {"Impossibile Caricare il progetto per errori nel formato!", [this] { editor->fileOpen(); }},
+            {"Impossibile leggere il file del progetto!", [this] { editor->fileOpen(); }},
             {"Impossibile leggere il file!", [this] { editor->importTxt(); }},
         };
     }
@@ -264,7 +264,7 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     openAs(Editor_Modifica);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
-              "Impossibile Caricare il progetto per errori nel formato!\r\nIl file non esiste.");
+              "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
     EXPECT_EQ(dialogs.messages[0].title, "Errore!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
@@ -346,7 +346,7 @@ TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
         {"import", emptyLines, kMaxTxtFileBytes, "Impossibile leggere il file!"},
         {"open",
          [&](std::size_t bytes) { return head + emptyLines(bytes - head.size() - tail.size()) + tail; },
-         kMaxProjectFileBytes, "Impossibile Caricare il progetto per errori nel formato!"},
+         kMaxProjectFileBytes, "Impossibile leggere il file del progetto!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <map>
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace brenvik;
 
@@ -343,10 +345,11 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
         } else {
             EXPECT_EQ(after.at(bytes(lezione)), "pianta\r\n");
             EXPECT_EQ(messages.size(), 1);
-            const QString told = messages.value(0);
-            EXPECT_TRUE(told.startsWith("Errore nella scrittura del file!") &&
-                        told.endsWith("\nUn altro utente ha modificato il file durante il salvataggio."))
-                << told.toStdString();
+            // The reason, and the way out: the same name is refused the same way each time.
+            EXPECT_EQ(messages.value(0).remove(QLatin1Char('\r')).toStdString(),
+                      "Errore nella scrittura del file!\n"
+                      "Un altro utente ha modificato il file durante il salvataggio.\n"
+                      "Per salvare il lavoro scegliere un altro nome con \"Salva File .AWL\".");
             EXPECT_EQ(code.Nome_Progetto, name);
         }
         // Nothing else was written: no other file, no temporary file left.
@@ -358,18 +361,27 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
 // its extension in the project's Save and the TXT export, or the proposal taken as it stands, the
 // dialog says so and stays where it is, its type box as it was, and nothing is written; a folder's
 // name typed as such opens it, the type box keeping its filter. A name too long for the file
-// system is told too. The proposal that becomes her own file in another case shows that file's
-// name.
+// system is told too, and so is a classmate's link under the name, which the save would refuse:
+// at once, typed as it stands or completed, not after a question about replacing it. The proposal
+// that becomes her own file in another case shows that file's name.
 TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({"appunti.awl"});
     const QString work = folder.work();
     ASSERT_TRUE(QDir(work).mkdir("cartella.AWL") && QDir(work).mkdir("note.TXT") &&
                 QDir(work).mkdir("NoName.AWL"));
+    // His link in her class folder, where only root can give him one.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_TRUE(test::makeClassFolder(test::HisFileBeside::bytes(work)) &&
+                    test::plant(test::HisFileBeside::bytes(QDir(work).filePath("collegamento.AWL")),
+                                test::Planted::Link, true, "appunti.awl"));
+    }
     const QString folderWord = "Il nome indica una cartella, non un file.",
-                  tooLong = "Nome del file troppo lungo.";
+                  tooLong = "Nome del file troppo lungo.",
+                  link = "Il percorso passa per un collegamento simbolico che non può essere seguito.";
     const QString longPath = QString(QStringLiteral("c").repeated(200) + "/").repeated(21) + "x";
-    const struct Case {
+    struct Case {
         const char* command;
         const char* project; // the project's name, which the dialog proposes
         QString typed;       // null: the proposal taken as it stands
@@ -392,7 +404,13 @@ TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
          "appunti.awl",
          "appunti.awl esiste già.\nVuoi sostituirlo?"},
     };
-    for (const Case& c : cases) {
+    const Case hisLink[] = {
+        {"AWL", nullptr, "collegamento.AWL", link, work, "collegamento.AWL", {}},
+        {"AWL", nullptr, "collegamento", link, work, "collegamento", {}},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    if (root) all.insert(all.end(), std::begin(hisLink), std::end(hisLink));
+    for (const Case& c : all) {
         const bool awl = std::string(c.command) == "AWL";
         SCOPED_TRACE(std::string(c.command) + ": " +
                      (c.typed.isNull() ? "the proposal" : c.typed.left(20).toStdString()));
