@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -108,14 +109,22 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &dialog_) return false;
-        if (event->type() == QEvent::Show) {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
             fitSidePanel();
             fitColumns();
-        } else if (event->type() == QEvent::ShowToParent) {
+            // The window system frames the dialog once shown, and Qt learns that frame on the
+            // events of the dialog's window that follow.
+            framePending_ = true;
+            if (QWindow* window = dialog_.windowHandle()) window->installEventFilter(this);
+        } else if (watched == &dialog_ && event->type() == QEvent::ShowToParent) {
             // Once shown, the dialog has placed itself: on its window and, against the screen's
             // right or lower edge, with no room for the frame's right or lower border.
-            keepOnScreen(dialog_, screenArea());
+            placeOnScreen();
+        } else if (watched != &dialog_ && framePending_ &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                    event->type() == QEvent::Expose)) {
+            // Qt hands the window's event on to the dialog after this filter: measure it after that.
+            QMetaObject::invokeMethod(this, &DialogFitter::fitFramed, Qt::QueuedConnection);
         }
         return false;
     }
@@ -188,16 +197,37 @@ private:
         return area;
     }
 
+    // The widest the dialog may be: the screen's area less the frame the window system draws, which
+    // as the dialog opens it has not drawn yet.
+    int widest() const {
+        const QMargins frame = expectedFrame(dialog_);
+        return screenArea().width() - frame.left() - frame.right();
+    }
+
     // The dialog `missing` pixels wider, as far as the screen allows; as it opens the dialog places
     // itself on the screen after this, by its new size.
     void widen(int missing) {
-        const int room = screenArea().width() - (dialog_.frameGeometry().width() - dialog_.width());
+        const int room = widest();
         if (room > dialog_.width())
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
     }
 
+    // The dialog narrowed to the screen's area, frame included, and moved wholly onto it.
+    void placeOnScreen() {
+        if (const int room = widest(); dialog_.width() > room) dialog_.resize(room, dialog_.height());
+        keepOnScreen(dialog_, screenArea());
+    }
+
+    // Once the window system's frame is known, the dialog fitted to it.
+    void fitFramed() {
+        if (!framePending_ || !dialog_.isVisible() || dialog_.frameGeometry() == dialog_.geometry()) return;
+        framePending_ = false;
+        placeOnScreen();
+    }
+
     QFileDialog& dialog_;
     QTreeView& view_;
+    bool framePending_ = false; // shown, and the window system's frame not known yet
 };
 
 // The chosen path as the student reads it: a name typed through ".." gives its folder without them,

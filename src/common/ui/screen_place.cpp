@@ -7,6 +7,9 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace brenvik {
 
@@ -19,11 +22,16 @@ QMargins taskBarForTests;
 // borders of 3.
 constexpr QMargins kUsualFrame(3, 22, 3, 3);
 
-QMargins frameOf(const QWidget& w) {
+// The frame Qt knows round `w`: none until the window system has drawn one.
+QMargins reportedFrame(const QWidget& w) {
     const QRect outer = w.frameGeometry();
     const QRect inner = w.geometry();
-    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QMargins frameOf(const QWidget& w) {
+    const QMargins known = reportedFrame(w);
     // A window the window system has taken on has the frame it reports, none included.
     if (!known.isNull() || w.testAttribute(Qt::WA_WState_Created)) return known;
     return kUsualFrame;
@@ -65,6 +73,23 @@ void keepOnScreen(QWidget& w, const QRect& area) {
     const QPoint now = w.frameGeometry().topLeft();
     const QPoint fitted = fittedTopLeft(w, now, area);
     if (fitted != now) w.move(fitted);
+}
+
+QMargins expectedFrame(const QWidget& w) {
+    if (const QMargins known = reportedFrame(w); !known.isNull()) return known;
+    bool shown = false;
+    QMargins widest;
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        // Menus and tool tips have no frame of the window system's.
+        if (other == w.windowHandle() || !other->isVisible() ||
+            (other->type() != Qt::Window && other->type() != Qt::Dialog))
+            continue;
+        shown = true;
+        const QMargins frame = other->frameMargins();
+        widest = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
+                          std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
+    }
+    return shown ? widest : kUsualFrame;
 }
 
 void setScreenTaskBar(Qt::Edge edge, int thickness) {

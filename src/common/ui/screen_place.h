@@ -2,6 +2,7 @@
 // else moved (never resized) until its frame lies wholly on the screen's available area.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -25,6 +26,12 @@ void moveOnScreen(QWidget& w, const QPoint& topLeft);
 void keepOnScreen(QWidget& w);
 // keepOnScreen on `area` in place of the screen's available area.
 void keepOnScreen(QWidget& w, const QRect& area);
+
+// The frame the window system draws round the top-level window `w`: the one it reports, once it has
+// drawn it. Qt learns that frame only after the window shows; until then each side is as wide as
+// the widest of the other shown windows' frames, which the same window system drew (none where it
+// draws none), or, with no other window shown, the usual frame.
+QMargins expectedFrame(const QWidget& w);
 
 // Tests: a task bar `thickness` pixels thick along the `edge` of every screen, which the test
 // platform never has. Every screen's available area, for availableArea and every placement, is then

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -267,6 +268,67 @@ TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
             EXPECT_TRUE(area.contains(frame))
                 << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         }
+    }
+}
+
+// A window manager as X11's, which frames a window only once it shows, so that Qt learns the frame
+// after the window has opened: the window opens without one, and frame() draws the test platform's
+// round it where it stands and waits until Qt has moved the window inside it.
+struct FramedOnceShown {
+    explicit FramedOnceShown(QWidget& w) : window(w) {
+        w.setWindowFlag(Qt::FramelessWindowHint);
+        w.winId();
+    }
+    bool frame() {
+        QWindow& handle = *window.windowHandle();
+        const QPoint inside = handle.position();
+        handle.setFlags(handle.flags() & ~Qt::FramelessWindowHint);
+        handle.setFramePosition(inside);
+        return QTest::qWaitFor([&] { return window.geometry().topLeft() != inside; });
+    }
+    QWidget& window;
+};
+
+// Widened in a folder of long names, the dialog leaves room on the screen for the frame the window
+// manager draws once it shows, as wide as its window's: it keeps its width once framed. Opened from
+// a frameless window, which gives no such measure, it is narrowed once framed. Either way its whole
+// frame stands on the screen.
+TEST(FileDialogs, LeaveRoomOnTheScreenForTheFrameDrawnOnceTheyShow) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::plantFile(
+        QDir(dir.path()).filePath("esercitazione_numero_1_impianto_miscelatore_liquidi_con_due_serbatoi.awl"),
+        220, QDateTime::currentDateTime()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area.width(), 800);
+    const struct {
+        const char* window;
+        bool framed;
+    } cases[] = {{"over a framed window", true}, {"over a frameless window", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget window(nullptr, c.framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
+        window.resize(300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QFileDialog dialog(&window, QString(), dir.path(), kAwlFilter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareFileDialog(dialog);
+        FramedOnceShown manager(dialog);
+        int opened = 0, framed = 0;
+        QRect frame;
+        QTimer::singleShot(0, &dialog, [&] {
+            opened = dialog.width();
+            EXPECT_TRUE(manager.frame());
+            QCoreApplication::sendPostedEvents();
+            framed = dialog.width();
+            frame = dialog.frameGeometry();
+            dialog.reject();
+        });
+        dialog.exec();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(framed == opened, c.framed) << "opened " << opened << " wide, framed " << framed;
     }
 }
 
