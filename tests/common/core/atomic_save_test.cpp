@@ -20,22 +20,17 @@
 #include <memory>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <cstddef>
 #include <cstdint>
-#include <linux/audit.h>
-#include <linux/filter.h>
 #include <linux/seccomp.h>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -45,7 +40,6 @@
 #include <unistd.h>
 
 using namespace brenvik;
-using brenvik::test_syscalls::filterCall;
 using brenvik::test_syscalls::filterSyscall;
 
 namespace {
@@ -130,29 +124,8 @@ int saveWhileACallFails(const std::string& path, const std::string& text, long n
 // errno that `meanwhile` gives (0: it goes on). A thread of the process's own, started before the
 // filter and so free of it, runs `meanwhile`. False where no such filter can be set.
 bool atEachCall(long nr, const std::function<int(const seccomp_data& call)>& meanwhile) {
-    int handOff[2];
-    if (nr < 0 || ::pipe(handOff) != 0) return false;
-    std::thread([meanwhile, from = handOff[0]] {
-        int listener = -1;
-        if (::read(from, &listener, sizeof listener) != ssize_t(sizeof listener) || listener < 0) return;
-        for (;;) {
-            seccomp_notif call{};
-            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            const int error = meanwhile(call.data);
-            seccomp_notif_resp answer{};
-            answer.id = call.id;
-            if (error == 0)
-                answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-            else
-                answer.error = -error;
-            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
-        }
-    }).detach();
-    const int listener = filterCall(nr, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER);
-    return ::write(handOff[1], &listener, sizeof listener) == ssize_t(sizeof listener) && listener >= 0;
+    return nr >= 0 && test_syscalls::superviseCalls(
+                          {nr}, [meanwhile](const seccomp_notif& call) { return meanwhile(call.data); });
 }
 
 // Holds each rename of this process's thread until `meanwhile` has run with the folder and the name

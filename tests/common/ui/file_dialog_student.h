@@ -177,6 +177,27 @@ inline std::vector<FileRow> rowsSeenIn(const std::function<void()>& command, con
     return rows;
 }
 
+// Runs `command`; every message box it shows is read and closed with its button of `role` (OK's
+// by default). The texts read.
+inline QStringList messageBoxesDuring(const std::function<void()>& command,
+                                      QMessageBox::ButtonRole role = QMessageBox::AcceptRole) {
+    QStringList texts;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == role) {
+                texts << box->text();
+                button->click();
+                return;
+            }
+    });
+    reader.start(5);
+    command();
+    return texts;
+}
+
 // What typing one name and Enter in a save dialog brought.
 struct TypedName {
     QString question; // the question the dialog asked (answered "No"), empty when none

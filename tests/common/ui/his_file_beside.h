@@ -1,21 +1,31 @@
 // A class folder in which a classmate's 0666 file stands under the name the student saves, or beside
-// it, to be moved under that name as she saves: before her save, or the moment her save dialog
-// closes. Only root can give a file to the classmate: a test that uses it runs as root.
+// it, to be moved under that name as she saves: before her save, the moment her save dialog closes,
+// or once her save wrote its temporary file; or he puts a file of his under her file's old number.
+// Only root can give a file to the classmate: a test that uses it runs as root.
 #pragma once
 
+#include "common/child_run.h"
+#include "common/core/atomic_save_internal.h"
 #include "common/planted_names.h"
+#include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brenvik::test {
 
@@ -43,6 +53,97 @@ public:
         return [this](QFileDialog& dialog) {
             QObject::connect(&dialog, &QDialog::accepted, [this] { EXPECT_TRUE(moveUnderTheName()); });
         };
+    }
+
+    // Done as her save wrote its temporary file, before its rename, for the guard's lifetime: his
+    // file is moved under the name, once.
+    class MovedAfterTheTemporaryFile {
+    public:
+        explicit MovedAfterTheTemporaryFile(const HisFileBeside& classmate) {
+            internal::afterTemporaryWritten = [&classmate, moved = false](int, const std::string&) mutable {
+                if (moved) return;
+                moved = classmate.moveUnderTheName();
+                EXPECT_TRUE(moved);
+            };
+        }
+        ~MovedAfterTheTemporaryFile() { internal::afterTemporaryWritten = nullptr; }
+        MovedAfterTheTemporaryFile(const MovedAfterTheTemporaryFile&) = delete;
+        MovedAfterTheTemporaryFile& operator=(const MovedAfterTheTemporaryFile&) = delete;
+    };
+
+    // What takeHerFilesNumber reports where the file system never gave the number back.
+    static constexpr const char* kNumberNeverFreed = "the file system never gave her file's number back";
+
+    // As the classmate (a forked child): removes the file under the name, hers, and makes files
+    // beside it until one gets its number (ext4 gives a freed number back at once), which he gives
+    // his text ("pianta") and 0666 and renames under her name; the others go. Empty when done, else
+    // what went wrong (kNumberNeverFreed where the number never came back).
+    std::string takeHerFilesNumber() const {
+        const std::string folderName = bytes(folder.work());
+        const std::string name = QFileInfo(target).fileName().toStdString();
+        return test_children::ChildRun([&]() -> std::string {
+                   // The class folder is reached through a descriptor root opens: the folders above
+                   // it, the test's own, are closed to him.
+                   const int dir = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                   struct stat hers {};
+                   if (dir < 0 || ::fstatat(dir, name.c_str(), &hers, AT_SYMLINK_NOFOLLOW) != 0 ||
+                       !test_users::become(kClassmate) || ::unlinkat(dir, name.c_str(), 0) != 0)
+                       return "the classmate could not remove her file";
+                   const auto made = [](int n) { return "numero" + std::to_string(n); };
+                   std::string said = kNumberNeverFreed;
+                   for (int n = 0; n < 4000 && said == kNumberNeverFreed; ++n) {
+                       const int fd =
+                           ::openat(dir, made(n).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                       struct stat st {};
+                       if (fd < 0 || ::fstat(fd, &st) != 0) return "the classmate could not make a file";
+                       if (st.st_ino == hers.st_ino && st.st_dev == hers.st_dev)
+                           said = ::write(fd, "pianta\r\n", 8) == 8 && ::fchmod(fd, 0666) == 0 &&
+                                          ::renameat(dir, made(n).c_str(), dir, name.c_str()) == 0
+                                      ? ""
+                                      : "the classmate could not put his file under her name";
+                       ::close(fd);
+                   }
+                   for (int n = 0; n < 4000; ++n)
+                       ::unlinkat(dir, made(n).c_str(), 0);
+                   return said;
+               })
+            .report();
+    }
+
+    // Checks what a save of her work (a file holds it where `herWork` says so) left, `messages` the
+    // message boxes it showed and `failure` the program's words for a failed save. Saved: the name
+    // holds her work, of `owner`, and no failure is told. Refused: the name keeps the classmate's
+    // file as he left it (`his`), his, and the failure is told once with its reason. Either way no
+    // other file holds her work and no temporary file is left.
+    void expectSave(bool saved, uid_t owner, const std::function<bool(const std::string&)>& herWork,
+                    const QStringList& messages, const QString& failure,
+                    const std::string& his = "pianta\r\n") const {
+        const auto files = filesBelow(folder.top());
+        ASSERT_EQ(files.count(bytes(target)), 1u);
+        const std::string& written = files.at(bytes(target));
+        EXPECT_EQ(QFileInfo(target).ownerId(), owner);
+        if (saved) {
+            EXPECT_TRUE(herWork(written)) << written;
+        } else {
+            EXPECT_EQ(written, his);
+        }
+        for (const auto& [path, text] : files) {
+            EXPECT_TRUE(path == bytes(target) || !herWork(text)) << path << " holds her work";
+            EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName().indexOf(".brenvik-"), -1) << path;
+        }
+        const QStringList told = messages.filter(failure);
+        EXPECT_EQ(told.size(), saved ? 0 : 1) << messages.join(" | ").toStdString();
+        if (!saved) {
+            EXPECT_TRUE(
+                told.value(0).contains("\nUn altro utente ha modificato il file durante il salvataggio."))
+                << told.value(0).toStdString();
+        }
+    }
+
+    // Writes `text` over the file `path`, which keeps its owner and mode.
+    static bool put(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
     }
 
     const ClassFolder folder{};

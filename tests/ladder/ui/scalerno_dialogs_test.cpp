@@ -5,7 +5,9 @@
 #include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
 #include "common/ui/his_file_beside.h"
+#include "common/ui/student_saves.h"
 #include "ladder/core/controlli.h"
+#include "ladder/core/ladder_file.h"
 #include "ladder/ui/form1.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace brenvik;
@@ -323,15 +326,7 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             EXPECT_EQ(seen[0].question.toStdString(),
                       c.asked ? std::string(c.asked) + " esiste già.\nVuoi sostituirlo?" : std::string());
         } else {
-            QTimer closer; // the failure's message, with no dialog before it
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    messages << box->text();
-                    box->button(QMessageBox::Ok)->click();
-                }
-            });
-            closer.start(5);
-            save();
+            messages = test::messageBoxesDuring(save); // the failure's message, with no dialog before it
         }
         EXPECT_EQ(QFileInfo(lezione).ownerId(), c.owner);
         const auto after = test::filesBelow(classmate.folder.top());
@@ -392,6 +387,129 @@ TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken)
         EXPECT_TRUE(model.modificato);
         EXPECT_TRUE(model.senza_nome);
     }
+}
+
+// A diagram of one network head, as a student's or a classmate's file holds it.
+constexpr char kDiagram[] = "1\r\n1\r\n0\r\n\"   \"\r\n0\r\n0\r\n0\r\n0\r\n#FALSE#\r\n#FALSE#\r\n"
+                            "#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n0\r\n0\r\n0\r\n";
+
+// The program's words for a failed save.
+const QString kSaveError = QStringLiteral("Errore nel salvataggio file");
+
+// The ladder editor as the student saves her work through it: "&Apri", a network head added, and
+// "&Salva" (F4) or "Salva con nome".
+class Ladder final : public test::SavingStudent {
+public:
+    bool open(const QString& folder, const QString& name) override {
+        return test::typeInOpenDialog([&] { form.load_Click(); }, folder, {name}).size() == 1 &&
+               model.nome_file == test::HisFileBeside::bytes(QDir(folder).filePath(name)) &&
+               !model.senza_nome;
+    }
+    // She adds a network head on a new row.
+    std::function<bool(const std::string&)> change() override {
+        model.imposta_cella(ladder::TESTA_NETWORK, model.n_righe() + 1, 1);
+        return
+            [work = ladder::writeLadderFile(model.griglia)](const std::string& text) { return text == work; };
+    }
+    // "&Salva" of a diagram that has its file: no dialog.
+    QStringList saveBack(const QString&) override {
+        return test::messageBoxesDuring([&] { form.Save_Click(); });
+    }
+    // "Salva con nome".
+    std::vector<test::TypedName> saveAs(const QString& folder, const QString& typed,
+                                        QStringList& messages) override {
+        test::AtTheDialog also;
+        also.messages = &messages;
+        return test::typeInSaveDialog([&] { form.rinomina_Click(); }, folder, {typed}, QMessageBox::Yes,
+                                      also);
+    }
+    bool keepsHerWorkUnsaved() override { return model.modificato; }
+
+    VirtualClock clock;
+    ladder::CONTROLLI model;
+    ladder::QtScalernoDialogs dialogs;
+    ladder::Form1 form{model, clock, dialogs, QCoreApplication::applicationDirPath()};
+};
+
+const test::SavingProgram kScalerno{[] { return std::make_unique<Ladder>(); }, "lezione.KOP", kDiagram,
+                                    kSaveError};
+
+// What the window remembers of its file between "&Apri", a save and the next save dialog. The
+// file it opened or wrote is the one its next save writes: a classmate's file moved over it since,
+// and then accepted in "Salva con nome" as the proposed name, keeps his bytes and owner, the save
+// is told as failed and the diagram stays changed, with its name. His own file that she opened
+// herself is written at each "&Salva", his still.
+TEST(ScalernoFileDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    const uid_t her = ::geteuid(), his = test::kClassmate;
+    enum class Start { OpenedHers, SavedAs, OpenedHis };
+    const struct Case {
+        const char* what;
+        Start start;
+        bool moved;  // his file is moved over hers before the next save
+        bool saveAs; // "Salva con nome", else "&Salva"
+        int saves;
+        bool saved;
+        uid_t owner;
+    } cases[] = {
+        {"her diagram she opened, his file moved over it, saved as", Start::OpenedHers, true, true, 1, false,
+         his},
+        {"saved as lezione, his file moved over it, saved as again", Start::SavedAs, true, true, 1, false,
+         his},
+        {"his diagram she opened, saved twice", Start::OpenedHis, false, false, 2, true, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::HisFileBeside classmate("lezione.KOP", "suo", c.start == Start::OpenedHis);
+        ASSERT_TRUE(classmate.ready);
+        const QString work = classmate.folder.work();
+        Ladder editor;
+        if (c.start == Start::SavedAs) {
+            const auto first = editor.change();
+            QStringList messages;
+            ASSERT_EQ(editor.saveAs(work, "lezione", messages).size(), 1u);
+            classmate.expectSave(true, her, first, messages, kSaveError);
+        } else {
+            ASSERT_TRUE(test::HisFileBeside::put(classmate.target, kDiagram));
+            ASSERT_TRUE(editor.open(work, "lezione.KOP"));
+        }
+        if (c.moved) {
+            ASSERT_TRUE(classmate.moveUnderTheName());
+        }
+        const std::string name = editor.model.nome_file;
+        for (int save = 1; save <= c.saves; ++save) {
+            const auto herWork = editor.change();
+            QStringList messages;
+            if (c.saveAs) {
+                const std::vector<test::TypedName> seen = editor.saveAs(work, {}, messages);
+                ASSERT_EQ(seen.size(), 1u);
+                EXPECT_TRUE(seen[0].closed);
+                EXPECT_EQ(seen[0].question.toStdString(), test::replaceQuestion("lezione.KOP"));
+            } else {
+                messages = editor.saveBack(work);
+            }
+            classmate.expectSave(c.saved, c.owner, herWork, messages, kSaveError);
+            EXPECT_EQ(editor.model.modificato, !c.saved);
+            EXPECT_EQ(editor.model.nome_file, name);
+        }
+    }
+}
+
+// Her "&Salva" after a classmate's file took her open file's number (see
+// test::aFileThatTookHerFilesNumberIsNotHers).
+TEST(ScalernoFileDialogs, AFileThatTookHerFilesNumberIsNotHers) {
+    test::aFileThatTookHerFilesNumberIsNotHers(kScalerno);
+}
+
+// "Salva con nome" of a new name typed (see test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).
+TEST(ScalernoFileDialogs, WhereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis) {
+    test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis(kScalerno);
+}
+
+// "&Salva" of her open diagram (see test::aFileMovedOverHersRightBeforeTheRenameStaysHis).
+TEST(ScalernoFileDialogs, AFileMovedOverHersRightBeforeTheRenameStaysHis) {
+    test::aFileMovedOverHersRightBeforeTheRenameStaysHis(kScalerno);
 }
 
 } // namespace

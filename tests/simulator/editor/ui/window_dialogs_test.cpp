@@ -4,15 +4,18 @@
 #include "common/planted_names.h"
 #include "common/ui/file_dialog_student.h"
 #include "common/ui/his_file_beside.h"
+#include "common/ui/student_saves.h"
 #include "simulator/editor/ui/frm_main.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -438,6 +441,242 @@ TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
         EXPECT_EQ(seen[0].type.toStdString(), awl ? "File AWL (*.AWL *.awl)" : "File di testo (*.TXT *.txt)");
         EXPECT_EQ(test::filesBelow(folder.top()), before);
     }
+}
+
+// A project of one network, as a student's or a classmate's file holds it.
+constexpr char kProject[] =
+    "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=\r\nLD I0.0\r\n= Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n";
+
+// The program's words for a failed save.
+const QString kWriteError = QStringLiteral("Errore nella scrittura del file!");
+
+// The editor window as the student saves her work through it: "&Apri File .AWL", a line added to
+// the main program, and "Salva File .AWL"; and its other commands that write or name her file.
+class Editor final : public test::SavingStudent {
+public:
+    Editor() { window.fileNew(); } // a new project, her work to come
+    bool open(const QString& folder, const QString& name) override { return open(folder, name, false); }
+    // "&Apri File .AWL", or with `import` "&Importa File TXT in finestra corrente".
+    bool open(const QString& folder, const QString& name, bool import) {
+        const auto command = [&] { import ? window.importTxt() : window.fileOpen(); };
+        return test::typeInOpenDialog(command, folder, {name}).size() == 1 &&
+               code.Nome_Progetto == name.toStdString();
+    }
+    // She adds a comment line of her own to the main program.
+    std::function<bool(const std::string&)> change() override {
+        const std::string line = "//il suo lavoro, parte " + std::to_string(++changes_) + ".";
+        window.txtList()->appendPlainText(QString::fromStdString(line));
+        return [line](const std::string& text) { return text.find(line) != std::string::npos; };
+    }
+    QStringList saveBack(const QString& folder) override {
+        QStringList messages;
+        const std::vector<test::TypedName> seen = run([&] { window.fileSave(); }, folder, {}, messages);
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen.empty() ? std::string() : seen[0].question.toStdString(),
+                  test::replaceQuestion(QString::fromStdString(code.Nome_Progetto)));
+        return messages;
+    }
+    std::vector<test::TypedName> saveAs(const QString& folder, const QString& typed,
+                                        QStringList& messages) override {
+        return run([&] { window.fileSave(); }, folder, typed, messages);
+    }
+    // "&Nuovo File .AWL" asks to save her text first (and is cancelled).
+    bool keepsHerWorkUnsaved() override {
+        return test::messageBoxesDuring([&] { window.fileNew(); }, QMessageBox::RejectRole) ==
+               QStringList{"Salvare il progetto corrente?"};
+    }
+    // `command` with its save dialog, the name `typed` (null: the proposed one) and "Sì" to the
+    // question: what the dialog brought; the message boxes shown go into `messages`.
+    std::vector<test::TypedName> run(const std::function<void()>& command, const QString& folder,
+                                     const QString& typed, QStringList& messages) {
+        test::AtTheDialog also;
+        also.messages = &messages;
+        return test::typeInSaveDialog(command, folder, {typed}, QMessageBox::Yes, also);
+    }
+
+    CodeAWL code;
+    QtWindowDialogs dialogs;
+    FrmMain window{code, dialogs, EditorHooks{}};
+
+private:
+    int changes_ = 0;
+};
+
+const test::SavingProgram kBrenvik{[] { return std::make_unique<Editor>(); }, "lezione.AWL", kProject,
+                                   kWriteError};
+
+// What the window remembers of its file between "&Apri File .AWL" or the TXT import, a save and the
+// next save dialog. The file it wrote or opened is the one its next save writes: a classmate's file
+// moved over it since, and then accepted as the proposed name, keeps his bytes and owner, the save
+// is told as failed and her text stays unsaved; in "Salva File .AWL", in the TXT export after the
+// import, and in the save that "Compila &Progetto" asks for first. His own file that she opened
+// herself is written at each save, his still.
+TEST(EditorSaveDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    const uid_t her = ::geteuid(), his = test::kClassmate;
+    enum class Start { SavedAs, Imported, OpenedHis };
+    enum class Then { Save, Export, Compile };
+    const struct Case {
+        const char* what;
+        const char* file;
+        Start start;
+        bool moved; // his file is moved over hers before the next save
+        Then then;
+        int saves;
+        bool saved;
+        uid_t owner;
+    } cases[] = {
+        {"saved as lezione, his file moved over it, saved again", "lezione.AWL", Start::SavedAs, true,
+         Then::Save, 1, false, his},
+        {"imported appunti.TXT, his file moved over it, exported", "appunti.TXT", Start::Imported, true,
+         Then::Export, 1, false, his},
+        {"his file she opened, saved twice", "lezione.AWL", Start::OpenedHis, false, Then::Save, 2, true,
+         his},
+        {"saved as lezione, compiled", "lezione.AWL", Start::SavedAs, false, Then::Compile, 1, true, her},
+        {"saved as lezione, his file moved over it, compiled", "lezione.AWL", Start::SavedAs, true,
+         Then::Compile, 1, false, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::HisFileBeside classmate(c.file, "suo", c.start == Start::OpenedHis);
+        ASSERT_TRUE(classmate.ready);
+        const QString work = classmate.folder.work();
+        const QString name = QFileInfo(classmate.target).fileName();
+        Editor editor;
+        switch (c.start) {
+        case Start::SavedAs: {
+            const auto first = editor.change();
+            QStringList messages;
+            ASSERT_EQ(editor.saveAs(work, "lezione", messages).size(), 1u);
+            classmate.expectSave(true, her, first, messages, kWriteError);
+            break;
+        }
+        case Start::Imported:
+            ASSERT_TRUE(test::HisFileBeside::put(classmate.target, "appunti\r\n"));
+            ASSERT_TRUE(editor.open(work, name, true));
+            break;
+        case Start::OpenedHis:
+            ASSERT_TRUE(test::HisFileBeside::put(classmate.target, kProject));
+            ASSERT_TRUE(editor.open(work, name));
+            break;
+        }
+        if (c.moved) {
+            ASSERT_TRUE(classmate.moveUnderTheName());
+        }
+        const std::map<Then, std::function<void()>> commands = {
+            {Then::Save, [&] { editor.window.fileSave(); }},
+            {Then::Export, [&] { editor.window.exportWindowTxt(); }},
+            {Then::Compile, [&] { editor.window.compile(); }},
+        };
+        for (int save = 1; save <= c.saves; ++save) {
+            const auto herWork = editor.change();
+            QStringList messages;
+            const std::vector<test::TypedName> seen = editor.run(commands.at(c.then), work, {}, messages);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].closed);
+            EXPECT_EQ(seen[0].question.toStdString(), test::replaceQuestion(name));
+            classmate.expectSave(c.saved, c.owner, herWork, messages, kWriteError);
+        }
+        if (!c.saved) {
+            EXPECT_TRUE(editor.keepsHerWorkUnsaved());
+        }
+    }
+}
+
+// The TXT export after "&Importa File TXT in finestra corrente" hands the imported file to the
+// name rule: of two files of hers that "appunti" may mean, the one imported is asked about and
+// written; after "&Nuovo File .AWL" none is open, and the name is written as the program spells it,
+// a new file. The export's proposal, with a classmate's file at its very spelling beside her
+// imported file, is her file. Nothing else changes.
+TEST(EditorSaveDialogs, TheTxtExportAfterTheImportNamesTheImportedFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
+    const test::AsTheProgramsStart program;
+    const struct Case {
+        const char* what;
+        std::vector<const char*> hers;
+        const char* his;
+        const char* imported;
+        bool thenNew;  // "&Nuovo File .AWL" after the import
+        QString typed; // null: the proposed name taken as it stands
+        const char* asked;
+        const char* written;
+    } cases[] = {
+        {"two of hers, one imported",
+         {"appunti.txt", "appunti.Txt"},
+         nullptr,
+         "appunti.Txt",
+         false,
+         "appunti",
+         "appunti.Txt",
+         "appunti.Txt"},
+        {"two of hers, one imported, then a new project",
+         {"appunti.txt", "appunti.Txt"},
+         nullptr,
+         "appunti.Txt",
+         true,
+         "appunti",
+         nullptr,
+         "appunti.TXT"},
+        {"his file at the proposal's spelling",
+         {"appunti.txt"},
+         "appunti.TXT",
+         "appunti.txt",
+         false,
+         QString(),
+         "appunti.txt",
+         "appunti.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ClassFolder folder({});
+        const QDir work(folder.work());
+        ASSERT_TRUE(test::makeClassFolder(test::HisFileBeside::bytes(work.path())));
+        for (const char* name : c.hers)
+            ASSERT_TRUE(test::plantFile(work.filePath(name), 220, QDateTime::currentDateTime()));
+        if (c.his) {
+            ASSERT_TRUE(
+                test::plant(test::HisFileBeside::bytes(work.filePath(c.his)), test::Planted::File, true));
+        }
+        Editor editor;
+        ASSERT_TRUE(editor.open(work.path(), c.imported, true));
+        if (c.thenNew) {
+            test::messageBoxesDuring([&] { editor.window.fileNew(); }, QMessageBox::NoRole);
+        }
+        const auto herWork = editor.change();
+        const auto before = test::filesBelow(folder.top());
+        QStringList messages;
+        const std::vector<test::TypedName> seen =
+            editor.run([&] { editor.window.exportWindowTxt(); }, work.path(), c.typed, messages);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].closed);
+        EXPECT_EQ(seen[0].question.toStdString(), c.asked ? test::replaceQuestion(c.asked) : std::string());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        const QFileInfo written(work.filePath(c.written));
+        EXPECT_EQ(written.ownerId(), ::geteuid());
+        auto after = test::filesBelow(folder.top());
+        EXPECT_TRUE(herWork(after[written.filePath().toStdString()]));
+        after.erase(written.filePath().toStdString());
+        auto untouched = before;
+        untouched.erase(written.filePath().toStdString());
+        EXPECT_EQ(after, untouched);
+    }
+}
+
+// Her Save of the proposed name, accepted when asked, after a classmate's file took her open file's
+// number (see test::aFileThatTookHerFilesNumberIsNotHers).
+TEST(EditorSaveDialogs, AFileThatTookHerFilesNumberIsNotHers) {
+    test::aFileThatTookHerFilesNumberIsNotHers(kBrenvik);
+}
+
+// Save of a new name typed (see test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).
+TEST(EditorSaveDialogs, WhereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis) {
+    test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis(kBrenvik);
+}
+
+// Save of her open file, accepted when asked (see test::aFileMovedOverHersRightBeforeTheRenameStaysHis).
+TEST(EditorSaveDialogs, AFileMovedOverHersRightBeforeTheRenameStaysHis) {
+    test::aFileMovedOverHersRightBeforeTheRenameStaysHis(kBrenvik);
 }
 
 } // namespace

@@ -1,0 +1,184 @@
+// The saves of a student's file that both programs make alike, tested through each program's own
+// window in a class folder where a classmate acts (HisFileBeside): the window as the student saves
+// through it, and the tables of cases the two programs share. Run as root.
+#pragma once
+
+#include "common/rename_hook.h"
+#include "common/ui/file_dialog_student.h"
+#include "common/ui/his_file_beside.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace brenvik::test {
+
+// One program's window as the student saves her work through it.
+class SavingStudent {
+public:
+    virtual ~SavingStudent() = default;
+    // Opens `name` in `folder` with the program's open command: true when the window has it open.
+    virtual bool open(const QString& folder, const QString& name) = 0;
+    // She changes her work; from now on a file holds it where the function given says so.
+    virtual std::function<bool(const std::string&)> change() = 0;
+    // Saves her open file back under its own name, accepting it where the program asks about it
+    // (and checking the question): the message boxes shown.
+    virtual QStringList saveBack(const QString& folder) = 0;
+    // Saves under the name `typed` (null: the proposed one) in the program's save dialog, "Sì" to
+    // any question: what the dialog brought; the message boxes shown go into `messages`.
+    virtual std::vector<TypedName> saveAs(const QString& folder, const QString& typed,
+                                          QStringList& messages) = 0;
+    // Whether her work still counts as not saved.
+    virtual bool keepsHerWorkUnsaved() = 0;
+};
+
+// What the shared tests need of a program.
+struct SavingProgram {
+    std::function<std::unique_ptr<SavingStudent>()> window; // a new window, one for each case
+    QString file;                                           // the name she saves: "lezione.AWL"
+    QByteArray text;                                        // a file of the program's, hers or his
+    QString failure;                                        // the program's words for a failed save
+};
+
+// The question a save dialog asks about the file `name`.
+inline std::string replaceQuestion(const QString& name) {
+    return (name + " esiste già.\nVuoi sostituirlo?").toStdString();
+}
+
+// The test of the same name of each program (run as root): a save writes only into the file she
+// chose, whatever number the file system gives another file. The classmate removes her open file
+// and puts a file of his under its name that took its old number; her save back is refused, his
+// file kept, her work unsaved. Her own file saved back, and his file that she opened herself, are
+// written.
+inline void aFileThatTookHerFilesNumberIsNotHers(const SavingProgram& program) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate acts only when the tests run as root";
+    const AsTheProgramsStart start;
+    const uid_t her = ::geteuid(), his = kClassmate;
+    const struct Case {
+        const char* what;
+        bool hers;        // the file is hers, else his
+        bool takesNumber; // his file takes its number after she opened it
+        bool saved;
+        uid_t owner;
+    } cases[] = {
+        {"his file under her file's number", true, true, false, his},
+        {"her own file", true, false, true, her},
+        {"his file she opened", false, false, true, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HisFileBeside classmate(program.file.toUtf8().constData(), "suo", !c.hers);
+        ASSERT_TRUE(classmate.ready);
+        ASSERT_TRUE(HisFileBeside::put(classmate.target, program.text));
+        const auto window = program.window();
+        ASSERT_TRUE(window->open(classmate.folder.work(), program.file));
+        const auto herWork = window->change();
+        if (c.takesNumber) {
+            const std::string said = classmate.takeHerFilesNumber();
+            if (said == HisFileBeside::kNumberNeverFreed) GTEST_SKIP() << said;
+            ASSERT_EQ(said, "");
+        }
+        classmate.expectSave(c.saved, c.owner, herWork, window->saveBack(classmate.folder.work()),
+                             program.failure);
+        EXPECT_EQ(window->keepsHerWorkUnsaved(), !c.saved);
+    }
+}
+
+// The test of the same name of each program (run as root): on a file system whose rename takes no
+// flags (a network one answers EINVAL), a new name is saved, also where a signal cuts the rename
+// short; a classmate's file moved under the new name at the very rename keeps his bytes and owner,
+// and the save is told as failed.
+inline void whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis(const SavingProgram& program) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate acts only when the tests run as root";
+    if (!test_syscalls::RenamesHeld::ready()) GTEST_SKIP() << "no seccomp listener on this system";
+    const AsTheProgramsStart start;
+    const uid_t her = ::geteuid(), his = kClassmate;
+    const struct Case {
+        const char* what;
+        bool interrupted; // the rename is cut short once
+        bool moved;       // his file is moved under the name at the rename
+        bool saved;
+        uid_t owner;
+    } cases[] = {
+        {"a new name", false, false, true, her},
+        {"a new name, the rename cut short once", true, false, true, her},
+        {"a new name, his file moved under it at the rename", false, true, false, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HisFileBeside classmate(program.file.toUtf8().constData(), "suo", false);
+        ASSERT_TRUE(classmate.ready);
+        const auto window = program.window();
+        const auto herWork = window->change();
+        std::atomic<bool> moved = false;
+        QStringList messages;
+        std::vector<TypedName> seen;
+        {
+            test_syscalls::RenamePlan plan{program.file.toStdString(), true, c.interrupted, {}};
+            if (c.moved) {
+                plan.meanwhile = [&](unsigned) {
+                    if (!moved) moved = classmate.moveUnderTheName();
+                };
+            }
+            const test_syscalls::RenamesHeld held(std::move(plan));
+            seen =
+                window->saveAs(classmate.folder.work(), QFileInfo(program.file).completeBaseName(), messages);
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].question.toStdString(), "");
+        EXPECT_EQ(moved.load(), c.moved);
+        classmate.expectSave(c.saved, c.owner, herWork, messages, program.failure);
+        EXPECT_EQ(window->keepsHerWorkUnsaved(), !c.saved);
+    }
+}
+
+// The test of the same name of each program (run as root): the file the save's rename displaces is
+// the one she chose. Her open file saved back is written; a classmate's file moved over it once the
+// save wrote its temporary file, right before the rename, stays under the name with his bytes and
+// owner, and the save is told as failed.
+inline void aFileMovedOverHersRightBeforeTheRenameStaysHis(const SavingProgram& program) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the classmate acts only when the tests run as root";
+    const AsTheProgramsStart start;
+    const uid_t her = ::geteuid(), his = kClassmate;
+    const struct Case {
+        const char* what;
+        bool moved;
+        bool saved;
+        uid_t owner;
+    } cases[] = {
+        {"her open file", false, true, her},
+        {"her open file, his file moved over it before the rename", true, false, his},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HisFileBeside classmate(program.file.toUtf8().constData(), "suo", false);
+        ASSERT_TRUE(classmate.ready);
+        ASSERT_TRUE(HisFileBeside::put(classmate.target, program.text));
+        const auto window = program.window();
+        ASSERT_TRUE(window->open(classmate.folder.work(), program.file));
+        const auto herWork = window->change();
+        QStringList messages;
+        {
+            std::optional<HisFileBeside::MovedAfterTheTemporaryFile> move;
+            if (c.moved) move.emplace(classmate);
+            messages = window->saveBack(classmate.folder.work());
+        }
+        classmate.expectSave(c.saved, c.owner, herWork, messages, program.failure);
+        EXPECT_EQ(window->keepsHerWorkUnsaved(), !c.saved);
+    }
+}
+
+} // namespace brenvik::test
