@@ -202,27 +202,21 @@ TEST(ChoiceOnClosing, IsTheOpenFileByItsNameAndFolderElseWhatStandsThere) {
     const struct Case {
         const char* what;
         std::string path;
-        OpenFile window;
+        bool known; // the window knows its open file
         SaveChoice::Kind kind;
         FileIdentity file;
     } cases[] = {
-        {"the open file's name and folder", open, {open, opened}, SaveChoice::Kind::ThisFile, opened},
-        {"the same through another spelling of the folder",
-         (dir / "altrove" / ".." / "lezione.AWL").string(),
-         {open, opened},
-         SaveChoice::Kind::ThisFile,
-         opened},
-        {"the same name in another folder",
-         (dir / "altrove" / "lezione.AWL").string(),
-         {open, opened},
-         SaveChoice::Kind::ThisFile,
-         identity(dir / "altrove" / "lezione.AWL")},
-        {"the open file not known", open, {open, {}}, SaveChoice::Kind::ThisFile, identity(open)},
-        {"nothing there", (dir / "nuovo.AWL").string(), {open, opened}, SaveChoice::Kind::NewFile, {}},
+        {"the open file's name and folder", open, true, SaveChoice::Kind::ThisFile, opened},
+        {"the same through another spelling of the folder", (dir / "altrove" / ".." / "lezione.AWL").string(),
+         true, SaveChoice::Kind::ThisFile, opened},
+        {"the same name in another folder", (dir / "altrove" / "lezione.AWL").string(), true,
+         SaveChoice::Kind::ThisFile, identity(dir / "altrove" / "lezione.AWL")},
+        {"the open file not known", open, false, SaveChoice::Kind::ThisFile, identity(open)},
+        {"nothing there", (dir / "nuovo.AWL").string(), true, SaveChoice::Kind::NewFile, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SaveChoice choice = choiceOnClosing(c.path, c.window);
+        const SaveChoice choice = choiceOnClosing(c.path, {open, c.known ? opened : FileIdentity{}});
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_TRUE(choice.file == c.file);
     }
