@@ -4,6 +4,7 @@
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
 #include "common/core/text_file.h"
+#include "common/freed_number.h"
 #include "common/read_back.h"
 #include "common/syscall_filter.h"
 #include "common/test_users.h"
@@ -1987,28 +1988,6 @@ FileIdentity identityAt(const std::string& path) {
                                                                                     : FileIdentity{};
 }
 
-// Makes files in `folder` until one gets the inode number `number` (the file system gives a freed
-// number to the next file, as ext4 does at once), for at most `tries` files; the others go. Its
-// path, or empty where the number never came back.
-std::string fileNumbered(const std::filesystem::path& folder, std::uint64_t number, int tries) {
-    std::vector<std::filesystem::path> made;
-    std::string found;
-    for (int k = 0; k < tries && found.empty(); ++k) {
-        const auto path = folder / ("nuovo" + std::to_string(k));
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) break;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_ino == number)
-            found = path.string();
-        else
-            made.push_back(path);
-        ::close(fd);
-    }
-    for (const auto& path : made)
-        ::unlink(path.c_str());
-    return found;
-}
-
 // What a folder holds, name by name: the owner and kind of each entry, with a file's text or where a
 // link leads (a pipe unopened), to tell that nothing there changed.
 std::map<std::string, std::string> entriesIn(const std::filesystem::path& folder) {
@@ -2072,7 +2051,10 @@ TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
                 continue; // only a file system that records births tells a later file of his
             }
             ASSERT_EQ(::unlink(path.c_str()), 0);
-            std::string his = fileNumbered(folder, choice.file.inode, 5000);
+            const int dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            const std::string numbered = test::fileGivenNumber(dirFd, choice.file.inode, 5000);
+            ::close(dirFd);
+            std::string his = numbered.empty() ? std::string() : (folder / numbered).string();
             if (his.empty()) {
                 his = (folder / "suo").string();
                 ASSERT_TRUE(writeFileAtomic(his, ""));

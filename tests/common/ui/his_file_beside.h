@@ -6,6 +6,7 @@
 
 #include "common/child_run.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/freed_number.h"
 #include "common/planted_names.h"
 #include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
@@ -89,23 +90,13 @@ public:
                    if (dir < 0 || ::fstatat(dir, name.c_str(), &hers, AT_SYMLINK_NOFOLLOW) != 0 ||
                        !test_users::become(kClassmate) || ::unlinkat(dir, name.c_str(), 0) != 0)
                        return "the classmate could not remove her file";
-                   const auto made = [](int n) { return "numero" + std::to_string(n); };
-                   std::string said = kNumberNeverFreed;
-                   for (int n = 0; n < 4000 && said == kNumberNeverFreed; ++n) {
-                       const int fd =
-                           ::openat(dir, made(n).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                       struct stat st {};
-                       if (fd < 0 || ::fstat(fd, &st) != 0) return "the classmate could not make a file";
-                       if (st.st_ino == hers.st_ino && st.st_dev == hers.st_dev)
-                           said = ::write(fd, "pianta\r\n", 8) == 8 && ::fchmod(fd, 0666) == 0 &&
-                                          ::renameat(dir, made(n).c_str(), dir, name.c_str()) == 0
-                                      ? ""
-                                      : "the classmate could not put his file under her name";
-                       ::close(fd);
-                   }
-                   for (int n = 0; n < 4000; ++n)
-                       ::unlinkat(dir, made(n).c_str(), 0);
-                   return said;
+                   const std::string his = fileGivenNumber(dir, hers.st_ino, 4000);
+                   if (his.empty()) return kNumberNeverFreed;
+                   const int fd = ::openat(dir, his.c_str(), O_WRONLY | O_CLOEXEC);
+                   const bool put = fd >= 0 && ::write(fd, "pianta\r\n", 8) == 8 && ::fchmod(fd, 0666) == 0 &&
+                                    ::renameat(dir, his.c_str(), dir, name.c_str()) == 0;
+                   if (fd >= 0) ::close(fd);
+                   return put ? "" : "the classmate could not put his file under her name";
                })
             .report();
     }

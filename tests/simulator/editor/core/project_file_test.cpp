@@ -247,8 +247,7 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedSaysWhyOnItsSecondLine) {
     code.Path_Progetto = "/nonexistent-folder/p.AWL";
     const ReadOutcome r = readProjectFile(code, {}, dialogs);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(readErrorMessage(r),
-              "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
+    EXPECT_EQ(readErrorMessage(r), "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
     EXPECT_EQ(code.Path_Progetto, "");
 }
 

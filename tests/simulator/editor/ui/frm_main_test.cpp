@@ -263,8 +263,7 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
     code.Nome_Progetto = "gone.AWL";
     openAs(Editor_Modifica);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
+    EXPECT_EQ(dialogs.messages[0].text, "Impossibile leggere il file del progetto!\r\nIl file non esiste.");
     EXPECT_EQ(dialogs.messages[0].title, "Errore!");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(editor->statusPanel(1)->text(), "File:");
