@@ -1,21 +1,20 @@
 // The all-or-nothing save of a whole file and the words that tell why one failed.
 //
-// writeFileAtomic saves `bytes` as the whole content of a file. The content goes to a new
-// temporary file beside the file, flushed to the disk with its close checked, then renamed over it:
-// either the whole new content is there afterwards or the old file is untouched. The temporary name
-// is short whatever the file's name, hidden, holds 64 random bits so that nobody can foresee it, is
+// writeFileAtomic saves `bytes` as the whole content of a file. The content goes to a new temporary
+// file beside the file, flushed to the disk with its close checked, then renamed over it: either
+// the whole new content is there afterwards or the old file is untouched. The temporary name is
+// short whatever the file's name, hidden, holds 64 random bits so that nobody can foresee it, is
 // created exclusively and never through a link, and stays locked until it is renamed; one left by a
 // save killed half way is cleared by the next save of the same file by the same user (only that
 // user's regular files are opened for it; what others leave under such names is looked at, never
-// opened).
-// A text longer than the process's file-size limit (ulimit -f) fails with kTooLong before anything
-// changes. A read-only file is never replaced. Symbolic links are followed only where the system's
-// link protection would let this user follow them in a sticky folder: in a folder that anyone but
-// its owner may write (its group or others, sticky or not, such as a class folder), a link of
-// another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere. A link
-// that is followed has the file it points to written (created when the link dangles) and stays a
-// link. In a folder that its group or others may write without the sticky bit, another user may
-// also rename its entries during a save: move the file being saved, or a file of theirs, to the
+// opened). A text longer than the process's file-size limit (ulimit -f) fails with kTooLong before
+// anything changes. A read-only file is never replaced. Symbolic links are followed only where the
+// system's link protection would let this user follow them in a sticky folder: in a folder that
+// anyone but its owner may write (its group or others, sticky or not, such as a class folder), a
+// link of another user (not the folder's owner) is refused (ELOOP) and nothing is written anywhere.
+// A link that is followed has the file it points to written (created when the link dangles) and
+// stays a link. In a folder that its group or others may write without the sticky bit, another user
+// may also rename its entries during a save: move the file being saved, or a file of theirs, to the
 // temporary name. Right before the rename the temporary name must still hold the file the save
 // wrote, and right after it the name must hold it (or a later save's of the same file by the same
 // user); a save that finds anything else fails (ECANCELED: another user changed the file during the
@@ -23,22 +22,22 @@
 // window stays, between that last look at the temporary name and the rename: a file moved there
 // then is caught after the rename when it is another user's or the very file that stood under the
 // name before the save, but another file of the saver's own would be taken for a later save's. A
-// replaced file keeps its permissions, owner and group; a new one gets 0666 less the umask.
-// A file that may be written but not replaced (another user's file, whose owner a new file cannot
-// take; a folder that refuses the new name or the rename) is written in place instead, and that
-// promises less. Saves of one file written in place take turns on the file's exclusive lock, and
-// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within a
-// second by the clock, because another save, reader or program holds it, fails with EBUSY, as for
-// another program's lease on the file; so the file is always read and left as one whole version.
-// A file that another save renamed over the name during that wait is written instead, but only one
-// of the owner the save judged at its start; another owner's file, or none, fails with ECANCELED.
-// Room is reserved before its first byte changes, so a full disk leaves it untouched, and a write
-// that fails before any of the new text is written gives the file its old length back. But an I/O
-// error after the first byte written can leave the start of the new text over the old one, as long
-// as the longer of the two (reported as a failure); a kill after the reservation can leave that
-// too, or the old text with zeros up to the new text's length.
-// An open, a creation, a flush, a reservation, a cut or the rename that a signal cuts short is tried
-// again, as every write is.
+// replaced file keeps its permissions, owner and group (but see writeChosenFile and
+// writeNewOrOwnFile for her work); a new one gets 0666 less the umask. A file
+// that may be written but not replaced (another user's file, whose owner a new file cannot take; a
+// folder that refuses the new name or the rename) is written in place instead, and that promises
+// less. Saves of one file written in place take turns on the file's exclusive lock, and readers
+// wait for it (readFileBytes takes the shared lock): a save that cannot get it within a second by
+// the clock, because another save, reader or program holds it, fails with EBUSY, as for another
+// program's lease on the file; so the file is always read and left as one whole version. A file
+// that another save renamed over the name during that wait is written instead, but only one of the
+// owner the save judged at its start; another owner's file, or none, fails with ECANCELED. Room is
+// reserved before its first byte changes, so a full disk leaves it untouched, and a write that
+// fails before any of the new text is written gives the file its old length back. But an I/O error
+// after the first byte written can leave the start of the new text over the old one, as long as the
+// longer of the two (reported as a failure); a kill after the reservation can leave that too, or
+// the old text with zeros up to the new text's length. An open, a creation, a flush, a reservation,
+// a cut or the rename that a signal cuts short is tried again, as every write is.
 #pragma once
 
 #include <cstddef>
@@ -134,16 +133,22 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // the file system has none, by a second name (a link) made only where none stands; only a file
 // system with neither looks at the name right before a plain rename. A file replaced by the rename
 // is the one that stood there when the save checked it: the two names are exchanged, and what comes
-// out that she did not choose goes back under the name, where the file system can exchange them. On
-// success `choice` names the file written, the choice of the next save of it.
+// out that she did not choose goes back under the name, where the file system can exchange them. A
+// file she chose, removed (not replaced) during the save, leaves the name free: it takes her text
+// as a new file. Her work keeps the rights of the file it replaces only where that is the very file
+// she chose; over any other regular file of hers (one moved or linked where her choice stood) it
+// gets no wider rights than the narrower of that file's and a new file's (0666 less the umask),
+// written in place too. On success `choice` names the file written, the choice of the next save of
+// it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
 
 // writeFileWithin for a file that holds the student's work and that no dialog named (the
-// instruction list written beside a ladder file): written as a new file or over a regular file of her
-// own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic link,
-// whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that entry stays
-// as it is.
+// instruction list written beside a ladder file): written as a new file or over a regular file of
+// her own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic
+// link, whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that
+// entry stays as it is, told with the same reason wherever the save finds it. Her own file replaced
+// gives the listing no wider rights than the narrower of its own and a new file's.
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                        int* error = nullptr);
 

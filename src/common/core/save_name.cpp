@@ -48,8 +48,9 @@ std::vector<std::string> caseSpellings(std::string_view name, std::size_t extens
     std::vector<std::string> spellings;
     for (unsigned flips = 0; flips < (1u << letters.size()); ++flips) {
         std::string spelling(name);
+        // 0x20 turns an ASCII letter into its other case.
         for (std::size_t bit = 0; bit < letters.size(); ++bit)
-            if (flips & (1u << bit)) spelling[letters[bit]] ^= 0x20; // the other case of an ASCII letter
+            if (flips & (1u << bit)) spelling[letters[bit]] ^= 0x20;
         spellings.push_back(std::move(spelling));
     }
     return spellings;

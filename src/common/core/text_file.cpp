@@ -30,7 +30,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
     if (::fstat(fd, &st) != 0) return lastError();
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return kNotARegularFile;
-    // A save writing the file in place holds its exclusive lock until the file is one whole version.
+    // A save writing the file in place holds its lock until the file is one whole version.
     if (const int error = internal::lockBefore(fd, LOCK_SH, std::chrono::steady_clock::now() + lockWait))
         return error;
     if (::fstat(fd, &st) != 0) return lastError();
@@ -106,7 +106,8 @@ std::string readFailureReason(int error, std::size_t maxBytes) {
         return tooLongReason(maxBytes);
     case EAGAIN: // a read that would have to wait, such as for another program's lock on it
         return "Il file non \xE8 pronto per la lettura: riprovare.";
-    default: // a folder, not a regular file, what else the system tells: the same words as for a save
+    default:
+        // A folder, not a regular file, what else the system tells: the same words as for a save.
         return saveFailureReason(error);
     }
 }

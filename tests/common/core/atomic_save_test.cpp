@@ -1865,6 +1865,7 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
              });
          },
          EBUSY, inUse, false, "old\r\n"},
+        // The name is free: it takes her text as a new file, as any free name does.
         {"a save in place of a file removed while it waited for the lock", true,
          [&](const std::string& path) {
              const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -1877,7 +1878,7 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
              ::close(held);
              return endOf(saver);
          },
-         ECANCELED, changed, false, nullptr},
+         0, "", false, "new\r\n"},
         {"a save whose look at the name after the rename fails", false,
          [&](const std::string& path) { return saveWithALookAfterTheRename(path, [](int) { return EIO; }); },
          EIO, "Errore di scrittura sul disco.", false, "new\r\n"},
@@ -1988,6 +1989,13 @@ FileIdentity identityAt(const std::string& path) {
                                                                                     : FileIdentity{};
 }
 
+// Whether the file system of `path` records when a file was made, asked of the system itself.
+bool recordsBirths(const std::string& path) {
+    struct statx file {};
+    return ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &file) == 0 &&
+           (file.stx_mask & STATX_BTIME) != 0;
+}
+
 // What a folder holds, name by name: the owner and kind of each entry, with a file's text or where a
 // link leads (a pipe unopened), to tell that nothing there changed.
 std::map<std::string, std::string> entriesIn(const std::filesystem::path& folder) {
@@ -2033,7 +2041,7 @@ TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
         {"her file", kSecondUser, false, true},
         {"his file she chose", kThirdUser, false, true},
     };
-    std::string seam;
+    std::string seam, noBirths;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto dir = freshDir("number");
@@ -2046,10 +2054,14 @@ TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
         SaveChoice choice = SaveChoice::thisFile(identityAt(path));
         ASSERT_TRUE(choice.file.known);
         if (c.replaced) {
-            if (c.chosen == kThirdUser && !choice.file.birthKnown) {
+            if (c.chosen == kThirdUser && !recordsBirths(path)) {
+                noBirths = "the test folder's file system records no births: a later file of his under "
+                           "the number of his file she chose was not tried";
                 fs::remove_all(dir);
-                continue; // only a file system that records births tells a later file of his
+                continue;
             }
+            // Where the file system records it, the save's own look must have it.
+            ASSERT_TRUE(choice.file.birthKnown);
             ASSERT_EQ(::unlink(path.c_str()), 0);
             const int dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             const std::string numbered = test::fileGivenNumber(dirFd, choice.file.inode, 5000);
@@ -2092,6 +2104,7 @@ TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
         fs::remove_all(dir);
     }
     if (!seam.empty()) RecordProperty("seam", seam);
+    if (!noBirths.empty()) GTEST_SKIP() << noBirths;
 }
 
 // A file that holds her work and that no dialog named (the instruction list beside a ladder file)
@@ -2215,21 +2228,36 @@ private:
     pid_t pid_ = -1;
 };
 
+// Called in a child: every rename with flags fails with `flags`, every link with `links` and every
+// plain rename with `renames` (0: those go on), as on a file system without them. False where no
+// such filter can be set.
+bool refuseRenames(int flags, int links, int renames = 0) {
+#ifdef SYS_renameat
+    constexpr long kPlainRename = SYS_renameat;
+#else
+    constexpr long kPlainRename = -1;
+#endif
+    return (flags == 0 || filterSyscall(SYS_renameat2, flags)) &&
+           (links == 0 || filterSyscall(SYS_linkat, links)) &&
+           (renames == 0 || (kPlainRename >= 0 && filterSyscall(kPlainRename, renames)));
+}
+
 } // namespace
 
 // A new file takes the name only while it is free or holds a file of hers, and a file replaced is
 // one she may write over, whatever the file system's rename offers: where it takes no flags
-// (EINVAL, as network file systems answer) a second name is linked and the temporary name removed,
-// the link's lost answer told by the file's count of names; where it has no links either, the name
-// is looked at before a plain rename and after the folder refuses one (a sticky folder refusing to
-// replace his file is told as his file); where it can exchange names, what came out from under the
-// name is put back when she did not choose it. A call a signal cuts short is tried again. At a
-// call of the save a classmate's move is made (his 0666 file, or another file of hers, moved under
-// the name); the save is the second user's.
+// (EINVAL, as network file systems answer, or ENOSYS) a second name is linked and the temporary
+// name removed, the link's lost answer told by the file's count of names; where it has no links
+// either (EPERM, EOPNOTSUPP), the name is looked at before a plain rename and after the folder
+// refuses one (a sticky folder refusing to replace his file is told as his file); where it can
+// exchange names, what came out from under the name is put back when she did not choose it, and a
+// name emptied meanwhile takes her file as a new one. A call a signal cuts short is tried again. At
+// a call of the save a classmate's move is made (his 0666 file, or another file of hers, moved
+// under the name, or her open file removed); the save is the second user's.
 TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
-    enum class Act { Nothing, MoveHis, MoveHers, LinkAndLoseTheAnswer, Interrupt };
+    enum class Act { Nothing, MoveHis, MoveHers, RemoveHers, LinkAndLoseTheAnswer, Interrupt };
     constexpr long kAfterTheWrite = -2;
 #ifdef SYS_renameat
     constexpr long kPlainRename = SYS_renameat;
@@ -2258,10 +2286,16 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
          true},
         {"a new name, the rename cut short", 02770, false, 0, 0, SYS_renameat2, Act::Interrupt, true},
         {"a new name, neither flags nor links", 02770, false, EINVAL, EPERM, -1, Act::Nothing, true},
+        {"a new name, flags unknown to the system", 02770, false, ENOSYS, 0, -1, Act::Nothing, true},
+        {"a new name, no flags, links not supported", 02770, false, EINVAL, EOPNOTSUPP, -1, Act::Nothing,
+         true},
+        {"a new name, neither, his file moved under it", 02770, false, EINVAL, EPERM, kAfterTheWrite,
+         Act::MoveHis, false},
         {"a new name, neither, his file moved under it, sticky folder", 01777, false, EINVAL, EPERM,
          kPlainRename, Act::MoveHis, false},
         {"her open file, his file moved over it", 02770, true, 0, 0, kAfterTheWrite, Act::MoveHis, false},
         {"her open file, no flags", 02770, true, EINVAL, 0, -1, Act::Nothing, true},
+        {"her open file removed, not replaced", 02770, true, 0, 0, kAfterTheWrite, Act::RemoveHers, true},
     };
     const std::string hisText = "his text\r\n", mine = "her other text\r\n", work = "her work\r\n";
     std::string notHere;
@@ -2282,11 +2316,11 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
         const RootHand classmate([&] {
             if (c.act == Act::MoveHis || c.act == Act::MoveHers)
                 ::rename((c.act == Act::MoveHis ? his : hers).c_str(), path.c_str());
+            if (c.act == Act::RemoveHers) ::unlink(path.c_str());
         });
         const int result = inChild([&] {
             if (!becomeSecondUser()) return 2;
-            if (c.flags != 0 && !filterSyscall(SYS_renameat2, c.flags)) return 3;
-            if (c.links != 0 && !filterSyscall(SYS_linkat, c.links)) return 3;
+            if (!refuseRenames(c.flags, c.links)) return 3;
             if (c.at == kAfterTheWrite)
                 internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
             if (c.at >= 0 && !atEachCall(c.at, [&, done = false](const seccomp_data& call) mutable {
@@ -2328,6 +2362,233 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
             if (name != "prog.awl") {
                 EXPECT_NE(what, herWork) << name;
             }
+        }
+        fs::remove_all(dir);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
+}
+
+// Her work gets the rights of the file it replaces only where that is the very file she chose;
+// over any other file of hers (one a classmate moved or hard-linked where her choice stood, or
+// under the name of a file no dialog named) it gets no more than the narrower of that file's and a
+// new file's, at whatever step of the save the file is found: before it, under the name once the
+// temporary file is written (exchanged, or with neither rename flags nor links, looked at before a
+// plain rename), or written in place where the folder refuses the rename. The saver works with the
+// umask 077 in a class folder (2770), where her hand-in is 0664; the classmate's moves are root's.
+// Controls: the hand-in she chose stays 0664, a listing she narrowed to 0640 stays so under the
+// umask 022, a new one under 077 is 0600.
+TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Choice { Open, NewOrOwn };
+    enum class Act { Nothing, MoveHandIn, LinkHandIn };
+    constexpr long kAfterTheWrite = -2, kBefore = -1;
+    const struct Case {
+        const char* what;
+        Choice choice;
+        mode_t before; // the mode of prog.awl before the save; 0: none stands there
+        mode_t umask;
+        Act act;
+        mode_t moved; // the mode of her other file, consegna.awl, that the classmate moves or links
+        long at;      // kBefore, or kAfterTheWrite
+        int flags;    // every rename with flags fails with it (0: none does)
+        int links;    // every link fails with it
+        int renames;  // every plain rename fails with it
+        mode_t after;
+    } cases[] = {
+        {"her open file, her hand-in moved over it before the save", Choice::Open, 0600, 077, Act::MoveHandIn,
+         0664, kBefore, 0, 0, 0, 0600},
+        {"her open file, her hand-in linked over it before the save", Choice::Open, 0600, 077,
+         Act::LinkHandIn, 0664, kBefore, 0, 0, 0, 0600},
+        {"her open hand-in, her private file moved over it at the exchange", Choice::Open, 0664, 077,
+         Act::MoveHandIn, 0600, kAfterTheWrite, 0, 0, 0, 0600},
+        {"her open hand-in, no exchange, her private file moved over it before the rename", Choice::Open,
+         0664, 077, Act::MoveHandIn, 0600, kAfterTheWrite, EINVAL, EPERM, 0, 0600},
+        {"her open file, her hand-in moved over it, written in place", Choice::Open, 0600, 077,
+         Act::MoveHandIn, 0664, kBefore, EPERM, EPERM, EPERM, 0600},
+        {"the listing, her hand-in linked under its name", Choice::NewOrOwn, 0, 077, Act::LinkHandIn, 0664,
+         kBefore, 0, 0, 0, 0600},
+        {"the listing, her hand-in moved under its name", Choice::NewOrOwn, 0, 077, Act::MoveHandIn, 0664,
+         kBefore, 0, 0, 0, 0600},
+        {"the listing, umask 022, her 0640 file moved under its name, no flags nor links", Choice::NewOrOwn,
+         0, 022, Act::MoveHandIn, 0640, kAfterTheWrite, EINVAL, EPERM, 0, 0640},
+        {"her open hand-in", Choice::Open, 0664, 077, Act::Nothing, 0664, kBefore, 0, 0, 0, 0664},
+        {"her open hand-in, written in place", Choice::Open, 0664, 077, Act::Nothing, 0664, kBefore, EPERM,
+         EPERM, EPERM, 0664},
+        {"her listing narrowed to 0640, umask 022", Choice::NewOrOwn, 0640, 022, Act::Nothing, 0664, kBefore,
+         0, 0, 0, 0640},
+        {"a new listing, umask 077", Choice::NewOrOwn, 0, 077, Act::Nothing, 0664, kBefore, 0, 0, 0, 0600},
+    };
+    const std::string handIn = "her hand-in\r\n", work = "her work\r\n";
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("rights");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string(), other = (folder / "consegna.awl").string();
+        ASSERT_TRUE(giveFile(other, handIn, kSecondUser));
+        ASSERT_EQ(::chmod(other.c_str(), c.moved), 0);
+        if (c.before != 0) {
+            ASSERT_TRUE(giveFile(path, "her old text\r\n", kSecondUser));
+            ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        }
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        SaveChoice choice = c.choice == Choice::Open ? SaveChoice::thisFile(identityAt(path)) : SaveChoice();
+        const auto act = [&] {
+            if (c.act == Act::MoveHandIn) ::rename(other.c_str(), path.c_str());
+            if (c.act == Act::LinkHandIn) {
+                ::unlink(path.c_str());
+                ::link(other.c_str(), path.c_str());
+            }
+        };
+        if (c.at == kBefore) act();
+        const RootHand classmate(act);
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            ::umask(c.umask);
+            if (!refuseRenames(c.flags, c.links, c.renames)) return 3;
+            if (c.at == kAfterTheWrite)
+                internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
+            int error = 0;
+            const bool saved = c.choice == Choice::Open
+                                   ? writeChosenFile(path, work, kNoSizeBound, choice, &error)
+                                   : writeNewOrOwnFile(path, work, kNoSizeBound, &error);
+            return saved ? 0 : 10 + error % 100;
+        });
+        if (result == 3) {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
+            fs::remove_all(dir);
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, work);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(st.st_uid, kSecondUser);
+        // Her other name of a hard-linked file keeps its text, unless the save had to write in place.
+        if (c.act == Act::LinkHandIn) {
+            ASSERT_TRUE(brenvik::test_files::readBack(other, back));
+            EXPECT_EQ(back, handIn);
+        }
+        fs::remove_all(dir);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
+}
+
+// A file is one file only with the same device, number and owner, and the same birth where both
+// looks know it: the owner alone tells a classmate's file given a freed number apart where the file
+// system records no births (NFS).
+TEST(FileIdentity, IsOneFileOnlyWithItsOwnerAndWhereKnownItsBirth) {
+    const FileIdentity hers{true, 8, 42, 1000, true, 1700000000, 5};
+    const auto with = [&](const std::function<void(FileIdentity&)>& change) {
+        FileIdentity id = hers;
+        change(id);
+        return id;
+    };
+    const auto noBirth = [](FileIdentity& id) { id.birthKnown = false; };
+    const auto his = [](FileIdentity& id) { id.owner = 1001; };
+    const struct Case {
+        const char* what;
+        FileIdentity a, b;
+        bool same;
+    } cases[] = {
+        {"the same look", hers, hers, true},
+        {"the birth unknown on one", hers, with(noBirth), true},
+        {"another owner, births unknown on both", with(noBirth), with([&](FileIdentity& id) {
+             noBirth(id);
+             his(id);
+         }),
+         false},
+        {"another owner, the birth unknown on one", hers, with([&](FileIdentity& id) {
+             noBirth(id);
+             his(id);
+         }),
+         false},
+        {"another owner, the same birth", hers, with(his), false},
+        {"a later birth", hers, with([](FileIdentity& id) { id.birthNanoseconds = 6; }), false},
+        {"another number", hers, with([](FileIdentity& id) { id.inode = 43; }), false},
+        {"another device", hers, with([](FileIdentity& id) { id.device = 9; }), false},
+        {"an unknown file", hers, FileIdentity{}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.a == c.b, c.same);
+        EXPECT_EQ(c.b == c.a, c.same);
+    }
+}
+
+// What stands under the name of a file that no dialog named is told one way wherever the save finds
+// it: before the save, or landing there after its first look, when the new name is taken by a
+// rename that never replaces, by a link, or by a look and a plain rename. His file is never
+// written and keeps its place; the save is the second user's in a class folder (2770).
+TEST(AtomicSave, AFileNoDialogNamedIsToldOneWayWhereverItIsFound) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Lands { Before, AfterTheWrite };
+    enum class What { HisFile, HisLink };
+    const struct Case {
+        const char* what;
+        What stands;
+        Lands when;
+        int flags; // every rename with flags fails with it (0: none does)
+        int links; // every link fails with it
+        int error;
+    } cases[] = {
+        {"his file, before the save", What::HisFile, Lands::Before, 0, 0, kNotHerFile},
+        {"his file, after the first look", What::HisFile, Lands::AfterTheWrite, 0, 0, kNotHerFile},
+        {"his file, after the first look, no flags", What::HisFile, Lands::AfterTheWrite, EINVAL, 0,
+         kNotHerFile},
+        {"his file, after the first look, neither flags nor links", What::HisFile, Lands::AfterTheWrite,
+         EINVAL, EPERM, kNotHerFile},
+        {"his link, before the save", What::HisLink, Lands::Before, 0, 0, ELOOP},
+        {"his link, after the first look", What::HisLink, Lands::AfterTheWrite, 0, 0, ELOOP},
+    };
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("told_one_way");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prova.awl").string(), his = (folder / "suo.awl").string();
+        if (c.stands == What::HisFile) {
+            ASSERT_TRUE(giveFile(his, "his\r\n", kThirdUser));
+        } else {
+            ASSERT_EQ(::symlink("altro.awl", his.c_str()), 0);
+            ASSERT_EQ(::lchown(his.c_str(), kThirdUser, kThirdUser), 0);
+        }
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const auto land = [&] { ::rename(his.c_str(), path.c_str()); };
+        if (c.when == Lands::Before) land();
+        const auto before =
+            c.when == Lands::Before ? entriesIn(folder) : std::map<std::string, std::string>{};
+        const RootHand classmate(land);
+        const int result = inChild([&] {
+            if (!becomeSecondUser()) return 2;
+            if (!refuseRenames(c.flags, c.links)) return 3;
+            if (c.when == Lands::AfterTheWrite)
+                internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
+            int error = 0;
+            if (writeNewOrOwnFile(path, "her listing\r\n", kNoSizeBound, &error)) return 4;
+            // 0 when told as it should be, else 1 (an exit code holds no code of the save's own).
+            return error == c.error ? 0 : 1;
+        });
+        if (result == 3) {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
+            fs::remove_all(dir);
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        const auto after = entriesIn(folder);
+        EXPECT_EQ(after.size(), 1u);
+        EXPECT_EQ(after.count("prova.awl"), 1u);
+        if (c.when == Lands::Before) {
+            EXPECT_EQ(after, before);
         }
         fs::remove_all(dir);
     }

@@ -1,0 +1,79 @@
+// How the save tells files apart (see file_identity.h).
+#include "common/core/file_identity.h"
+#include "common/core/save_calls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace brenvik::internal {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool sameFile(const struct stat& held, const FileLook& look) {
+    return look.id.known && look.id.device == std::uint64_t(held.st_dev) &&
+           look.id.inode == std::uint64_t(held.st_ino);
+}
+
+bool holds(int dirFd, const std::string& name, const struct stat& file) {
+    struct stat named {};
+    return ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(file, named);
+}
+
+void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) {
+    if (holds(dirFd, name, file)) ::unlinkat(dirFd, name.c_str(), 0);
+}
+
+int judgeFound(const SaveChoice& choice, const FileLook& found) {
+    if (choice.kind == SaveChoice::Kind::Unstated) return 0;
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == found.id) return 0;
+    if (herOwnRegularFile(found)) return 0;
+    if (choice.kind != SaveChoice::Kind::NewOrOwn) return ECANCELED;
+    if (S_ISLNK(found.mode)) return ELOOP;
+    if (S_ISDIR(found.mode)) return EISDIR;
+    return S_ISREG(found.mode) ? kNotHerFile : kNotARegularFile;
+}
+
+mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile) {
+    const mode_t own = replaced.mode & 07777;
+    const bool chosen = choice.kind == SaveChoice::Kind::Unstated ||
+                        (choice.kind == SaveChoice::Kind::ThisFile && choice.file == replaced.id);
+    return chosen ? own : own & newFile & 0777;
+}
+
+int judgeOld(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return kNotARegularFile;
+    return (st.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
+}
+
+int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
+    struct statx file {};
+    if (::statx(dirFd, name, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &file) != 0)
+        return lastError();
+    look.mode = file.stx_mode;
+    look.id = {};
+    look.id.known = true;
+    look.id.device = std::uint64_t(makedev(file.stx_dev_major, file.stx_dev_minor));
+    look.id.inode = file.stx_ino;
+    look.id.owner = file.stx_uid;
+    if ((file.stx_mask & STATX_BTIME) != 0) {
+        look.id.birthKnown = true;
+        look.id.birthSeconds = file.stx_btime.tv_sec;
+        look.id.birthNanoseconds = file.stx_btime.tv_nsec;
+    }
+    return 0;
+}
+
+FileIdentity identityOf(int fd) {
+    FileLook look;
+    return lookAt(fd, "", AT_EMPTY_PATH, look) == 0 ? look.id : FileIdentity{};
+}
+
+bool herOwnRegularFile(const FileLook& look) { return S_ISREG(look.mode) && look.id.owner == ::geteuid(); }
+
+} // namespace brenvik::internal

@@ -1,0 +1,51 @@
+// How the save tells files apart, and its one judgement of what it finds under the name.
+//
+// Three comparisons, one rule: a file the save holds open (through a descriptor) keeps its number
+// while it is held, since the system gives that number to no other file meanwhile, so its device
+// and number tell it (sameFile, holds). A file known only by a value kept from an earlier look (her
+// choice, FileIdentity's operator==) is held by nobody, and its number may have gone to another
+// file since: that comparison takes the owner and the birth too.
+#pragma once
+
+#include "common/core/atomic_save.h"
+#include "common/core/atomic_save_internal.h"
+
+#include <string>
+
+#include <sys/stat.h>
+
+namespace brenvik::internal {
+
+// Whether two looks at files the save holds tell of one file.
+bool sameFile(const struct stat& a, const struct stat& b);
+bool sameFile(const struct stat& held, const FileLook& look);
+
+// Whether the name `name` in the folder holds the file `file` (looked at without following a link).
+bool holds(int dirFd, const std::string& name, const struct stat& file);
+
+// Removes the name `name` while it holds the file `file`; whatever else stands there (a file
+// someone moved there meanwhile) stays.
+void removeIfHolds(int dirFd, const std::string& name, const struct stat& file);
+
+// Whether the save may write over `found`, what stands under the name, for the student's `choice`:
+// 0, or the reason it may not, the same wherever the save looks. Her choice may be written over,
+// and so may a regular file of her own (another save of hers, in this window or another, may have
+// given the name a new file of hers). Anything else is not hers to write: for a file that no dialog
+// named, a link (ELOOP), a folder (EISDIR), a pipe or device (kNotARegularFile) or another user's
+// file (kNotHerFile); for a file chosen in a dialog, a classmate's file moved under a new name or
+// over the one she opened, or given the number of the one she opened (ECANCELED). A save with no
+// choice to carry may write over anything.
+int judgeFound(const SaveChoice& choice, const FileLook& found);
+
+// The rights the saved file may have in place of `replaced`, a regular file that the save writes
+// over or into, for the student's `choice`: the very file she chose keeps its own (as does any file
+// for a save with no choice to carry); any other (a file of hers moved or linked where her choice
+// stood, or under a name no dialog named) gives no more than the narrower of its own and a new
+// file's (`newFile`, 0666 less the umask), so that her work never gets rights she did not give it.
+mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile);
+
+// Whether the file that stood under the name as the save began may be saved over, whoever it is
+// for: 0, or why not. Only a regular file is, and never a read-only one, whoever runs the program.
+int judgeOld(const struct stat& st);
+
+} // namespace brenvik::internal

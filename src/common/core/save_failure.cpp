@@ -1,0 +1,84 @@
+// Why a save failed, in the student's words, and the programs' way past the file-size limit.
+#include "common/core/atomic_save.h"
+#include "common/core/save_calls.h"
+#include "common/core/text_file.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+
+#include <cerrno>
+
+namespace brenvik {
+
+using internal::fileSizeLimit;
+
+std::string saveFailureReason(int error, std::size_t maxBytes) {
+    if (error == kTooLong) {
+        // Longer than its readers take or than this process may write (ulimit -f), whichever
+        // refused it: longer than the smaller of the two all the same, which is the one to tell.
+        const std::uint64_t bound = std::min<std::uint64_t>(maxBytes, fileSizeLimit());
+        if (bound != kNoSizeBound) return tooLongReason(bound);
+    }
+    switch (error) {
+    case 0:
+        return {};
+    case EACCES:
+    case EPERM:
+        return "Permesso negato: il file o la sua cartella non si possono scrivere.";
+    case ENOSPC:
+        return "Disco pieno: non c'\xE8 spazio per il file.";
+    case EDQUOT:
+        return "Quota del disco superata: lo spazio concesso all'utente \xE8 esaurito.";
+    case kTooLong:
+    case EFBIG: // the system's own maximum, which the save cannot know beforehand
+        return "Il file supera la dimensione consentita.";
+    case EROFS:
+        return "Il file system \xE8 di sola lettura.";
+    case ENOENT:
+    case ENOTDIR:
+        return "La cartella non esiste.";
+    case ENAMETOOLONG:
+        return "Nome del file troppo lungo.";
+    case ELOOP:
+        return "Il percorso passa per un collegamento simbolico che non pu\xF2 essere seguito.";
+    case EISDIR:
+        return "Il nome indica una cartella, non un file.";
+    case kNotARegularFile:
+        return "Il nome non indica un file ordinario.";
+    case EINVAL:
+        return "Il sistema ha rifiutato l'operazione come non valida.";
+    case EAGAIN:
+        return "Risorsa temporaneamente non disponibile: riprovare.";
+    case ENOLCK:
+        return "Il file system non ha blocchi dei file disponibili.";
+    case EBUSY:
+        return "Il file \xE8 in uso da un altro programma: riprovare.";
+    case ECANCELED:
+        return "Un altro utente ha modificato il file durante il salvataggio.";
+    case kNotHerFile:
+        return "Il nome indica un file di un altro utente, che non viene sovrascritto.";
+    case EEXIST:
+        return "Impossibile creare il file temporaneo nella cartella.";
+    case EMFILE:
+    case ENFILE:
+        return "Troppi file aperti.";
+    case EIO:
+        return "Errore di scrittura sul disco.";
+    default:
+        return "Errore del sistema (codice " + std::to_string(error) + ").";
+    }
+}
+
+void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,
+                               std::string_view saveAs) {
+    std::string text(message);
+    if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
+    if (error == ECANCELED && !saveAs.empty())
+        text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + std::string(saveAs) + "\".";
+    return text;
+}
+
+} // namespace brenvik
