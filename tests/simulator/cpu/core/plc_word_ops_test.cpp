@@ -47,6 +47,14 @@ TEST(WordOps, MovesAndConversions) {
          mem([](PlcMemory& m) { m.Mem_AC[0] = 300.2f; }),
          {{"VB1", 0}},
          true},
+        {"MOVB moves 255, and a byte cell holding 256 is an error",
+         "LD SM0.0\nMOVB VB0 VB1\nMOVB VB2 VB3",
+         mem([](PlcMemory& m) {
+             m.Mem_VB[0] = 255;
+             m.Mem_VB[2] = 256;
+         }),
+         {{"VB1", 255}, {"VB3", 0}},
+         true},
         {"MOVB reads the potentiometer byte",
          "LD SM0.0\nMOVB SMB28 VB0",
          [](PlcSimulation& s) { s.setPot(0, 200); },

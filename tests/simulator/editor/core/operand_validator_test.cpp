@@ -105,6 +105,7 @@ TEST(VerificaIstruzione, CodesAndReasonsByGroup) {
         {"LDD= VD0 VW0", 6, "-> Codice elemento non supportato in OP2"},
         {"LDD= VD0 +32767", 0, ""},
         {"+D +32767 VD0", 0, ""},
+        {"-D VW0 VD4", 6, "-> Codice elemento non supportato"},
         {"INCW VW101", 6, "-> Indirizzo Byte OP1 non supportato"},
         {"INCW VW0 VW2", 5, "-> Numero Operandi non supportati"},
         // Mnemonics.
