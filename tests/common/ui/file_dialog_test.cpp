@@ -290,28 +290,40 @@ struct FramedOnceShown {
 };
 
 // Widened in a folder of long names, the dialog leaves room on the screen for the frame the window
-// manager draws once it shows, as wide as its window's: it keeps its width once framed. Opened from
-// a frameless window, which gives no such measure, it is narrowed once framed. Either way its whole
-// frame stands on the screen.
+// manager draws once it shows: as wide as its window's, or, with no window shown, the usual frame,
+// wider than the test platform's; either way it keeps its width once framed. Opened from a
+// frameless window, which gives no such measure, it is narrowed once framed. Its whole frame stands
+// on the screen, also where a dialog of no window, which Qt centres on the whole screen, is moved
+// onto the area beside a task bar and stands against the area's edge until framed.
 TEST(FileDialogs, LeaveRoomOnTheScreenForTheFrameDrawnOnceTheyShow) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
     ASSERT_TRUE(test::plantFile(
         QDir(dir.path()).filePath("esercitazione_numero_1_impianto_miscelatore_liquidi_con_due_serbatoi.awl"),
         220, QDateTime::currentDateTime()));
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(area.width(), 800);
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen.availableGeometry().width(), 800);
+    enum class Window { kFramed, kFrameless, kNone };
     const struct {
-        const char* window;
-        bool framed;
-    } cases[] = {{"over a framed window", true}, {"over a frameless window", false}};
+        const char* name;
+        Window window;
+        int rightTaskBar;
+        bool keepsWidth;
+    } cases[] = {{"over a framed window", Window::kFramed, 0, true},
+                 {"over a frameless window", Window::kFrameless, 0, false},
+                 {"with no window shown, beside a task bar on the right", Window::kNone, 40, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.window);
-        QWidget window(nullptr, c.framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QFileDialog dialog(&window, QString(), dir.path(), kAwlFilter);
+        SCOPED_TRACE(c.name);
+        const test::TaskBar bar(Qt::RightEdge, c.rightTaskBar);
+        const QRect area = bar.areaOf(screen);
+        QWidget window(nullptr,
+                       c.window == Window::kFrameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+        if (c.window != Window::kNone) {
+            window.resize(300, 200);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        QFileDialog dialog(c.window == Window::kNone ? nullptr : &window, QString(), dir.path(), kAwlFilter);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         prepareFileDialog(dialog);
         FramedOnceShown manager(dialog);
@@ -328,7 +340,7 @@ TEST(FileDialogs, LeaveRoomOnTheScreenForTheFrameDrawnOnceTheyShow) {
         dialog.exec();
         EXPECT_TRUE(area.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-        EXPECT_EQ(framed == opened, c.framed) << "opened " << opened << " wide, framed " << framed;
+        EXPECT_EQ(framed == opened, c.keepsWidth) << "opened " << opened << " wide, framed " << framed;
     }
 }
 
