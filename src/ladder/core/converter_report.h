@@ -1,5 +1,6 @@
 // What the converter says on its error output when it cannot write the instruction-list file: one
-// form for travessa, which writes it, and the ladder editor, which shows it in its listing window.
+// form for travessa, which writes it in whole lines, and the ladder editor, which lays those lines
+// out to its listing window's width.
 #pragma once
 
 #include <cstddef>
@@ -18,22 +19,23 @@ inline constexpr std::size_t kListingColumns = 64;
 inline constexpr std::string_view kConverterWriter = "travessa";
 inline constexpr std::string_view kEditorWriter = "scalerno";
 
-// The report of `writer` for `awlPath` and `reason` (UTF-8), its lines each ended by "\n": the
+// The report of `writer` for `awlPath` and `reason` (UTF-8), three lines each ended by "\n": the
 // writer, ": impossibile scrivere il file AWL " and the file's name, then "nella cartella " and its
-// folder ("corrente" for a bare name), then the reason. Each is broken at blanks into lines of at
-// most kListingColumns characters; the name and the folder are never broken, and one longer than a
-// line stands on a line of its own.
+// folder ("corrente" for a bare name), then the reason. No line is broken, whatever its length.
 std::string awlNotWrittenReport(std::string_view writer, const std::string& awlPath,
                                 const std::string& reason);
 
-// The last such report of either writer in a converter's error output, its lines joined by CR LF:
-// the line that opens it and those after it up to a blank line or another line of travessa's.
-// Empty when the output holds none.
+// The last such report of either writer in a converter's error output (the line that opens it and
+// those after it up to a blank line or another line of travessa's), laid out for the listing
+// window, its lines joined by CR LF: each line of the report is broken at blanks into lines of at
+// most kListingColumns characters; the name and the folder are never broken, and one longer than
+// a line stands on a line of its own. Empty when the output holds none.
 std::string findAwlNotWrittenReport(std::string_view says);
 
 // The converter's last report in `says`, when it is of `awlPath`, told of `shownPath` instead with
-// the same reason: what the converter could not write in a folder of the editor's own is told of
-// the file the student knows. Empty when `says` holds no report of `awlPath`.
+// the same reason, in the form travessa writes: what the converter could not write in a folder of
+// the editor's own is told of the file the student knows. Empty when `says` holds no report of
+// `awlPath`.
 std::string retoldAwlNotWrittenReport(std::string_view says, const std::string& awlPath,
                                       const std::string& shownPath);
 

@@ -23,8 +23,8 @@ std::string awlListingHeading(const std::string& nomeFile);
 
 // Listing of a failed export: "- ERRORI NEL FILE  " + path + " -" CR LF "al Network " + token.
 // `says` is what the converter wrote on its error output, in the path's encoding: its report of an
-// instruction-list file it could not write (converter_report.h) follows line by line, and without
-// one its last line, on a line of its own.
+// instruction-list file it could not write (converter_report.h) follows, laid out to the window's
+// width, and without one its last line, on a line of its own.
 std::string errorListing(const std::string& nomeFile, std::string_view result, std::string_view says = {});
 
 // How a run of the converter ended.

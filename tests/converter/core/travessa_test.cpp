@@ -253,10 +253,11 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
 
 // An instruction-list file the student cannot write keeps its token (a converted diagram gives
 // "n", one with an error its row) and is told on the error output with the reason, in the report
-// the ladder editor shows; the file stays as it was. No dialog named that file: it is written only
-// as a new file or over a regular file of her own, so a classmate's 0666 file planted under its
-// name or a link there (his or hers) is refused too, in a folder everybody may write (sticky, as
-// /tmp) and in a class folder of her group alike; her own earlier listing is replaced.
+// the ladder editor lays out for its listing, each of its lines whole; the file stays as it was.
+// No dialog named that file: it is written only as a new file or over a regular file of her own,
+// so a classmate's 0666 file planted under its name or a link there (his or hers) is refused too,
+// in a folder everybody may write (sticky, as /tmp) and in a class folder of her group alike; her
+// own earlier listing is replaced.
 TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
     const bool root = ::geteuid() == 0;
     const uid_t student = root ? 65533 : ::geteuid();
@@ -315,8 +316,9 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
                 EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
                 continue;
             }
-            EXPECT_EQ(run.err, ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
-                                                           cp1252ToUtf8(saveFailureReason(c.error))));
+            // Each line whole, however long: a reason of more than a listing line stays on one.
+            EXPECT_EQ(run.err, "travessa: impossibile scrivere il file AWL prova.awl\nnella cartella " +
+                                   shared.string() + "\n" + cp1252ToUtf8(saveFailureReason(c.error)) + "\n");
             if (!fs::is_directory(awl)) {
                 EXPECT_EQ(slurp(awl), "earlier list");
             }
