@@ -4,17 +4,20 @@
 #pragma once
 
 #include "common/rename_hook.h"
+#include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
 #include "common/ui/his_file_beside.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brenvik::test {
@@ -178,6 +182,62 @@ inline void aFileMovedOverHersRightBeforeTheRenameStaysHis(const SavingProgram& 
         }
         classmate.expectSave(c.saved, c.owner, herWork, messages, program.failure);
         EXPECT_EQ(window->keepsHerWorkUnsaved(), !c.saved);
+    }
+}
+
+// The test of the same name of each program (run as root): a save keeps the rights of the file it
+// replaces only where that is the very file she chose. Under her umask 077 she opened her private
+// file (0600); a classmate of the folder's group moved her hand-in (0664) over it, and she saves
+// under the proposed name, "Sì" to the question. Her work is saved there, hers, with no rights for
+// the group or others: the narrower of the hand-in's and a new file's. Her hand-in that she opened
+// herself is saved back with its 0664.
+inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProgram& program) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the class folder is given the classmate's group only by root";
+    const AsTheProgramsStart start;
+    const test_users::UmaskFor umask(077);
+    const struct Case {
+        const char* what;
+        mode_t opened; // her file under the name, which she opens
+        bool moved;    // her hand-in (0664) is moved over it before the save
+        mode_t saved;  // the saved file's mode
+    } cases[] = {
+        {"her private file, her hand-in moved over it", 0600, true, 0600},
+        {"her hand-in", 0664, false, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassFolder folder({});
+        const QDir work(folder.work());
+        ASSERT_TRUE(makeClassFolder(HisFileBeside::bytes(work.path())));
+        const QString name = work.filePath(program.file);
+        const QString handIn = work.filePath("consegna." + QFileInfo(program.file).suffix());
+        const auto hers = [&](const QString& path, mode_t mode) {
+            return HisFileBeside::put(path, program.text) &&
+                   ::chmod(HisFileBeside::bytes(path).c_str(), mode) == 0;
+        };
+        ASSERT_TRUE(hers(name, c.opened));
+        const auto window = program.window();
+        ASSERT_TRUE(window->open(work.path(), program.file));
+        if (c.moved) {
+            ASSERT_TRUE(hers(handIn, 0664));
+            ASSERT_EQ(std::rename(HisFileBeside::bytes(handIn).c_str(), HisFileBeside::bytes(name).c_str()),
+                      0);
+        }
+        const auto herWork = window->change();
+        QStringList messages;
+        const std::vector<TypedName> seen = window->saveAs(work.path(), {}, messages);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].closed);
+        EXPECT_EQ(seen[0].question.toStdString(), replaceQuestion(program.file));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        EXPECT_FALSE(window->keepsHerWorkUnsaved());
+        const auto files = filesBelow(folder.top());
+        ASSERT_EQ(files.count(HisFileBeside::bytes(name)), 1u);
+        EXPECT_TRUE(herWork(files.at(HisFileBeside::bytes(name))));
+        struct stat saved {};
+        ASSERT_EQ(::stat(HisFileBeside::bytes(name).c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, ::geteuid());
+        EXPECT_EQ(saved.st_mode & 07777, c.saved) << "mode 0" << std::oct << (saved.st_mode & 07777);
     }
 }
 

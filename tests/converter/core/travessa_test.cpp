@@ -470,6 +470,84 @@ TEST_F(Travessa, ProgramTakesAPathWithBlanksAndWritesTheResultInItsCurrentFolder
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_EQ(slurp(dir_ / "conver.err"), "s");
 }
+
+// The program run as the student (uid and gid 65533 when the tests run as root) under `umask`, in
+// `folder`, on `kop`: its exit code, or -1.
+int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& kop) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && !brenvik::test_users::become(65533)) ::_exit(200);
+        ::umask(umask);
+        if (::chdir(folder.c_str()) != 0) ::_exit(201);
+        ::execl(TRAVESSA_PROGRAM, "travessa", kop.c_str(), static_cast<char*>(nullptr));
+        ::_exit(202);
+    }
+    int status = -1;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// No dialog named the instruction list, so a file of hers under its name keeps none of its rights
+// beyond a new file's. Under her umask 077, in a class folder of her group, her file of 0640 that a
+// classmate hard-linked or moved to the listing's name gets the listing with no rights for the
+// group or others, and the other name of the linked file keeps its text. Her file linked there in a
+// folder she may not write, the listing written into it in place, loses those rights too. Her own
+// earlier listing of 0640 under the umask 022 stays 0640, and a new listing under the umask 077 is
+// 0600.
+TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
+    const bool root = ::geteuid() == 0;
+    const uid_t student = root ? 65533 : ::geteuid();
+    const fs::path shared = dir_ / "shared", closed = dir_ / "chiusa";
+    const fs::path other = shared / "altro.AWL";
+    const auto hers = [&](const fs::path& path, const std::string& text, mode_t mode) {
+        put(path, text);
+        ASSERT_EQ(::chown(path.c_str(), student, student), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
+    const struct Case {
+        const char* what;
+        const fs::path& folder;                     // of the ladder file and its listing
+        std::function<void(const fs::path&)> plant; // puts what stands at the listing's name
+        mode_t umask;
+        mode_t listing; // the listing's mode afterwards
+        bool inPlace;   // the listing is written into her other file itself
+    } cases[] = {
+        {"her 0640 file hard-linked at its name", shared,
+         [&](const fs::path& awl) { ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0); }, 077, 0600, false},
+        {"her 0640 file moved to its name", shared,
+         [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600, false},
+        {"her 0640 file hard-linked at its name in a folder she may not write", closed,
+         [&](const fs::path& awl) { ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0); }, 077, 0600, true},
+        {"her own earlier 0640 listing, under the umask 022", shared,
+         [&](const fs::path& awl) { hers(awl, "earlier list", 0640); }, 022, 0640, false},
+        {"no listing", shared, [](const fs::path&) {}, 077, 0600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(shared);
+        fs::remove_all(closed);
+        fs::create_directories(shared);
+        fs::create_directories(closed);
+        ASSERT_EQ(::chown(shared.c_str(), uid_t(-1), root ? student : ::getegid()), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
+        const fs::path kop = c.folder / "prova.KOP", awl = c.folder / "prova.awl";
+        put(kop, good_);
+        ASSERT_EQ(::chmod(kop.c_str(), 0644), 0);
+        hers(other, "altro", 0640);
+        c.plant(awl);
+        ASSERT_EQ(::chmod(closed.c_str(), 0555), 0);
+        EXPECT_EQ(runProgramAsStudent(c.umask, shared, kop), 0);
+        EXPECT_EQ(slurp(shared / "conver.err"), "0");
+        EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+        struct stat listing {};
+        ASSERT_EQ(::stat(awl.c_str(), &listing), 0);
+        EXPECT_EQ(listing.st_uid, student);
+        EXPECT_EQ(listing.st_mode & 07777, c.listing) << "mode 0" << std::oct << (listing.st_mode & 07777);
+        if (fs::exists(other) && !c.inPlace) {
+            EXPECT_EQ(slurp(other), "altro");
+        }
+        ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+    }
+}
 #endif
 
 } // namespace

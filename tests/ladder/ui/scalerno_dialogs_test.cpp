@@ -512,4 +512,10 @@ TEST(ScalernoFileDialogs, AFileMovedOverHersRightBeforeTheRenameStaysHis) {
     test::aFileMovedOverHersRightBeforeTheRenameStaysHis(kScalerno);
 }
 
+// "Salva con nome" of her open diagram's name, accepted when asked (see
+// test::herHandInMovedOverHerPrivateFileKeepsHerSavePrivate).
+TEST(ScalernoFileDialogs, HerHandInMovedOverHerPrivateFileKeepsHerSavePrivate) {
+    test::herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(kScalerno);
+}
+
 } // namespace

@@ -679,4 +679,10 @@ TEST(EditorSaveDialogs, AFileMovedOverHersRightBeforeTheRenameStaysHis) {
     test::aFileMovedOverHersRightBeforeTheRenameStaysHis(kBrenvik);
 }
 
+// Her Save of her open file, accepted when asked (see
+// test::herHandInMovedOverHerPrivateFileKeepsHerSavePrivate).
+TEST(EditorSaveDialogs, HerHandInMovedOverHerPrivateFileKeepsHerSavePrivate) {
+    test::herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(kBrenvik);
+}
+
 } // namespace
