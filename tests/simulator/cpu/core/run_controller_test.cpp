@@ -235,6 +235,7 @@ TEST(RunController, OperandsOutsideTheirAreasAreRunTimeErrors) {
         line("MOVW", "VW", 101, -1, "VW", 0),
         line("MOVB", "K", 1, -1, "VB", -1),
         line("-D", "VW", 0, -1, "VD", 4),
+        line("+D", "VW", 0, -1, "VD", 4),
         line("TON", "T", 37, -1, "VB", 0),
         line("CTU", "C", 21, -1, "K", 1),
         line("LSCR", "S", 5, 0),
