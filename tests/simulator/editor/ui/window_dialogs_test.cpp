@@ -21,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace brenvik;
 
 namespace {
@@ -680,6 +683,61 @@ TEST(EditorSaveDialogs, TheTxtExportAfterTheImportNamesTheImportedFile) {
         untouched.erase(written.filePath().toStdString());
         EXPECT_EQ(after, untouched);
     }
+}
+
+// Only a TXT export written over the file the window imported becomes the file its next save
+// writes; an export to another name leaves the imported file the open one. As a student (not root)
+// in a class folder of her group, she imports a classmate's 0666 appunti.TXT, exports to "altro",
+// then to the proposal, appunti.TXT, and answers "Sì" when asked to replace it: the export is
+// written into his very file, in place, his still, and nothing is told.
+TEST(EditorSaveDialogs, AnExportToAnotherNameLeavesTheImportedFileTheOpenOne) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the student and the classmate are other users only under root";
+    const test::AsTheProgramsStart program;
+    constexpr uid_t kStudent = 65534;
+    const test::ClassFolder folder({});
+    const QDir work(folder.work());
+    const auto bytes = test::HisFileBeside::bytes;
+    const std::string appunti = bytes(work.filePath("appunti.TXT"));
+    const std::string altro = bytes(work.filePath("altro.TXT"));
+    ASSERT_EQ(::chmod(bytes(folder.top()).c_str(), 0755), 0);
+    ASSERT_EQ(::chown(bytes(work.path()).c_str(), 0, kStudent), 0);
+    ASSERT_EQ(::chmod(bytes(work.path()).c_str(), 02770), 0);
+    ASSERT_TRUE(test::plant(appunti, test::Planted::File, true));
+    struct stat his {};
+    ASSERT_EQ(::stat(appunti.c_str(), &his), 0);
+    test_children::ChildRun student([&]() -> std::string {
+        test_children::limitThisChild(60);
+        if (!test_users::become(kStudent)) return "could not become the student";
+        Editor editor;
+        if (!editor.open(work.path(), "appunti.TXT", true)) return "appunti.TXT not imported";
+        const auto herWork = editor.change();
+        std::string wrong;
+        const std::pair<QString, std::string> exports[] = {
+            {QStringLiteral("altro"), std::string()},
+            {QString(), test::replaceQuestion("appunti.TXT")},
+        };
+        for (const auto& [typed, asked] : exports) {
+            QStringList messages;
+            const std::vector<test::TypedName> seen =
+                editor.run([&] { editor.window.exportWindowTxt(); }, work.path(), typed, messages);
+            if (seen.size() != 1 || !seen[0].closed || seen[0].question.toStdString() != asked)
+                wrong += "the dialog of " +
+                         (typed.isNull() ? std::string("the proposal") : typed.toStdString()) +
+                         " did not close as asked; ";
+            if (!messages.isEmpty()) wrong += "told: " + messages.join(" | ").toStdString() + "; ";
+        }
+        for (const auto& [path, text] : test::filesBelow(folder.top()))
+            if (!herWork(text)) wrong += path + " holds " + text + "; ";
+        if (::testing::Test::HasFailure()) wrong += "a check failed in the student's run; ";
+        return wrong;
+    });
+    EXPECT_EQ(student.report(), "");
+    struct stat after {};
+    ASSERT_EQ(::stat(appunti.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, his.st_ino);
+    EXPECT_EQ(after.st_uid, test::kClassmate);
+    ASSERT_EQ(::stat(altro.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kStudent);
 }
 
 // Her Save of the proposed name, accepted when asked, after a classmate's file took her open file's
