@@ -72,12 +72,26 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
 
 void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
+namespace {
+
+// A menu caption as the menu shows it: without the "&" before its access key, "&&" as one "&".
+std::string shownCaption(std::string_view caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size()) break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,
                                std::string_view saveAs) {
     std::string text(message);
     if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
     if (error == ECANCELED && !saveAs.empty())
-        text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + std::string(saveAs) + "\".";
+        text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + shownCaption(saveAs) + "\".";
     return text;
 }
 

@@ -38,8 +38,9 @@ public:
     // Texts the model shows.
     static constexpr const char* kErroreApertura = "Errore nell'apertura file";
     static constexpr const char* kErroreSalvataggio = "Errore nel salvataggio file";
-    // The command that saves under another name, as a refused save names it for the way out.
-    static constexpr const char* kSalvaConNome = "Salva con nome";
+    // The menu caption of the command that saves under another name: the menu shows it, and a
+    // refused save names it for the way out.
+    static constexpr const char* kSalvaConNome = "Salva &con nome";
     static constexpr const char* kDomandaCancellaNetwork = "Cancellare il network?";
 
     explicit CONTROLLI(VistaLadder* vista = nullptr);

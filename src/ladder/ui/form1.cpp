@@ -119,7 +119,7 @@ void Form1::buildMenus() {
     add(file, "New", "&Nuovo", &Form1::New_Click);
     add(file, "load", "&Apri", &Form1::load_Click);
     add(file, "Save", "&Salva", &Form1::Save_Click, QKeySequence(Qt::Key_F4));
-    add(file, "rinomina", "Salva &con nome", &Form1::rinomina_Click);
+    add(file, "rinomina", CONTROLLI::kSalvaConNome, &Form1::rinomina_Click);
     add(file, "genera_awl", "E&sporta", &Form1::genera_awl_Click, QKeySequence(Qt::Key_F2));
     add(file, "stampa", "Stam&pa", &Form1::stampa_Click);
     add(file, "Esci", "&Esci", &Form1::Esci_Click);

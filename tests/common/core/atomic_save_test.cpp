@@ -20,7 +20,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <cstddef>
@@ -715,6 +717,16 @@ TEST(AtomicSave, TellsWhyItFailed) {
               "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
     EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome"),
               "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
+    // The command given by its menu caption is named as the menu shows it.
+    const std::pair<const char*, std::string> captions[] = {
+        {"Salva Progetto come File T&XT", "Salva Progetto come File TXT"},
+        {"&Salva && chiudi", "Salva & chiudi"},
+    };
+    for (const auto& [caption, shown] : captions)
+        EXPECT_EQ(saveFailureMessage("Errore", ECANCELED, kNoSizeBound, caption),
+                  "Errore\r\nUn altro utente ha modificato il file durante il salvataggio.\r\n"
+                  "Per salvare il lavoro scegliere un altro nome con \"" +
+                      shown + "\".");
     EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
     ::close(listener);
     fs::remove_all(dir);

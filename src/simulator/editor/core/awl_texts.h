@@ -56,10 +56,11 @@ inline constexpr const char* kStatusNotCompiled = "Errori: ----";
 // Saving.
 inline constexpr const char* kNoCode = "Nessuna riga di codice inserita!";
 inline constexpr const char* kWriteError = "Errore nella scrittura del file!";
-// The commands that save under another name, as a refused save names them for the way out.
-inline constexpr const char* kSaveAsProject = "Salva File .AWL";
-inline constexpr const char* kSaveAsWindowTxt = "Esporta finestra corrente Come File TXT";
-inline constexpr const char* kSaveAsProjectTxt = "Salva Progetto come File TXT";
+// The File menu's commands that save under another name, by their captions ("&" before the access
+// key): the menu shows them, and a refused save names them for the way out (saveFailureMessage).
+inline constexpr const char* kMenuSaveProject = "&Salva File .AWL";
+inline constexpr const char* kMenuExportWindowTxt = "&Esporta finestra corrente Come File TXT";
+inline constexpr const char* kMenuExportProjectTxt = "Salva Progetto come File T&XT";
 
 // Compiling and loading.
 inline constexpr const char* kNotFormattedLine1 = "Il progetto non \xE8 formattato correttamente!";

@@ -209,11 +209,11 @@ void FrmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     add(file, "mnuFileNew", "&Nuovo File .AWL", [this] { fileNew(); });
     add(file, "mnuFileOpen", "&Apri File .AWL", [this] { fileOpen(); });
-    add(file, "mnuFileSave", "&Salva File .AWL", [this] { fileSave(); });
+    add(file, "mnuFileSave", fromBytes(t::kMenuSaveProject), [this] { fileSave(); });
     file->addSeparator();
     add(file, "mnuFileTxtImp", "&Importa File TXT in finestra corrente", [this] { importTxt(); });
-    add(file, "mnuFileTxtExp", "&Esporta finestra corrente Come File TXT", [this] { exportWindowTxt(); });
-    add(file, "mnufiltxtT", "Salva Progetto come File T&XT", [this] { exportProjectTxt(); });
+    add(file, "mnuFileTxtExp", fromBytes(t::kMenuExportWindowTxt), [this] { exportWindowTxt(); });
+    add(file, "mnufiltxtT", fromBytes(t::kMenuExportProjectTxt), [this] { exportProjectTxt(); });
     file->addSeparator();
     add(file, "mnuFileStp", "Sta&mpa", [this] { showPrint(); });
     file->addSeparator();

@@ -116,8 +116,8 @@ private:
     bool saveProject();    // the Save command; false when nothing was written
     bool confirmDiscard(); // unsaved-work question; false when the user cancels
     std::optional<ChosenFile> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
-    // Writes the export `text` into what the student chose; `saveAs`: the export's own command, the
-    // way out that a refused save names.
+    // Writes the export `text` into what the student chose; `saveAs`: the menu caption of the
+    // export's own command, the way out that a refused save names.
     void writeTxtExport(ChosenFile chosen, const std::string& text, const char* saveAs);
     void setWindowText(QPlainTextEdit* edit, const std::string& text);
     void addProcedure(const std::function<std::string(const std::string&)>& makeText);

@@ -163,12 +163,12 @@ void FrmMain::exportWindowTxt() {
     if (!chosen) return;
     const int tab = sstb2_->currentIndex();
     if (tab == 0 || tab == 1)
-        writeTxtExport(std::move(*chosen), tab == 0 ? mainText() : procedureText(), t::kSaveAsWindowTxt);
+        writeTxtExport(std::move(*chosen), tab == 0 ? mainText() : procedureText(), t::kMenuExportWindowTxt);
 }
 
 void FrmMain::exportProjectTxt() {
     std::optional<ChosenFile> chosen = chooseTxtExportPath();
-    if (chosen) writeTxtExport(std::move(*chosen), projectExportText(code_), t::kSaveAsProjectTxt);
+    if (chosen) writeTxtExport(std::move(*chosen), projectExportText(code_), t::kMenuExportProjectTxt);
 }
 
 void FrmMain::importTxt() {

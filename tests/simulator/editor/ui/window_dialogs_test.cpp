@@ -7,6 +7,7 @@
 #include "common/ui/student_saves.h"
 #include "simulator/editor/ui/frm_main.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -17,7 +18,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brenvik;
 
@@ -508,15 +513,16 @@ const test::SavingProgram kBrenvik{[] { return std::make_unique<Editor>(); }, "l
 // What the window remembers of its file between "&Apri File .AWL" or the TXT import, a save and the
 // next save dialog. The file it wrote or opened is the one its next save writes: a classmate's file
 // moved over it since, and then accepted as the proposed name, keeps his bytes and owner, the save
-// is told as failed and her text stays unsaved; in "Salva File .AWL", in the TXT export after the
-// import, and in the save that "Compila &Progetto" asks for first. His own file that she opened
-// herself is written at each save, his still.
+// is told as failed, naming the way out: the command that saves her work under another name, and
+// her text stays unsaved; in "Salva File .AWL", in both TXT exports after the import, and in the
+// save that "Compila &Progetto" asks for first, each command given by its menu item. His own file
+// that she opened herself is written at each save, his still.
 TEST(EditorSaveDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
     if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
     const test::AsTheProgramsStart program;
     const uid_t her = ::geteuid(), his = test::kClassmate;
     enum class Start { SavedAs, Imported, OpenedHis };
-    enum class Then { Save, Export, Compile };
+    enum class Then { Save, Export, ExportProject, Compile };
     const struct Case {
         const char* what;
         const char* file;
@@ -524,18 +530,27 @@ TEST(EditorSaveDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
         bool moved; // his file is moved over hers before the next save
         Then then;
         int saves;
-        bool saved;
+        const char* wayOut; // the command a refused save names; none where it is saved
         uid_t owner;
     } cases[] = {
         {"saved as lezione, his file moved over it, saved again", "lezione.AWL", Start::SavedAs, true,
-         Then::Save, 1, false, his},
+         Then::Save, 1, "Salva File .AWL", his},
         {"imported appunti.TXT, his file moved over it, exported", "appunti.TXT", Start::Imported, true,
-         Then::Export, 1, false, his},
-        {"his file she opened, saved twice", "lezione.AWL", Start::OpenedHis, false, Then::Save, 2, true,
+         Then::Export, 1, "Esporta finestra corrente Come File TXT", his},
+        {"imported appunti.TXT, his file moved over it, project exported", "appunti.TXT", Start::Imported,
+         true, Then::ExportProject, 1, "Salva Progetto come File TXT", his},
+        {"his file she opened, saved twice", "lezione.AWL", Start::OpenedHis, false, Then::Save, 2, nullptr,
          his},
-        {"saved as lezione, compiled", "lezione.AWL", Start::SavedAs, false, Then::Compile, 1, true, her},
+        {"saved as lezione, compiled", "lezione.AWL", Start::SavedAs, false, Then::Compile, 1, nullptr, her},
         {"saved as lezione, his file moved over it, compiled", "lezione.AWL", Start::SavedAs, true,
-         Then::Compile, 1, false, his},
+         Then::Compile, 1, "Salva File .AWL", his},
+    };
+    // Each command's menu item, with its caption.
+    const std::map<Then, std::pair<const char*, std::string>> items = {
+        {Then::Save, {"mnuFileSave", "&Salva File .AWL"}},
+        {Then::Export, {"mnuFileTxtExp", "&Esporta finestra corrente Come File TXT"}},
+        {Then::ExportProject, {"mnufiltxtT", "Salva Progetto come File T&XT"}},
+        {Then::Compile, {"mnuPlcCompile", "Compila &Progetto"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -564,21 +579,28 @@ TEST(EditorSaveDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
         if (c.moved) {
             ASSERT_TRUE(classmate.moveUnderTheName());
         }
-        const std::map<Then, std::function<void()>> commands = {
-            {Then::Save, [&] { editor.window.fileSave(); }},
-            {Then::Export, [&] { editor.window.exportWindowTxt(); }},
-            {Then::Compile, [&] { editor.window.compile(); }},
-        };
+        const auto& [item, caption] = items.at(c.then);
+        QAction* command = editor.window.action(item);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->text().toStdString(), caption);
         for (int save = 1; save <= c.saves; ++save) {
             const auto herWork = editor.change();
             QStringList messages;
-            const std::vector<test::TypedName> seen = editor.run(commands.at(c.then), work, {}, messages);
+            const std::vector<test::TypedName> seen =
+                editor.run([&] { command->trigger(); }, work, {}, messages);
             ASSERT_EQ(seen.size(), 1u);
             EXPECT_TRUE(seen[0].closed);
             EXPECT_EQ(seen[0].question.toStdString(), test::replaceQuestion(name));
-            classmate.expectSave(c.saved, c.owner, herWork, messages, kWriteError);
+            classmate.expectSave(!c.wayOut, c.owner, herWork, messages, kWriteError);
+            if (c.wayOut) {
+                EXPECT_EQ(messages.filter(kWriteError).join(" | ").remove(QLatin1Char('\r')).toStdString(),
+                          "Errore nella scrittura del file!\n"
+                          "Un altro utente ha modificato il file durante il salvataggio.\n"
+                          "Per salvare il lavoro scegliere un altro nome con \"" +
+                              std::string(c.wayOut) + "\".");
+            }
         }
-        if (!c.saved) {
+        if (c.wayOut) {
             EXPECT_TRUE(editor.keepsHerWorkUnsaved());
         }
     }
@@ -661,6 +683,61 @@ TEST(EditorSaveDialogs, TheTxtExportAfterTheImportNamesTheImportedFile) {
         untouched.erase(written.filePath().toStdString());
         EXPECT_EQ(after, untouched);
     }
+}
+
+// Only a TXT export written over the file the window imported becomes the file its next save
+// writes; an export to another name leaves the imported file the open one. As a student (not root)
+// in a class folder of her group, she imports a classmate's 0666 appunti.TXT, exports to "altro",
+// then to the proposal, appunti.TXT, and answers "Sì" when asked to replace it: the export is
+// written into his very file, in place, his still, and nothing is told.
+TEST(EditorSaveDialogs, AnExportToAnotherNameLeavesTheImportedFileTheOpenOne) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the student and the classmate are other users only under root";
+    const test::AsTheProgramsStart program;
+    constexpr uid_t kStudent = 65534;
+    const test::ClassFolder folder({});
+    const QDir work(folder.work());
+    const auto bytes = test::HisFileBeside::bytes;
+    const std::string appunti = bytes(work.filePath("appunti.TXT"));
+    const std::string altro = bytes(work.filePath("altro.TXT"));
+    ASSERT_EQ(::chmod(bytes(folder.top()).c_str(), 0755), 0);
+    ASSERT_EQ(::chown(bytes(work.path()).c_str(), 0, kStudent), 0);
+    ASSERT_EQ(::chmod(bytes(work.path()).c_str(), 02770), 0);
+    ASSERT_TRUE(test::plant(appunti, test::Planted::File, true));
+    struct stat his {};
+    ASSERT_EQ(::stat(appunti.c_str(), &his), 0);
+    test_children::ChildRun student([&]() -> std::string {
+        test_children::limitThisChild(60);
+        if (!test_users::become(kStudent)) return "could not become the student";
+        Editor editor;
+        if (!editor.open(work.path(), "appunti.TXT", true)) return "appunti.TXT not imported";
+        const auto herWork = editor.change();
+        std::string wrong;
+        const std::pair<QString, std::string> exports[] = {
+            {QStringLiteral("altro"), std::string()},
+            {QString(), test::replaceQuestion("appunti.TXT")},
+        };
+        for (const auto& [typed, asked] : exports) {
+            QStringList messages;
+            const std::vector<test::TypedName> seen =
+                editor.run([&] { editor.window.exportWindowTxt(); }, work.path(), typed, messages);
+            if (seen.size() != 1 || !seen[0].closed || seen[0].question.toStdString() != asked)
+                wrong += "the dialog of " +
+                         (typed.isNull() ? std::string("the proposal") : typed.toStdString()) +
+                         " did not close as asked; ";
+            if (!messages.isEmpty()) wrong += "told: " + messages.join(" | ").toStdString() + "; ";
+        }
+        for (const auto& [path, text] : test::filesBelow(folder.top()))
+            if (!herWork(text)) wrong += path + " holds " + text + "; ";
+        if (::testing::Test::HasFailure()) wrong += "a check failed in the student's run; ";
+        return wrong;
+    });
+    EXPECT_EQ(student.report(), "");
+    struct stat after {};
+    ASSERT_EQ(::stat(appunti.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, his.st_ino);
+    EXPECT_EQ(after.st_uid, test::kClassmate);
+    ASSERT_EQ(::stat(altro.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kStudent);
 }
 
 // Her Save of the proposed name, accepted when asked, after a classmate's file took her open file's
