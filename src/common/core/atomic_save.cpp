@@ -22,8 +22,6 @@ namespace internal {
 
 namespace {
 
-constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
-
 // Flushes the folder's entries (the rename) to the disk, where the system allows it.
 void syncFolder(int dirFd) {
     const UniqueFd fd(openAt(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

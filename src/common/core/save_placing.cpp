@@ -62,12 +62,13 @@ int narrowFor(const Placing& p, const FileLook& displaced) {
 }
 
 // What stands under the name, judged for the student's choice, with the rights of the saved file
-// narrowed for it: 0 (free, or hers to write over), or the errno of a look that failed, the reason
-// judgeFound gives or why the rights could not be narrowed.
-int judgeName(const Placing& p) {
+// narrowed for it: 0 (free, which `free` tells, or hers to write over), or the errno of a look that
+// failed, the reason judgeFound gives or why the rights could not be narrowed.
+int judgeName(const Placing& p, bool& free) {
     FileLook found;
     const int looked = lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found);
-    if (looked != 0) return looked == ENOENT ? 0 : looked;
+    free = looked == ENOENT;
+    if (looked != 0) return free ? 0 : looked;
     if (const int refusal = judgeFound(p.choice, found)) return refusal;
     return narrowFor(p, found);
 }
@@ -84,7 +85,8 @@ bool linkLanded(const Placing& p) {
 // names: the name is looked at right before a plain rename, and after one the folder refused, so
 // that another user's file is told as such.
 int lookThenRename(const Placing& p) {
-    if (const int refusal = judgeName(p)) return refusal;
+    bool free = false;
+    if (const int refusal = judgeName(p, free)) return refusal;
     const int error = plainRename(p);
     if (error == 0) return 0;
     FileLook found;
@@ -153,15 +155,9 @@ int putUnderTheName(const Placing& p, bool replacing) {
             taken = false;
             break;
         case Tried::End::NameTaken: {
-            FileLook found;
-            if (const int error = lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found)) {
-                if (error != ENOENT) return error;
-                taken = false;
-                break;
-            }
-            if (const int refusal = judgeFound(p.choice, found)) return refusal;
-            if (const int error = narrowFor(p, found)) return error;
-            taken = true;
+            bool free = false;
+            if (const int refusal = judgeName(p, free)) return refusal;
+            taken = !free;
             break;
         }
         }

@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::string_view kTempSuffix = ".tmp";
 
-// The rights a running save gives its own temporary file, whatever the umask.
-constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
-
 std::string hex(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));

@@ -9,6 +9,10 @@
 
 namespace brenvik::internal {
 
+// The rights a running save gives its own temporary file, whatever the umask, so that a save killed
+// half way leaves a file the next save can clear.
+inline constexpr mode_t kOwnerRights = S_IRUSR | S_IWUSR;
+
 // The start of the names of the temporary files of saves of the file `name`: ".brenvik-", a digest
 // of the name, "-". Short whatever the file's name, hidden in the folder listings, and recognisable
 // as that file's.

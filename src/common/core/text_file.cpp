@@ -1,6 +1,7 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/core/save_calls.h"
 
 #include <array>
 #include <chrono>
@@ -17,10 +18,9 @@
 
 namespace brenvik {
 
-namespace {
+using internal::lastError;
 
-// The errno of the call that just failed; never 0, so that a failure is never told as success.
-int lastError() { return errno != 0 ? errno : EIO; }
+namespace {
 
 // Reads the file open as `fd` into `out` if it is a regular file of at most `maxBytes`, under its
 // shared lock taken within `lockWait` and given back at the close: 0, or the errno of why not.
@@ -65,8 +65,7 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
              std::chrono::milliseconds lockWait, FileIdentity* identity) {
     // Without waiting: a named pipe opens at once, with or without a writer, and is then refused.
     // An open that a signal cut short is tried again, as a read is.
-    const int fd = untilNotInterrupted(
-        [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    const int fd = openAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENXIO) return kNotARegularFile; // a socket, or a device without its driver
         if (errno == EWOULDBLOCK) return EBUSY;      // another program's lease on the file
