@@ -39,10 +39,11 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     const std::string& name = place.name;
     if (name == "." || name == "..") return EISDIR;
     // A replaced file keeps its owner and group, and its mode where it is the file she chose (see
-    // rightsOver); a new one is created 0666 less the user's umask, as any other program would. The
-    // old file is held (a descriptor that only names it)
-    // until the save ends, so that the system gives its number to no other file meanwhile: a name
-    // that holds that number after the rename holds the old file itself.
+    // rightsOver); a new one is created 0666 less the user's umask, as any other program would, and
+    // no wider than the rights her choice carries (rightsOfChoice). The old file is held (a
+    // descriptor that only names it) until the save ends, so that the system gives its number to no
+    // other file meanwhile: a name that holds that number after the rename holds the old file
+    // itself.
     const UniqueFd oldFile(openAt(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const bool replacing = oldFile.get() >= 0;
     if (!replacing && errno != ENOENT) return lastError();
@@ -76,7 +77,8 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
                    ? writeInPlace(dir, name, old.st_uid, choice, newFile, bytes, lockWait, file)
                    : error;
     };
-    UniqueFd fd(createTemp(dir, prefix, replacing ? 0600 : 0666, tmp, temp));
+    UniqueFd fd(createTemp(dir, prefix, replacing ? kOwnerRights : 0666 & rightsOfChoice(choice, newFile),
+                           tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
     if (!replacing) rights = temp.st_mode & 07777;
     // From here on the temporary file goes whenever the save does not end in the rename; only the
@@ -119,10 +121,10 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
         return failOrWriteInPlace(error);
     }
     if (const int error = checkRenamed(placing, replacing, old)) return error;
-    if (file) *file = identityOf(lockHolder.get());
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     if ((rights & kOwnerRights) == 0) static_cast<void>(::fchmod(lockHolder.get(), rights) == 0);
+    if (file) *file = identityOf(lockHolder.get());
     lockHolder.reset();
     syncFolder(dir);
     return 0;

@@ -60,11 +60,17 @@ inline constexpr int kTooLong = 4097;
 // a file of another user under the name of a file that no dialog named (writeNewOrOwnFile), never
 // written.
 inline constexpr int kNotHerFile = 4098;
+// a file of this user under the name, not the one she chose, that the save could only write in
+// place (the folder refuses the rename) and that has other names (hard links), where her work would
+// show too: never written.
+inline constexpr int kHasOtherNames = 4099;
 
 // A file as the system tells it apart from every other, whatever its names: its device and number,
 // and, since the system gives a freed number to the next file made, its owner and, where the file
 // system records it, when it was made. A file of another owner, or one made later, that carries
-// the number of a removed file is another file.
+// the number of a removed file is another file. Beside that, and no part of what tells it apart,
+// the rights it had when it was looked at (st_mode's 07777 bits): those that her choice of the file
+// carries to the save (see writeChosenFile).
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
@@ -73,6 +79,7 @@ struct FileIdentity {
     bool birthKnown = false;
     std::int64_t birthSeconds = 0;
     std::uint32_t birthNanoseconds = 0;
+    unsigned rights = 0;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
         const bool sameBirth = !a.birthKnown || !b.birthKnown ||
                                (a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds);
@@ -83,10 +90,11 @@ struct FileIdentity {
 
 // What a save may write, as the student chose it when the save dialog closed or as the window
 // opened the file: a new file (nothing stood under the name), or that very file (the one she opened
-// or was asked about and agreed to replace). A file that no dialog named and that holds her work
-// (the instruction list written beside a ladder file) is a new file or a regular file of her own
-// that it replaces, nothing else. A save with no choice to carry (unstated: the converter's result
-// token, a program's copy in a folder of its own) follows the rules above alone.
+// or was asked about and agreed to replace), with the rights it had then (FileIdentity's). A file
+// that no dialog named and that holds her work (the instruction list written beside a ladder file)
+// is a new file or a regular file of her own that it replaces, nothing else. A save with no choice
+// to carry (unstated: the converter's result token, a program's copy in a folder of its own)
+// follows the rules above alone.
 struct SaveChoice {
     enum class Kind { Unstated, NewFile, ThisFile, NewOrOwn };
     Kind kind = Kind::Unstated;
@@ -136,10 +144,16 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // out that she did not choose goes back under the name, where the file system can exchange them. A
 // file she chose, removed (not replaced) during the save, leaves the name free: it takes her text
 // as a new file. Her work keeps the rights of the file it replaces only where that is the very file
-// she chose; over any other regular file of hers (one moved or linked where her choice stood) it
-// gets no wider rights than the narrower of that file's and a new file's (0666 less the umask),
-// written in place too. On success `choice` names the file written, the choice of the next save of
-// it.
+// she chose, as they are now. The rights of the file she chose travel with her choice, as it had
+// them when she opened it, agreed to replace it or last saved it; where she chose a new name they
+// are a new file's (0666 less the umask). Over any other regular file of hers (one moved or linked
+// where her choice stood, or written there again by another program of hers) her work gets no wider
+// rights than the narrower of that file's and those of her choice, written in place too; a new file
+// in place of her chosen file removed during the save gets no wider rights than her choice's
+// either. A file written in place, since it cannot be replaced, is only the file she chose or a
+// file of hers that has no other name: another one of hers, whose other names (hard links) would
+// all show her work, is not written (kHasOtherNames). On success `choice` names the file written,
+// with the rights it was saved with, the choice of the next save of it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
 
@@ -148,7 +162,8 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // her own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic
 // link, whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that
 // entry stays as it is, told with the same reason wherever the save finds it. Her own file replaced
-// gives the listing no wider rights than the narrower of its own and a new file's.
+// gives the listing no wider rights than the narrower of its own and a new file's; one that only a
+// write in place could replace and that has other names is left as it is (kHasOtherNames).
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                        int* error = nullptr);
 
@@ -165,10 +180,10 @@ int linkStopsSave(const std::string& path);
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
 // A program's own save-failure `message` with the reason for `error` on the line below it. A save
-// refused because the name holds a file she did not choose (ECANCELED) is refused the same way each
-// time she saves that name again: with `saveAs`, the caption of the program's command that saves
-// under another name as its menu shows it, a third line tells her that way out, by the caption
-// without the "&" that marks its access key ("&&" stands for one "&" shown).
+// refused because the name holds a file she did not choose (ECANCELED, or kHasOtherNames) is
+// refused the same way each time she saves that name again: with `saveAs`, the caption of the program's
+// command that saves under another name as its menu shows it, a third line tells her that way out, by the
+// caption without the "&" that marks its access key ("&&" stands for one "&" shown).
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,
                                std::string_view saveAs = {});
 

@@ -1,4 +1,4 @@
-// How the save tells files apart (see file_identity.h).
+// How files are told apart (see file_identity.h).
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
@@ -28,9 +28,12 @@ void removeIfHolds(int dirFd, const std::string& name, const struct stat& file) 
     if (holds(dirFd, name, file)) ::unlinkat(dirFd, name.c_str(), 0);
 }
 
+bool isHerChoice(const SaveChoice& choice, const FileIdentity& found) {
+    return choice.kind == SaveChoice::Kind::ThisFile && choice.file == found;
+}
+
 int judgeFound(const SaveChoice& choice, const FileLook& found) {
-    if (choice.kind == SaveChoice::Kind::Unstated) return 0;
-    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file == found.id) return 0;
+    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, found.id)) return 0;
     if (herOwnRegularFile(found)) return 0;
     if (choice.kind != SaveChoice::Kind::NewOrOwn) return ECANCELED;
     if (S_ISLNK(found.mode)) return ELOOP;
@@ -38,11 +41,16 @@ int judgeFound(const SaveChoice& choice, const FileLook& found) {
     return S_ISREG(found.mode) ? kNotHerFile : kNotARegularFile;
 }
 
+mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile) {
+    if (choice.kind != SaveChoice::Kind::ThisFile || !choice.file.known) return newFile;
+    // What others may do with her work; her own reading and writing it are never taken from her.
+    return (mode_t(choice.file.rights) & 0777) | S_IRUSR | S_IWUSR;
+}
+
 mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile) {
     const mode_t own = replaced.mode & 07777;
-    const bool chosen = choice.kind == SaveChoice::Kind::Unstated ||
-                        (choice.kind == SaveChoice::Kind::ThisFile && choice.file == replaced.id);
-    return chosen ? own : own & newFile & 0777;
+    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id)) return own;
+    return own & rightsOfChoice(choice, newFile) & 0777;
 }
 
 int judgeOld(const struct stat& st) {
@@ -61,6 +69,7 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
     look.id.device = std::uint64_t(makedev(file.stx_dev_major, file.stx_dev_minor));
     look.id.inode = file.stx_ino;
     look.id.owner = file.stx_uid;
+    look.id.rights = file.stx_mode & 07777;
     if ((file.stx_mask & STATX_BTIME) != 0) {
         look.id.birthKnown = true;
         look.id.birthSeconds = file.stx_btime.tv_sec;

@@ -1,4 +1,5 @@
-// How the save tells files apart, and its one judgement of what it finds under the name.
+// How the save, the reader and the save dialogs tell files apart, and the save's one judgement of
+// what it finds under the name.
 //
 // Three comparisons, one rule: a file the save holds open (through a descriptor) keeps its number
 // while it is held, since the system gives that number to no other file meanwhile, so its device
@@ -8,13 +9,31 @@
 #pragma once
 
 #include "common/core/atomic_save.h"
-#include "common/core/atomic_save_internal.h"
 
 #include <string>
 
 #include <sys/stat.h>
 
 namespace brenvik::internal {
+
+// One look at a file, as the save, the reader and the save dialogs' name rule tell files apart: its
+// type and rights (st_mode's bits) and its identity.
+struct FileLook {
+    unsigned mode = 0;
+    FileIdentity id;
+};
+
+// Looks at `name` in the folder `dirFd` (statx; `flags` AT_SYMLINK_NOFOLLOW to look at a link
+// itself, AT_EMPTY_PATH with an empty name for the file open as `dirFd`, which may be an O_PATH
+// descriptor): 0, or the errno of why it cannot.
+int lookAt(int dirFd, const char* name, int flags, FileLook& look);
+
+// The file open as `fd`; unknown when it cannot be looked at.
+FileIdentity identityOf(int fd);
+
+// Whether `look` is a regular file of this user's own: the one file besides her choice that a save
+// of hers may write over.
+bool herOwnRegularFile(const FileLook& look);
 
 // Whether two looks at files the save holds tell of one file.
 bool sameFile(const struct stat& a, const struct stat& b);
@@ -37,11 +56,21 @@ void removeIfHolds(int dirFd, const std::string& name, const struct stat& file);
 // choice to carry may write over anything.
 int judgeFound(const SaveChoice& choice, const FileLook& found);
 
+// Whether `found` is the very file the student chose (`choice` names that file).
+bool isHerChoice(const SaveChoice& choice, const FileIdentity& found);
+
+// The widest rights her work may have under a name that does not hold the very file she chose:
+// those her choice carries (the rights her chosen file had as she chose it or last saved it, with
+// her own reading and writing whatever they were), or where she chose a new name, or made no
+// choice, a new file's (`newFile`, 0666 less the umask).
+mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile);
+
 // The rights the saved file may have in place of `replaced`, a regular file that the save writes
-// over or into, for the student's `choice`: the very file she chose keeps its own (as does any file
-// for a save with no choice to carry); any other (a file of hers moved or linked where her choice
-// stood, or under a name no dialog named) gives no more than the narrower of its own and a new
-// file's (`newFile`, 0666 less the umask), so that her work never gets rights she did not give it.
+// over or into, for the student's `choice`: the very file she chose keeps its own, as they are now
+// (as does any file for a save with no choice to carry); any other (a file of hers moved or linked
+// where her choice stood, written there again by another program of hers, or under a name no
+// dialog named) gives no more than the narrower of its own and rightsOfChoice, so that her work
+// never gets rights she did not give it.
 mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile);
 
 // Whether the file that stood under the name as the save began may be saved over, whoever it is

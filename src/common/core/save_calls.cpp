@@ -1,7 +1,6 @@
 // The system calls of the save and the wait for a file's lock that the save and the reader share.
 #include "common/core/save_calls.h"
 #include "common/core/atomic_save.h"
-#include "common/core/atomic_save_internal.h"
 
 #include <algorithm>
 #include <cstdio>

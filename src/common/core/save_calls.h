@@ -1,8 +1,10 @@
-// The system calls of the save, each tried again when a signal cuts it short, and the descriptor
-// that closes itself: what every part of the save (atomic_save.cpp and the save_*.cpp beside it)
-// calls.
+// The system calls of the save, each tried again when a signal cuts it short, the descriptor that
+// closes itself, and the wait for a file's lock that the save and the reader share: what every part
+// of the save (atomic_save.cpp and the save_*.cpp beside it) and the reader call.
 #pragma once
 
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +14,27 @@
 #include <unistd.h>
 
 namespace brenvik::internal {
+
+// The longest wait of readFileBytes and writeFileAtomic for the lock of a file (one written in
+// place, for the save). A save in place holds the lock only while it writes a text of a few
+// kilobytes and flushes it; a lock held longer is another program's, which anyone who may read the
+// file can take, and may cost a window no more than about a second before it gives the reason.
+inline constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(1);
+
+// Takes the flock `operation` (LOCK_SH or LOCK_EX) of the open file `fd`, trying again a pause
+// apart while another holds it, until `deadline` by the clock however long each try and pause
+// take: 0, EBUSY at the deadline, or the errno of a failure. A file system without locks has
+// nothing to wait for: 0 at once.
+int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline);
+
+// Runs the system call `call` (-1 with errno on failure) again while a signal cuts it short
+// (EINTR), as the save and the reader do with every call that may be cut so: its result.
+template <typename Call> auto untilNotInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
 
 // A file descriptor closed when it goes out of scope (unless released).
 class UniqueFd {

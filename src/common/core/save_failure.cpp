@@ -58,6 +58,9 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
         return "Un altro utente ha modificato il file durante il salvataggio.";
     case kNotHerFile:
         return "Il nome indica un file di un altro utente, che non viene sovrascritto.";
+    case kHasOtherNames:
+        return "Il file ha anche altri nomi e la cartella non permette di sostituirlo: non viene "
+               "sovrascritto.";
     case EEXIST:
         return "Impossibile creare il file temporaneo nella cartella.";
     case EMFILE:
@@ -90,7 +93,7 @@ std::string saveFailureMessage(std::string_view message, int error, std::size_t 
                                std::string_view saveAs) {
     std::string text(message);
     if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
-    if (error == ECANCELED && !saveAs.empty())
+    if ((error == ECANCELED || error == kHasOtherNames) && !saveAs.empty())
         text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + shownCaption(saveAs) + "\".";
     return text;
 }

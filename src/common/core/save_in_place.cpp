@@ -1,6 +1,5 @@
 // The save's write in place (see save_in_place.h).
 #include "common/core/save_in_place.h"
-#include "common/core/atomic_save_internal.h"
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
@@ -56,6 +55,9 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (const int error = judgeFound(choice, look)) return error;
     if (st.st_uid != owner) return ECANCELED;
     if (const int error = judgeOld(st)) return error;
+    // A file of hers that she did not choose and that has other names would show her work under all
+    // of them: a classmate's hard link of her hand-in, in a folder of his that takes no file of hers.
+    if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
     // Narrowed before the first byte of her work goes in.
     const mode_t rights = st.st_mode & 07777, allowed = rights & rightsOver(choice, look, newFile);
     if (allowed != rights && ::fchmod(fd.get(), allowed) != 0) return lastError();
@@ -81,7 +83,10 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     if (::close(fd.release()) != 0) return lastError();
-    if (file) *file = look.id;
+    if (file) {
+        *file = look.id;
+        file->rights = allowed;
+    }
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The student's own file that a name completed with its extension means, and what she chose.
 #include "common/core/save_name.h"
-#include "common/core/atomic_save_internal.h"
+#include "common/core/file_identity.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,5 @@
 // Putting a save's temporary file under the file's name (see save_placing.h).
 #include "common/core/save_placing.h"
-#include "common/core/atomic_save_internal.h"
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 

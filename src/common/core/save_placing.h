@@ -42,14 +42,16 @@ struct Placing {
 //   before or right as it takes the name.
 int putUnderTheName(const Placing& p, bool replacing);
 
-// The check after the rename (0, or ECANCELED), by this rule: the name now holds the file the save
-// wrote (`written`, a descriptor of it), or a regular file of the same owner, which is a later save
-// of the same file, free to rename its own over this one at any moment. Between the last look at
-// the temporary name and the rename a classmate may still have moved a file there, which the rename
-// then gave the name: one of another user, or the file that stood under the name before the save
-// (`old`, when `replacing`, held open meanwhile so that its number went to no other file), is no
-// text of this save; nor is a name found empty. Another user's file is told as judgeFound tells it
-// for the student's `choice`. A look that fails gives its own errno.
+// The check after the rename, by this rule: the name now holds the file the save wrote (`p.held`, a
+// descriptor of it), or a regular file of the same owner, which is a later save of the same file,
+// free to rename its own over this one at any moment. Between the last look at the temporary name
+// and the rename a classmate may still have moved a file there, which the rename then gave the
+// name: one of another user, or the file that stood under the name before the save (`old`, when
+// `replacing`, held open meanwhile so that its number went to no other file), is no text of this
+// save; nor is a name found empty. 0 where the rule holds; else the reason judgeFound gives for
+// what stands there and the student's `choice` (another user's file, a link, a folder, a pipe),
+// or ECANCELED where it gives none (the old file back, a name found empty, a save with no choice to
+// carry); a look that fails gives its own errno.
 int checkRenamed(const Placing& p, bool replacing, const struct stat& old);
 
 } // namespace brenvik::internal

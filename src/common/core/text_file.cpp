@@ -1,6 +1,7 @@
 // Single-byte text files and code-page mapping.
 #include "common/core/text_file.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
 #include <array>

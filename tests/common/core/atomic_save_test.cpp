@@ -3,6 +3,7 @@
 #include "common/child_run.h"
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/core/file_identity.h"
 #include "common/core/text_file.h"
 #include "common/freed_number.h"
 #include "common/read_back.h"
@@ -715,6 +716,9 @@ TEST(AtomicSave, TellsWhyItFailed) {
     EXPECT_EQ(saveFailureMessage("Errore", ECANCELED, kNoSizeBound, "Salva con nome"),
               "Errore\r\nUn altro utente ha modificato il file durante il salvataggio.\r\n"
               "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
+    EXPECT_EQ(saveFailureMessage("Errore", kHasOtherNames, kNoSizeBound, "Salva con nome"),
+              "Errore\r\nIl file ha anche altri nomi e la cartella non permette di sostituirlo: non viene "
+              "sovrascritto.\r\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
     EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome"),
               "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
     // The command given by its menu caption is named as the menu shows it.
@@ -2199,6 +2203,80 @@ TEST(AtomicSave, AFileNoDialogNamedIsNewOrHerOwnOnly) {
     }
 }
 
+// A save that can only write in place (a folder of a classmate's, 0755, which takes no new file of
+// hers) writes only into the file she chose or a file of hers that has no other name. His hard link
+// of her hand-in (0664, in the class folder) under the name she saves in his folder is left as it
+// is, for the listing, for her open file he linked it over and for a save with no choice to carry:
+// her hand-in keeps its text and rights, and the reason is told. Controls: her own listing there,
+// and a file of hers with another name that she chose, are written.
+TEST(AtomicSave, WritesInPlaceOnlyTheFileSheChoseOrOneOfHersWithNoOtherName) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    enum class Save { Listing, Open, Unstated };
+    const struct Case {
+        const char* what;
+        Save save;
+        bool linked; // the name is his hard link of her hand-in, else her own file with one name
+        bool chosen; // she chose the file under the name (Open): the one there when she opened it
+        int error;
+    } cases[] = {
+        {"the listing, his link of her hand-in", Save::Listing, true, false, kHasOtherNames},
+        {"her open file, his link of her hand-in moved over it", Save::Open, true, false, kHasOtherNames},
+        {"no choice to carry, his link of her hand-in", Save::Unstated, true, false, kHasOtherNames},
+        {"the listing, her own listing", Save::Listing, false, false, 0},
+        {"her open file that has another name of hers", Save::Open, true, true, 0},
+    };
+    const std::string handIn = "her hand-in\r\n", work = "her work\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("other_names");
+        const fs::path classFolder = dir / "class", hisFolder = dir / "his";
+        fs::create_directories(classFolder);
+        fs::create_directories(hisFolder);
+        const std::string consegna = (classFolder / "consegna.awl").string(),
+                          path = (hisFolder / "prova.awl").string();
+        ASSERT_TRUE(giveFile(consegna, handIn, kSecondUser));
+        ASSERT_EQ(::chown(classFolder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(classFolder.c_str(), 02770), 0);
+        if (c.save == Save::Open || !c.linked) {
+            ASSERT_TRUE(giveFile(path, "her old text\r\n", kSecondUser));
+        }
+        SaveChoice choice = SaveChoice::thisFile(identityAt(path));
+        if (c.linked) {
+            ::unlink(path.c_str());
+            ASSERT_EQ(::link(consegna.c_str(), path.c_str()), 0);
+        }
+        if (c.chosen) choice = SaveChoice::thisFile(identityAt(path));
+        ASSERT_EQ(::chown(hisFolder.c_str(), kThirdUser, kThirdUser), 0);
+        ASSERT_EQ(::chmod(hisFolder.c_str(), 0755), 0);
+        // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's own).
+        EXPECT_EQ(asSaver([&] {
+                      int why = -1;
+                      bool saved = false;
+                      if (c.save == Save::Listing) saved = writeNewOrOwnFile(path, work, kNoSizeBound, &why);
+                      if (c.save == Save::Open)
+                          saved = writeChosenFile(path, work, kNoSizeBound, choice, &why);
+                      if (c.save == Save::Unstated) saved = writeFileAtomic(path, work, &why);
+                      return saved == (c.error == 0) && why == c.error ? 0 : 1;
+                  }),
+                  0);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, c.error == 0 ? work : handIn);
+        if (c.linked) {
+            ASSERT_TRUE(brenvik::test_files::readBack(consegna, back));
+            EXPECT_EQ(back, c.error == 0 ? work : handIn);
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        if (c.error != 0) {
+            EXPECT_EQ(st.st_mode & 07777, 0664u);
+        }
+        EXPECT_EQ(st.st_uid, kSecondUser);
+        fs::remove_all(dir);
+    }
+}
+
 namespace {
 
 // A process of the test's own user (root), forked before the saver's, that runs `action` each time
@@ -2292,6 +2370,8 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
          Act::MoveHis, false},
         {"a new name, no flags, her own file moved under it", 02770, false, EINVAL, 0, kAfterTheWrite,
          Act::MoveHers, true},
+        {"a new name, no flags, his file moved under it at the link", 02770, false, EINVAL, 0, SYS_linkat,
+         Act::MoveHis, false},
         {"a new name, no flags, the link's answer lost", 02770, false, EINVAL, 0, SYS_linkat,
          Act::LinkAndLoseTheAnswer, true},
         {"a new name, no flags, the link cut short", 02770, false, EINVAL, 0, SYS_linkat, Act::Interrupt,
@@ -2380,20 +2460,25 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
     if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
 }
 
-// Her work gets the rights of the file it replaces only where that is the very file she chose;
-// over any other file of hers (one a classmate moved or hard-linked where her choice stood, or
-// under the name of a file no dialog named) it gets no more than the narrower of that file's and a
-// new file's, at whatever step of the save the file is found: before it, under the name once the
-// temporary file is written (exchanged, or with neither rename flags nor links, looked at before a
-// plain rename), or written in place where the folder refuses the rename. The saver works with the
-// umask 077 in a class folder (2770), where her hand-in is 0664; the classmate's moves are root's.
-// Controls: the hand-in she chose stays 0664, a listing she narrowed to 0640 stays so under the
-// umask 022, a new one under 077 is 0600.
+// Her work gets the rights of the file it replaces only where that is the very file she chose, as
+// they are now; over any other file of hers (one a classmate moved or hard-linked where her choice
+// stood, one her other program wrote there again by a rename, or under the name of a file no dialog
+// named) it gets no more than the narrower of that file's and those her choice carries (her chosen
+// file's as she opened it; a new file's for a file no dialog named), at whatever step of the save
+// the file is found: before it, under the name once the temporary file is written (exchanged, or
+// with neither rename flags nor links, looked at before a plain rename), or written in place where
+// the folder refuses the rename; and so does a new file in place of her chosen file removed. Where
+// the file stood under the name before the save, the temporary file has no wider rights than the
+// saved one already at the first rename (else the folder's group could open it and keep reading). The saver
+// works with the umask 077, or 022, in a class folder (2770), where her hand-in is 0664; the classmate's
+// moves are root's. Controls: the hand-in she chose stays 0664, also written again by her other program; the
+// file she chose keeps rights she widened after choosing it; a listing she narrowed to 0640 stays so under
+// the umask 022, a new one under 077 is 0600.
 TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
     enum class Choice { Open, NewOrOwn };
-    enum class Act { Nothing, MoveHandIn, LinkHandIn };
+    enum class Act { Nothing, MoveHandIn, LinkHandIn, Remove, Widen };
     constexpr long kAfterTheWrite = -2, kBefore = -1;
     const struct Case {
         const char* what;
@@ -2430,6 +2515,18 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
         {"her listing narrowed to 0640, umask 022", Choice::NewOrOwn, 0640, 022, Act::Nothing, 0664, kBefore,
          0, 0, 0, 0640},
         {"a new listing, umask 077", Choice::NewOrOwn, 0, 077, Act::Nothing, 0664, kBefore, 0, 0, 0, 0600},
+        {"her open hand-in, written again by a rename of hers before the save", Choice::Open, 0664, 077,
+         Act::MoveHandIn, 0664, kBefore, 0, 0, 0, 0664},
+        {"her open hand-in, written again by a rename of hers at the exchange", Choice::Open, 0664, 077,
+         Act::MoveHandIn, 0664, kAfterTheWrite, 0, 0, 0, 0664},
+        {"umask 022, her open private file, her hand-in moved over it before the save", Choice::Open, 0600,
+         022, Act::MoveHandIn, 0664, kBefore, 0, 0, 0, 0600},
+        {"umask 022, her open private file, her hand-in moved over it, written in place", Choice::Open, 0600,
+         022, Act::MoveHandIn, 0664, kBefore, EPERM, EPERM, EPERM, 0600},
+        {"umask 022, her open private file removed before the save", Choice::Open, 0600, 022, Act::Remove,
+         0664, kBefore, 0, 0, 0, 0600},
+        {"her open file widened to 0664 after she chose it", Choice::Open, 0600, 077, Act::Widen, 0664,
+         kBefore, 0, 0, 0, 0664},
     };
     const std::string handIn = "her hand-in\r\n", work = "her work\r\n";
     std::string notHere;
@@ -2450,10 +2547,9 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
         SaveChoice choice = c.choice == Choice::Open ? SaveChoice::thisFile(identityAt(path)) : SaveChoice();
         const auto act = [&] {
             if (c.act == Act::MoveHandIn) ::rename(other.c_str(), path.c_str());
-            if (c.act == Act::LinkHandIn) {
-                ::unlink(path.c_str());
-                ::link(other.c_str(), path.c_str());
-            }
+            if (c.act == Act::LinkHandIn || c.act == Act::Remove) ::unlink(path.c_str());
+            if (c.act == Act::LinkHandIn) ::link(other.c_str(), path.c_str());
+            if (c.act == Act::Widen) ::chmod(path.c_str(), 0664);
         };
         if (c.at == kBefore) act();
         const RootHand classmate(act);
@@ -2463,11 +2559,25 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
             if (!refuseRenames(c.flags, c.links, c.renames)) return 3;
             if (c.at == kAfterTheWrite)
                 internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
+            // The rights of the temporary file as the first rename or link that goes through takes it.
+            const auto atTheRename = std::make_shared<mode_t>(0);
+            if (!test_syscalls::superviseCalls(
+                    {SYS_renameat2, kRename, SYS_linkat}, [atTheRename](const seccomp_notif& call) {
+                        struct stat temp {};
+                        if (*atTheRename == 0 && ::fstatat(int(call.data.args[0]),
+                                                           reinterpret_cast<const char*>(call.data.args[1]),
+                                                           &temp, AT_SYMLINK_NOFOLLOW) == 0)
+                            *atTheRename = temp.st_mode;
+                        return 0;
+                    }))
+                return 3;
             int error = 0;
             const bool saved = c.choice == Choice::Open
                                    ? writeChosenFile(path, work, kNoSizeBound, choice, &error)
                                    : writeNewOrOwnFile(path, work, kNoSizeBound, &error);
-            return saved ? 0 : 10 + error % 100;
+            if (!saved) return 10 + error % 100;
+            // What stood under the name from the start gave the temporary file its rights then.
+            return c.at == kBefore && (*atTheRename & 0777 & ~c.after) != 0 ? 5 : 0;
         });
         if (result == 3) {
             notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
@@ -2535,30 +2645,44 @@ TEST(FileIdentity, IsOneFileOnlyWithItsOwnerAndWhereKnownItsBirth) {
 }
 
 // What stands under the name of a file that no dialog named is told one way wherever the save finds
-// it: before the save, or landing there after its first look, when the new name is taken by a
-// rename that never replaces, by a link, or by a look and a plain rename. His file is never
-// written and keeps its place; the save is the second user's in a class folder (2770).
+// it: before the save, landing there after its first look, when the new name is taken by a rename
+// that never replaces, by a link, or by a look and a plain rename, or landing right after the
+// rename. His file is never written and keeps its place; the save is the second user's in a class
+// folder (2770), or in a sticky one (1777), where the folder itself refuses to give his name to
+// her file.
 TEST(AtomicSave, AFileNoDialogNamedIsToldOneWayWhereverItIsFound) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
-    enum class Lands { Before, AfterTheWrite };
-    enum class What { HisFile, HisLink };
+    enum class Lands { Before, AfterTheWrite, AfterTheRename };
+    enum class What { HisFile, HisLink, HisFolder, HisPipe };
     const struct Case {
         const char* what;
         What stands;
         Lands when;
+        mode_t folder;
         int flags; // every rename with flags fails with it (0: none does)
         int links; // every link fails with it
         int error;
     } cases[] = {
-        {"his file, before the save", What::HisFile, Lands::Before, 0, 0, kNotHerFile},
-        {"his file, after the first look", What::HisFile, Lands::AfterTheWrite, 0, 0, kNotHerFile},
-        {"his file, after the first look, no flags", What::HisFile, Lands::AfterTheWrite, EINVAL, 0,
+        {"his file, before the save", What::HisFile, Lands::Before, 02770, 0, 0, kNotHerFile},
+        {"his file, after the first look", What::HisFile, Lands::AfterTheWrite, 02770, 0, 0, kNotHerFile},
+        {"his file, after the first look, no flags", What::HisFile, Lands::AfterTheWrite, 02770, EINVAL, 0,
          kNotHerFile},
         {"his file, after the first look, neither flags nor links", What::HisFile, Lands::AfterTheWrite,
-         EINVAL, EPERM, kNotHerFile},
-        {"his link, before the save", What::HisLink, Lands::Before, 0, 0, ELOOP},
-        {"his link, after the first look", What::HisLink, Lands::AfterTheWrite, 0, 0, ELOOP},
+         02770, EINVAL, EPERM, kNotHerFile},
+        {"his link, before the save", What::HisLink, Lands::Before, 02770, 0, 0, ELOOP},
+        {"his link, after the first look", What::HisLink, Lands::AfterTheWrite, 02770, 0, 0, ELOOP},
+        {"his folder, after the first look", What::HisFolder, Lands::AfterTheWrite, 02770, 0, 0, EISDIR},
+        {"his pipe, after the first look", What::HisPipe, Lands::AfterTheWrite, 02770, 0, 0,
+         kNotARegularFile},
+        {"his file, right after the rename", What::HisFile, Lands::AfterTheRename, 02770, 0, 0, kNotHerFile},
+        {"his pipe, right after the rename", What::HisPipe, Lands::AfterTheRename, 02770, 0, 0,
+         kNotARegularFile},
+        {"his file, before the save, sticky folder", What::HisFile, Lands::Before, 01777, 0, 0, kNotHerFile},
+        {"his file, after the first look, sticky folder", What::HisFile, Lands::AfterTheWrite, 01777, 0, 0,
+         kNotHerFile},
+        {"his file, after the first look, no flags, sticky folder", What::HisFile, Lands::AfterTheWrite,
+         01777, EINVAL, 0, kNotHerFile},
     };
     std::string notHere;
     for (const Case& c : cases) {
@@ -2567,14 +2691,23 @@ TEST(AtomicSave, AFileNoDialogNamedIsToldOneWayWhereverItIsFound) {
         const fs::path folder = dir / "class";
         fs::create_directories(folder);
         const std::string path = (folder / "prova.awl").string(), his = (folder / "suo.awl").string();
-        if (c.stands == What::HisFile) {
+        switch (c.stands) {
+        case What::HisFile:
             ASSERT_TRUE(giveFile(his, "his\r\n", kThirdUser));
-        } else {
+            break;
+        case What::HisLink:
             ASSERT_EQ(::symlink("altro.awl", his.c_str()), 0);
-            ASSERT_EQ(::lchown(his.c_str(), kThirdUser, kThirdUser), 0);
+            break;
+        case What::HisFolder:
+            ASSERT_EQ(::mkdir(his.c_str(), 0777), 0);
+            break;
+        case What::HisPipe:
+            ASSERT_EQ(::mkfifo(his.c_str(), 0666), 0);
+            break;
         }
+        ASSERT_EQ(::lchown(his.c_str(), kThirdUser, kThirdUser), 0);
         ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
         const auto land = [&] { ::rename(his.c_str(), path.c_str()); };
         if (c.when == Lands::Before) land();
         const auto before =
@@ -2585,8 +2718,18 @@ TEST(AtomicSave, AFileNoDialogNamedIsToldOneWayWhereverItIsFound) {
             if (!refuseRenames(c.flags, c.links)) return 3;
             if (c.when == Lands::AfterTheWrite)
                 internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
+            const auto ran = std::make_shared<bool>(false);
+            if (c.when == Lands::AfterTheRename && !atTheLookAfterTheRename(
+                                                       "prova.awl",
+                                                       [&](int) {
+                                                           classmate.act();
+                                                           return 0;
+                                                       },
+                                                       ran))
+                return 3;
             int error = 0;
             if (writeNewOrOwnFile(path, "her listing\r\n", kNoSizeBound, &error)) return 4;
+            if (c.when == Lands::AfterTheRename && !*ran) return 5;
             // 0 when told as it should be, else 1 (an exit code holds no code of the save's own).
             return error == c.error ? 0 : 1;
         });

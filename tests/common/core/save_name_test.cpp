@@ -1,6 +1,6 @@
 // The file a name completed with its extension means, in a class folder where a classmate planted
 // names first.
-#include "common/core/atomic_save_internal.h"
+#include "common/core/file_identity.h"
 #include "common/core/save_name.h"
 
 #include "common/child_run.h"

@@ -489,10 +489,11 @@ int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& ko
 // No dialog named the instruction list, so a file of hers under its name keeps none of its rights
 // beyond a new file's. Under her umask 077, in a class folder of her group, her file of 0640 that a
 // classmate hard-linked or moved to the listing's name gets the listing with no rights for the
-// group or others, and the other name of the linked file keeps its text. Her file linked there in a
-// folder she may not write, the listing written into it in place, loses those rights too. Her own
-// earlier listing of 0640 under the umask 022 stays 0640, and a new listing under the umask 077 is
-// 0600.
+// group or others, and the other name of the linked file keeps its text. In a folder she may not
+// write, where the listing could only be written into the file under its name, her file linked
+// there is left as it is, with its text and rights (token "n", exit 1), while her own earlier
+// listing there is written. Her own earlier listing of 0640 under the umask 022 stays 0640, and a
+// new listing under the umask 077 is 0600.
 TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
     const bool root = ::geteuid() == 0;
     const uid_t student = root ? 65533 : ::geteuid();
@@ -503,23 +504,22 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
         ASSERT_EQ(::chown(path.c_str(), student, student), 0);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     };
+    const auto link = [&](const fs::path& awl) { ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0); };
+    const auto earlier = [&](const fs::path& awl) { hers(awl, "earlier list", 0640); };
     const struct Case {
         const char* what;
         const fs::path& folder;                     // of the ladder file and its listing
         std::function<void(const fs::path&)> plant; // puts what stands at the listing's name
         mode_t umask;
-        mode_t listing; // the listing's mode afterwards
-        bool inPlace;   // the listing is written into her other file itself
+        mode_t listing; // the listing's mode afterwards; 0: not written, her other file kept
     } cases[] = {
-        {"her 0640 file hard-linked at its name", shared,
-         [&](const fs::path& awl) { ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0); }, 077, 0600, false},
+        {"her 0640 file hard-linked at its name", shared, link, 077, 0600},
         {"her 0640 file moved to its name", shared,
-         [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600, false},
-        {"her 0640 file hard-linked at its name in a folder she may not write", closed,
-         [&](const fs::path& awl) { ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0); }, 077, 0600, true},
-        {"her own earlier 0640 listing, under the umask 022", shared,
-         [&](const fs::path& awl) { hers(awl, "earlier list", 0640); }, 022, 0640, false},
-        {"no listing", shared, [](const fs::path&) {}, 077, 0600, false},
+         [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600},
+        {"her 0640 file hard-linked at its name in a folder she may not write", closed, link, 077, 0},
+        {"her own earlier 0640 listing in a folder she may not write", closed, earlier, 077, 0600},
+        {"her own earlier 0640 listing, under the umask 022", shared, earlier, 022, 0640},
+        {"no listing", shared, [](const fs::path&) {}, 077, 0600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -535,14 +535,20 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
         hers(other, "altro", 0640);
         c.plant(awl);
         ASSERT_EQ(::chmod(closed.c_str(), 0555), 0);
-        EXPECT_EQ(runProgramAsStudent(c.umask, shared, kop), 0);
-        EXPECT_EQ(slurp(shared / "conver.err"), "0");
-        EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+        const bool written = c.listing != 0;
+        EXPECT_EQ(runProgramAsStudent(c.umask, shared, kop), written ? 0 : 1);
+        EXPECT_EQ(slurp(shared / "conver.err"), written ? "0" : "n");
+        if (written) {
+            EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+        } else {
+            EXPECT_EQ(slurp(awl), "altro");
+        }
         struct stat listing {};
         ASSERT_EQ(::stat(awl.c_str(), &listing), 0);
         EXPECT_EQ(listing.st_uid, student);
-        EXPECT_EQ(listing.st_mode & 07777, c.listing) << "mode 0" << std::oct << (listing.st_mode & 07777);
-        if (fs::exists(other) && !c.inPlace) {
+        EXPECT_EQ(listing.st_mode & 07777, written ? c.listing : 0640u)
+            << "mode 0" << std::oct << (listing.st_mode & 07777);
+        if (fs::exists(other)) {
             EXPECT_EQ(slurp(other), "altro");
         }
         ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
