@@ -3,6 +3,7 @@
 // through it, and the tables of cases the two programs share. Run as root.
 #pragma once
 
+#include "common/child_run.h"
 #include "common/rename_hook.h"
 #include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
@@ -25,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,27 +187,51 @@ inline void aFileMovedOverHersRightBeforeTheRenameStaysHis(const SavingProgram& 
     }
 }
 
+// Whether the classmate can open `name` in the class folder `folder` for reading: a forked child
+// that becomes him, reaching the folder through a descriptor root opens (the folders above it, the
+// test's own, are closed to him).
+inline bool classmateReads(const QString& folder, const QString& name) {
+    const std::string folderName = HisFileBeside::bytes(folder), file = HisFileBeside::bytes(name);
+    return test_children::ChildRun([&]() -> std::string {
+               const int dir = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+               if (dir < 0 || !test_users::become(kClassmate)) return "could not become the classmate";
+               const int fd = ::openat(dir, file.c_str(), O_RDONLY | O_CLOEXEC);
+               if (fd < 0) return "refused";
+               ::close(fd);
+               return "";
+           }).report() == "";
+}
+
 // The test of the same name of each program (run as root): a save keeps the rights of the file it
-// replaces only where that is the very file she chose. Under her umask 077 she opened her private
-// file (0600); a classmate of the folder's group moved her hand-in (0664) over it, and she saves
-// under the proposed name, "Sì" to the question. Her work is saved there, hers, with no rights for
-// the group or others: the narrower of the hand-in's and a new file's. Her hand-in that she opened
-// herself is saved back with its 0664.
+// replaces only where that is the very file she chose; over another file of hers it gives no wider
+// rights than the narrower of that file's and those her choice carries (her chosen file's as she
+// opened or last saved it). She opened her private file (0600); a classmate of the folder's group
+// moved her hand-in (0664) over it, and she saves under the proposed name, "Sì" to the question.
+// Her work is saved there, hers, with no rights for the group or others, under her umask 077 or
+// 022: he cannot read it. Her hand-in that she opened herself is saved back with its 0664, also
+// where another program of hers wrote it again by a rename before the save, after she opened it or
+// after her first save of it; the classmate reads it.
 inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProgram& program) {
     if (::geteuid() != 0) GTEST_SKIP() << "the class folder is given the classmate's group only by root";
     const AsTheProgramsStart start;
-    const test_users::UmaskFor umask(077);
+    enum class Before { Nothing, HandInMoved, WrittenAgain, SavedThenWrittenAgain };
     const struct Case {
         const char* what;
+        mode_t umask;
         mode_t opened; // her file under the name, which she opens
-        bool moved;    // her hand-in (0664) is moved over it before the save
+        Before before; // what happens to the file under the name before her save
         mode_t saved;  // the saved file's mode
     } cases[] = {
-        {"her private file, her hand-in moved over it", 0600, true, 0600},
-        {"her hand-in", 0664, false, 0664},
+        {"her private file, her hand-in moved over it", 077, 0600, Before::HandInMoved, 0600},
+        {"umask 022, her private file, her hand-in moved over it", 022, 0600, Before::HandInMoved, 0600},
+        {"her hand-in", 077, 0664, Before::Nothing, 0664},
+        {"her hand-in, written again by another program of hers", 077, 0664, Before::WrittenAgain, 0664},
+        {"her hand-in saved, then written again by another program of hers", 077, 0664,
+         Before::SavedThenWrittenAgain, 0664},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const test_users::UmaskFor umask(c.umask);
         const ClassFolder folder({});
         const QDir work(folder.work());
         ASSERT_TRUE(makeClassFolder(HisFileBeside::bytes(work.path())));
@@ -215,13 +241,26 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
             return HisFileBeside::put(path, program.text) &&
                    ::chmod(HisFileBeside::bytes(path).c_str(), mode) == 0;
         };
+        // Another file of hers, `mode`, renamed over the name: her hand-in moved by the classmate, or
+        // the copy her other program saves by a rename.
+        const auto overTheName = [&](mode_t mode) {
+            return hers(handIn, mode) &&
+                   std::rename(HisFileBeside::bytes(handIn).c_str(), HisFileBeside::bytes(name).c_str()) == 0;
+        };
         ASSERT_TRUE(hers(name, c.opened));
         const auto window = program.window();
         ASSERT_TRUE(window->open(work.path(), program.file));
-        if (c.moved) {
-            ASSERT_TRUE(hers(handIn, 0664));
-            ASSERT_EQ(std::rename(HisFileBeside::bytes(handIn).c_str(), HisFileBeside::bytes(name).c_str()),
-                      0);
+        if (c.before == Before::SavedThenWrittenAgain) {
+            window->change();
+            QStringList messages;
+            ASSERT_EQ(window->saveAs(work.path(), {}, messages).size(), 1u);
+            ASSERT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        }
+        if (c.before == Before::HandInMoved) {
+            ASSERT_TRUE(overTheName(0664));
+        }
+        if (c.before == Before::WrittenAgain || c.before == Before::SavedThenWrittenAgain) {
+            ASSERT_TRUE(overTheName(c.opened));
         }
         const auto herWork = window->change();
         QStringList messages;
@@ -238,6 +277,7 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
         ASSERT_EQ(::stat(HisFileBeside::bytes(name).c_str(), &saved), 0);
         EXPECT_EQ(saved.st_uid, ::geteuid());
         EXPECT_EQ(saved.st_mode & 07777, c.saved) << "mode 0" << std::oct << (saved.st_mode & 07777);
+        EXPECT_EQ(classmateReads(work.path(), program.file), (c.saved & 040) != 0);
     }
 }
 
