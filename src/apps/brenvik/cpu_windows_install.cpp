@@ -77,9 +77,7 @@ void CpuWindows::showAbout() {
 }
 
 void CpuWindows::showHelp(const std::string& page, int widthTwips) {
-    BrowserWindow& w = browser();
-    w.showPage(helpPathText(page));
-    if (widthTwips > 0) w.resize(widthTwips / kTwipsPerPixel, w.height());
+    browser().showPage(helpPathText(page), widthTwips / kTwipsPerPixel);
 }
 
 void CpuWindows::applySettings(const PanelSettings& s) {

@@ -1,6 +1,7 @@
 // Help viewer on QTextBrowser.
 #include "common/ui/browser_window.h"
 
+#include "common/ui/screen_place.h"
 #include "common/ui/twips.h"
 
 #include <QAction>
@@ -100,9 +101,13 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
 }
 
-void BrowserWindow::showPage(const QString& page) {
+void BrowserWindow::showPage(const QString& page, int width) {
     if (isMinimized()) showNormal();
     show();
+    if (width > 0) resize(width, height());
+    // The width asked for, or the viewer's own, may leave no room on a small screen for the frame.
+    fitToScreen(*this);
+    if (frameGeometry() == geometry()) whenFramed(*this, [this] { fitToScreen(*this); });
     raise();
     activateWindow();
     if (!page.isEmpty()) navigate(page);

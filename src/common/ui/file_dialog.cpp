@@ -27,7 +27,6 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -112,19 +111,12 @@ public:
         if (watched == &dialog_ && event->type() == QEvent::Show) {
             fitSidePanel();
             fitColumns();
-            // The window system frames the dialog once shown, and Qt learns that frame on the
-            // events of the dialog's window that follow.
-            framePending_ = true;
-            if (QWindow* window = dialog_.windowHandle()) window->installEventFilter(this);
+            // The window system may frame the dialog only once shown.
+            whenFramed(dialog_, [this] { placeOnScreen(); });
         } else if (watched == &dialog_ && event->type() == QEvent::ShowToParent) {
             // Once shown, the dialog has placed itself: on its window and, against the screen's
             // right or lower edge, with no room for the frame's right or lower border.
             placeOnScreen();
-        } else if (watched != &dialog_ && framePending_ &&
-                   (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                    event->type() == QEvent::Expose)) {
-            // Qt hands the window's event on to the dialog after this filter: measure it after that.
-            QMetaObject::invokeMethod(this, &DialogFitter::fitFramed, Qt::QueuedConnection);
         }
         return false;
     }
@@ -218,16 +210,8 @@ private:
         keepOnScreen(dialog_, screenArea());
     }
 
-    // Once the window system's frame is known, the dialog fitted to it.
-    void fitFramed() {
-        if (!framePending_ || !dialog_.isVisible() || dialog_.frameGeometry() == dialog_.geometry()) return;
-        framePending_ = false;
-        placeOnScreen();
-    }
-
     QFileDialog& dialog_;
     QTreeView& view_;
-    bool framePending_ = false; // shown, and the window system's frame not known yet
 };
 
 // The chosen path as the student reads it: a name typed through ".." gives its folder without them,

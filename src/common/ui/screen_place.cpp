@@ -3,6 +3,7 @@
 
 #include "common/core/screen_fit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace brenvik {
 
@@ -57,6 +59,38 @@ QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft, const QRect& area)
     return {at.left, at.top};
 }
 
+// Waits, on the events of the window of `w`, until Qt knows the frame round `w`, then runs `then`
+// and goes.
+class FrameWatch final : public QObject {
+public:
+    static constexpr const char* kName = "brenvikFrameWatch";
+
+    FrameWatch(QWidget& w, std::function<void()> then) : QObject(&w), widget_(w), then_(std::move(then)) {
+        setObjectName(kName);
+        if (QWindow* window = w.windowHandle()) window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+            event->type() == QEvent::Expose)
+            // Qt hands the window's event on to the widget after this filter: measure it after that.
+            QMetaObject::invokeMethod(this, &FrameWatch::check, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void check() {
+        if (!then_ || !widget_.isVisible() || widget_.frameGeometry() == widget_.geometry()) return;
+        // Done before `then` runs, which may itself wait for a frame again.
+        setObjectName(QString());
+        deleteLater();
+        std::exchange(then_, nullptr)();
+    }
+
+    QWidget& widget_;
+    std::function<void()> then_;
+};
+
 } // namespace
 
 QRect availableArea(const QWidget& w) {
@@ -73,6 +107,20 @@ void keepOnScreen(QWidget& w, const QRect& area) {
     const QPoint now = w.frameGeometry().topLeft();
     const QPoint fitted = fittedTopLeft(w, now, area);
     if (fitted != now) w.move(fitted);
+}
+
+void fitToScreen(QWidget& w) { fitToScreen(w, availableAreaAt(w, w.frameGeometry().topLeft())); }
+
+void fitToScreen(QWidget& w, const QRect& area) {
+    if (area.isEmpty()) return;
+    const QSize fitted = w.size().boundedTo(area.size().shrunkBy(expectedFrame(w)));
+    if (fitted != w.size()) w.resize(fitted);
+    keepOnScreen(w, area);
+}
+
+void whenFramed(QWidget& w, std::function<void()> then) {
+    delete w.findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly);
+    new FrameWatch(w, std::move(then));
 }
 
 QMargins expectedFrame(const QWidget& w) {

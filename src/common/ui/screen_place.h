@@ -1,10 +1,13 @@
 // Placing a top-level window on the screen: where it is asked for when the screen holds it there,
-// else moved (never resized) until its frame lies wholly on the screen's available area.
+// else moved until its frame lies wholly on the screen's available area; a window too large for the
+// area is made smaller only where asked (fitToScreen).
 #pragma once
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+
+#include <functional>
 
 class QWidget;
 
@@ -26,6 +29,19 @@ void moveOnScreen(QWidget& w, const QPoint& topLeft);
 void keepOnScreen(QWidget& w);
 // keepOnScreen on `area` in place of the screen's available area.
 void keepOnScreen(QWidget& w, const QRect& area);
+
+// The top-level window `w` made no wider and no higher than the available area of its screen holds
+// with its frame (see expectedFrame), then kept on that area (keepOnScreen). A window the area holds
+// keeps its size.
+void fitToScreen(QWidget& w);
+// fitToScreen on `area` in place of the screen's available area.
+void fitToScreen(QWidget& w, const QRect& area);
+
+// Runs `then` once, as soon as Qt knows the frame the window system drew round the shown top-level
+// window `w`. X11 frames a window only once it shows, and Qt learns that frame on the window's events
+// that follow; nothing runs for a window that is never framed. A later call takes the place of an
+// earlier one still waiting.
+void whenFramed(QWidget& w, std::function<void()> then);
 
 // The frame the window system draws round the top-level window `w`: the one it reports, once it has
 // drawn it. Qt learns that frame only after the window shows; until then each side is as wide as

@@ -74,8 +74,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::mnuInfo_Click() {
     if (!browser_) browser_ = new BrowserWindow(this);
-    browser_->showPage(pathHelp_ + helpPageName(HelpPage::LadderEditor));
-    browser_->resize(12000 / kTwipsPerPixel, browser_->height());
+    browser_->showPage(pathHelp_ + helpPageName(HelpPage::LadderEditor), 12000 / kTwipsPerPixel);
 }
 
 void Form1::infos_Click() {

@@ -1,12 +1,18 @@
+// The help viewer: navigation, its address list, pages it cannot show, and its place on the screen.
 #include "common/ui/browser_window.h"
+
+#include "common/ui/framed_once_shown.h"
+#include "common/ui/task_bar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -14,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using brenvik::BrowserWindow;
+namespace test = brenvik::test;
 
 namespace {
 
@@ -152,6 +162,61 @@ TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
 
     toolButton(w, "Back")->trigger();
     EXPECT_EQ(w.windowTitle(), "Pagina A");
+}
+
+// Opened from a program's window, the viewer keeps the width asked for, else its own 652 x 529
+// (9780 x 7935 twips), where the screen's available area holds it with its frame; where it does not,
+// the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are the
+// whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of 2
+// pixels a side; X11 draws it only once the viewer shows.
+TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen.availableGeometry(), QRect(0, 0, 800, 800));
+    // When the viewer gets its frame: as it opens; only once shown (X11), over a framed program
+    // window, whose frame tells the viewer's, or over a frameless one, which tells nothing.
+    enum Framed { kAtOnce, kOnceShown, kOnceShownOverFrameless };
+    const char* const framedNames[] = {"", ", framed once shown",
+                                       ", framed once shown over a frameless window"};
+    const struct {
+        const char* name;
+        Qt::Edge edge;
+        int bar;   // the task bar's thickness along `edge`
+        int width; // asked for; 0 for the viewer's own
+        Framed framed;
+        QSize size;
+    } cases[] = {
+        {"its own width on a screen that holds it", Qt::BottomEdge, 0, 0, kAtOnce, {652, 529}},
+        {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kAtOnce, {796, 529}},
+        {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShown, {796, 529}},
+        {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShownOverFrameless, {796, 529}},
+        {"12000 twips beside a task bar on the left", Qt::LeftEdge, 40, 800, kAtOnce, {756, 529}},
+        {"its own width beside a task bar on the right", Qt::RightEdge, 40, 0, kOnceShown, {652, 529}},
+        {"its own width below a tall task bar along the top", Qt::TopEdge, 300, 0, kAtOnce, {652, 496}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + framedNames[c.framed]);
+        const test::TaskBar bar(c.edge, c.bar);
+        const QRect area = bar.areaOf(screen);
+        QWidget program(nullptr, c.framed == kOnceShownOverFrameless ? Qt::Window | Qt::FramelessWindowHint
+                                                                     : Qt::Window);
+        program.resize(300, 200);
+        program.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+
+        BrowserWindow w(&program);
+        std::optional<test::FramedOnceShown> manager;
+        if (c.framed != kAtOnce) manager.emplace(w);
+        w.showPage(a, c.width);
+        if (manager) {
+            EXPECT_TRUE(manager->frame());
+            QCoreApplication::sendPostedEvents();
+        }
+        const QRect frame = w.frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(w.size(), c.size) << w.width() << "x" << w.height();
+        EXPECT_EQ(w.windowTitle(), "Pagina A");
+    }
 }
 
 #include "browser_window_test.moc"

@@ -6,6 +6,7 @@
 
 #include "common/core/text_file.h"
 
+#include "common/ui/framed_once_shown.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/task_bar.h"
 #include "file_dialog_student.h"
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -271,24 +271,6 @@ TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
     }
 }
 
-// A window manager as X11's, which frames a window only once it shows, so that Qt learns the frame
-// after the window has opened: the window opens without one, and frame() draws the test platform's
-// round it where it stands and waits until Qt has moved the window inside it.
-struct FramedOnceShown {
-    explicit FramedOnceShown(QWidget& w) : window(w) {
-        w.setWindowFlag(Qt::FramelessWindowHint);
-        w.winId();
-    }
-    bool frame() {
-        QWindow& handle = *window.windowHandle();
-        const QPoint inside = handle.position();
-        handle.setFlags(handle.flags() & ~Qt::FramelessWindowHint);
-        handle.setFramePosition(inside);
-        return QTest::qWaitFor([&] { return window.geometry().topLeft() != inside; });
-    }
-    QWidget& window;
-};
-
 // Widened in a folder of long names, the dialog leaves room on the screen for the frame the window
 // manager draws once it shows: as wide as its window's, or, with no window shown, the usual frame,
 // wider than the test platform's; either way it keeps its width once framed. Opened from a
@@ -326,7 +308,7 @@ TEST(FileDialogs, LeaveRoomOnTheScreenForTheFrameDrawnOnceTheyShow) {
         QFileDialog dialog(c.window == Window::kNone ? nullptr : &window, QString(), dir.path(), kAwlFilter);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         prepareFileDialog(dialog);
-        FramedOnceShown manager(dialog);
+        test::FramedOnceShown manager(dialog);
         int opened = 0, framed = 0;
         QRect frame;
         QTimer::singleShot(0, &dialog, [&] {

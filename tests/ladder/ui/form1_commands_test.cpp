@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -45,7 +46,10 @@ TEST_F(Editor, InfoOpensTheLadderHelpPageAndAboutShowsTheEditorsOwnBox) {
     form.mnuInfo_Click();
     ASSERT_NE(form.browser(), nullptr);
     EXPECT_TRUE(form.browser()->isVisible());
-    EXPECT_EQ(form.browser()->width(), 12000 / 15);
+    // 12000 twips are the test screen's whole width: the viewer takes it, its frame included.
+    const QRect frame = form.browser()->frameGeometry();
+    EXPECT_EQ(frame.width(), 12000 / 15);
+    EXPECT_TRUE(form.browser()->screen()->availableGeometry().contains(frame));
     EXPECT_TRUE(form.browser()->browser()->source().toLocalFile().endsWith("HTML/Index-KOP.htm"));
     form.infos_Click();
     ASSERT_NE(form.aboutBox(), nullptr);
