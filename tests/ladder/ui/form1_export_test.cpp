@@ -452,37 +452,48 @@ TEST_F(Editor, AClassmatesDiagramRenamedOverTheSavedOneIsNeverConverted) {
 }
 
 // Esporta writes the instruction list beside the ladder file, under a name no dialog named. Under
-// her umask 077, in a class folder, her file of 0640 that a classmate hard-linked at that name gets
-// the listing with no rights for the group or others, as a new file of hers would, and her other
-// name of it keeps its text.
-TEST_F(Editor, AnExportOverAnotherFileOfHersGivesTheListingNoRightsBeyondANewFiles) {
-    const brenvik::test_users::UmaskFor umask(077);
-    QTemporaryDir dir;
-    const std::string folder = QFile::encodeName(dir.path()).toStdString();
-    ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
-    const std::string other = folder + "/altro.AWL", awl = folder + "/prova.awl";
-    ASSERT_TRUE(writeFileAtomic(other, "altro\r\n"));
-    ASSERT_EQ(::chmod(other.c_str(), 0640), 0);
-    ASSERT_EQ(::link(other.c_str(), awl.c_str()), 0);
-    drawRung();
-    dialogs.answers = {Risposta::Si};
-    dialogs.savePath = dir.filePath("prova.KOP");
-    form.setConverterProgram(TRAVESSA_PROGRAM);
-    form.genera_awl_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    ASSERT_TRUE(form.listato()->isVisible());
-    EXPECT_TRUE(form.listato()->listing().startsWith("------- FORMATO AWL file "))
-        << form.listato()->listing().toStdString();
-    std::string listed, kept;
-    ASSERT_TRUE(brenvik::test_files::readBack(awl, listed));
-    EXPECT_NE(listed.find("NETWORK 1"), std::string::npos) << listed;
-    struct stat written {};
-    ASSERT_EQ(::stat(awl.c_str(), &written), 0);
-    EXPECT_EQ(written.st_mode & 07777, mode_t(0600)) << "mode 0" << std::oct << (written.st_mode & 07777);
-    ASSERT_TRUE(brenvik::test_files::readBack(other, kept));
-    EXPECT_EQ(kept, "altro\r\n");
+// her umask 077, in a class folder, her file of 0640 that a classmate hard-linked or moved to that
+// name gets the listing with no rights for the group or others, as a new file of hers would, and
+// her other name of the linked file keeps its text.
+class ExportOverAnotherFileOfHers : public Editor {
+protected:
+    void exportOver(bool linked) {
+        const brenvik::test_users::UmaskFor umask(077);
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const std::string other = folder + "/altro.AWL", awl = folder + "/prova.awl";
+        ASSERT_TRUE(writeFileAtomic(other, "altro\r\n"));
+        ASSERT_EQ(::chmod(other.c_str(), 0640), 0);
+        ASSERT_EQ(linked ? ::link(other.c_str(), awl.c_str()) : std::rename(other.c_str(), awl.c_str()), 0);
+        drawRung();
+        dialogs.answers = {Risposta::Si};
+        dialogs.savePath = dir.filePath("prova.KOP");
+        form.setConverterProgram(TRAVESSA_PROGRAM);
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        ASSERT_TRUE(form.listato()->isVisible());
+        EXPECT_TRUE(form.listato()->listing().startsWith("------- FORMATO AWL file "))
+            << form.listato()->listing().toStdString();
+        std::string listed, kept;
+        ASSERT_TRUE(brenvik::test_files::readBack(awl, listed));
+        EXPECT_NE(listed.find("NETWORK 1"), std::string::npos) << listed;
+        struct stat written {};
+        ASSERT_EQ(::stat(awl.c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, mode_t(0600)) << "mode 0" << std::oct << (written.st_mode & 07777);
+        if (linked) {
+            ASSERT_TRUE(brenvik::test_files::readBack(other, kept));
+            EXPECT_EQ(kept, "altro\r\n");
+        }
+    }
+};
+
+TEST_F(ExportOverAnotherFileOfHers, HardLinkedThereGivesTheListingNoRightsBeyondANewFiles) {
+    exportOver(true);
 }
+
+TEST_F(ExportOverAnotherFileOfHers, MovedThereGivesTheListingNoRightsBeyondANewFiles) { exportOver(false); }
 
 // Every export that shows a listing brings the listing window back to the front, from minimised
 // too; a failed export hides the listing of the one before, which must not pass for its result.
