@@ -181,9 +181,10 @@ std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
 // A program's own save-failure `message` with the reason for `error` on the line below it. A save
 // refused because the name holds a file she did not choose (ECANCELED, or kHasOtherNames) is
-// refused the same way each time she saves that name again: with `saveAs`, the caption of the program's
-// command that saves under another name as its menu shows it, a third line tells her that way out, by the
-// caption without the "&" that marks its access key ("&&" stands for one "&" shown).
+// refused the same way each time she saves that name again: with `saveAs`, the caption of the
+// program's command that saves under another name as its menu shows it, a third line tells her
+// that way out, by the caption without the "&" that marks its access key ("&&" stands for one "&"
+// shown).
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,
                                std::string_view saveAs = {});
 

@@ -50,7 +50,7 @@ mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile) {
 mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile) {
     const mode_t own = replaced.mode & 07777;
     if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id)) return own;
-    return own & rightsOfChoice(choice, newFile) & 0777;
+    return own & rightsOfChoice(choice, newFile);
 }
 
 int judgeOld(const struct stat& st) {

@@ -55,8 +55,9 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (const int error = judgeFound(choice, look)) return error;
     if (st.st_uid != owner) return ECANCELED;
     if (const int error = judgeOld(st)) return error;
-    // A file of hers that she did not choose and that has other names would show her work under all
-    // of them: a classmate's hard link of her hand-in, in a folder of his that takes no file of hers.
+    // A file of hers that she did not choose and that has other names would show her work under
+    // all of them: a classmate's hard link of her hand-in, in a folder of his that takes no file of
+    // hers.
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
     // Narrowed before the first byte of her work goes in.
     const mode_t rights = st.st_mode & 07777, allowed = rights & rightsOver(choice, look, newFile);

@@ -2469,11 +2469,11 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
 // with neither rename flags nor links, looked at before a plain rename), or written in place where
 // the folder refuses the rename; and so does a new file in place of her chosen file removed. Where
 // the file stood under the name before the save, the temporary file has no wider rights than the
-// saved one already at the first rename (else the folder's group could open it and keep reading). The saver
-// works with the umask 077, or 022, in a class folder (2770), where her hand-in is 0664; the classmate's
-// moves are root's. Controls: the hand-in she chose stays 0664, also written again by her other program; the
-// file she chose keeps rights she widened after choosing it; a listing she narrowed to 0640 stays so under
-// the umask 022, a new one under 077 is 0600.
+// saved one already at the first rename (else the folder's group could open it and keep reading).
+// The saver works with the umask 077, or 022, in a class folder (2770), where her hand-in is 0664;
+// the classmate's moves are root's. Controls: the hand-in she chose stays 0664, also written again
+// by her other program; the file she chose keeps rights she widened after choosing it; a listing
+// she narrowed to 0640 stays so under the umask 022, a new one under 077 is 0600.
 TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -2559,7 +2559,8 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
             if (!refuseRenames(c.flags, c.links, c.renames)) return 3;
             if (c.at == kAfterTheWrite)
                 internal::afterTemporaryWritten = [&](int, const std::string&) { classmate.act(); };
-            // The rights of the temporary file as the first rename or link that goes through takes it.
+            // The rights of the temporary file as the first rename or link that goes through takes
+            // it.
             const auto atTheRename = std::make_shared<mode_t>(0);
             if (!test_syscalls::superviseCalls(
                     {SYS_renameat2, kRename, SYS_linkat}, [atTheRename](const seccomp_notif& call) {

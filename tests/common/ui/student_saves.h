@@ -241,8 +241,8 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
             return HisFileBeside::put(path, program.text) &&
                    ::chmod(HisFileBeside::bytes(path).c_str(), mode) == 0;
         };
-        // Another file of hers, `mode`, renamed over the name: her hand-in moved by the classmate, or
-        // the copy her other program saves by a rename.
+        // Another file of hers, `mode`, renamed over the name: her hand-in moved by the classmate,
+        // or the copy her other program saves by a rename.
         const auto overTheName = [&](mode_t mode) {
             return hers(handIn, mode) &&
                    std::rename(HisFileBeside::bytes(handIn).c_str(), HisFileBeside::bytes(name).c_str()) == 0;
