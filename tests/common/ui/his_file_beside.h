@@ -80,23 +80,31 @@ public:
     // his text ("pianta") and 0666 and renames under her name; the others go. Empty when done, else
     // what went wrong (kNumberNeverFreed where the number never came back).
     std::string takeHerFilesNumber() const {
-        const std::string folderName = bytes(folder.work());
         const std::string name = QFileInfo(target).fileName().toStdString();
+        return asClassmateIn(folder.work(), [&](int dir) -> std::string {
+            struct stat hers {};
+            if (::fstatat(dir, name.c_str(), &hers, AT_SYMLINK_NOFOLLOW) != 0 ||
+                ::unlinkat(dir, name.c_str(), 0) != 0)
+                return "the classmate could not remove her file";
+            const std::string his = fileGivenNumber(dir, hers.st_ino, 4000);
+            if (his.empty()) return kNumberNeverFreed;
+            const int fd = ::openat(dir, his.c_str(), O_WRONLY | O_CLOEXEC);
+            const bool put = fd >= 0 && ::write(fd, "pianta\r\n", 8) == 8 && ::fchmod(fd, 0666) == 0 &&
+                             ::renameat(dir, his.c_str(), dir, name.c_str()) == 0;
+            if (fd >= 0) ::close(fd);
+            return put ? "" : "the classmate could not put his file under her name";
+        });
+    }
+
+    // Runs `body` as the classmate (a forked child) on the class folder `work`, which it reaches
+    // through a descriptor root opens: the folders above it, the test's own, are closed to him. What
+    // `body` returns (empty: all as expected), or why he could not start.
+    static std::string asClassmateIn(const QString& work, const std::function<std::string(int dir)>& body) {
+        const std::string folderName = bytes(work);
         return test_children::ChildRun([&]() -> std::string {
-                   // The class folder is reached through a descriptor root opens: the folders above
-                   // it, the test's own, are closed to him.
                    const int dir = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-                   struct stat hers {};
-                   if (dir < 0 || ::fstatat(dir, name.c_str(), &hers, AT_SYMLINK_NOFOLLOW) != 0 ||
-                       !test_users::become(kClassmate) || ::unlinkat(dir, name.c_str(), 0) != 0)
-                       return "the classmate could not remove her file";
-                   const std::string his = fileGivenNumber(dir, hers.st_ino, 4000);
-                   if (his.empty()) return kNumberNeverFreed;
-                   const int fd = ::openat(dir, his.c_str(), O_WRONLY | O_CLOEXEC);
-                   const bool put = fd >= 0 && ::write(fd, "pianta\r\n", 8) == 8 && ::fchmod(fd, 0666) == 0 &&
-                                    ::renameat(dir, his.c_str(), dir, name.c_str()) == 0;
-                   if (fd >= 0) ::close(fd);
-                   return put ? "" : "the classmate could not put his file under her name";
+                   if (dir < 0 || !test_users::become(kClassmate)) return "could not become the classmate";
+                   return body(dir);
                })
             .report();
     }

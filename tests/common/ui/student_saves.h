@@ -3,7 +3,6 @@
 // through it, and the tables of cases the two programs share. Run as root.
 #pragma once
 
-#include "common/child_run.h"
 #include "common/rename_hook.h"
 #include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
@@ -187,19 +186,15 @@ inline void aFileMovedOverHersRightBeforeTheRenameStaysHis(const SavingProgram& 
     }
 }
 
-// Whether the classmate can open `name` in the class folder `folder` for reading: a forked child
-// that becomes him, reaching the folder through a descriptor root opens (the folders above it, the
-// test's own, are closed to him).
+// Whether the classmate can open `name` in the class folder `folder` for reading.
 inline bool classmateReads(const QString& folder, const QString& name) {
-    const std::string folderName = HisFileBeside::bytes(folder), file = HisFileBeside::bytes(name);
-    return test_children::ChildRun([&]() -> std::string {
-               const int dir = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-               if (dir < 0 || !test_users::become(kClassmate)) return "could not become the classmate";
+    const std::string file = HisFileBeside::bytes(name);
+    return HisFileBeside::asClassmateIn(folder, [&](int dir) -> std::string {
                const int fd = ::openat(dir, file.c_str(), O_RDONLY | O_CLOEXEC);
                if (fd < 0) return "refused";
                ::close(fd);
                return "";
-           }).report() == "";
+           }) == "";
 }
 
 // The test of the same name of each program (run as root): a save keeps the rights of the file it
