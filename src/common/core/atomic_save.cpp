@@ -124,7 +124,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     if ((rights & kOwnerRights) == 0) static_cast<void>(::fchmod(lockHolder.get(), rights) == 0);
-    if (file) *file = identityOf(lockHolder.get());
+    if (file) *file = heldIdentityOf(lockHolder.get());
     lockHolder.reset();
     syncFolder(dir);
     return 0;
@@ -155,8 +155,9 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
     return writeChosenFile(path, bytes, maxBytes, unstated, error);
 }
 
-bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes, int* error) {
-    SaveChoice newOrOwn = SaveChoice::newOrOwn();
+bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                       const FileIdentity& source, int* error) {
+    SaveChoice newOrOwn = SaveChoice::newOrOwn(source);
     return writeChosenFile(path, bytes, maxBytes, newOrOwn, error);
 }
 

@@ -26,12 +26,14 @@
 // writeNewOrOwnFile for her work); a new one gets 0666 less the umask. A file
 // that may be written but not replaced (another user's file, whose owner a new file cannot take; a
 // folder that refuses the new name or the rename) is written in place instead, and that promises
-// less. Saves of one file written in place take turns on the file's exclusive lock, and readers
-// wait for it (readFileBytes takes the shared lock): a save that cannot get it within a second by
-// the clock, because another save, reader or program holds it, fails with EBUSY, as for another
-// program's lease on the file; so the file is always read and left as one whole version. A file
-// that another save renamed over the name during that wait is written instead, but only one of the
-// owner the save judged at its start; another owner's file, or none, fails with ECANCELED. Room is
+// less; a file of this user's that she did not choose and that has other names (hard links) is not
+// written in place (kHasOtherNames). Saves of one file written in place take turns on the file's
+// exclusive lock, and readers wait for it (readFileBytes takes the shared lock): a save that cannot
+// get it within a second by the clock, because another save, reader or program holds it, fails
+// with EBUSY, as for another program's lease on the file; so the file is always read and left as
+// one whole version. A file that another save renamed over the name during that wait is written
+// instead, but only one of the owner the save judged at its start: another owner's file fails with
+// ECANCELED, and a name found empty takes the text as a new file, as any free name does. Room is
 // reserved before its first byte changes, so a full disk leaves it untouched, and a write that
 // fails before any of the new text is written gives the file its old length back. But an I/O error
 // after the first byte written can leave the start of the new text over the old one, as long as the
@@ -42,10 +44,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace brenvik {
+
+namespace internal {
+class UniqueFd;
+} // namespace internal
 
 // The failures of the save's and the reader's (readFileBytes) own that no errno tells, given as
 // `error` with codes that no errno has (the system's stay below 4096):
@@ -69,8 +76,10 @@ inline constexpr int kHasOtherNames = 4099;
 // and, since the system gives a freed number to the next file made, its owner and, where the file
 // system records it, when it was made. A file of another owner, or one made later, that carries
 // the number of a removed file is another file. Beside that, and no part of what tells it apart,
-// the rights it had when it was looked at (st_mode's 07777 bits): those that her choice of the file
-// carries to the save (see writeChosenFile).
+// the rights it had when it was looked at (st_mode's 07777 bits), and, where the reader or the save
+// that looked at it keeps it (`held`: a descriptor that only names the file, as long as any copy of
+// this value lives), the file itself, whose rights can then be looked at again as they are now,
+// whatever its names: the rights her choice of the file carries to the save (see writeChosenFile).
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
@@ -80,6 +89,7 @@ struct FileIdentity {
     std::int64_t birthSeconds = 0;
     std::uint32_t birthNanoseconds = 0;
     unsigned rights = 0;
+    std::shared_ptr<const internal::UniqueFd> held;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
         const bool sameBirth = !a.birthKnown || !b.birthKnown ||
                                (a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds);
@@ -90,18 +100,19 @@ struct FileIdentity {
 
 // What a save may write, as the student chose it when the save dialog closed or as the window
 // opened the file: a new file (nothing stood under the name), or that very file (the one she opened
-// or was asked about and agreed to replace), with the rights it had then (FileIdentity's). A file
-// that no dialog named and that holds her work (the instruction list written beside a ladder file)
-// is a new file or a regular file of her own that it replaces, nothing else. A save with no choice
-// to carry (unstated: the converter's result token, a program's copy in a folder of its own)
-// follows the rules above alone.
+// or was asked about and agreed to replace), with its rights (FileIdentity's). A file that no
+// dialog named and that holds her work (the instruction list written beside a ladder file) is a new
+// file or a regular file of her own that it replaces, nothing else; the file its text comes from
+// (the ladder file), where known, tells how readable it may be. A save with no choice to carry
+// (unstated: the converter's result token, a program's copy in a folder of its own) follows the
+// rules above alone.
 struct SaveChoice {
     enum class Kind { Unstated, NewFile, ThisFile, NewOrOwn };
     Kind kind = Kind::Unstated;
-    FileIdentity file; // ThisFile's
+    FileIdentity file; // ThisFile's: the file she chose; NewOrOwn's: the file its text comes from
     static SaveChoice newFile() { return {Kind::NewFile, {}}; }
     static SaveChoice thisFile(const FileIdentity& file) { return {Kind::ThisFile, file}; }
-    static SaveChoice newOrOwn() { return {Kind::NewOrOwn, {}}; }
+    static SaveChoice newOrOwn(const FileIdentity& source = {}) { return {Kind::NewOrOwn, source}; }
 };
 
 // A path chosen in a save dialog, with what the student chose there.
@@ -144,16 +155,18 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // out that she did not choose goes back under the name, where the file system can exchange them. A
 // file she chose, removed (not replaced) during the save, leaves the name free: it takes her text
 // as a new file. Her work keeps the rights of the file it replaces only where that is the very file
-// she chose, as they are now. The rights of the file she chose travel with her choice, as it had
-// them when she opened it, agreed to replace it or last saved it; where she chose a new name they
-// are a new file's (0666 less the umask). Over any other regular file of hers (one moved or linked
+// she chose, as they are now. The rights of the file she chose travel with her choice: as they
+// are at the save where her choice holds that file of hers (FileIdentity's `held`: the window read
+// or wrote it), even after it lost its name, since only she may change them; else as it had them
+// when she opened it, agreed to replace it or last saved it; where she chose a new name they are a
+// new file's (0666 less the umask). Over any other regular file of hers (one moved or linked
 // where her choice stood, or written there again by another program of hers) her work gets no wider
 // rights than the narrower of that file's and those of her choice, written in place too; a new file
 // in place of her chosen file removed during the save gets no wider rights than her choice's
 // either. A file written in place, since it cannot be replaced, is only the file she chose or a
 // file of hers that has no other name: another one of hers, whose other names (hard links) would
 // all show her work, is not written (kHasOtherNames). On success `choice` names the file written,
-// with the rights it was saved with, the choice of the next save of it.
+// held, with the rights it was saved with: the choice of the next save of it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
 
@@ -161,11 +174,14 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // instruction list written beside a ladder file): written as a new file or over a regular file of
 // her own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic
 // link, whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that
-// entry stays as it is, told with the same reason wherever the save finds it. Her own file replaced
-// gives the listing no wider rights than the narrower of its own and a new file's; one that only a
-// write in place could replace and that has other names is left as it is (kHasOtherNames).
+// entry stays as it is, told with the same reason wherever the save finds it. The listing is the
+// work of the file its text comes from (`source`, the ladder file as it was read or saved; unknown
+// where there is none), so it may be as readable as that file: her own file replaced gives it no
+// wider rights than the narrower of its own and the wider of the source's (with her own reading
+// and writing, as they are now where the source is held) and a new file's. One that only a write
+// in place could replace and that has other names is left as it is (kHasOtherNames).
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                       int* error = nullptr);
+                       const FileIdentity& source, int* error = nullptr);
 
 // ELOOP where a save of `path` would stop, as things stand now, at a symbolic link on its way that
 // it does not follow (see above: another user's link in a shared folder); else 0. A save dialog
@@ -179,14 +195,19 @@ int linkStopsSave(const std::string& path);
 // (EFBIG), the text being within both, is told without a size.
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
-// A program's own save-failure `message` with the reason for `error` on the line below it. A save
-// refused because the name holds a file she did not choose (ECANCELED, or kHasOtherNames) is
-// refused the same way each time she saves that name again: with `saveAs`, the caption of the
-// program's command that saves under another name as its menu shows it, a third line tells her
-// that way out, by the caption without the "&" that marks its access key ("&&" stands for one "&"
-// shown).
+// The way out of a save of `path` refused because the name holds a file she may not write over
+// (ECANCELED, kHasOtherNames, kNotHerFile), which is refused the same way each time she saves that
+// name again: a line that tells her to save under another name with `saveAs`, the caption of the
+// program's command that does, as its menu shows it (without the "&" that marks its access key,
+// "&&" standing for one "&" shown); in another folder where the folder of `path` takes no new file
+// of hers as things stand, since there every other name fails too. Empty for any other error, or
+// without `saveAs`.
+std::string saveWayOut(int error, std::string_view saveAs, const std::string& path);
+
+// A program's own save-failure `message` with the reason for `error` on the line below it, and
+// under that the way out of a save of `path` that is refused (saveWayOut), where it has one.
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,
-                               std::string_view saveAs = {});
+                               std::string_view saveAs = {}, const std::string& path = {});
 
 // Makes a write past the process's file-size limit fail with EFBIG, a failed save like any other,
 // instead of ending the program with SIGXFSZ. Each program calls it first.

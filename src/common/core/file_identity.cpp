@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brenvik::internal {
 
@@ -41,10 +44,27 @@ int judgeFound(const SaveChoice& choice, const FileLook& found) {
     return S_ISREG(found.mode) ? kNotHerFile : kNotARegularFile;
 }
 
+namespace {
+
+// The rights of `file` as her choice carries them: as they are now where it is held and hers, else
+// as they were when it was looked at.
+mode_t rightsCarried(const FileIdentity& file) {
+    if (FileLook now;
+        file.held && lookAt(file.held->get(), "", AT_EMPTY_PATH, now) == 0 && now.id.owner == ::geteuid())
+        return now.mode & 07777;
+    return mode_t(file.rights);
+}
+
+} // namespace
+
 mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile) {
-    if (choice.kind != SaveChoice::Kind::ThisFile || !choice.file.known) return newFile;
+    const bool carried =
+        choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
+    if (!carried || !choice.file.known) return newFile;
     // What others may do with her work; her own reading and writing it are never taken from her.
-    return (mode_t(choice.file.rights) & 0777) | S_IRUSR | S_IWUSR;
+    const mode_t given = (rightsCarried(choice.file) & 0777) | S_IRUSR | S_IWUSR;
+    // A listing may be as readable as the file it comes from, or as a new file of hers.
+    return choice.kind == SaveChoice::Kind::NewOrOwn ? given | newFile : given;
 }
 
 mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile) {
@@ -81,6 +101,20 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
 FileIdentity identityOf(int fd) {
     FileLook look;
     return lookAt(fd, "", AT_EMPTY_PATH, look) == 0 ? look.id : FileIdentity{};
+}
+
+FileIdentity heldIdentityOf(int fd) {
+    FileIdentity file = identityOf(fd);
+    if (!file.known) return file;
+    // A descriptor of its own: one shared with `fd` would keep its lock, and its reading or
+    // writing.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    auto held = std::make_shared<UniqueFd>(openAt(AT_FDCWD, self.c_str(), O_PATH | O_CLOEXEC));
+    struct stat a {
+    }, b{};
+    if (held->get() >= 0 && ::fstat(fd, &a) == 0 && ::fstat(held->get(), &b) == 0 && sameFile(a, b))
+        file.held = std::move(held);
+    return file;
 }
 
 bool herOwnRegularFile(const FileLook& look) { return S_ISREG(look.mode) && look.id.owner == ::geteuid(); }

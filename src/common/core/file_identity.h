@@ -31,6 +31,10 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look);
 // The file open as `fd`; unknown when it cannot be looked at.
 FileIdentity identityOf(int fd);
 
+// identityOf, the file held as well (FileIdentity's `held`, a descriptor of its own that neither
+// reads nor locks it), where the system lets this process name it again (/proc/self/fd).
+FileIdentity heldIdentityOf(int fd);
+
 // Whether `look` is a regular file of this user's own: the one file besides her choice that a save
 // of hers may write over.
 bool herOwnRegularFile(const FileLook& look);
@@ -60,9 +64,12 @@ int judgeFound(const SaveChoice& choice, const FileLook& found);
 bool isHerChoice(const SaveChoice& choice, const FileIdentity& found);
 
 // The widest rights her work may have under a name that does not hold the very file she chose:
-// those her choice carries (the rights her chosen file had as she chose it or last saved it, with
-// her own reading and writing whatever they were), or where she chose a new name, or made no
-// choice, a new file's (`newFile`, 0666 less the umask).
+// those her choice carries, with her own reading and writing whatever they were: the rights of her
+// chosen file as they are now where her choice holds that file and it is hers (only she may change
+// them), else as it had them when she chose it or last saved it; for the listing of a file (the
+// source she converts, NewOrOwn's `file`, as those of a chosen file) the wider of those and a new
+// file's. Where she chose a new name, or made no choice, a new file's (`newFile`, 0666 less the
+// umask).
 mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile);
 
 // The rights the saved file may have in place of `replaced`, a regular file that the save writes

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace brenvik {
 
@@ -87,14 +88,29 @@ std::string shownCaption(std::string_view caption) {
     return shown;
 }
 
+// Whether the folder of `path` takes a new file of this user's as things stand: she may write and
+// search it, and the file system is not read-only.
+bool folderTakesNewFiles(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : path.substr(0, slash);
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 } // namespace
 
+std::string saveWayOut(int error, std::string_view saveAs, const std::string& path) {
+    if ((error != ECANCELED && error != kHasOtherNames && error != kNotHerFile) || saveAs.empty()) return {};
+    const char* where = folderTakesNewFiles(path) ? "un altro nome" : "un'altra cartella";
+    return std::string("Per salvare il lavoro scegliere ") + where + " con \"" + shownCaption(saveAs) + "\".";
+}
+
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,
-                               std::string_view saveAs) {
+                               std::string_view saveAs, const std::string& path) {
     std::string text(message);
     if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
-    if ((error == ECANCELED || error == kHasOtherNames) && !saveAs.empty())
-        text += "\r\nPer salvare il lavoro scegliere un altro nome con \"" + shownCaption(saveAs) + "\".";
+    if (const std::string wayOut = saveWayOut(error, saveAs, path); !wayOut.empty()) text += "\r\n" + wayOut;
     return text;
 }
 

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace brenvik::internal {
 
 namespace {
@@ -83,11 +85,12 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (const int error = writeAll(fd.get(), bytes, written))
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
+    // The file written, held, with the rights it now has: her next save's choice.
+    FileIdentity saved = look.id;
+    saved.rights = allowed;
+    if (file) saved.held = heldIdentityOf(fd.get()).held;
     if (::close(fd.release()) != 0) return lastError();
-    if (file) {
-        *file = look.id;
-        file->rights = allowed;
-    }
+    if (file) *file = std::move(saved);
     return 0;
 }
 

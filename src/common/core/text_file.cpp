@@ -54,7 +54,7 @@ int readOpenFile(int fd, std::string& out, std::size_t maxBytes, std::chrono::mi
         if (bytes.size() > maxBytes) return kTooLong;
     }
     out = std::move(bytes);
-    if (identity) *identity = internal::identityOf(fd);
+    if (identity) *identity = internal::heldIdentityOf(fd);
     return 0;
 }
 

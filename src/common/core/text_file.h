@@ -28,8 +28,8 @@ namespace brenvik {
 // by the clock, then fails with EBUSY, as for another program's lease on the file; another program
 // that holds the lock costs that second. Readers share the lock and never wait for each other; on a
 // file system without locks the file is read without one. An open that a signal cuts short is tried
-// again. On success `identity` (when given) is the file read, as the window that opens it knows it
-// for its next save (writeChosenFile).
+// again. On success `identity` (when given) is the file read, held, as the window that opens it
+// knows it for its next save (writeChosenFile).
 bool readFileBytes(const std::string& path, std::string& out, std::size_t maxBytes, int* error = nullptr,
                    FileIdentity* identity = nullptr);
 

@@ -55,11 +55,13 @@ void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error)
 
 // Writes the instruction list, never longer than the ladder editor's listing and the simulator's
 // Apri take (kMaxAwlListingBytes, kMaxProjectFileBytes), as a new file or over a file of the
-// student's own only: another user's file or a link under its name is left as it is. A failure is
+// student's own only: another user's file or a link under its name is left as it is; it may be as
+// readable as the ladder file `kop` it comes from (see writeNewOrOwnFile). A failure is
 // told on `err`, as the token cannot tell it, in the report the ladder editor shows in its listing.
-bool writeAwl(const std::string& awlPath, const std::string& text, std::ostream& err) {
+bool writeAwl(const std::string& awlPath, const std::string& text, const FileIdentity& kop,
+              std::ostream& err) {
     int error = 0;
-    if (writeNewOrOwnFile(awlPath, text, ladder::kMaxAwlListingBytes, &error)) return true;
+    if (writeNewOrOwnFile(awlPath, text, ladder::kMaxAwlListingBytes, kop, &error)) return true;
     err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
                                        cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
     return false;
@@ -71,7 +73,8 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath,
 
     const std::string& kopPath = args.front();
     std::string bytes;
-    if (int error = 0; !readFileBytes(kopPath, bytes, ladder::kMaxLadderFileBytes, &error)) {
+    FileIdentity kop;
+    if (int error = 0; !readFileBytes(kopPath, bytes, ladder::kMaxLadderFileBytes, &error, &kop)) {
         tellLadderNotRead(err, kopPath, error);
         return finish(resultPath, "n", 1);
     }
@@ -86,10 +89,10 @@ int convert(const std::vector<std::string>& args, const std::string& resultPath,
         // The head and the networks written before the failing row are kept, as they were written.
         // The token names the row either way; when they cannot be written, what the file holds is
         // of an earlier run, and the error output says so.
-        writeAwl(awlPath, outcome.awlText, err);
+        writeAwl(awlPath, outcome.awlText, kop, err);
         return finish(resultPath, outcome.token(), std::min(outcome.failedRow, kMaxExitCode));
     case ConversionOutcome::Kind::Converted:
-        if (!writeAwl(awlPath, outcome.awlText, err)) return finish(resultPath, "n", 1);
+        if (!writeAwl(awlPath, outcome.awlText, kop, err)) return finish(resultPath, "n", 1);
         return finish(resultPath, "0", 0);
     }
     return finish(resultPath, "n", 1);

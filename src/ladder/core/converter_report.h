@@ -19,9 +19,10 @@ inline constexpr std::size_t kListingColumns = 64;
 inline constexpr std::string_view kConverterWriter = "travessa";
 inline constexpr std::string_view kEditorWriter = "scalerno";
 
-// The report of `writer` for `awlPath` and `reason` (UTF-8), three lines each ended by "\n": the
-// writer, ": impossibile scrivere il file AWL " and the file's name, then "nella cartella " and its
-// folder ("corrente" for a bare name), then the reason. No line is broken, whatever its length.
+// The report of `writer` for `awlPath` and `reason` (UTF-8), lines each ended by "\n": the writer,
+// ": impossibile scrivere il file AWL " and the file's name, then "nella cartella " and its folder
+// ("corrente" for a bare name), then the reason, one line, or more where it gives a way out on a
+// line of its own. No line is broken, whatever its length.
 std::string awlNotWrittenReport(std::string_view writer, const std::string& awlPath,
                                 const std::string& reason);
 

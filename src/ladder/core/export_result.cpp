@@ -2,6 +2,7 @@
 #include "ladder/core/export_result.h"
 
 #include "common/core/text_file.h"
+#include "ladder/core/controlli.h"
 #include "ladder/core/converter_report.h"
 #include "ladder/core/ladder_file.h"
 
@@ -10,19 +11,26 @@ namespace brenvik::ladder {
 namespace {
 
 // Writes the run's instruction list to `awlPath`, as a new file or over a file of the student's own
-// only (writeNewOrOwnFile); empty when written, else the editor's report of an instruction list it
-// cannot write, with the reason of the read or of the save.
-std::string writeBeside(const std::string& awlPath, const ConverterOutcome& run) {
+// only, as readable as the ladder file `diagram` it comes from may be (writeNewOrOwnFile); empty
+// when written, else the editor's report of an instruction list it cannot write, with the reason of
+// the read or of the save, and the way out of a save refused for what stands under its name: the
+// ladder file saved under another name, or in another folder, gives the listing another name.
+std::string writeBeside(const std::string& awlPath, const FileIdentity& diagram,
+                        const ConverterOutcome& run) {
     int error = run.awlError;
-    if (error == 0 && writeNewOrOwnFile(awlPath, run.awl, kMaxAwlListingBytes, &error)) return {};
-    const std::string reason = run.awlError != 0 ? readFailureReason(error, kMaxAwlListingBytes)
-                                                 : saveFailureReason(error, kMaxAwlListingBytes);
+    if (error == 0 && writeNewOrOwnFile(awlPath, run.awl, kMaxAwlListingBytes, diagram, &error)) return {};
+    std::string reason = run.awlError != 0 ? readFailureReason(error, kMaxAwlListingBytes)
+                                           : saveFailureReason(error, kMaxAwlListingBytes);
+    if (run.awlError == 0)
+        if (const std::string wayOut = saveWayOut(error, CONTROLLI::kSalvaConNome, awlPath); !wayOut.empty())
+            reason += "\n" + wayOut;
     return awlNotWrittenReport(kEditorWriter, awlPath, cp1252ToUtf8(reason));
 }
 
 } // namespace
 
-ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome& run) {
+ExportResult concludeExport(const std::string& nomeFile, const FileIdentity& diagram,
+                            const ConverterOutcome& run) {
     const ExportVerdict verdict =
         judgeConverterRun(run.end, run.exitCode, run.result, utf8ToCp1252(run.says));
     if (verdict.kind == ExportVerdict::Kind::Failed) return {false, {}, verdict.message};
@@ -33,13 +41,14 @@ ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome&
         if (std::string retold = retoldAwlNotWrittenReport(says, run.awlPath, awlPath); !retold.empty())
             says = std::move(retold);
         if (run.awlError != ENOENT)
-            if (std::string report = writeBeside(awlPath, run); !report.empty()) says = std::move(report);
+            if (std::string report = writeBeside(awlPath, diagram, run); !report.empty())
+                says = std::move(report);
         return {true, errorListing(nomeFile, run.result, says), {}};
     }
     if (run.awlError != 0)
         return {true, awlListingHeading(nomeFile),
                 readFailureMessage(kErroriFileAwl, run.awlError, kMaxAwlListingBytes)};
-    if (const std::string report = writeBeside(awlPath, run); !report.empty())
+    if (const std::string report = writeBeside(awlPath, diagram, run); !report.empty())
         return {true, errorListing(nomeFile, "n", report), {}};
     return {true, awlListingHeading(nomeFile) + cp1252ToUtf8(run.awl), {}};
 }

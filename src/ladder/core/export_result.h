@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/core/atomic_save.h"
 #include "ladder/core/export_listing.h"
 
 namespace brenvik::ladder {
@@ -40,7 +41,9 @@ struct ExportResult {
 // ladder editor's own report of one it cannot write (converter_report.h), in an error listing
 // with the token "n" for a conversion; the file there stays as it was. The converter's report of one
 // it could not write in the run's folder is told of the file beside the ladder file: the run's
-// folder is none the student chose.
-ExportResult concludeExport(const std::string& nomeFile, const ConverterOutcome& run);
+// folder is none the student chose. The instruction list may be as readable as `diagram`, the
+// ladder file as the editor saved or read it (see writeNewOrOwnFile).
+ExportResult concludeExport(const std::string& nomeFile, const FileIdentity& diagram,
+                            const ConverterOutcome& run);
 
 } // namespace brenvik::ladder

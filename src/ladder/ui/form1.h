@@ -138,7 +138,8 @@ private:
     BrowserWindow* browser_ = nullptr;
     AboutBox* about_ = nullptr;
     ConverterRun converter_;
-    std::string exportPath_; // the ladder file of the running export
+    std::string exportPath_;     // the ladder file of the running export
+    FileIdentity exportDiagram_; // that file as the editor saved or read it
     bool dropping_ = false;
     bool waitCursor_ = false;
 };

@@ -42,6 +42,7 @@ void Form1::avvia_conversione() {
     // under its name now: a classmate may have renamed a file of theirs over it since.
     if (m_.testo_salvato.empty()) return;
     exportPath_ = m_.nome_file;
+    exportDiagram_ = m_.file_aperto;
     const QString program = converterProgram_.isEmpty() ? ConverterRun::findConverter() : converterProgram_;
     action("genera_awl")->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -51,7 +52,7 @@ void Form1::avvia_conversione() {
 void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     action("genera_awl")->setEnabled(true);
-    const ExportResult result = concludeExport(exportPath_, outcome);
+    const ExportResult result = concludeExport(exportPath_, exportDiagram_, outcome);
     if (!result.showListing) {
         // The listing of an earlier export must not pass for this one's result.
         listato_->hide();

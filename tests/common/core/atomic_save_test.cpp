@@ -2123,6 +2123,48 @@ TEST(AtomicSave, AChosenFileIsNoOtherFileWhateverNumberItCarries) {
     if (!noBirths.empty()) GTEST_SKIP() << noBirths;
 }
 
+// What a classmate put in place of the file she chose, where it is no file at all, is told as what
+// it is, not as a file he changed: her open file replaced by his folder, or by his named pipe,
+// before she saves it in a class folder (2770). Nothing is written, and his entry stays.
+TEST(AtomicSave, TellsHerChosenFileReplacedByWhatItNowIs) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const struct Case {
+        const char* what;
+        mode_t type;
+        int error;
+    } cases[] = {
+        {"his folder", S_IFDIR, EISDIR},
+        {"his named pipe", S_IFIFO, kNotARegularFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("chosen_replaced");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        const std::string path = (folder / "prog.awl").string();
+        ASSERT_TRUE(giveFile(path, "her old text\r\n", kSecondUser));
+        SaveChoice choice = SaveChoice::thisFile(identityAt(path));
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        ASSERT_EQ(c.type == S_IFDIR ? ::mkdir(path.c_str(), 0777) : ::mkfifo(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(path.c_str(), kThirdUser, kThirdUser), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const auto before = entriesIn(folder);
+        // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's own).
+        EXPECT_EQ(asSaver([&] {
+                      int error = 0;
+                      return !writeChosenFile(path, "her work\r\n", kNoSizeBound, choice, &error) &&
+                                     error == c.error
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        EXPECT_EQ(entriesIn(folder), before);
+        fs::remove_all(dir);
+    }
+}
+
 // A file that holds her work and that no dialog named (the instruction list beside a ladder file)
 // is written as a new file or over a regular file of her own only, in a class folder (2770) and a
 // sticky one (1777) alike: another user's 0666 file planted under the name beforehand, a link
@@ -2182,7 +2224,7 @@ TEST(AtomicSave, AFileNoDialogNamedIsNewOrHerOwnOnly) {
             // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's own).
             EXPECT_EQ(asSaver([&] {
                           int why = -1;
-                          const bool saved = writeNewOrOwnFile(path, work, kNoSizeBound, &why);
+                          const bool saved = writeNewOrOwnFile(path, work, kNoSizeBound, {}, &why);
                           return saved == (c.error == 0) && why == c.error ? 0 : 1;
                       }),
                       0);
@@ -2207,8 +2249,10 @@ TEST(AtomicSave, AFileNoDialogNamedIsNewOrHerOwnOnly) {
 // hers) writes only into the file she chose or a file of hers that has no other name. His hard link
 // of her hand-in (0664, in the class folder) under the name she saves in his folder is left as it
 // is, for the listing, for her open file he linked it over and for a save with no choice to carry:
-// her hand-in keeps its text and rights, and the reason is told. Controls: her own listing there,
-// and a file of hers with another name that she chose, are written.
+// her hand-in keeps its text and rights, and the reason is told, with the way out that works there:
+// another folder, since his takes no name of hers (another name in the class folder does).
+// Controls: her own listing there, and a file of hers with another name that she chose, are
+// written.
 TEST(AtomicSave, WritesInPlaceOnlyTheFileSheChoseOrOneOfHersWithNoOtherName) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -2253,10 +2297,18 @@ TEST(AtomicSave, WritesInPlaceOnlyTheFileSheChoseOrOneOfHersWithNoOtherName) {
         EXPECT_EQ(asSaver([&] {
                       int why = -1;
                       bool saved = false;
-                      if (c.save == Save::Listing) saved = writeNewOrOwnFile(path, work, kNoSizeBound, &why);
+                      if (c.save == Save::Listing)
+                          saved = writeNewOrOwnFile(path, work, kNoSizeBound, {}, &why);
                       if (c.save == Save::Open)
                           saved = writeChosenFile(path, work, kNoSizeBound, choice, &why);
                       if (c.save == Save::Unstated) saved = writeFileAtomic(path, work, &why);
+                      const std::string wayOut = "Per salvare il lavoro scegliere un'altra cartella con "
+                                                 "\"Salva con nome\".",
+                                        inClass = "Per salvare il lavoro scegliere un altro nome con "
+                                                  "\"Salva con nome\".";
+                      if (saveWayOut(why, "Salva con nome", path) != (c.error != 0 ? wayOut : "") ||
+                          saveWayOut(why, "Salva con nome", consegna) != (c.error != 0 ? inClass : ""))
+                          return 1;
                       return saved == (c.error == 0) && why == c.error ? 0 : 1;
                   }),
                   0);
@@ -2464,22 +2516,29 @@ TEST(AtomicSave, TakesTheNameOnlyWhileItMayWhateverTheRenameOffers) {
 // they are now; over any other file of hers (one a classmate moved or hard-linked where her choice
 // stood, one her other program wrote there again by a rename, or under the name of a file no dialog
 // named) it gets no more than the narrower of that file's and those her choice carries (her chosen
-// file's as she opened it; a new file's for a file no dialog named), at whatever step of the save
-// the file is found: before it, under the name once the temporary file is written (exchanged, or
-// with neither rename flags nor links, looked at before a plain rename), or written in place where
-// the folder refuses the rename; and so does a new file in place of her chosen file removed. Where
-// the file stood under the name before the save, the temporary file has no wider rights than the
-// saved one already at the first rename (else the folder's group could open it and keep reading).
-// The saver works with the umask 077, or 022, in a class folder (2770), where her hand-in is 0664;
-// the classmate's moves are root's. Controls: the hand-in she chose stays 0664, also written again
-// by her other program; the file she chose keeps rights she widened after choosing it; a listing
-// she narrowed to 0640 stays so under the umask 022, a new one under 077 is 0600.
+// file's as she opened it, or as they are now where her choice holds it, as the windows' does; a
+// new file's for a file no dialog named), at whatever step of the save the file is found: before
+// it, under the name once the temporary file is written (exchanged, or with neither rename flags
+// nor links, looked at before a plain rename), or written in place where the folder refuses the
+// rename; and so does a new file in place of her chosen file removed, also on the save's second
+// try after the file to be written in place went. Her own reading and writing are never taken from
+// her. Where the file stood under the name before the save, the temporary file has no wider rights
+// than the saved one already at the first rename (else the folder's group could open it and keep
+// reading). The choice the save gives back carries the rights it saved with. The saver works with
+// the umask 077, or 022, in a class folder (2770), where her hand-in is 0664; the classmate's moves
+// are root's. Controls: the hand-in she chose stays 0664, also written again by her other program;
+// the file she chose keeps rights she widened after choosing it, and so does the file her other
+// program wrote under its name afterwards where her choice holds her file (not where it holds
+// nothing); a listing she narrowed to 0640 stays so under the umask 022, a new one under 077 is
+// 0600.
 TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
     enum class Choice { Open, NewOrOwn };
-    enum class Act { Nothing, MoveHandIn, LinkHandIn, Remove, Widen };
-    constexpr long kAfterTheWrite = -2, kBefore = -1;
+    enum class Act { Nothing, MoveHandIn, LinkHandIn, Remove, Widen, WidenThenRewrite };
+    // kAtTheExchange: at the first rename with flags, which then fails as a folder refusing it
+    // would.
+    constexpr long kAfterTheWrite = -2, kBefore = -1, kAtTheExchange = -3;
     const struct Case {
         const char* what;
         Choice choice;
@@ -2487,11 +2546,12 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
         mode_t umask;
         Act act;
         mode_t moved; // the mode of her other file, consegna.awl, that the classmate moves or links
-        long at;      // kBefore, or kAfterTheWrite
+        long at;      // kBefore, kAfterTheWrite or kAtTheExchange
         int flags;    // every rename with flags fails with it (0: none does)
         int links;    // every link fails with it
         int renames;  // every plain rename fails with it
         mode_t after;
+        bool held = false; // her choice holds the file she opened, as the windows' does
     } cases[] = {
         {"her open file, her hand-in moved over it before the save", Choice::Open, 0600, 077, Act::MoveHandIn,
          0664, kBefore, 0, 0, 0, 0600},
@@ -2527,6 +2587,18 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
          0664, kBefore, 0, 0, 0, 0600},
         {"her open file widened to 0664 after she chose it", Choice::Open, 0600, 077, Act::Widen, 0664,
          kBefore, 0, 0, 0, 0664},
+        {"her open private file made 0664 by her, then written again by a rename of hers", Choice::Open, 0600,
+         077, Act::WidenThenRewrite, 0664, kBefore, 0, 0, 0, 0664, true},
+        {"the same, written in place", Choice::Open, 0600, 077, Act::WidenThenRewrite, 0664, kBefore, EPERM,
+         EPERM, EPERM, 0664, true},
+        {"the same, her choice holding nothing", Choice::Open, 0600, 077, Act::WidenThenRewrite, 0664,
+         kBefore, 0, 0, 0, 0600},
+        {"held, her private file, her hand-in moved over it", Choice::Open, 0600, 022, Act::MoveHandIn, 0664,
+         kBefore, 0, 0, 0, 0600, true},
+        {"umask 022, her open 0640 file removed as the exchange is refused: a new file", Choice::Open, 0640,
+         022, Act::Remove, 0664, kAtTheExchange, 0, 0, 0, 0640},
+        {"her open read-only file, written again by a copy of hers", Choice::Open, 0444, 022, Act::MoveHandIn,
+         0644, kBefore, 0, 0, 0, 0644},
     };
     const std::string handIn = "her hand-in\r\n", work = "her work\r\n";
     std::string notHere;
@@ -2545,11 +2617,17 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
         ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
         ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
         SaveChoice choice = c.choice == Choice::Open ? SaveChoice::thisFile(identityAt(path)) : SaveChoice();
+        if (c.held) {
+            std::string read;
+            ASSERT_TRUE(readFileBytes(path, read, kNoSizeBound, nullptr, &choice.file));
+            ASSERT_TRUE(choice.file.held);
+        }
         const auto act = [&] {
-            if (c.act == Act::MoveHandIn) ::rename(other.c_str(), path.c_str());
+            if (c.act == Act::Widen || c.act == Act::WidenThenRewrite) ::chmod(path.c_str(), 0664);
+            if (c.act == Act::MoveHandIn || c.act == Act::WidenThenRewrite)
+                ::rename(other.c_str(), path.c_str());
             if (c.act == Act::LinkHandIn || c.act == Act::Remove) ::unlink(path.c_str());
             if (c.act == Act::LinkHandIn) ::link(other.c_str(), path.c_str());
-            if (c.act == Act::Widen) ::chmod(path.c_str(), 0664);
         };
         if (c.at == kBefore) act();
         const RootHand classmate(act);
@@ -2562,8 +2640,15 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
             // The rights of the temporary file as the first rename or link that goes through takes
             // it.
             const auto atTheRename = std::make_shared<mode_t>(0);
+            const auto exchanged = std::make_shared<bool>(false);
             if (!test_syscalls::superviseCalls(
-                    {SYS_renameat2, kRename, SYS_linkat}, [atTheRename](const seccomp_notif& call) {
+                    {SYS_renameat2, kRename, SYS_linkat},
+                    [&c, &classmate, atTheRename, exchanged](const seccomp_notif& call) {
+                        if (c.at == kAtTheExchange && call.data.nr == SYS_renameat2 && !*exchanged) {
+                            *exchanged = true;
+                            classmate.act();
+                            return EPERM;
+                        }
                         struct stat temp {};
                         if (*atTheRename == 0 && ::fstatat(int(call.data.args[0]),
                                                            reinterpret_cast<const char*>(call.data.args[1]),
@@ -2575,8 +2660,10 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
             int error = 0;
             const bool saved = c.choice == Choice::Open
                                    ? writeChosenFile(path, work, kNoSizeBound, choice, &error)
-                                   : writeNewOrOwnFile(path, work, kNoSizeBound, &error);
+                                   : writeNewOrOwnFile(path, work, kNoSizeBound, {}, &error);
             if (!saved) return 10 + error % 100;
+            // The next save's choice.
+            if (c.choice == Choice::Open && (choice.file.rights != c.after || !choice.file.held)) return 6;
             // What stood under the name from the start gave the temporary file its rights then.
             return c.at == kBefore && (*atTheRename & 0777 & ~c.after) != 0 ? 5 : 0;
         });
@@ -2607,7 +2694,15 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
 // looks know it: the owner alone tells a classmate's file given a freed number apart where the file
 // system records no births (NFS).
 TEST(FileIdentity, IsOneFileOnlyWithItsOwnerAndWhereKnownItsBirth) {
-    const FileIdentity hers{true, 8, 42, 1000, true, 1700000000, 5};
+    const FileIdentity hers{.known = true,
+                            .device = 8,
+                            .inode = 42,
+                            .owner = 1000,
+                            .birthKnown = true,
+                            .birthSeconds = 1700000000,
+                            .birthNanoseconds = 5,
+                            .rights = 0,
+                            .held = nullptr};
     const auto with = [&](const std::function<void(FileIdentity&)>& change) {
         FileIdentity id = hers;
         change(id);
@@ -2729,7 +2824,7 @@ TEST(AtomicSave, AFileNoDialogNamedIsToldOneWayWhereverItIsFound) {
                                                        ran))
                 return 3;
             int error = 0;
-            if (writeNewOrOwnFile(path, "her listing\r\n", kNoSizeBound, &error)) return 4;
+            if (writeNewOrOwnFile(path, "her listing\r\n", kNoSizeBound, {}, &error)) return 4;
             if (c.when == Lands::AfterTheRename && !*ran) return 5;
             // 0 when told as it should be, else 1 (an exit code holds no code of the save's own).
             return error == c.error ? 0 : 1;

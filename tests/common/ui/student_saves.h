@@ -65,21 +65,22 @@ inline std::string replaceQuestion(const QString& name) {
 
 // The test of the same name of each program (run as root): a save writes only into the file she
 // chose, whatever number the file system gives another file. The classmate removes her open file
-// and puts a file of his under its name that took its old number; her save back is refused, his
-// file kept, her work unsaved. Her own file saved back, and his file that she opened herself, are
-// written.
-inline void aFileThatTookHerFilesNumberIsNotHers(const SavingProgram& program) {
+// and makes files until one takes its old number: none does, since her window holds the file it
+// opened (a file system such as ext4 gives a freed number back at once); he puts a file of his
+// under her name, and her save back is refused, his file kept, her work unsaved. Her own file
+// saved back, and his file that she opened herself, are written.
+inline void herOpenFilesNumberGoesToNoFileOfHis(const SavingProgram& program) {
     if (::geteuid() != 0) GTEST_SKIP() << "the classmate acts only when the tests run as root";
     const AsTheProgramsStart start;
     const uid_t her = ::geteuid(), his = kClassmate;
     const struct Case {
         const char* what;
         bool hers;        // the file is hers, else his
-        bool takesNumber; // his file takes its number after she opened it
+        bool takesNumber; // he tries to give a file of his its number after she opened it
         bool saved;
         uid_t owner;
     } cases[] = {
-        {"his file under her file's number", true, true, false, his},
+        {"his file under her name, her file's number kept from his", true, true, false, his},
         {"her own file", true, false, true, her},
         {"his file she opened", false, false, true, his},
     };
@@ -92,9 +93,8 @@ inline void aFileThatTookHerFilesNumberIsNotHers(const SavingProgram& program) {
         ASSERT_TRUE(window->open(classmate.folder.work(), program.file));
         const auto herWork = window->change();
         if (c.takesNumber) {
-            const std::string said = classmate.takeHerFilesNumber();
-            if (said == HisFileBeside::kNumberNeverFreed) GTEST_SKIP() << said;
-            ASSERT_EQ(said, "");
+            ASSERT_EQ(classmate.takeHerFilesNumber(), HisFileBeside::kNumberNeverFreed);
+            ASSERT_TRUE(classmate.moveUnderTheName());
         }
         classmate.expectSave(c.saved, c.owner, herWork, window->saveBack(classmate.folder.work()),
                              program.failure);
@@ -199,23 +199,26 @@ inline bool classmateReads(const QString& folder, const QString& name) {
 
 // The test of the same name of each program (run as root): a save keeps the rights of the file it
 // replaces only where that is the very file she chose; over another file of hers it gives no wider
-// rights than the narrower of that file's and those her choice carries (her chosen file's as she
-// opened or last saved it). She opened her private file (0600); a classmate of the folder's group
-// moved her hand-in (0664) over it, and she saves under the proposed name, "Sì" to the question.
-// Her work is saved there, hers, with no rights for the group or others, under her umask 077 or
-// 022: he cannot read it. Her hand-in that she opened herself is saved back with its 0664, also
-// where another program of hers wrote it again by a rename before the save, after she opened it or
-// after her first save of it; the classmate reads it.
+// rights than the narrower of that file's and those her choice carries (her chosen file's as they
+// are now, held since she opened or last saved it). She opened her private file (0600); a classmate
+// of the folder's group moved her hand-in (0664) over it, and she saves under the proposed name,
+// "Sì" to the question. Her work is saved there, hers, with no rights for the group or others,
+// under her umask 077 or 022: he cannot read it. Her hand-in that she opened herself is saved back
+// with its 0664, also where another program of hers wrote it again by a rename before the save,
+// after she opened it or after her first save of it, and so is her private file that she made
+// 0664 after opening it before her other program wrote it again; the classmate (as the teacher
+// would) reads it. Saved with the program's save dialog, and with its plain save.
 inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProgram& program) {
     if (::geteuid() != 0) GTEST_SKIP() << "the class folder is given the classmate's group only by root";
     const AsTheProgramsStart start;
-    enum class Before { Nothing, HandInMoved, WrittenAgain, SavedThenWrittenAgain };
+    enum class Before { Nothing, HandInMoved, WrittenAgain, SavedThenWrittenAgain, SharedThenWrittenAgain };
     const struct Case {
         const char* what;
         mode_t umask;
-        mode_t opened; // her file under the name, which she opens
-        Before before; // what happens to the file under the name before her save
-        mode_t saved;  // the saved file's mode
+        mode_t opened;     // her file under the name, which she opens
+        Before before;     // what happens to the file under the name before her save
+        mode_t saved;      // the saved file's mode
+        bool back = false; // saved back with the program's plain save, else with its save dialog
     } cases[] = {
         {"her private file, her hand-in moved over it", 077, 0600, Before::HandInMoved, 0600},
         {"umask 022, her private file, her hand-in moved over it", 022, 0600, Before::HandInMoved, 0600},
@@ -223,6 +226,11 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
         {"her hand-in, written again by another program of hers", 077, 0664, Before::WrittenAgain, 0664},
         {"her hand-in saved, then written again by another program of hers", 077, 0664,
          Before::SavedThenWrittenAgain, 0664},
+        {"her hand-in, written again by another program of hers, saved back", 077, 0664, Before::WrittenAgain,
+         0664, true},
+        {"her private file made 0664 by her, then written again by another program of hers", 077, 0600,
+         Before::SharedThenWrittenAgain, 0664},
+        {"the same, saved back", 077, 0600, Before::SharedThenWrittenAgain, 0664, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,12 +265,20 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
         if (c.before == Before::WrittenAgain || c.before == Before::SavedThenWrittenAgain) {
             ASSERT_TRUE(overTheName(c.opened));
         }
+        if (c.before == Before::SharedThenWrittenAgain) {
+            ASSERT_EQ(::chmod(HisFileBeside::bytes(name).c_str(), 0664), 0);
+            ASSERT_TRUE(overTheName(0664));
+        }
         const auto herWork = window->change();
         QStringList messages;
-        const std::vector<TypedName> seen = window->saveAs(work.path(), {}, messages);
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_TRUE(seen[0].closed);
-        EXPECT_EQ(seen[0].question.toStdString(), replaceQuestion(program.file));
+        if (c.back) {
+            messages = window->saveBack(work.path());
+        } else {
+            const std::vector<TypedName> seen = window->saveAs(work.path(), {}, messages);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].closed);
+            EXPECT_EQ(seen[0].question.toStdString(), replaceQuestion(program.file));
+        }
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
         EXPECT_FALSE(window->keepsHerWorkUnsaved());
         const auto files = filesBelow(folder.top());

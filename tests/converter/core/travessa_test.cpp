@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -472,10 +473,12 @@ TEST_F(Travessa, ProgramTakesAPathWithBlanksAndWritesTheResultInItsCurrentFolder
 }
 
 // The program run as the student (uid and gid 65533 when the tests run as root) under `umask`, in
-// `folder`, on `kop`: its exit code, or -1.
-int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& kop) {
+// `folder`, on `kop`, its error output going to `errors`: its exit code, or -1.
+int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& kop, const fs::path& errors) {
     const pid_t child = ::fork();
     if (child == 0) {
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(203);
         if (::geteuid() == 0 && !brenvik::test_users::become(65533)) ::_exit(200);
         ::umask(umask);
         if (::chdir(folder.c_str()) != 0) ::_exit(201);
@@ -487,13 +490,14 @@ int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& ko
 }
 
 // No dialog named the instruction list, so a file of hers under its name keeps none of its rights
-// beyond a new file's. Under her umask 077, in a class folder of her group, her file of 0640 that a
-// classmate hard-linked or moved to the listing's name gets the listing with no rights for the
-// group or others, and the other name of the linked file keeps its text. In a folder she may not
-// write, where the listing could only be written into the file under its name, her file linked
-// there is left as it is, with its text and rights (token "n", exit 1), while her own earlier
-// listing there is written. Her own earlier listing of 0640 under the umask 022 stays 0640, and a
-// new listing under the umask 077 is 0600.
+// beyond a new file's or her ladder file's. Under her umask 077, in a class folder of her group,
+// her file of 0640 that a classmate hard-linked or moved to the listing's name beside her private
+// ladder file gets the listing with no rights for the group or others, and the other name of the
+// linked file keeps its text. In a folder she may not write, where the listing could only be
+// written into the file under its name, her file linked there is left as it is, with its text and
+// rights (token "n", exit 1, the reason on the error output), while her own earlier listing there
+// is written. Her own earlier listing of 0640 stays 0640 under the umask 022, and under 077 beside
+// her ladder file of 0640 that she shares with it; a new listing under the umask 077 is 0600.
 TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
     const bool root = ::geteuid() == 0;
     const uid_t student = root ? 65533 : ::geteuid();
@@ -511,15 +515,17 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
         const fs::path& folder;                     // of the ladder file and its listing
         std::function<void(const fs::path&)> plant; // puts what stands at the listing's name
         mode_t umask;
+        mode_t kop;     // her ladder file's mode
         mode_t listing; // the listing's mode afterwards; 0: not written, her other file kept
     } cases[] = {
-        {"her 0640 file hard-linked at its name", shared, link, 077, 0600},
+        {"her 0640 file hard-linked at its name", shared, link, 077, 0600, 0600},
         {"her 0640 file moved to its name", shared,
-         [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600},
-        {"her 0640 file hard-linked at its name in a folder she may not write", closed, link, 077, 0},
-        {"her own earlier 0640 listing in a folder she may not write", closed, earlier, 077, 0600},
-        {"her own earlier 0640 listing, under the umask 022", shared, earlier, 022, 0640},
-        {"no listing", shared, [](const fs::path&) {}, 077, 0600},
+         [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600, 0600},
+        {"her 0640 file hard-linked at its name in a folder she may not write", closed, link, 077, 0600, 0},
+        {"her own earlier 0640 listing in a folder she may not write", closed, earlier, 077, 0600, 0600},
+        {"her own earlier 0640 listing, under the umask 022", shared, earlier, 022, 0600, 0640},
+        {"her own earlier 0640 listing beside her 0640 ladder file", shared, earlier, 077, 0640, 0640},
+        {"no listing", shared, [](const fs::path&) {}, 077, 0640, 0600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -530,18 +536,21 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
         ASSERT_EQ(::chown(shared.c_str(), uid_t(-1), root ? student : ::getegid()), 0);
         ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
         const fs::path kop = c.folder / "prova.KOP", awl = c.folder / "prova.awl";
-        put(kop, good_);
-        ASSERT_EQ(::chmod(kop.c_str(), 0644), 0);
+        hers(kop, good_, c.kop);
         hers(other, "altro", 0640);
         c.plant(awl);
         ASSERT_EQ(::chmod(closed.c_str(), 0555), 0);
         const bool written = c.listing != 0;
-        EXPECT_EQ(runProgramAsStudent(c.umask, shared, kop), written ? 0 : 1);
+        EXPECT_EQ(runProgramAsStudent(c.umask, shared, kop, dir_ / "errori.txt"), written ? 0 : 1);
         EXPECT_EQ(slurp(shared / "conver.err"), written ? "0" : "n");
         if (written) {
             EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+            EXPECT_EQ(slurp(dir_ / "errori.txt"), "");
         } else {
             EXPECT_EQ(slurp(awl), "altro");
+            EXPECT_EQ(slurp(dir_ / "errori.txt"),
+                      ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
+                                                  cp1252ToUtf8(saveFailureReason(kHasOtherNames))));
         }
         struct stat listing {};
         ASSERT_EQ(::stat(awl.c_str(), &listing), 0);

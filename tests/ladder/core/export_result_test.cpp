@@ -6,11 +6,17 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/child_run.h"
 #include "common/core/text_file.h"
 #include "common/planted_names.h"
 #include "common/read_back.h"
 #include "common/test_folder.h"
+#include "common/test_users.h"
 #include "ladder/core/converter_report.h"
 
 using namespace brenvik;
@@ -129,7 +135,7 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFileAtomic(awl, "earlier"));
-        const ExportResult shown = concludeExport(c.kop, c.run);
+        const ExportResult shown = concludeExport(c.kop, {}, c.run);
         EXPECT_EQ(shown.showListing, c.shown.showListing);
         EXPECT_EQ(shown.listing, c.shown.listing);
         EXPECT_EQ(shown.message, c.shown.message);
@@ -165,7 +171,7 @@ TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
             SCOPED_TRACE(std::string(c.what) + (mode == 01777 ? ", sticky folder" : ", class folder"));
             fs::remove(awl);
             ASSERT_TRUE(brenvik::test::plant(awl, c.kind, c.his, (dir / "altro.awl").string()));
-            const ExportResult shown = concludeExport(kop, exited(0, "0", "LD I0.0\r\n"));
+            const ExportResult shown = concludeExport(kop, {}, exited(0, "0", "LD I0.0\r\n"));
             std::string left;
             ASSERT_TRUE(brenvik::test_files::readBack(awl, left) || c.kind == brenvik::test::Planted::Link);
             if (c.error == 0) {
@@ -173,15 +179,104 @@ TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
                 EXPECT_EQ(left, "LD I0.0\r\n");
                 continue;
             }
+            // His file under the listing's name: the diagram saved under another name gives the
+            // listing another one.
+            const std::string wayOut =
+                c.error == kNotHerFile
+                    ? "\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\"."
+                    : "";
             EXPECT_EQ(shown.listing,
-                      errorListing(
-                          kop, "n",
-                          awlNotWrittenReport(kEditorWriter, awl, cp1252ToUtf8(saveFailureReason(c.error)))));
+                      errorListing(kop, "n",
+                                   awlNotWrittenReport(kEditorWriter, awl,
+                                                       cp1252ToUtf8(saveFailureReason(c.error)) + wayOut)));
             if (c.kind == brenvik::test::Planted::File) {
                 EXPECT_EQ(left, "pianta\r\n");
             }
             EXPECT_FALSE(fs::exists(dir / "altro.awl"));
         }
+    }
+    fs::remove_all(dir);
+}
+
+// The export's listing is her diagram's work, so it may be as readable as the diagram, as it was
+// saved. Run as her (umask 077) in a class folder of her group: her listing of 0640 beside her
+// diagram of 0640 stays 0640; beside her private diagram, her hand-in (0664) that a classmate moved
+// to the listing's name gets no rights for the group. In a classmate's folder (0755) that takes no
+// file of hers, his hard link of her hand-in at the listing's name is left as it is, and the
+// listing names the way out that works there: another folder.
+TEST(ExportResult, AListingKeepsTheRightsItsDiagramSharesAndARefusalNamesAWayOut) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a classmate's folder and moves exist only when the tests run as root";
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_rights_");
+    const fs::path classFolder = dir / "classe", hisFolder = dir / "suo";
+    const uid_t her = brenvik::test::kClassmate, his = her + 1;
+    const struct Case {
+        const char* what;
+        mode_t diagram;
+        enum { Earlier, HandInMoved, HandInLinkedInHisFolder } before;
+        mode_t listing; // 0: not written, the hand-in kept
+    } cases[] = {
+        {"her 0640 listing beside her 0640 diagram", 0640, Case::Earlier, 0640},
+        {"her hand-in moved to the listing's name beside her private diagram", 0600, Case::HandInMoved, 0600},
+        {"his link of her hand-in at the listing's name in his folder", 0640, Case::HandInLinkedInHisFolder,
+         0},
+    };
+    const auto hers = [&](const fs::path& path, const std::string& text, mode_t mode) {
+        return writeFileAtomic(path.string(), text) && ::chown(path.c_str(), her, her) == 0 &&
+               ::chmod(path.c_str(), mode) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(classFolder);
+        fs::remove_all(hisFolder);
+        fs::create_directories(classFolder);
+        fs::create_directories(hisFolder);
+        const fs::path& folder = c.before == Case::HandInLinkedInHisFolder ? hisFolder : classFolder;
+        const fs::path kop = folder / "prova.KOP", awl = folder / "prova.awl",
+                       handIn = classFolder / "consegna.awl";
+        ASSERT_TRUE(hers(kop, "diagram\r\n", c.diagram));
+        ASSERT_TRUE(hers(handIn, "her hand-in\r\n", 0664));
+        switch (c.before) {
+        case Case::Earlier:
+            ASSERT_TRUE(hers(awl, "earlier\r\n", 0640));
+            break;
+        case Case::HandInMoved:
+            ASSERT_EQ(::rename(handIn.c_str(), awl.c_str()), 0);
+            break;
+        case Case::HandInLinkedInHisFolder:
+            ASSERT_EQ(::link(handIn.c_str(), awl.c_str()), 0);
+            break;
+        }
+        ASSERT_TRUE(brenvik::test::makeClassFolder(classFolder.string()));
+        ASSERT_EQ(::chown(hisFolder.c_str(), his, his), 0);
+        ASSERT_EQ(::chmod(hisFolder.c_str(), 0755), 0);
+        brenvik::test_children::ChildRun asHer([&]() -> std::string {
+            if (!brenvik::test_users::become(her)) return "cannot become her";
+            ::umask(077);
+            // The diagram as the editor read it.
+            std::string bytes;
+            FileIdentity diagram;
+            if (!readFileBytes(kop.string(), bytes, kNoSizeBound, nullptr, &diagram)) return "diagram unread";
+            const ExportResult shown = concludeExport(kop.string(), diagram, exited(0, "0", "LD I0.0\r\n"));
+            if (c.listing != 0)
+                return shown.listing == awlListingHeading(kop.string()) + "LD I0.0\r\n" ? "" : shown.listing;
+            const std::string refused = errorListing(
+                kop.string(), "n",
+                awlNotWrittenReport(
+                    kEditorWriter, awl.string(),
+                    cp1252ToUtf8(saveFailureReason(kHasOtherNames)) +
+                        "\nPer salvare il lavoro scegliere un'altra cartella con \"Salva con nome\"."));
+            return shown.listing == refused ? "" : shown.listing;
+        });
+        EXPECT_EQ(asHer.report(), "");
+        struct stat st {};
+        ASSERT_EQ(::stat(awl.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, her);
+        EXPECT_EQ(st.st_mode & 07777, c.listing != 0 ? c.listing : 0664u)
+            << "mode 0" << std::oct << (st.st_mode & 07777);
+        std::string left;
+        ASSERT_TRUE(brenvik::test_files::readBack(awl.string(), left));
+        EXPECT_EQ(left, c.listing != 0 ? "LD I0.0\r\n" : "her hand-in\r\n");
     }
     fs::remove_all(dir);
 }

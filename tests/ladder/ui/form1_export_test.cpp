@@ -68,6 +68,31 @@ TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
     EXPECT_NE(awl.find("NETWORK 1"), std::string::npos) << awl;
 }
 
+// The listing is her diagram's work: shared along with the diagram, it stays shared. Under her
+// umask 077 she exports, then makes the diagram and its listing 0640 to hand them in; her next
+// export keeps the listing 0640, so the teacher of her group reads both.
+TEST_F(Editor, AListingSharedAlongWithItsDiagramStaysSharedAtTheNextExport) {
+    const test_users::UmaskFor umask(077);
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("prova.KOP");
+    form.setConverterProgram(TRAVESSA_PROGRAM);
+    const std::string kop = QFile::encodeName(dir.filePath("prova.KOP")).toStdString(),
+                      awl = QFile::encodeName(dir.filePath("prova.awl")).toStdString();
+    struct stat st {};
+    for (const mode_t listing : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(listing == 0600 ? "the first export" : "the export after she shared both");
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        ASSERT_EQ(::stat(awl.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, listing) << "mode 0" << std::oct << (st.st_mode & 07777);
+        ASSERT_EQ(::chmod(kop.c_str(), 0640), 0);
+        ASSERT_EQ(::chmod(awl.c_str(), 0640), 0);
+    }
+}
+
 TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
     QTemporaryDir dir;
     drawRung();

@@ -496,10 +496,10 @@ TEST(ScalernoFileDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
     }
 }
 
-// Her "&Salva" after a classmate's file took her open file's number (see
-// test::aFileThatTookHerFilesNumberIsNotHers).
-TEST(ScalernoFileDialogs, AFileThatTookHerFilesNumberIsNotHers) {
-    test::aFileThatTookHerFilesNumberIsNotHers(kScalerno);
+// Her "&Salva" after a classmate tried to give a file of his her open file's number (see
+// test::herOpenFilesNumberGoesToNoFileOfHis).
+TEST(ScalernoFileDialogs, HerOpenFilesNumberGoesToNoFileOfHis) {
+    test::herOpenFilesNumberGoesToNoFileOfHis(kScalerno);
 }
 
 // "Salva con nome" of a new name typed (see test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).

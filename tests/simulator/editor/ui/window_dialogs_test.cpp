@@ -740,10 +740,10 @@ TEST(EditorSaveDialogs, AnExportToAnotherNameLeavesTheImportedFileTheOpenOne) {
     EXPECT_EQ(after.st_uid, kStudent);
 }
 
-// Her Save of the proposed name, accepted when asked, after a classmate's file took her open file's
-// number (see test::aFileThatTookHerFilesNumberIsNotHers).
-TEST(EditorSaveDialogs, AFileThatTookHerFilesNumberIsNotHers) {
-    test::aFileThatTookHerFilesNumberIsNotHers(kBrenvik);
+// Her Save of the proposed name, accepted when asked, after a classmate tried to give a file of his
+// her open file's number (see test::herOpenFilesNumberGoesToNoFileOfHis).
+TEST(EditorSaveDialogs, HerOpenFilesNumberGoesToNoFileOfHis) {
+    test::herOpenFilesNumberGoesToNoFileOfHis(kBrenvik);
 }
 
 // Save of a new name typed (see test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).
