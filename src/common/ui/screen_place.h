@@ -42,6 +42,11 @@ void fitToScreen(QWidget& w, const QRect& area);
 // that follow; nothing runs for a window that is never framed. A later call takes the place of an
 // earlier one still waiting.
 void whenFramed(QWidget& w, std::function<void()> then);
+// whenFramed for a shown window whose frame is about to change: `then` runs once, as soon as Qt
+// knows a frame round `w` other than the one it knows now, such as a window taken out of the
+// maximised state, round which X11 draws the borders a maximised window's frame lacks. Nothing
+// runs while the frame stays as it is.
+void whenReframed(QWidget& w, std::function<void()> then);
 
 // The frame the window system draws round the top-level window `w`: the one it reports, once it has
 // drawn it. Qt learns that frame only after the window shows; until then each side is as wide as
