@@ -204,11 +204,9 @@ private:
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
     }
 
-    // The dialog narrowed to the screen's area, frame included, and moved wholly onto it.
-    void placeOnScreen() {
-        if (const int room = widest(); dialog_.width() > room) dialog_.resize(room, dialog_.height());
-        keepOnScreen(dialog_, screenArea());
-    }
+    // The dialog made no wider and no higher than the screen's area holds with its frame, and moved
+    // wholly onto it.
+    void placeOnScreen() { fitToScreen(dialog_, screenArea()); }
 
     QFileDialog& dialog_;
     QTreeView& view_;

@@ -227,9 +227,9 @@ TEST(FileDialogs, WidenInAFolderEnteredInsideTheDialog) {
 }
 
 // Opened from a program's window wherever it stands, the dialog, as wide as the screen allows in a
-// folder of long names, stands wholly on the screen's available area, beside a task bar too. Qt
-// places the dialog on its window, and against the screen's right or lower edge keeps no room for
-// the frame's right or lower border.
+// folder of long names, stands wholly on the screen's available area, beside a task bar too, and is
+// made lower where the area is lower than the dialog. Qt places the dialog on its window, and
+// against the screen's right or lower edge keeps no room for the frame's right or lower border.
 TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
@@ -249,6 +249,7 @@ TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
     std::vector<Bar> bars = {{Qt::BottomEdge, 0, "no task bar"}};
     for (const auto& [edge, name] : test::kTaskBarEdges)
         bars.push_back({edge, 40, name});
+    bars.push_back({Qt::BottomEdge, 500, "a task bar leaving less height than the dialog's"});
     const QPoint windows[] = {{0, 0}, {500, 300}, {500, 600}};
     for (const Bar& b : bars) {
         const test::TaskBar bar(b.edge, b.thickness);
