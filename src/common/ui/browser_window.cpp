@@ -22,7 +22,8 @@ constexpr int kInitialHeight = 7935 / kTwipsPerPixel;
 
 QUrl urlOfAddress(const QString& address) {
     const QUrl url(address);
-    // A path ("/a/b.htm") or a one-letter scheme (a drive letter) is a file; "http:" etc. stay URLs.
+    // A path ("/a/b.htm") or a one-letter scheme (a drive letter) is a file;
+    // "http:" etc. stay URLs.
     if (url.scheme().size() > 1) return url;
     // "page.htm#anchor": the anchor of an existing page, unless a file has that whole name.
     const qsizetype hash = address.lastIndexOf('#');

@@ -74,7 +74,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
             event->type() == QEvent::Expose)
-            // Qt hands the window's event on to the widget after this filter: measure it after that.
+            // Qt hands the window's event on to the widget after this filter:
+            // measure it after that.
             QMetaObject::invokeMethod(this, &FrameWatch::check, Qt::QueuedConnection);
         return false;
     }

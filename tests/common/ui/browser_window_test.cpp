@@ -165,11 +165,11 @@ TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
 }
 
 // Opened from a program's window, the viewer keeps the width asked for, else its own 652 x 529
-// (9780 x 7935 twips), where the screen's available area holds it with its frame; where it does not,
-// the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are the
-// whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of 2
-// pixels a side; X11 draws it only once the viewer shows. A viewer the student has maximised comes
-// back at its own size when asked for again, with its frame on the area.
+// (9780 x 7935 twips), where the screen's available area holds it with its frame; where it does
+// not, the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are
+// the whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of
+// 2 pixels a side; X11 draws it only once the viewer shows. A viewer the student has maximised
+// comes back at its own size when asked for again, with its frame on the area.
 TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
     const QScreen& screen = *QGuiApplication::primaryScreen();
     ASSERT_EQ(screen.availableGeometry(), QRect(0, 0, 800, 800));
