@@ -14,8 +14,6 @@
 
 namespace brenvik {
 
-namespace {}
-
 CpuWindows::CpuWindows(PlcWindow& plc, TimerService& timers) : QObject(&plc), plc_(plc), timers_(timers) {}
 
 CpuWindows::~CpuWindows() = default;

@@ -22,7 +22,8 @@ constexpr int kInitialHeight = 7935 / kTwipsPerPixel;
 
 QUrl urlOfAddress(const QString& address) {
     const QUrl url(address);
-    // A path ("/a/b.htm") or a one-letter scheme (a drive letter) is a file; "http:" etc. stay URLs.
+    // A path ("/a/b.htm") or a one-letter scheme (a drive letter) is a file;
+    // "http:" etc. stay URLs.
     if (url.scheme().size() > 1) return url;
     // "page.htm#anchor": the anchor of an existing page, unless a file has that whole name.
     const qsizetype hash = address.lastIndexOf('#');
@@ -102,12 +103,21 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void BrowserWindow::showPage(const QString& page, int width) {
-    if (isMinimized()) showNormal();
+    // A maximised viewer comes back where it stood before: resized as it stands, it would stay
+    // maximised, or the window system would take it out of that state after the fit and draw round
+    // it a frame larger than a maximised window's.
+    const bool maximised = isMaximized();
+    const QRect normal = maximised ? normalGeometry() : QRect();
+    if (isMinimized() || maximised) showNormal();
     show();
+    if (normal.isValid()) setGeometry(normal);
     if (width > 0) resize(width, height());
     // The width asked for, or the viewer's own, may leave no room on a small screen for the frame.
     fitToScreen(*this);
-    if (frameGeometry() == geometry()) whenFramed(*this, [this] { fitToScreen(*this); });
+    if (frameGeometry() == geometry())
+        whenFramed(*this, [this] { fitToScreen(*this); });
+    else if (maximised)
+        whenReframed(*this, [this] { fitToScreen(*this); });
     raise();
     activateWindow();
     if (!page.isEmpty()) navigate(page);

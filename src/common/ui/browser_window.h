@@ -28,10 +28,10 @@ class BrowserWindow : public QWidget {
 public:
     explicit BrowserWindow(QWidget* parent = nullptr);
 
-    // Shows the window (brought to the front when already open) and navigates to `page`, a full
-    // path; an empty page leaves the viewer where it is. `width` > 0 sets the window's width. The
-    // window, frame included, is fitted to the screen's available area (see fitToScreen), again
-    // once the window system has framed it.
+    // Shows the window (brought to the front when already open, where it stood before when
+    // maximised) and navigates to `page`, a full path; an empty page leaves the viewer where it is.
+    // `width` > 0 sets the window's width. The window, frame included, is fitted to the screen's
+    // available area (see fitToScreen), again once the window system has framed it.
     void showPage(const QString& page, int width = 0);
     // Navigates to an address typed or chosen by the user: a file path or a URL.
     void navigate(const QString& address);

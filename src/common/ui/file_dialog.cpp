@@ -204,11 +204,9 @@ private:
             dialog_.resize(std::min(dialog_.width() + missing, room), dialog_.height());
     }
 
-    // The dialog narrowed to the screen's area, frame included, and moved wholly onto it.
-    void placeOnScreen() {
-        if (const int room = widest(); dialog_.width() > room) dialog_.resize(room, dialog_.height());
-        keepOnScreen(dialog_, screenArea());
-    }
+    // The dialog made no wider and no higher than the screen's area holds with its frame, and moved
+    // wholly onto it.
+    void placeOnScreen() { fitToScreen(dialog_, screenArea()); }
 
     QFileDialog& dialog_;
     QTreeView& view_;
@@ -332,9 +330,9 @@ public:
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QListView*>(QStringLiteral("listView"));
         if (!edit || !files) return QFileDialog::accept();
-        // As a path through ".." is typed, Qt selects the row of each folder on its way and may leave
-        // more than one selected ("../Y": the folder above and Y), the first of which it would give
-        // for the typed name. A single row left selected is the typed name's own.
+        // As a path through ".." is typed, Qt selects the row of each folder on its way and may
+        // leave more than one selected ("../Y": the folder above and Y), the first of which it
+        // would give for the typed name. A single row left selected is the typed name's own.
         if (files->selectionModel()->selectedRows().size() > 1) files->selectionModel()->clear();
         const QString typed = selectedFiles().value(0);
         if (typed.isEmpty()) return QFileDialog::accept();

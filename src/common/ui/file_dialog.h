@@ -28,7 +28,8 @@ inline constexpr const char* kSpecialFileType = "File speciale";
 // the folder lists (at least kNameColumnChars characters) and the size, type and date columns show
 // whole, and the dialog again in each folder entered inside it, moving left where it would stand
 // past the screen's edge; the name column gets what is left, and on a screen too narrow for all it
-// is the name that gives way. The column widths and side panel width that Qt remembers for every
+// is the name that gives way. Once open, the dialog is fitted to the screen's available area, frame
+// included (fitToScreen). The column widths and side panel width that Qt remembers for every
 // program's dialogs are left as they were. A platform dialog is left alone.
 void prepareFileDialog(QFileDialog& dialog);
 inline constexpr int kNameColumnChars = 32;

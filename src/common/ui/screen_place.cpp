@@ -59,13 +59,14 @@ QPoint fittedTopLeft(const QWidget& w, const QPoint& topLeft, const QRect& area)
     return {at.left, at.top};
 }
 
-// Waits, on the events of the window of `w`, until Qt knows the frame round `w`, then runs `then`
-// and goes.
+// Waits, on the events of the window of `w`, until Qt knows a frame round `w` other than `known`
+// (none: the first frame), then runs `then` and goes.
 class FrameWatch final : public QObject {
 public:
     static constexpr const char* kName = "brenvikFrameWatch";
 
-    FrameWatch(QWidget& w, std::function<void()> then) : QObject(&w), widget_(w), then_(std::move(then)) {
+    FrameWatch(QWidget& w, const QMargins& known, std::function<void()> then)
+        : QObject(&w), widget_(w), known_(known), then_(std::move(then)) {
         setObjectName(kName);
         if (QWindow* window = w.windowHandle()) window->installEventFilter(this);
     }
@@ -73,14 +74,16 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
             event->type() == QEvent::Expose)
-            // Qt hands the window's event on to the widget after this filter: measure it after that.
+            // Qt hands the window's event on to the widget after this filter:
+            // measure it after that.
             QMetaObject::invokeMethod(this, &FrameWatch::check, Qt::QueuedConnection);
         return false;
     }
 
 private:
     void check() {
-        if (!then_ || !widget_.isVisible() || widget_.frameGeometry() == widget_.geometry()) return;
+        if (!then_ || !widget_.isVisible()) return;
+        if (const QMargins frame = reportedFrame(widget_); frame.isNull() || frame == known_) return;
         // Done before `then` runs, which may itself wait for a frame again.
         setObjectName(QString());
         deleteLater();
@@ -88,6 +91,7 @@ private:
     }
 
     QWidget& widget_;
+    QMargins known_;
     std::function<void()> then_;
 };
 
@@ -120,7 +124,12 @@ void fitToScreen(QWidget& w, const QRect& area) {
 
 void whenFramed(QWidget& w, std::function<void()> then) {
     delete w.findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly);
-    new FrameWatch(w, std::move(then));
+    new FrameWatch(w, QMargins(), std::move(then));
+}
+
+void whenReframed(QWidget& w, std::function<void()> then) {
+    delete w.findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly);
+    new FrameWatch(w, reportedFrame(w), std::move(then));
 }
 
 QMargins expectedFrame(const QWidget& w) {

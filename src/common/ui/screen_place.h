@@ -31,17 +31,22 @@ void keepOnScreen(QWidget& w);
 void keepOnScreen(QWidget& w, const QRect& area);
 
 // The top-level window `w` made no wider and no higher than the available area of its screen holds
-// with its frame (see expectedFrame), then kept on that area (keepOnScreen). A window the area holds
-// keeps its size.
+// with its frame (see expectedFrame), then kept on that area (keepOnScreen). A window the area
+// holds keeps its size.
 void fitToScreen(QWidget& w);
 // fitToScreen on `area` in place of the screen's available area.
 void fitToScreen(QWidget& w, const QRect& area);
 
 // Runs `then` once, as soon as Qt knows the frame the window system drew round the shown top-level
-// window `w`. X11 frames a window only once it shows, and Qt learns that frame on the window's events
-// that follow; nothing runs for a window that is never framed. A later call takes the place of an
-// earlier one still waiting.
+// window `w`. X11 frames a window only once it shows, and Qt learns that frame on the window's
+// events that follow; nothing runs for a window that is never framed. A later call takes the place
+// of an earlier one still waiting.
 void whenFramed(QWidget& w, std::function<void()> then);
+// whenFramed for a shown window whose frame is about to change: `then` runs once, as soon as Qt
+// knows a frame round `w` other than the one it knows now, such as a window taken out of the
+// maximised state, round which X11 draws the borders a maximised window's frame lacks. Nothing
+// runs while the frame stays as it is.
+void whenReframed(QWidget& w, std::function<void()> then);
 
 // The frame the window system draws round the top-level window `w`: the one it reports, once it has
 // drawn it. Qt learns that frame only after the window shows; until then each side is as wide as

@@ -12,6 +12,7 @@
 #include "simulator/editor/ui/frm_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -102,6 +103,19 @@ TEST_F(EditorRoad, NewProjectToRunThroughTheWindows) {
     EXPECT_TRUE(cpu.Stop_Req);
     EXPECT_FALSE(plcMenu("&PLC")->isEnabled());  // no program: no run commands
     EXPECT_TRUE(plc.hooks.confirmEditorClose()); // closed editor: nothing to ask
+}
+
+// The editor that "&Nuovo Progetto" opens takes the student's typing at once, with no click into
+// its text first.
+TEST_F(EditorRoad, NewProjectTakesTypingAtOnce) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plc));
+    plcMenu("&Nuovo Progetto")->trigger();
+    FrmMain& editor = install.editor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, "LD I0.0");
+    EXPECT_TRUE(editor.txtList()->toPlainText().contains("LD I0.0")) << focused->metaObject()->className();
 }
 
 // A compile with errors, or a file that does not read, never reaches the CPU: the PLC window

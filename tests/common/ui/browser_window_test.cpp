@@ -165,18 +165,21 @@ TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
 }
 
 // Opened from a program's window, the viewer keeps the width asked for, else its own 652 x 529
-// (9780 x 7935 twips), where the screen's available area holds it with its frame; where it does not,
-// the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are the
-// whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of 2
-// pixels a side; X11 draws it only once the viewer shows.
+// (9780 x 7935 twips), where the screen's available area holds it with its frame; where it does
+// not, the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are
+// the whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of
+// 2 pixels a side; X11 draws it only once the viewer shows. A viewer the student has maximised
+// comes back at its own size when asked for again, with its frame on the area.
 TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
     const QScreen& screen = *QGuiApplication::primaryScreen();
     ASSERT_EQ(screen.availableGeometry(), QRect(0, 0, 800, 800));
     // When the viewer gets its frame: as it opens; only once shown (X11), over a framed program
-    // window, whose frame tells the viewer's, or over a frameless one, which tells nothing.
-    enum Framed { kAtOnce, kOnceShown, kOnceShownOverFrameless };
+    // window, whose frame tells the viewer's, or over a frameless one, which tells nothing; or
+    // anew, asked for again once maximised, which the test platform does over the task bar.
+    enum Framed { kAtOnce, kOnceShown, kOnceShownOverFrameless, kAgainOnceMaximised };
     const char* const framedNames[] = {"", ", framed once shown",
-                                       ", framed once shown over a frameless window"};
+                                       ", framed once shown over a frameless window",
+                                       ", asked for again once maximised"};
     const struct {
         const char* name;
         Qt::Edge edge;
@@ -189,6 +192,7 @@ TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kAtOnce, {796, 529}},
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShown, {796, 529}},
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShownOverFrameless, {796, 529}},
+        {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kAgainOnceMaximised, {796, 529}},
         {"12000 twips beside a task bar on the left", Qt::LeftEdge, 40, 800, kAtOnce, {756, 529}},
         {"its own width beside a task bar on the right", Qt::RightEdge, 40, 0, kOnceShown, {652, 529}},
         {"its own width below a tall task bar along the top", Qt::TopEdge, 300, 0, kAtOnce, {652, 496}},
@@ -205,13 +209,21 @@ TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
 
         BrowserWindow w(&program);
         std::optional<test::FramedOnceShown> manager;
-        if (c.framed != kAtOnce) manager.emplace(w);
+        if (c.framed == kOnceShown || c.framed == kOnceShownOverFrameless) manager.emplace(w);
         w.showPage(a, c.width);
         if (manager) {
             EXPECT_TRUE(manager->frame());
             QCoreApplication::sendPostedEvents();
         }
-        const QRect frame = w.frameGeometry();
+        if (c.framed == kAgainOnceMaximised) {
+            w.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !area.contains(w.frameGeometry()); }));
+            w.showPage(a, c.width);
+            QCoreApplication::processEvents();
+        }
+        // Where the window system shows the viewer: a window it keeps maximised stays where it is,
+        // whatever size the viewer takes itself to have.
+        const QRect frame = w.windowHandle()->frameGeometry();
         EXPECT_TRUE(area.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_EQ(w.size(), c.size) << w.width() << "x" << w.height();

@@ -1,7 +1,7 @@
-// The file dialogs both programs share, as the programs show them: sizes, types and dates in Italian
-// under any system language, every name of the folder whole as far as the screen allows, the side
-// panel whole, what Qt keeps for every program's dialogs left as it was, and a save dialog that asks
-// about the file it gives back even where the dialog closes without asking.
+// The file dialogs both programs share, as the programs show them: sizes, types and dates in
+// Italian under any system language, every name of the folder whole as far as the screen allows,
+// the side panel whole, what Qt keeps for every program's dialogs left as it was, and a save dialog
+// that asks about the file it gives back even where the dialog closes without asking.
 #include "common/ui/file_dialog.h"
 
 #include "common/core/text_file.h"
@@ -181,7 +181,8 @@ TEST(FileDialogs, WidenInAFolderEnteredInsideTheDialog) {
                     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                     if (!dialog || dialog == seen) return;
                     seen = dialog;
-                    // Against the screen's right edge, where a widened dialog must not grow past it.
+                    // Against the screen's right edge, where a widened dialog must not
+                    // grow past it.
                     dialog->move(screen - dialog->frameGeometry().width(), dialog->y());
                     dialog->activateWindow();
                     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -227,9 +228,9 @@ TEST(FileDialogs, WidenInAFolderEnteredInsideTheDialog) {
 }
 
 // Opened from a program's window wherever it stands, the dialog, as wide as the screen allows in a
-// folder of long names, stands wholly on the screen's available area, beside a task bar too. Qt
-// places the dialog on its window, and against the screen's right or lower edge keeps no room for
-// the frame's right or lower border.
+// folder of long names, stands wholly on the screen's available area, beside a task bar too, and is
+// made lower where the area is lower than the dialog. Qt places the dialog on its window, and
+// against the screen's right or lower edge keeps no room for the frame's right or lower border.
 TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
@@ -249,6 +250,7 @@ TEST(FileDialogs, StandWhollyOnTheAvailableAreaWhereverTheirWindowStands) {
     std::vector<Bar> bars = {{Qt::BottomEdge, 0, "no task bar"}};
     for (const auto& [edge, name] : test::kTaskBarEdges)
         bars.push_back({edge, 40, name});
+    bars.push_back({Qt::BottomEdge, 500, "a task bar leaving less height than the dialog's"});
     const QPoint windows[] = {{0, 0}, {500, 300}, {500, 600}};
     for (const Bar& b : bars) {
         const test::TaskBar bar(b.edge, b.thickness);
@@ -434,8 +436,8 @@ TEST(FileDialogs, AskAboutTheSavedFileAlsoWhereTheDialogClosedWithoutAsking) {
 }
 
 // The name set in the field as it stands (no completer offering a longer name as it is typed) gives
-// the file it names, with no question where that file does not exist: a path through a link and ".."
-// names the folder the link leads to, never the file of that name beside the link, and a name
+// the file it names, with no question where that file does not exist: a path through a link and
+// ".." names the folder the link leads to, never the file of that name beside the link, and a name
 // without extension never a longer one that only starts with it.
 TEST(FileDialogs, AcceptedNameGivesTheFileItNamesWithoutAQuestion) {
     const test::AsTheProgramsStart program;

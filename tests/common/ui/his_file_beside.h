@@ -1,7 +1,7 @@
-// A class folder in which a classmate's 0666 file stands under the name the student saves, or beside
-// it, to be moved under that name as she saves: before her save, the moment her save dialog closes,
-// or once her save wrote its temporary file; or he puts a file of his under her file's old number.
-// Only root can give a file to the classmate: a test that uses it runs as root.
+// A class folder in which a classmate's 0666 file stands under the name the student saves, or
+// beside it, to be moved under that name as she saves: before her save, the moment her save dialog
+// closes, or once her save wrote its temporary file; or he puts a file of his under her file's old
+// number. Only root can give a file to the classmate: a test that uses it runs as root.
 #pragma once
 
 #include "common/child_run.h"
@@ -48,8 +48,8 @@ public:
     // Moves his file under the name: true when it did.
     bool moveUnderTheName() const { return std::rename(bytes(his_).c_str(), bytes(target).c_str()) == 0; }
 
-    // Done to the student's save dialog (AtTheDialog::prepare): his file is moved under the name the
-    // moment the dialog closes on it.
+    // Done to the student's save dialog (AtTheDialog::prepare): his file is moved under the name
+    // the moment the dialog closes on it.
     std::function<void(QFileDialog&)> moveAsTheDialogCloses() const {
         return [this](QFileDialog& dialog) {
             QObject::connect(&dialog, &QDialog::accepted, [this] { EXPECT_TRUE(moveUnderTheName()); });
@@ -97,8 +97,8 @@ public:
     }
 
     // Runs `body` as the classmate (a forked child) on the class folder `work`, which it reaches
-    // through a descriptor root opens: the folders above it, the test's own, are closed to him. What
-    // `body` returns (empty: all as expected), or why he could not start.
+    // through a descriptor root opens: the folders above it, the test's own, are closed to him.
+    // What `body` returns (empty: all as expected), or why he could not start.
     static std::string asClassmateIn(const QString& work, const std::function<std::string(int dir)>& body) {
         const std::string folderName = bytes(work);
         return test_children::ChildRun([&]() -> std::string {

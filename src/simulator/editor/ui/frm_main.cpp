@@ -372,6 +372,8 @@ void FrmMain::loadByMode() {
         state_.Formattato = false;
         gestioneVoci(0);
         fileNew();
+        // The new project is typed at once, with no click into the text first.
+        txtList_->setFocus();
         break;
     case Editor_Apri:
         // The editor starts empty: a cancelled Open leaves nothing of an earlier project to be
