@@ -53,6 +53,7 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     action("genera_awl")->setEnabled(true);
     const ExportResult result = concludeExport(exportPath_, exportDiagram_, outcome);
+    exportDiagram_ = {}; // held for this export only
     if (!result.showListing) {
         // The listing of an earlier export must not pass for this one's result.
         listato_->hide();

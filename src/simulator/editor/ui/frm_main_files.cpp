@@ -30,6 +30,8 @@ bool FrmMain::readProject() {
     // The Save dialog opens where the project was read from.
     state_.projectFile = lastRead_.ok ? code_.Path_Progetto : std::string();
     state_.openFile = lastRead_.ok ? lastRead_.file : FileIdentity{};
+    // The file read is held by the open file alone, and let go once a save replaces it.
+    lastRead_.file = {};
     if (!lastRead_.ok) {
         refreshProcedureTabs(0);
         setWindowText(txtList_, std::string());
