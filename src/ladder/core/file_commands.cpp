@@ -48,7 +48,8 @@ bool CONTROLLI::scrivi_file(const std::string& nome, SaveChoice scelta) {
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
         // one of the last file written, so saving again and the export never use a missing file.
-        vista_->messaggio(saveFailureMessage(kErroreSalvataggio, errore, kMaxLadderFileBytes, kSalvaConNome, nome));
+        vista_->messaggio(
+            saveFailureMessage(kErroreSalvataggio, errore, kMaxLadderFileBytes, kSalvaConNome, nome));
         return false;
     }
     nome_file = nome;

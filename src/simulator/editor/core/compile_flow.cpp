@@ -62,8 +62,9 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     if (!SalvaFile(path, bytes, chosen->choice, &error)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
-        dialogs.message(saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes, t::kMenuSaveProject, path),
-                        t::kTitleErrore, MessageIcon::Critical);
+        dialogs.message(
+            saveFailureMessage(t::kWriteError, error, kMaxProjectFileBytes, t::kMenuSaveProject, path),
+            t::kTitleErrore, MessageIcon::Critical);
         code.Salvataggio_Annullato = true;
         return false;
     }

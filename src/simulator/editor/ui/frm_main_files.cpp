@@ -151,8 +151,8 @@ void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text, const c
     const SaveChoice before = chosen.choice;
     // No longer than the import takes: a window imported with LF line ends is exported with CR LF.
     if (!writeChosenFile(chosen.path, text, kMaxTxtFileBytes, chosen.choice, &error)) {
-        dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes, saveAs, chosen.path), t::kTitleErrore,
-                         MessageIcon::Critical);
+        dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes, saveAs, chosen.path),
+                         t::kTitleErrore, MessageIcon::Critical);
         return;
     }
     // Written over the text file the window has open (imported): the next save of it writes this one.
