@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <utility>
 
 namespace brenvik::internal {
 
@@ -103,17 +102,22 @@ FileIdentity identityOf(int fd) {
     return lookAt(fd, "", AT_EMPTY_PATH, look) == 0 ? look.id : FileIdentity{};
 }
 
-FileIdentity heldIdentityOf(int fd) {
-    FileIdentity file = identityOf(fd);
-    if (!file.known) return file;
+std::shared_ptr<const UniqueFd> hold(int fd) {
     // A descriptor of its own: one shared with `fd` would keep its lock, and its reading or
     // writing.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     auto held = std::make_shared<UniqueFd>(openAt(AT_FDCWD, self.c_str(), O_PATH | O_CLOEXEC));
-    struct stat a {
-    }, b{};
-    if (held->get() >= 0 && ::fstat(fd, &a) == 0 && ::fstat(held->get(), &b) == 0 && sameFile(a, b))
-        file.held = std::move(held);
+    struct stat opened {};
+    struct stat named {};
+    if (held->get() < 0 || ::fstat(fd, &opened) != 0 || ::fstat(held->get(), &named) != 0 ||
+        !sameFile(opened, named))
+        return nullptr;
+    return held;
+}
+
+FileIdentity heldIdentityOf(int fd) {
+    FileIdentity file = identityOf(fd);
+    if (file.known) file.held = hold(fd);
     return file;
 }
 

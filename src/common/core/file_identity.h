@@ -10,6 +10,7 @@
 
 #include "common/core/atomic_save.h"
 
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -31,8 +32,12 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look);
 // The file open as `fd`; unknown when it cannot be looked at.
 FileIdentity identityOf(int fd);
 
-// identityOf, the file held as well (FileIdentity's `held`, a descriptor of its own that neither
-// reads nor locks it), where the system lets this process name it again (/proc/self/fd).
+// The file open as `fd` held by a descriptor of its own that neither reads nor locks it
+// (FileIdentity's `held`), where the system lets this process name it again (/proc/self/fd); else
+// none.
+std::shared_ptr<const UniqueFd> hold(int fd);
+
+// identityOf, the file held as well (hold).
 FileIdentity heldIdentityOf(int fd);
 
 // Whether `look` is a regular file of this user's own: the one file besides her choice that a save

@@ -1,6 +1,7 @@
 // Why a save failed, in the student's words, and the programs' way past the file-size limit.
 #include "common/core/atomic_save.h"
 #include "common/core/save_calls.h"
+#include "common/core/save_path.h"
 #include "common/core/text_file.h"
 
 #include <algorithm>
@@ -91,11 +92,7 @@ std::string shownCaption(std::string_view caption) {
 // Whether the folder of `path` takes a new file of this user's as things stand: she may write and
 // search it, and the file system is not read-only.
 bool folderTakesNewFiles(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".")
-                               : slash == 0               ? std::string("/")
-                                                          : path.substr(0, slash);
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return ::access(internal::split(path).folder.c_str(), W_OK | X_OK) == 0;
 }
 
 } // namespace

@@ -88,7 +88,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // The file written, held, with the rights it now has: her next save's choice.
     FileIdentity saved = look.id;
     saved.rights = allowed;
-    if (file) saved.held = heldIdentityOf(fd.get()).held;
+    if (file) saved.held = hold(fd.get());
     if (::close(fd.release()) != 0) return lastError();
     if (file) *file = std::move(saved);
     return 0;

@@ -1,6 +1,7 @@
 // The student's own file that a name completed with its extension means, and what she chose.
 #include "common/core/save_name.h"
 #include "common/core/file_identity.h"
+#include "common/core/save_path.h"
 
 #include <string_view>
 #include <vector>
@@ -12,21 +13,11 @@
 
 namespace brenvik {
 
+using internal::split;
+
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// The folder and the name of a path: "." for a bare name.
-struct Split {
-    std::string folder;
-    std::string_view name;
-};
-
-Split split(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return {".", path};
-    return {std::string(path.substr(0, slash + 1)), path.substr(slash + 1)};
-}
 
 // The folder `folder` names, followed through links as the system follows them; unknown when it
 // cannot be looked at.
@@ -98,8 +89,8 @@ std::string fileMeant(const std::string& stated, std::size_t extensionSize, cons
 
 SaveChoice choiceOnClosing(const std::string& path, const OpenFile& opened) {
     if (opened.file.known && !opened.path.empty()) {
-        const Split chosen = split(path);
-        const Split openSplit = split(opened.path);
+        const internal::Split chosen = split(path);
+        const internal::Split openSplit = split(opened.path);
         if (chosen.name == openSplit.name) {
             const FileIdentity folder = folderIdentity(chosen.folder);
             if (folder.known && folder == folderIdentity(openSplit.folder))

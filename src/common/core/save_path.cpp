@@ -60,6 +60,12 @@ bool readLink(int link, std::string& to) {
 
 } // namespace
 
+Split split(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {".", path};
+    return {std::string(path.substr(0, slash + 1)), path.substr(slash + 1)};
+}
+
 bool resolve(std::string_view path, Place& place, bool linkAtName) {
     constexpr int kMaxLinks = 40;
     if (path.empty()) {

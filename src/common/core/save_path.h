@@ -8,6 +8,13 @@
 
 namespace brenvik::internal {
 
+// A path's folder, as written up to its last "/" and with it ("." for a bare name), and its name.
+struct Split {
+    std::string folder;
+    std::string_view name;
+};
+Split split(std::string_view path);
+
 // Where a save writes: the folder (a descriptor that only names it) and the file's name in it.
 struct Place {
     UniqueFd dir;
