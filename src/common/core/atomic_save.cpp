@@ -4,6 +4,7 @@
 // that may be written but not replaced (save_in_place.cpp). Why a save failed: save_failure.cpp.
 #include "common/core/atomic_save.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/core/file_access.h"
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 #include "common/core/save_in_place.h"
@@ -38,29 +39,28 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     const int dir = place.dir.get();
     const std::string& name = place.name;
     if (name == "." || name == "..") return EISDIR;
-    // A replaced file keeps its owner and group, and its mode where it is the file she chose (see
-    // rightsOver); a new one is created 0666 less the user's umask, as any other program would, and
-    // no wider than the rights her choice carries (rightsOfChoice). The old file is held (a
-    // descriptor that only names it) until the save ends, so that the system gives its number to no
-    // other file meanwhile: a name that holds that number after the rename holds the old file
-    // itself.
+    // Who may do what with the saved file comes from the file it replaces, the file she chose or
+    // what the folder gives a new file (accessByRename). The old file is held (a descriptor that
+    // only names it) until the save ends, so that the system gives its number to no other file
+    // meanwhile: a name that holds that number after the rename holds the old file itself.
     const UniqueFd oldFile(openAt(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const bool replacing = oldFile.get() >= 0;
     if (!replacing && errno != ENOENT) return lastError();
     struct stat old {};
-    const mode_t newFile = newFileRights();
-    // The rights the saved file is to have; a new file's come with its creation.
-    mode_t rights = 0;
+    FileLook oldLook;
+    struct stat folder {};
+    if (::fstat(dir, &folder) != 0) return lastError();
+    // What a new file gets here, of the group the system gives it.
+    FileAccess newFile =
+        newFileAccess(dir, (folder.st_mode & S_ISGID) != 0 ? std::uint32_t(folder.st_gid) : ::getegid());
     if (replacing) {
-        FileLook oldLook;
         if (::fstat(oldFile.get(), &old) != 0) return lastError();
-        if (const int error = lookAt(oldFile.get(), "", AT_EMPTY_PATH, oldLook)) return error;
+        if (const int error = lookWithAccess(oldFile.get(), oldLook)) return error;
         // A regular file is judged as at every later look; a folder, a pipe or a read-only file is
         // refused whoever it is for.
         if (const int error = S_ISREG(old.st_mode) ? judgeFound(choice, oldLook) : 0) return error;
         if (const int error = judgeOld(old)) return error;
         if (::faccessat(dir, name.c_str(), W_OK, 0) != 0) return lastError();
-        rights = rightsOver(choice, oldLook, newFile);
     }
     // A text that the file-size limit would cut short fails before anything changes, on either
     // path: written in place it would leave the file half new, half old.
@@ -77,10 +77,12 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
                    ? writeInPlace(dir, name, old.st_uid, choice, newFile, bytes, lockWait, file)
                    : error;
     };
-    UniqueFd fd(createTemp(dir, prefix, replacing ? kOwnerRights : 0666 & rightsOfChoice(choice, newFile),
-                           tmp, temp));
+    // The temporary file starts open to its owner alone, whatever the folder's default ACL would
+    // give it, and gets its rights once its text is written.
+    UniqueFd fd(createTemp(dir, prefix, kOwnerRights, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
-    if (!replacing) rights = temp.st_mode & 07777;
+    newFile.group = temp.st_gid;
+    FileAccess access = accessByRename(choice, replacing ? &oldLook : nullptr, newFile);
     // From here on the temporary file goes whenever the save does not end in the rename; only the
     // file this save made, never one that someone moved to its name meanwhile.
     const auto fail = [&](int error) {
@@ -92,16 +94,19 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     std::size_t written = 0;
     if (const int error = writeAll(fd.get(), bytes, written)) return fail(error);
     if (afterTemporaryWritten) afterTemporaryWritten(dir, tmp);
-    if (replacing) {
-        // The owner and group are given after the text, so that a save killed while writing
-        // leaves a temporary file of this user, which the next save clears.
-        struct stat mine {};
-        if (::fstat(fd.get(), &mine) != 0) return fail(lastError());
-        if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
-            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
-            return failOrWriteInPlace(lastError());
-        if (::fchmod(fd.get(), rights) != 0) return fail(lastError());
+    // The owner and group are given after the text, so that a save killed while writing leaves a
+    // temporary file of this user, which the next save clears. Where the system refuses them, a
+    // file replaced is written in place; a new file keeps the group it was made with, and the
+    // rights meant for another group go to none.
+    if ((temp.st_uid != access.owner || temp.st_gid != access.group) &&
+        ::fchown(fd.get(), access.owner, access.group) != 0) {
+        if (replacing) return failOrWriteInPlace(lastError());
+        access = rehomed(access, temp.st_uid, temp.st_gid);
     }
+    // Open to its owner until it has its name, where its rights would close it to her (see below).
+    FileAccess untilRenamed = access;
+    if ((access.ownerRights & (kOwnerRights >> 6)) == 0) untilRenamed.ownerRights |= kOwnerRights >> 6;
+    if (const int error = giveAccess(fd.get(), untilRenamed)) return fail(error);
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one
     // is closed (and its close checked), and goes right after the rename and its check, so that a
@@ -114,7 +119,8 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // among them, which the rename would give back to the name: the name must still hold this
     // save's.
     if (!holds(dir, tmp, temp)) return fail(ECANCELED);
-    const Placing placing{dir, tmp, name, temp, lockHolder.get(), choice, rights, newFile};
+    const Placing placing{
+        dir, tmp, name, temp, lockHolder.get(), choice, untilRenamed, replacing ? &old : nullptr};
     if (const int error = putUnderTheName(placing, replacing)) {
         // Refused for what stands under the name: nothing is written in place either.
         if (!replaceRefused(error)) return fail(error);
@@ -123,7 +129,10 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     if (const int error = checkRenamed(placing, replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
-    if ((rights & kOwnerRights) == 0) static_cast<void>(::fchmod(lockHolder.get(), rights) == 0);
+    if (untilRenamed.ownerRights != access.ownerRights) {
+        untilRenamed.ownerRights = access.ownerRights;
+        static_cast<void>(giveAccess(lockHolder.get(), untilRenamed) == 0);
+    }
     if (file) *file = heldIdentityOf(lockHolder.get());
     lockHolder.reset();
     syncFolder(dir);

@@ -22,8 +22,12 @@
 // window stays, between that last look at the temporary name and the rename: a file moved there
 // then is caught after the rename when it is another user's or the very file that stood under the
 // name before the save, but another file of the saver's own would be taken for a later save's. A
-// replaced file keeps its permissions, owner and group (but see writeChosenFile and
-// writeNewOrOwnFile for her work); a new one gets 0666 less the umask. A file
+// replaced file keeps who may do what with it (its mode and its ACL), its owner and group (but see
+// writeChosenFile and writeNewOrOwnFile for her work); a new one gets what the folder gives any
+// program's new file made with 0666: the folder's default ACL where it has one, else 0666 less the
+// umask. The temporary file is open to its owner alone until its text is written. Where an ACL
+// cannot be given (a file system without them) the file gets fewer rights, never more: its mode
+// with the group's own right, never the mask, and nobody named. A file
 // that may be written but not replaced (another user's file, whose owner a new file cannot take; a
 // folder that refuses the new name or the rename) is written in place instead, and that promises
 // less; a file of this user's that she did not choose and that has other names (hard links) is not
@@ -47,6 +51,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvik {
 
@@ -72,14 +77,40 @@ inline constexpr int kNotHerFile = 4098;
 // show too: never written.
 inline constexpr int kHasOtherNames = 4099;
 
+// Who may do what with a file: read (4), write (2) and search or run (1), for its owner, its group
+// and everyone else, and for each user and group that its access ACL names where it has one; every
+// right as it takes effect (an ACL's mask applied to the group and the named ones). Unknown where
+// the file was not looked at for it: such a file gives nobody but its owner anything.
+struct FileAccess {
+    struct Named {
+        std::uint32_t id = 0;
+        unsigned rights = 0;
+        friend bool operator==(const Named&, const Named&) = default;
+    };
+    bool known = false;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    unsigned special = 0; // the set-user-ID, set-group-ID and sticky bits (07000)
+    unsigned ownerRights = 0;
+    unsigned groupRights = 0;
+    unsigned otherRights = 0;
+    std::vector<Named> users;  // by ascending id
+    std::vector<Named> groups; // by ascending id
+    // The mode bits (07777) as the system shows them: where the ACL names anyone, the group's
+    // three are its mask, the widest right of the group and the named ones.
+    unsigned mode() const;
+    friend bool operator==(const FileAccess&, const FileAccess&) = default;
+};
+
 // A file as the system tells it apart from every other, whatever its names: its device and number,
 // and, since the system gives a freed number to the next file made, its owner and, where the file
 // system records it, when it was made. A file of another owner, or one made later, that carries
 // the number of a removed file is another file. Beside that, and no part of what tells it apart,
-// the rights it had when it was looked at (st_mode's 07777 bits), and, where the reader or the save
-// that looked at it keeps it (`held`: a descriptor that only names the file, as long as any copy of
-// this value lives), the file itself, whose rights can then be looked at again as they are now,
-// whatever its names: the rights her choice of the file carries to the save (see writeChosenFile).
+// who could do what with it when it was looked at (`access`, where that look read it), and, where
+// the reader or the save that looked at it keeps it (`held`: a descriptor that only names the
+// file, as long as any copy of this value lives), the file itself, whose access can then be looked
+// at again as it is now, whatever its names: what her choice of the file carries to the save (see
+// writeChosenFile).
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
@@ -88,7 +119,7 @@ struct FileIdentity {
     bool birthKnown = false;
     std::int64_t birthSeconds = 0;
     std::uint32_t birthNanoseconds = 0;
-    unsigned rights = 0;
+    FileAccess access;
     std::shared_ptr<const internal::UniqueFd> held;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
         const bool sameBirth = !a.birthKnown || !b.birthKnown ||
@@ -100,7 +131,7 @@ struct FileIdentity {
 
 // What a save may write, as the student chose it when the save dialog closed or as the window
 // opened the file: a new file (nothing stood under the name), or that very file (the one she opened
-// or was asked about and agreed to replace), with its rights (FileIdentity's). A file that no
+// or was asked about and agreed to replace), with its access (FileIdentity's). A file that no
 // dialog named and that holds her work (the instruction list written beside a ladder file) is a new
 // file or a regular file of her own that it replaces, nothing else; the file its text comes from
 // (the ladder file), where known, tells how readable it may be. A save with no choice to carry
@@ -154,19 +185,22 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // is the one that stood there when the save checked it: the two names are exchanged, and what comes
 // out that she did not choose goes back under the name, where the file system can exchange them. A
 // file she chose, removed (not replaced) during the save, leaves the name free: it takes her text
-// as a new file. Her work keeps the rights of the file it replaces only where that is the very file
-// she chose, as they are now. The rights of the file she chose travel with her choice: as they
-// are at the save where her choice holds that file of hers (FileIdentity's `held`: the window read
-// or wrote it), even after it lost its name, since only she may change them; else as it had them
-// when she opened it, agreed to replace it or last saved it; where she chose a new name they are a
-// new file's (0666 less the umask). Over any other regular file of hers (one moved or linked
-// where her choice stood, or written there again by another program of hers) her work gets no wider
-// rights than the narrower of that file's and those of her choice, written in place too; a new file
-// in place of her chosen file removed during the save gets no wider rights than her choice's
-// either. A file written in place, since it cannot be replaced, is only the file she chose or a
-// file of hers that has no other name: another one of hers, whose other names (hard links) would
-// all show her work, is not written (kHasOtherNames). On success `choice` names the file written,
-// held, with the rights it was saved with: the choice of the next save of it.
+// as a new file. Her work keeps the access of the file it replaces (mode, ACL and group) only where
+// that is the very file she chose, as it is now. The access of the file she chose travels with her
+// choice, its group and ACL with it: as it is at the save where her choice holds that file of hers
+// (FileIdentity's `held`: the window read or wrote it), even after it lost its name, since only she
+// may change it; else as it was when she opened it, agreed to replace it or last saved it; where
+// she chose a new name it is a new file's (see writeFileAtomic). Over any other regular file of
+// hers (one moved or linked where her choice stood, or written there again by another program)
+// her work gets the group of the file she chose where she may give it, and nobody may do more with
+// it than with both that file and her choice; a right given to a group counts for that group only,
+// so what her choice gave the teacher's group goes to no other group. Written in place, that other
+// file keeps its group and is narrowed the same way; a new file in place of her chosen file removed
+// during the save gets no wider rights than her choice's either. Her own reading and writing are
+// never taken from her. A file written in place, since it cannot be replaced, is only the file
+// she chose or a file of hers that has no other name: another one of hers, whose other names (hard
+// links) would all show her work, is not written (kHasOtherNames). On success `choice` names the
+// file written, held, with the access it was saved with: the choice of the next save of it.
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                      SaveChoice& choice, int* error = nullptr);
 
@@ -176,10 +210,12 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // link, whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that
 // entry stays as it is, told with the same reason wherever the save finds it. The listing is the
 // work of the file its text comes from (`source`, the ladder file as it was read or saved; unknown
-// where there is none), so it may be as readable as that file: her own file replaced gives it no
-// wider rights than the narrower of its own and the wider of the source's (with her own reading
-// and writing, as they are now where the source is held) and a new file's. One that only a write
-// in place could replace and that has other names is left as it is (kHasOtherNames).
+// where there is none), so it may be as readable as that file: over her own file it keeps that
+// file's group and ACL, and nobody may do more with it than with that file and with either the
+// source (as it is now where held, her own reading and writing kept) or a new file; a right the
+// source gives its group counts for that group only. A new listing gets a new file's access. One
+// that only a write in place could replace and that has other names is left as it is
+// (kHasOtherNames).
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
                        const FileIdentity& source, int* error = nullptr);
 
@@ -195,14 +231,18 @@ int linkStopsSave(const std::string& path);
 // (EFBIG), the text being within both, is told without a size.
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 
-// The way out of a save of `path` refused because the name holds a file she may not write over
-// (ECANCELED, kHasOtherNames, kNotHerFile), which is refused the same way each time she saves that
-// name again: a line that tells her to save under another name with `saveAs`, the caption of the
-// program's command that does, as its menu shows it (without the "&" that marks its access key,
-// "&&" standing for one "&" shown); in another folder where the folder of `path` takes no new file
-// of hers as things stand, since there every other name fails too. Empty for any other error, or
-// without `saveAs`.
-std::string saveWayOut(int error, std::string_view saveAs, const std::string& path);
+// The way out of a save of `path` refused for what the name or its folder is, which she cannot
+// change from the program and which refuses each save of that name the same way (a folder or file
+// she may not write, a read-only file system, a folder that is gone, a name too long, a link she
+// may not follow, a folder, pipe or file of another user's under the name, a file changed by
+// another user, one with other names): a line that tells her to save under another name with
+// `saveAs`, the caption of the program's command that does, as its menu shows it (without the "&"
+// that marks its access key, "&&" standing for one "&" shown); in another folder where the folder
+// of `path` takes no new file of hers as things stand, since there every other name fails too.
+// `then`, where given, tells what to do after that save. Empty for any other error, or without
+// `saveAs`.
+std::string saveWayOut(int error, std::string_view saveAs, const std::string& path,
+                       std::string_view then = {});
 
 // A program's own save-failure `message` with the reason for `error` on the line below it, and
 // under that the way out of a save of `path` that is refused (saveWayOut), where it has one.

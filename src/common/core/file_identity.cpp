@@ -1,5 +1,6 @@
 // How files are told apart (see file_identity.h).
 #include "common/core/file_identity.h"
+#include "common/core/file_access.h"
 #include "common/core/save_calls.h"
 
 #include <cerrno>
@@ -43,33 +44,65 @@ int judgeFound(const SaveChoice& choice, const FileLook& found) {
     return S_ISREG(found.mode) ? kNotHerFile : kNotARegularFile;
 }
 
-namespace {
-
-// The rights of `file` as her choice carries them: as they are now where it is held and hers, else
-// as they were when it was looked at.
-mode_t rightsCarried(const FileIdentity& file) {
-    if (FileLook now;
-        file.held && lookAt(file.held->get(), "", AT_EMPTY_PATH, now) == 0 && now.id.owner == ::geteuid())
-        return now.mode & 07777;
-    return mode_t(file.rights);
+FileAccess withHerOwn(FileAccess access) {
+    if (access.owner == ::geteuid()) access.ownerRights |= S_IRUSR >> 6 | S_IWUSR >> 6;
+    return access;
 }
 
-} // namespace
-
-mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile) {
-    const bool carried =
-        choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
-    if (!carried || !choice.file.known) return newFile;
-    // What others may do with her work; her own reading and writing it are never taken from her.
-    const mode_t given = (rightsCarried(choice.file) & 0777) | S_IRUSR | S_IWUSR;
-    // A listing may be as readable as the file it comes from, or as a new file of hers.
-    return choice.kind == SaveChoice::Kind::NewOrOwn ? given | newFile : given;
+FileAccess accessCarried(const FileIdentity& file) {
+    FileAccess carried = file.access;
+    if (FileAccess now; file.held && readAccess(file.held->get(), now) == 0 && now.owner == ::geteuid())
+        carried = now;
+    if (!carried.known) {
+        // Nothing known of it: nobody but her.
+        carried = {};
+        carried.known = true;
+        carried.owner = file.owner;
+    }
+    carried.special = 0;
+    // Her work is hers whoever owned the file she chose.
+    return carried.owner == ::geteuid() ? carried : rehomed(carried, ::geteuid(), carried.group);
 }
 
-mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile) {
-    const mode_t own = replaced.mode & 07777;
-    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id)) return own;
-    return own & rightsOfChoice(choice, newFile);
+std::vector<FileAccess> limitsOf(const SaveChoice& choice, const FileAccess& newFile) {
+    switch (choice.kind) {
+    case SaveChoice::Kind::Unstated:
+        return {};
+    case SaveChoice::Kind::ThisFile:
+        return {choice.file.known ? accessCarried(choice.file) : newFile};
+    case SaveChoice::Kind::NewFile:
+        return {newFile};
+    case SaveChoice::Kind::NewOrOwn:
+        // A listing may be as open as the file it comes from, or as a new file of hers.
+        if (choice.file.known) return {accessCarried(choice.file), newFile};
+        return {newFile};
+    }
+    return {newFile};
+}
+
+FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->id.access : newFile;
+    if (replaced && isHerChoice(choice, replaced->id)) return replaced->id.access;
+    FileAccess shape = newFile;
+    std::vector<FileAccess> limits;
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file.known) {
+        shape = accessCarried(choice.file);
+        limits = {replaced ? replaced->id.access : newFile};
+    } else if (choice.kind == SaveChoice::Kind::NewOrOwn && replaced) {
+        shape = replaced->id.access;
+        limits = limitsOf(choice, newFile);
+    } else if (replaced) {
+        limits = {replaced->id.access};
+    } else {
+        return newFile;
+    }
+    return withHerOwn(narrowed(shape, limits));
+}
+
+FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id))
+        return replaced.id.access;
+    return withHerOwn(narrowed(replaced.id.access, limitsOf(choice, newFile)));
 }
 
 int judgeOld(const struct stat& st) {
@@ -88,7 +121,6 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
     look.id.device = std::uint64_t(makedev(file.stx_dev_major, file.stx_dev_minor));
     look.id.inode = file.stx_ino;
     look.id.owner = file.stx_uid;
-    look.id.rights = file.stx_mode & 07777;
     if ((file.stx_mask & STATX_BTIME) != 0) {
         look.id.birthKnown = true;
         look.id.birthSeconds = file.stx_btime.tv_sec;
@@ -97,9 +129,14 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
     return 0;
 }
 
+int lookWithAccess(int fd, FileLook& look) {
+    if (const int error = lookAt(fd, "", AT_EMPTY_PATH, look)) return error;
+    return readAccess(fd, look.id.access);
+}
+
 FileIdentity identityOf(int fd) {
     FileLook look;
-    return lookAt(fd, "", AT_EMPTY_PATH, look) == 0 ? look.id : FileIdentity{};
+    return lookWithAccess(fd, look) == 0 ? look.id : FileIdentity{};
 }
 
 std::shared_ptr<const UniqueFd> hold(int fd) {

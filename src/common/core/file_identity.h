@@ -12,13 +12,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 namespace brenvik::internal {
 
 // One look at a file, as the save, the reader and the save dialogs' name rule tell files apart: its
-// type and rights (st_mode's bits) and its identity.
+// type and rights (st_mode's bits) and its identity (with its access where the look read it).
 struct FileLook {
     unsigned mode = 0;
     FileIdentity id;
@@ -29,7 +30,10 @@ struct FileLook {
 // descriptor): 0, or the errno of why it cannot.
 int lookAt(int dirFd, const char* name, int flags, FileLook& look);
 
-// The file open as `fd`; unknown when it cannot be looked at.
+// lookAt for the file open as `fd`, with who may do what with it (FileIdentity's `access`).
+int lookWithAccess(int fd, FileLook& look);
+
+// The file open as `fd`, with its access; unknown when it cannot be looked at.
 FileIdentity identityOf(int fd);
 
 // The file open as `fd` held by a descriptor of its own that neither reads nor locks it
@@ -68,22 +72,38 @@ int judgeFound(const SaveChoice& choice, const FileLook& found);
 // Whether `found` is the very file the student chose (`choice` names that file).
 bool isHerChoice(const SaveChoice& choice, const FileIdentity& found);
 
-// The widest rights her work may have under a name that does not hold the very file she chose:
-// those her choice carries, with her own reading and writing whatever they were: the rights of her
-// chosen file as they are now where her choice holds that file and it is hers (only she may change
-// them), else as it had them when she chose it or last saved it; for the listing of a file (the
-// source she converts, NewOrOwn's `file`, as those of a chosen file) the wider of those and a new
-// file's. Where she chose a new name, or made no choice, a new file's (`newFile`, 0666 less the
-// umask).
-mode_t rightsOfChoice(const SaveChoice& choice, mode_t newFile);
+// `access` with her own reading and writing, where it is a file of hers: never taken from her.
+FileAccess withHerOwn(FileAccess access);
 
-// The rights the saved file may have in place of `replaced`, a regular file that the save writes
-// over or into, for the student's `choice`: the very file she chose keeps its own, as they are now
-// (as does any file for a save with no choice to carry); any other (a file of hers moved or linked
-// where her choice stood, written there again by another program of hers, or under a name no
-// dialog named) gives no more than the narrower of its own and rightsOfChoice, so that her work
-// never gets rights she did not give it.
-mode_t rightsOver(const SaveChoice& choice, const FileLook& replaced, mode_t newFile);
+// What her choice of `file` carries to her work: who may do what with it as it is now where her
+// choice holds that file and it is hers (only she may change it), else as it was when she chose it
+// or last saved it (nobody but her where that is unknown); owned by her. Her own reading and
+// writing her work are never taken from her all the same: every access of her work below comes
+// withHerOwn.
+FileAccess accessCarried(const FileIdentity& file);
+
+// The files her work may be no more open than (the wider of them, see narrowed) for her `choice`:
+// the file she chose as her choice carries it (accessCarried); for the listing of a file (the
+// source she converts, NewOrOwn's `file`, carried the same way) the wider of that and a new file
+// (`newFile`: what the folder gives any program's new file); where she chose a new name, or
+// nothing known, a new file. None for a save with no choice to carry.
+std::vector<FileAccess> limitsOf(const SaveChoice& choice, const FileAccess& newFile);
+
+// Who may do what with the file a save puts under the name by a rename, in place of `replaced`
+// (the regular file it writes over, with its access; nullptr where the name is free), for the
+// student's `choice`: with no choice to carry, or over the very file she chose, the replaced file's
+// own, as it is now (a new file's where there is none); else, her work being hers alone to share,
+// the access her chosen file carries (its group and ACL with it) or, where she chose a new name, a
+// new file's, narrowed by the file it replaces or, under a free name, by a new file's; for a
+// listing, the file it replaces narrowed by limitsOf, or a new file's.
+FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile);
+
+// Who may do what with `replaced`, written in place (its owner and group stay), for the student's
+// `choice`: its own for a save with no choice to carry and for the very file she chose; any other
+// (a file of hers moved or linked where her choice stood, written there again by another program
+// of hers, or under a name no dialog named) narrowed by limitsOf, so that her work never gets
+// rights she did not give it.
+FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile);
 
 // Whether the file that stood under the name as the save began may be saved over, whoever it is
 // for: 0, or why not. Only a regular file is, and never a read-only one, whoever runs the program.

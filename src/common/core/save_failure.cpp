@@ -95,12 +95,37 @@ bool folderTakesNewFiles(const std::string& path) {
     return ::access(internal::split(path).folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// Whether a save failed for what the name or its folder is, which no save of that name can change:
+// each one is refused the same way until she saves elsewhere.
+bool refusedForGood(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EISDIR:
+    case kNotARegularFile:
+    case ECANCELED:
+    case kNotHerFile:
+    case kHasOtherNames:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-std::string saveWayOut(int error, std::string_view saveAs, const std::string& path) {
-    if ((error != ECANCELED && error != kHasOtherNames && error != kNotHerFile) || saveAs.empty()) return {};
+std::string saveWayOut(int error, std::string_view saveAs, const std::string& path, std::string_view then) {
+    if (!refusedForGood(error) || saveAs.empty()) return {};
     const char* where = folderTakesNewFiles(path) ? "un altro nome" : "un'altra cartella";
-    return std::string("Per salvare il lavoro scegliere ") + where + " con \"" + shownCaption(saveAs) + "\".";
+    std::string wayOut =
+        std::string("Per salvare il lavoro scegliere ") + where + " con \"" + shownCaption(saveAs) + "\"";
+    if (!then.empty()) wayOut += ", poi " + std::string(then);
+    return wayOut + ".";
 }
 
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,

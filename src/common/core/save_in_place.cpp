@@ -1,5 +1,6 @@
 // The save's write in place (see save_in_place.h).
 #include "common/core/save_in_place.h"
+#include "common/core/file_access.h"
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
@@ -45,13 +46,14 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
-int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice, mode_t newFile,
-                 std::string_view bytes, std::chrono::milliseconds lockWait, FileIdentity* file) {
+int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
+                 const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
+                 FileIdentity* file) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
     FileLook look;
-    if (const int error = lookAt(fd.get(), "", AT_EMPTY_PATH, look)) return error;
+    if (const int error = lookWithAccess(fd.get(), look)) return error;
     // Judged again under the lock, as the file now is: one the student did not choose, or one of
     // another owner than the file judged at the start (another user's, swapped in during the wait).
     if (const int error = judgeFound(choice, look)) return error;
@@ -62,8 +64,9 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // hers.
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
     // Narrowed before the first byte of her work goes in.
-    const mode_t rights = st.st_mode & 07777, allowed = rights & rightsOver(choice, look, newFile);
-    if (allowed != rights && ::fchmod(fd.get(), allowed) != 0) return lastError();
+    const FileAccess access = accessInPlace(choice, look, newFile);
+    if (access != look.id.access)
+        if (const int error = giveAccess(fd.get(), access)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
@@ -87,7 +90,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
     // The file written, held, with the rights it now has: her next save's choice.
     FileIdentity saved = look.id;
-    saved.rights = allowed;
+    saved.access = access;
     if (file) saved.held = hold(fd.get());
     if (::close(fd.release()) != 0) return lastError();
     if (file) *file = std::move(saved);

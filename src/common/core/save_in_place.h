@@ -21,9 +21,9 @@ inline constexpr int kNameEmptied = 4352;
 
 // Writes `bytes` into the file under `name` itself, for a file this user may write but not replace
 // (another user's file, whose owner and group a new file could not take, or a folder that refuses
-// the new name or the rename): owner and group stay as they are, and so does the mode, but that a
-// file of hers other than the one she chose is first given no wider rights than rightsOver allows
-// (`newFile`: a new file's rights). 0, with `file` (when given) the file written (held, with its
+// the new name or the rename): owner and group stay as they are, and so do its rights, but that a
+// file of hers other than the one she chose is first narrowed as accessInPlace tells (`newFile`:
+// what the folder gives a new file). 0, with `file` (when given) the file written (held, with its
 // rights now), or why it failed. What stands under the name once the save holds its lock is judged
 // again: a file of another owner than `owner` (the one judged at the start), or one the student's
 // `choice` may not write over, is not written (ECANCELED, or judgeFound's reason); none at all is
@@ -40,7 +40,8 @@ inline constexpr int kNameEmptied = 4352;
 // back, so the old file stays as it was. An I/O error after the first byte written, or the program
 // killed after the reservation, can leave the file damaged (see atomic_save.h); the error is
 // reported all the same.
-int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice, mode_t newFile,
-                 std::string_view bytes, std::chrono::milliseconds lockWait, FileIdentity* file);
+int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
+                 const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
+                 FileIdentity* file);
 
 } // namespace brenvik::internal

@@ -1,6 +1,7 @@
 // The student's own file that a name completed with its extension means, and what she chose.
 #include "common/core/save_name.h"
 #include "common/core/file_identity.h"
+#include "common/core/save_calls.h"
 #include "common/core/save_path.h"
 
 #include <string_view>
@@ -97,8 +98,11 @@ SaveChoice choiceOnClosing(const std::string& path, const OpenFile& opened) {
                 return SaveChoice::thisFile(opened.file);
         }
     }
-    if (internal::FileLook there; internal::lookAt(AT_FDCWD, path.c_str(), 0, there) == 0)
-        return SaveChoice::thisFile(there.id);
+    // The file she was asked about, with who could do what with it then.
+    const internal::UniqueFd there(internal::openAt(AT_FDCWD, path.c_str(), O_PATH | O_CLOEXEC));
+    if (there.get() >= 0)
+        if (const FileIdentity file = internal::identityOf(there.get()); file.known)
+            return SaveChoice::thisFile(file);
     return SaveChoice::newFile();
 }
 

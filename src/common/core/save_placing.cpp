@@ -1,5 +1,6 @@
 // Putting a save's temporary file under the file's name (see save_placing.h).
 #include "common/core/save_placing.h"
+#include "common/core/file_access.h"
 #include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
@@ -48,15 +49,20 @@ bool flagRefused(int error) { return error == EINVAL || error == ENOSYS; }
 // A file system without links (EPERM, as FAT answers).
 bool linksRefused(int error) { return error == EPERM || error == EOPNOTSUPP; }
 
-// Narrows the rights of the saved file to those it may have in place of `displaced`, the file
-// under the name that it is about to displace or has just displaced (rightsOver): 0, or the errno
-// of a change of rights that failed.
-int narrowFor(const Placing& p, const FileLook& displaced) {
+// Narrows who may do what with the saved file to what `displaced` allows, the file under the name
+// that it is about to displace or has just displaced (narrowed; `displaced` open as `fd`, a file
+// the save began with already counted): 0, or the errno of a change of rights that failed.
+int narrowFor(const Placing& p, int fd, const FileLook& displaced) {
     if (!S_ISREG(displaced.mode)) return 0;
-    const mode_t narrowed = p.rights & rightsOver(p.choice, displaced, p.newFile);
-    if (narrowed == p.rights) return 0;
-    if (::fchmod(p.held, narrowed) != 0) return lastError();
-    p.rights = narrowed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return lastError();
+    if (p.old && sameFile(*p.old, st)) return 0;
+    FileAccess limit;
+    if (const int error = readAccess(fd, limit)) return error;
+    const FileAccess narrower = withHerOwn(narrowed(p.access, {limit}));
+    if (narrower == p.access) return 0;
+    if (const int error = giveAccess(p.held, narrower)) return error;
+    p.access = narrower;
     return 0;
 }
 
@@ -64,12 +70,13 @@ int narrowFor(const Placing& p, const FileLook& displaced) {
 // narrowed for it: 0 (free, which `free` tells, or hers to write over), or the errno of a look that
 // failed, the reason judgeFound gives or why the rights could not be narrowed.
 int judgeName(const Placing& p, bool& free) {
+    const UniqueFd fd(openAt(p.dir, p.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    free = fd.get() < 0 && errno == ENOENT;
+    if (fd.get() < 0) return free ? 0 : lastError();
     FileLook found;
-    const int looked = lookAt(p.dir, p.name.c_str(), AT_SYMLINK_NOFOLLOW, found);
-    free = looked == ENOENT;
-    if (looked != 0) return free ? 0 : looked;
+    if (const int error = lookAt(fd.get(), "", AT_EMPTY_PATH, found)) return error;
     if (const int refusal = judgeFound(p.choice, found)) return refusal;
-    return narrowFor(p, found);
+    return narrowFor(p, fd.get(), found);
 }
 
 // Whether a link of the temporary file under the name was made, whatever the link's answer said: a
@@ -129,7 +136,7 @@ Tried exchange(const Placing& p) {
     int refusal = ECANCELED;
     if (fd.get() >= 0 && ::fstat(fd.get(), &out) == 0 && lookAt(fd.get(), "", AT_EMPTY_PATH, came) == 0)
         refusal = judgeFound(p.choice, came);
-    if (refusal == 0) refusal = narrowFor(p, came);
+    if (refusal == 0) refusal = narrowFor(p, fd.get(), came);
     if (refusal == 0) {
         removeIfHolds(p.dir, p.tmp, out);
         return kPlaced;

@@ -10,9 +10,10 @@
 namespace brenvik::internal {
 
 // A save's temporary file on its way under the name, for the student's `choice`: the folder, the
-// two names, the temporary file as it was made and a descriptor that holds it; the rights it is to
-// have (`rights`, narrowed on the way where it displaces a file that allows fewer, see rightsOver)
-// and those of a new file of this user (`newFile`).
+// two names, the temporary file as it was made and a descriptor that holds it (open for writing);
+// who may do what with it (`access`, narrowed on the way where it displaces a file that allows
+// fewer, see narrowed); and the file that stood under the name as the save began (`old`, nullptr
+// where none did), whose access `access` already took into account.
 struct Placing {
     int dir;
     const std::string& tmp;
@@ -20,8 +21,8 @@ struct Placing {
     const struct stat& temp;
     int held;
     const SaveChoice& choice;
-    mode_t& rights;
-    mode_t newFile;
+    FileAccess& access;
+    const struct stat* old;
 };
 
 // Puts the temporary file under the name: 0, or why not (the temporary file is then still under its
@@ -38,8 +39,8 @@ struct Placing {
 //   folder refused (a sticky folder refusing to replace another user's file), so that his file is
 //   told as his. A name found taken is looked at and judged, a name found empty takes the new file,
 //   a few times at most while the name keeps changing under the save (then ECANCELED). Whatever
-//   file it displaces, the saved file gets no wider rights than rightsOver allows over that file,
-//   before or right as it takes the name.
+//   other file it displaces, nobody may do more with the saved file than with that one (narrowed,
+//   her own reading and writing kept), before or right as it takes the name.
 int putUnderTheName(const Placing& p, bool replacing);
 
 // The check after the rename, by this rule: the name now holds the file the save wrote (`p.held`, a

@@ -5,6 +5,7 @@
 #include "common/core/atomic_save_internal.h"
 #include "common/core/file_identity.h"
 #include "common/core/text_file.h"
+#include "common/file_acl.h"
 #include "common/freed_number.h"
 #include "common/read_back.h"
 #include "common/syscall_filter.h"
@@ -1998,11 +1999,14 @@ TEST(AtomicSave, HoldsTheOldFileSoThatALaterSavesFileCannotTakeItsNumber) {
 
 namespace {
 
-// The identity of the file under `path` as a save judges it.
+// The identity of the file under `path` as a save judges it, with who may do what with it, as a
+// dialog's choice takes it.
 FileIdentity identityAt(const std::string& path) {
-    internal::FileLook look;
-    return internal::lookAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, look) == 0 ? look.id
-                                                                                    : FileIdentity{};
+    const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    const FileIdentity file = internal::identityOf(fd);
+    ::close(fd);
+    return file;
 }
 
 // Whether the file system of `path` records when a file was made, asked of the system itself.
@@ -2329,6 +2333,95 @@ TEST(AtomicSave, WritesInPlaceOnlyTheFileSheChoseOrOneOfHersWithNoOtherName) {
     }
 }
 
+// Every refusal she cannot clear where she saves names a way out, judged for the folder of the file
+// saved (never the program's current folder), and following it saves her work: in the teacher's
+// folder (2750, of her group) his example cannot be saved over nor a new file made, so another
+// folder; her read-only file in her class folder, and his link, folder or pipe at the listing's
+// name in a sticky folder, another name. A refusal she can clear (a full disk) names none. She
+// saves from the folder of the other kind, so a way out judged for the current folder would name
+// the wrong one.
+TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
+    const auto dir = freshDir("way_out");
+    const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp";
+    for (const fs::path& folder : {teachers, mine, sticky})
+        fs::create_directories(folder);
+    enum class Save { Open, Listing };
+    const struct Case {
+        const char* what;
+        fs::path folder;
+        Save save;
+        std::function<void(const std::string&)> plant;
+        int error;
+        bool otherFolder; // the way out names another folder, else another name
+    } cases[] = {
+        {"his example in the teacher's folder", teachers, Save::Open,
+         [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, "example\r\n")); }, EACCES, true},
+        {"her read-only file", mine, Save::Open,
+         [](const std::string& p) {
+             ASSERT_TRUE(giveFile(p, "hers\r\n", kSecondUser));
+             ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+         },
+         EACCES, false},
+        {"his link at the listing's name", sticky, Save::Listing,
+         [](const std::string& p) {
+             ASSERT_EQ(::symlink("altro.awl", p.c_str()), 0);
+             ASSERT_EQ(::lchown(p.c_str(), kThirdUser, kThirdUser), 0);
+         },
+         ELOOP, false},
+        {"his folder at the listing's name", sticky, Save::Listing,
+         [](const std::string& p) {
+             ASSERT_EQ(::mkdir(p.c_str(), 0755), 0);
+             ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
+         },
+         EISDIR, false},
+        {"his pipe at the listing's name", sticky, Save::Listing,
+         [](const std::string& p) {
+             ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0);
+             ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
+         },
+         kNotARegularFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (c.folder / "prova.awl").string();
+        fs::remove_all(path);
+        c.plant(path);
+        ASSERT_EQ(::chown(teachers.c_str(), 0, kSecondUser), 0);
+        ASSERT_EQ(::chmod(teachers.c_str(), 02750), 0);
+        ASSERT_EQ(::chown(mine.c_str(), kSecondUser, kSecondUser), 0);
+        ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+        SaveChoice choice = SaveChoice::thisFile(identityAt(path));
+        const std::string wayOut = std::string("Per salvare il lavoro scegliere ") +
+                                   (c.otherFolder ? "un'altra cartella" : "un altro nome") +
+                                   " con \"Salva con nome\".";
+        EXPECT_EQ(asSaver([&] {
+                      // From the folder of the other kind.
+                      if (::chdir((c.otherFolder ? mine : teachers).c_str()) != 0) return 2;
+                      int why = 0;
+                      const bool saved =
+                          c.save == Save::Open
+                              ? writeChosenFile(path, "her work\r\n", kNoSizeBound, choice, &why)
+                              : writeNewOrOwnFile(path, "her work\r\n", kNoSizeBound, {}, &why);
+                      if (saved || why != c.error) return 3;
+                      if (saveFailureMessage("Errore", why, kNoSizeBound, "Salva &con nome", path) !=
+                          "Errore\r\n" + saveFailureReason(why) + "\r\n" + wayOut)
+                          return 4;
+                      // Followed: another name there, or a folder of hers.
+                      const fs::path elsewhere = (c.otherFolder ? mine : c.folder) / "prova2.awl";
+                      SaveChoice fresh = SaveChoice::newFile();
+                      return writeChosenFile(elsewhere.string(), "her work\r\n", kNoSizeBound, fresh) ? 0 : 5;
+                  }),
+                  0);
+        fs::remove_all(mine / "prova2.awl");
+        fs::remove_all(c.folder / "prova2.awl");
+    }
+    EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome", (mine / "x.awl").string()),
+              "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
+    fs::remove_all(dir);
+}
+
 namespace {
 
 // A process of the test's own user (root), forked before the saver's, that runs `action` each time
@@ -2599,6 +2692,8 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
          022, Act::Remove, 0664, kAtTheExchange, 0, 0, 0, 0640},
         {"her open read-only file, written again by a copy of hers", Choice::Open, 0444, 022, Act::MoveHandIn,
          0644, kBefore, 0, 0, 0, 0644},
+        {"the same, her choice holding it", Choice::Open, 0444, 022, Act::MoveHandIn, 0644, kBefore, 0, 0, 0,
+         0644, true},
     };
     const std::string handIn = "her hand-in\r\n", work = "her work\r\n";
     std::string notHere;
@@ -2663,7 +2758,8 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
                                    : writeNewOrOwnFile(path, work, kNoSizeBound, {}, &error);
             if (!saved) return 10 + error % 100;
             // The next save's choice.
-            if (c.choice == Choice::Open && (choice.file.rights != c.after || !choice.file.held)) return 6;
+            if (c.choice == Choice::Open && (choice.file.access.mode() != c.after || !choice.file.held))
+                return 6;
             // What stood under the name from the start gave the temporary file its rights then.
             return c.at == kBefore && (*atTheRename & 0777 & ~c.after) != 0 ? 5 : 0;
         });
@@ -2690,6 +2786,158 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
     if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
 }
 
+// Her work carries the whole access of the file she chose, never its mode bits alone: its ACL (the
+// teacher she shared it with reads it, the class does not), and its group (rights she gave the
+// teacher's group go to no other group, whatever file of hers a classmate moves under the name);
+// a new file gets what the folder gives any program's new file, its default ACL included. Where the
+// ACL cannot be given (the file system takes none) her work gets fewer rights, never the mask as
+// the group's right. Her, the teacher and a classmate share the class group; she and the teacher a
+// group of their own; an outsider is in neither. The class folder is 2771, the saves run as her;
+// who reads the saved file is asked of the system, each reader in a child of its own.
+TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
+    using test_acl::User;
+    constexpr gid_t kClass = 3000, kDuo = 3100;
+    constexpr uid_t kTeacher = 65530, kOutsider = 65531;
+    const User her{kSecondUser, {kSecondUser, kClass, kDuo}};
+    const User teacher{kTeacher, {kTeacher, kClass, kDuo}};
+    const User classmate{kThirdUser, {kThirdUser, kClass}};
+    const User outsider{kOutsider, {kOutsider}};
+    // What she chose: her file, his file she opened (the classmate's), a new name, or the listing
+    // of a diagram.
+    enum class Kind { Open, OpenHis, NewName, Listing };
+    // By a rename, written in place (the folder refuses renames), or on a file system that takes
+    // no ACL (fsetxattr fails as there).
+    enum class How { Rename, InPlace, NoAcls };
+    // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
+    struct Made {
+        gid_t group = 0;
+        mode_t mode = 0;
+        const char* acl = "";
+    };
+    const auto file = [](gid_t group, mode_t mode, const char* acl = "") { return Made{group, mode, acl}; };
+    const Made none;
+    const char* const kForTeacher = "u::rw,u:65530:r,g::-,m::r,o::-";
+    const char* const kTeacherReadsNewFiles = "u::rwx,u:65530:rx,g::-,m::rx,o::-";
+    const struct Case {
+        const char* what;
+        Kind kind;
+        Made chosen;  // the file she chose, or the diagram of the listing
+        Made listing; // her earlier listing
+        const char* folderAcl;
+        bool moved; // the classmate moves her class-group file (0664) under the name before the save
+        How how;
+        mode_t umask;
+        const char* readers; // t: the teacher, c: the classmate, o: the outsider
+    } cases[] = {
+        {"her private file shared with the teacher by an ACL", Kind::Open, file(kClass, 0600, kForTeacher),
+         none, "", false, How::Rename, 077, "t"},
+        {"the same, umask 022", Kind::Open, file(kClass, 0600, kForTeacher), none, "", false, How::Rename,
+         022, "t"},
+        {"the same, written in place", Kind::Open, file(kClass, 0600, kForTeacher), none, "", false,
+         How::InPlace, 077, "t"},
+        {"the same, on a file system without ACLs", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
+         false, How::NoAcls, 022, ""},
+        {"a new name in a folder whose default ACL lets the teacher read", Kind::NewName, none, none,
+         kTeacherReadsNewFiles, false, How::Rename, 077, "t"},
+        {"a new listing there", Kind::Listing, file(kClass, 0600), none, kTeacherReadsNewFiles, false,
+         How::Rename, 077, "t"},
+        {"her teacher-group file, her class-group file moved over it", Kind::Open, file(kDuo, 0640), none, "",
+         true, How::Rename, 077, "t"},
+        {"the same, nothing moved", Kind::Open, file(kDuo, 0640), none, "", false, How::Rename, 077, "t"},
+        {"the same moved, written in place", Kind::Open, file(kDuo, 0640), none, "", true, How::InPlace, 022,
+         ""},
+        {"her teacher-group file in a folder whose default ACL lets the classmate read", Kind::Open,
+         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::-,m::r,o::-", false, How::Rename, 022, "t"},
+        {"the listing of her teacher-group diagram, her class-group file moved over her private one",
+         Kind::Listing, file(kDuo, 0640), file(kClass, 0600), "", true, How::Rename, 077, ""},
+        {"a listing shared with the teacher by an ACL, as its diagram is", Kind::Listing,
+         file(kClass, 0600, kForTeacher), file(kClass, 0600, kForTeacher), "", false, How::Rename, 077, "t"},
+        {"his file she opened, widened by him, her class-group file moved over it", Kind::OpenHis,
+         file(kClass, 0640), none, "", true, How::Rename, 022, "tc"},
+        {"her class-group hand-in, as every day", Kind::Open, file(kClass, 0664), none, "", false,
+         How::Rename, 077, "tco"},
+    };
+    const std::string work = "her work\r\n";
+    std::string notHere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = freshDir("access");
+        const fs::path folder = dir / "class";
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kClass), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02771), 0);
+        const std::string path = (folder / "consegna.awl").string(),
+                          diagram = (folder / "consegna.kop").string(),
+                          other = (folder / "altro.awl").string();
+        const auto make = [&](const std::string& file, const Made& m, uid_t owner) {
+            ASSERT_TRUE(writeFileAtomic(file, "her old text\r\n"));
+            ASSERT_EQ(::chown(file.c_str(), owner, m.group), 0);
+            ASSERT_EQ(::chmod(file.c_str(), m.mode), 0);
+            if (*m.acl != '\0') {
+                const int error = test_acl::setAcl(file, m.acl);
+                if (error == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+                ASSERT_EQ(error, 0);
+            }
+        };
+        make(other, {kClass, 0664}, kSecondUser);
+        SaveChoice choice = SaveChoice::newFile();
+        if (c.kind == Kind::Open || c.kind == Kind::OpenHis) {
+            make(path, c.chosen, c.kind == Kind::OpenHis ? kThirdUser : kSecondUser);
+            choice = SaveChoice::thisFile({});
+        } else if (c.kind == Kind::Listing) {
+            make(diagram, c.chosen, kSecondUser);
+            if (c.listing.mode != 0) make(path, c.listing, kSecondUser);
+        }
+        // Given after her files were made: the folder's default is for files made from now on.
+        if (*c.folderAcl != '\0') {
+            const int error = test_acl::setAcl(folder.string(), c.folderAcl, true);
+            if (error == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+            ASSERT_EQ(error, 0);
+        }
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+        // Read as a window reads it: the choice holds the file.
+        FileIdentity source;
+        std::string read;
+        ASSERT_TRUE(readFileBytes(c.kind == Kind::Listing ? diagram : path, read, kNoSizeBound, nullptr,
+                                  c.kind == Kind::Listing ? &source : &choice.file) ||
+                    c.kind == Kind::NewName);
+        if (c.kind == Kind::OpenHis) {
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        }
+        if (c.moved) {
+            ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+        }
+        const int result = inChild([&] {
+            if (!test_acl::become(her)) return 2;
+            ::umask(c.umask);
+            if (c.how == How::InPlace && !refuseRenames(EPERM, EPERM, EPERM)) return 3;
+            if (c.how == How::NoAcls && !filterSyscall(SYS_fsetxattr, EOPNOTSUPP)) return 3;
+            int error = 0;
+            const bool saved = c.kind == Kind::Listing
+                                   ? writeNewOrOwnFile(path, work, kNoSizeBound, source, &error)
+                                   : writeChosenFile(path, work, kNoSizeBound, choice, &error);
+            return saved ? 0 : 10 + error % 100;
+        });
+        if (result == 3) {
+            notHere += std::string(notHere.empty() ? "" : "; ") + c.what;
+            fs::remove_all(dir);
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        std::string back;
+        ASSERT_TRUE(brenvik::test_files::readBack(path, back));
+        EXPECT_EQ(back, work);
+        std::string readers;
+        for (const auto& [letter, user] : {std::pair{'t', teacher}, {'c', classmate}, {'o', outsider}})
+            if (test_acl::reads(path, user)) readers += letter;
+        EXPECT_EQ(readers, c.readers);
+        fs::remove_all(dir);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
+}
+
 // A file is one file only with the same device, number and owner, and the same birth where both
 // looks know it: the owner alone tells a classmate's file given a freed number apart where the file
 // system records no births (NFS).
@@ -2701,7 +2949,7 @@ TEST(FileIdentity, IsOneFileOnlyWithItsOwnerAndWhereKnownItsBirth) {
                             .birthKnown = true,
                             .birthSeconds = 1700000000,
                             .birthNanoseconds = 5,
-                            .rights = 0,
+                            .access = {},
                             .held = nullptr};
     const auto with = [&](const std::function<void(FileIdentity&)>& change) {
         FileIdentity id = hers;

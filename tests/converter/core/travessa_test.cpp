@@ -18,6 +18,7 @@
 
 #include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/file_acl.h"
 #include "common/read_back.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
@@ -472,14 +473,17 @@ TEST_F(Travessa, ProgramTakesAPathWithBlanksAndWritesTheResultInItsCurrentFolder
     EXPECT_EQ(slurp(dir_ / "conver.err"), "s");
 }
 
-// The program run as the student (uid and gid 65533 when the tests run as root) under `umask`, in
-// `folder`, on `kop`, its error output going to `errors`: its exit code, or -1.
-int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& kop, const fs::path& errors) {
+// The program run as the student (uid and gid 65533 when the tests run as root, in the groups
+// `groups` too) under `umask`, in `folder`, on `kop`, its error output going to `errors`: its exit
+// code, or -1.
+int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& kop, const fs::path& errors,
+                        std::vector<gid_t> groups = {}) {
+    groups.insert(groups.begin(), 65533);
     const pid_t child = ::fork();
     if (child == 0) {
         const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(203);
-        if (::geteuid() == 0 && !brenvik::test_users::become(65533)) ::_exit(200);
+        if (::geteuid() == 0 && !brenvik::test_acl::become({65533, groups})) ::_exit(200);
         ::umask(umask);
         if (::chdir(folder.c_str()) != 0) ::_exit(201);
         ::execl(TRAVESSA_PROGRAM, "travessa", kop.c_str(), static_cast<char*>(nullptr));
@@ -527,6 +531,8 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
         {"her own earlier 0640 listing beside her 0640 ladder file", shared, earlier, 077, 0640, 0640},
         {"no listing", shared, [](const fs::path&) {}, 077, 0640, 0600},
     };
+    if (test_acl::setAcl(dir_.string(), "u::rwx,g::r-x,o::r-x") == EOPNOTSUPP)
+        GTEST_SKIP() << "the file system of the tests has no ACLs";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(shared);
@@ -561,6 +567,71 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
             EXPECT_EQ(slurp(other), "altro");
         }
         ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+    }
+}
+
+// The listing carries the whole access of what it comes from, never mode bits alone: a new one gets
+// what the folder gives any program's new file (its default ACL lets the teacher read it, whatever
+// her umask), and one written over her earlier listing keeps nobody's right that her diagram kept
+// from them: a classmate's move of her class-group file over her private listing gives the class
+// nothing of her teacher-group diagram, and a listing shared with the teacher by an ACL, like its
+// diagram, stays his to read. She, the teacher and the classmate share the class group; she and the
+// teacher a group of their own.
+TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
+    if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
+    constexpr gid_t kClass = 3000, kDuo = 3100;
+    const test_acl::User teacher{65530, {65530, kClass, kDuo}}, classmate{65534, {65534, kClass}};
+    const char* const kForTeacher = "u::rw,u:65530:r,g::-,m::r,o::-";
+    const fs::path shared = dir_ / "classe", kop = shared / "prova.KOP", awl = shared / "prova.awl",
+                   other = shared / "altro.awl";
+    const auto hers = [&](const fs::path& path, gid_t group, mode_t mode, const char* acl) {
+        put(path, path == kop ? good_ : "her old text");
+        ASSERT_EQ(::chown(path.c_str(), 65533, group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        if (*acl != '\0') {
+            ASSERT_EQ(test_acl::setAcl(path.string(), acl), 0);
+        }
+    };
+    const struct Case {
+        const char* what;
+        gid_t kopGroup;
+        const char* kopAcl;
+        const char* listingAcl; // her earlier listing's (nullptr: none; "": private, of the class group)
+        bool moved;             // her class-group file (0664) moved over it
+        const char* folderAcl;
+        const char* readers; // t: the teacher, c: the classmate
+    } cases[] = {
+        {"a new listing of her private diagram in a folder whose default ACL lets the teacher read", kClass,
+         "u::rw,g::-,o::-", nullptr, false, "u::rwx,u:65530:rx,g::-,m::rx,o::-", "t"},
+        {"her teacher-group diagram, her class-group file moved over her private listing", kDuo, "", "", true,
+         "", ""},
+        {"a listing shared with the teacher by an ACL, like its diagram", kClass, kForTeacher, kForTeacher,
+         false, "", "t"},
+    };
+    if (test_acl::setAcl(dir_.string(), "u::rwx,g::r-x,o::r-x") == EOPNOTSUPP)
+        GTEST_SKIP() << "the file system of the tests has no ACLs";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(shared);
+        fs::create_directories(shared);
+        ASSERT_EQ(::chown(shared.c_str(), 0, kClass), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
+        hers(kop, c.kopGroup, 0640, c.kopAcl);
+        hers(other, kClass, 0664, "");
+        if (c.listingAcl) hers(awl, kClass, 0600, c.listingAcl);
+        if (c.moved) {
+            ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0);
+        }
+        if (*c.folderAcl != '\0') {
+            ASSERT_EQ(test_acl::setAcl(shared.string(), c.folderAcl, true), 0);
+        }
+        EXPECT_EQ(runProgramAsStudent(077, shared, kop, dir_ / "errori.txt", {kClass, kDuo}), 0);
+        EXPECT_EQ(slurp(shared / "conver.err"), "0");
+        EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
+        std::string readers;
+        for (const auto& [letter, user] : {std::pair{'t', teacher}, {'c', classmate}})
+            if (test_acl::reads(awl.string(), user)) readers += letter;
+        EXPECT_EQ(readers, c.readers);
     }
 }
 #endif

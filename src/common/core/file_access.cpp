@@ -1,0 +1,289 @@
+// Who may do what with a file (see file_access.h). ACLs are read and written as the system keeps
+// them, the attributes "system.posix_acl_access" and "system.posix_acl_default" in the kernel's own
+// layout: a descriptor that only names a file (the held one, a folder the save walked to) can be
+// read through /proc/self/fd, and the rules of narrowing are the save's own.
+#include "common/core/file_access.h"
+#include "common/core/save_calls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <cerrno>
+#include <endian.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace brenvik {
+
+unsigned FileAccess::mode() const {
+    unsigned groupClass = groupRights;
+    for (const Named& named : users)
+        groupClass |= named.rights;
+    for (const Named& named : groups)
+        groupClass |= named.rights;
+    return (special & 07000) | (ownerRights & 7) << 6 | (groupClass & 7) << 3 | (otherRights & 7);
+}
+
+namespace internal {
+
+namespace {
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+constexpr const char* kDefaultAcl = "system.posix_acl_default";
+constexpr unsigned kAll = 7;
+
+// One entry of an ACL as the system keeps it.
+struct AclEntry {
+    unsigned tag;
+    unsigned rights;
+    std::uint32_t id;
+};
+
+// What reading an ACL found.
+enum class Acl { None, Read, Unreadable };
+
+// Reads the ACL `name` of the file open as `fd` into `entries`.
+Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
+    std::string bytes(256, '\0');
+    for (int tries = 0; tries < 4; ++tries) {
+        ssize_t n = ::fgetxattr(fd, name, bytes.data(), bytes.size());
+        // A descriptor that only names the file is read through the name the system gives it.
+        if (n < 0 && errno == EBADF) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            n = ::getxattr(self.c_str(), name, bytes.data(), bytes.size());
+        }
+        if (n >= 0) {
+            bytes.resize(std::size_t(n));
+            break;
+        }
+        if (errno == ENODATA || errno == EOPNOTSUPP) return Acl::None;
+        if (errno != ERANGE) return Acl::Unreadable;
+        bytes.resize(bytes.size() * 4);
+        if (tries == 3) return Acl::Unreadable;
+    }
+    posix_acl_xattr_header header{};
+    if (bytes.size() < sizeof header) return Acl::Unreadable;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::size_t body = bytes.size() - sizeof header;
+    if (le32toh(header.a_version) != POSIX_ACL_XATTR_VERSION || body % sizeof(posix_acl_xattr_entry) != 0)
+        return Acl::Unreadable;
+    entries.clear();
+    for (std::size_t at = sizeof header; at < bytes.size(); at += sizeof(posix_acl_xattr_entry)) {
+        posix_acl_xattr_entry entry{};
+        std::memcpy(&entry, bytes.data() + at, sizeof entry);
+        entries.push_back({le16toh(entry.e_tag), le16toh(entry.e_perm) & kAll, le32toh(entry.e_id)});
+    }
+    return Acl::Read;
+}
+
+// Fills `access` from the ACL `entries` as they take effect, with each right first narrowed by
+// `create` (the mode a new file is made with, as the system narrows a default ACL; 0777 for an
+// access ACL): false where the ACL lacks an entry every ACL has.
+bool fromAcl(const std::vector<AclEntry>& entries, unsigned create, FileAccess& access) {
+    bool owner = false, group = false, other = false, hasMask = false;
+    unsigned mask = kAll;
+    for (const AclEntry& e : entries)
+        if (e.tag == ACL_MASK) {
+            hasMask = true;
+            mask = e.rights & (create >> 3);
+        }
+    access.users.clear();
+    access.groups.clear();
+    for (const AclEntry& e : entries) {
+        switch (e.tag) {
+        case ACL_USER_OBJ:
+            owner = true;
+            access.ownerRights = e.rights & (create >> 6);
+            break;
+        case ACL_GROUP_OBJ:
+            group = true;
+            access.groupRights = e.rights & (hasMask ? mask : create >> 3);
+            break;
+        case ACL_OTHER:
+            other = true;
+            access.otherRights = e.rights & create;
+            break;
+        case ACL_USER:
+            access.users.push_back({e.id, e.rights & mask});
+            break;
+        case ACL_GROUP:
+            access.groups.push_back({e.id, e.rights & mask});
+            break;
+        default:
+            break;
+        }
+    }
+    return owner && group && other;
+}
+
+// The least that every user `entries` of a file stand for surely has: AND over them.
+unsigned leastOf(const std::vector<FileAccess::Named>& entries, unsigned rights = kAll) {
+    for (const FileAccess::Named& e : entries)
+        rights &= e.rights;
+    return rights;
+}
+
+const FileAccess::Named* find(const std::vector<FileAccess::Named>& entries, std::uint32_t id) {
+    for (const FileAccess::Named& e : entries)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+// What the file `limit` surely gives each kind of user of a file owned by `owner`: the least of
+// the entries that may stand for them in `limit`. Its owner, where another user, may be anyone
+// there but the owner.
+struct Floor {
+    const FileAccess& limit;
+    std::uint32_t owner;
+    // Its own owner's right, where that user may stand for any other entry of the narrowed file.
+    unsigned ownersRight() const { return limit.owner == owner ? kAll : limit.ownerRights; }
+    // A user that `limit` neither owns nor names gets a group's right or everyone else's.
+    unsigned unnamed() const { return leastOf(limit.groups, limit.groupRights & limit.otherRights); }
+    unsigned user(std::uint32_t uid) const {
+        if (uid == limit.owner) return limit.ownerRights;
+        if (const FileAccess::Named* named = find(limit.users, uid)) return named->rights;
+        return unnamed();
+    }
+    // A member of `gid` may be a user `limit` names, or its owner; else, where `limit` owns or
+    // names the group, he has at least its right.
+    unsigned group(std::uint32_t gid) const {
+        unsigned rights = unnamed();
+        if (gid == limit.group)
+            rights = limit.groupRights;
+        else if (const FileAccess::Named* named = find(limit.groups, gid))
+            rights = named->rights;
+        return leastOf(limit.users, rights) & ownersRight();
+    }
+    unsigned anyone() const { return leastOf(limit.users, unnamed()) & ownersRight(); }
+};
+
+// The widest that any of `limits` surely gives, entry by entry.
+template <typename Right>
+unsigned widest(const std::vector<FileAccess>& limits, std::uint32_t owner, Right right) {
+    unsigned rights = 0;
+    for (const FileAccess& limit : limits)
+        rights |= limit.known ? right(Floor{limit, owner}) : 0;
+    return rights;
+}
+
+// The bytes of an ACL with `access`'s entries, in the order the system requires.
+std::string aclBytes(const FileAccess& access) {
+    std::vector<AclEntry> entries;
+    entries.push_back({ACL_USER_OBJ, access.ownerRights, std::uint32_t(ACL_UNDEFINED_ID)});
+    for (const FileAccess::Named& u : access.users)
+        entries.push_back({ACL_USER, u.rights, u.id});
+    entries.push_back({ACL_GROUP_OBJ, access.groupRights, std::uint32_t(ACL_UNDEFINED_ID)});
+    for (const FileAccess::Named& g : access.groups)
+        entries.push_back({ACL_GROUP, g.rights, g.id});
+    if (!access.users.empty() || !access.groups.empty())
+        entries.push_back({ACL_MASK, (access.mode() >> 3) & kAll, std::uint32_t(ACL_UNDEFINED_ID)});
+    entries.push_back({ACL_OTHER, access.otherRights, std::uint32_t(ACL_UNDEFINED_ID)});
+    const posix_acl_xattr_header header{htole32(POSIX_ACL_XATTR_VERSION)};
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    for (const AclEntry& e : entries) {
+        const posix_acl_xattr_entry entry{htole16(std::uint16_t(e.tag)),
+                                          htole16(std::uint16_t(e.rights & kAll)), htole32(e.id)};
+        bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    }
+    return bytes;
+}
+
+void sortById(std::vector<FileAccess::Named>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+}
+
+} // namespace
+
+int readAccess(int fd, FileAccess& access) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return lastError();
+    access = {};
+    access.known = true;
+    access.owner = st.st_uid;
+    access.group = st.st_gid;
+    access.special = st.st_mode & 07000;
+    access.ownerRights = (st.st_mode >> 6) & kAll;
+    access.groupRights = (st.st_mode >> 3) & kAll;
+    access.otherRights = st.st_mode & kAll;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return 0;
+    std::vector<AclEntry> entries;
+    const Acl acl = readAcl(fd, kAccessAcl, entries);
+    if (acl == Acl::None) return 0;
+    if (acl == Acl::Read && fromAcl(entries, 0777, access)) {
+        sortById(access.users);
+        sortById(access.groups);
+        return 0;
+    }
+    access.groupRights = 0;
+    access.users.clear();
+    access.groups.clear();
+    return 0;
+}
+
+FileAccess newFileAccess(int dirFd, std::uint32_t group) {
+    constexpr unsigned kNewFile = 0666;
+    FileAccess access;
+    access.known = true;
+    access.owner = ::geteuid();
+    access.group = group;
+    std::vector<AclEntry> entries;
+    if (readAcl(dirFd, kDefaultAcl, entries) == Acl::Read && fromAcl(entries, kNewFile, access)) {
+        sortById(access.users);
+        sortById(access.groups);
+        return access;
+    }
+    const mode_t mode = newFileRights();
+    access.ownerRights = (mode >> 6) & kAll;
+    access.groupRights = (mode >> 3) & kAll;
+    access.otherRights = mode & kAll;
+    return access;
+}
+
+FileAccess narrowed(const FileAccess& shape, const std::vector<FileAccess>& limits) {
+    FileAccess out = shape;
+    const std::uint32_t owner = shape.owner;
+    unsigned special = 0;
+    for (const FileAccess& limit : limits)
+        special |= limit.known ? limit.special : 0;
+    out.special &= special;
+    out.ownerRights &= widest(limits, owner, [&](const Floor& f) { return f.user(owner); });
+    out.groupRights &= widest(limits, owner, [&](const Floor& f) { return f.group(shape.group); });
+    out.otherRights &= widest(limits, owner, [](const Floor& f) { return f.anyone(); });
+    for (FileAccess::Named& u : out.users)
+        u.rights &= widest(limits, owner, [&](const Floor& f) { return f.user(u.id); });
+    for (FileAccess::Named& g : out.groups)
+        g.rights &= widest(limits, owner, [&](const Floor& f) { return f.group(g.id); });
+    return out;
+}
+
+FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t group) {
+    if (access.owner == owner && access.group == group) return access;
+    FileAccess shape = access;
+    shape.owner = owner;
+    shape.group = group;
+    return narrowed(shape, {access});
+}
+
+int giveAccess(int fd, const FileAccess& access) {
+    const std::string acl = aclBytes(access);
+    if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0) {
+        if ((access.special & 07000) == 0) return 0;
+        return ::fchmod(fd, access.mode()) == 0 ? 0 : lastError();
+    }
+    // Nobody named, and the group its own right only. An ACL the file keeps (one the folder's
+    // default gave it, that could not be taken away) would read the group's bits as its mask: then
+    // the group gets nothing.
+    unsigned groupRights = access.groupRights;
+    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != EOPNOTSUPP) groupRights = 0;
+    const unsigned mode = (access.special & 07000) | (access.ownerRights & kAll) << 6 |
+                          (groupRights & kAll) << 3 | (access.otherRights & kAll);
+    return ::fchmod(fd, mode) == 0 ? 0 : lastError();
+}
+
+} // namespace internal
+
+} // namespace brenvik

@@ -1,0 +1,120 @@
+// Who may do what with a file, narrowed: checked against the system's own rule of who gets which
+// right from an ACL, for every user of small classes with mixed groups.
+#include "common/core/file_access.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace brenvik;
+
+namespace {
+
+struct User {
+    std::uint32_t uid;
+    std::set<std::uint32_t> groups;
+};
+
+// The rights `user` has on a file of `access`, as the system grants them bit by bit: its owner's,
+// a named user's, the union of the group entries he matches where he matches any, else
+// everyone else's.
+unsigned rightsOf(const FileAccess& access, const User& user) {
+    if (user.uid == access.owner) return access.ownerRights;
+    for (const FileAccess::Named& named : access.users)
+        if (named.id == user.uid) return named.rights;
+    bool matched = false;
+    unsigned rights = 0;
+    if (user.groups.count(access.group) != 0) {
+        matched = true;
+        rights |= access.groupRights;
+    }
+    for (const FileAccess::Named& named : access.groups)
+        if (user.groups.count(named.id) != 0) {
+            matched = true;
+            rights |= named.rights;
+        }
+    return matched ? rights : access.otherRights;
+}
+
+// A file of a small class: users 1 to 5, groups 10 to 13.
+FileAccess randomAccess(std::mt19937& random, std::uint32_t owner) {
+    std::uniform_int_distribution<unsigned> rights(0, 7), coin(0, 3);
+    FileAccess access;
+    access.known = true;
+    access.owner = owner;
+    access.group = 10 + coin(random);
+    access.ownerRights = rights(random);
+    access.groupRights = rights(random);
+    access.otherRights = rights(random);
+    for (std::uint32_t uid = 1; uid <= 5; ++uid)
+        if (uid != owner && coin(random) == 0) access.users.push_back({uid, rights(random)});
+    for (std::uint32_t gid = 10; gid <= 13; ++gid)
+        if (gid != access.group && coin(random) == 0) access.groups.push_back({gid, rights(random)});
+    return access;
+}
+
+std::string described(const FileAccess& a) {
+    std::string text = "owner " + std::to_string(a.owner) + ":" + std::to_string(a.ownerRights) + " group " +
+                       std::to_string(a.group) + ":" + std::to_string(a.groupRights) +
+                       " other:" + std::to_string(a.otherRights);
+    for (const auto& u : a.users)
+        text += " u" + std::to_string(u.id) + ":" + std::to_string(u.rights);
+    for (const auto& g : a.groups)
+        text += " g" + std::to_string(g.id) + ":" + std::to_string(g.rights);
+    return text;
+}
+
+} // namespace
+
+// Nobody, whatever groups he is in, gets from the narrowed file a right that the file it was shaped
+// from does not give him, nor one that none of the limits gives him; rehomed to another owner or
+// group the same. A same-shaped file narrowed by a file of the everyday kind (mode bits only, no
+// group shut out) keeps what both give, so that the class's everyday files lose nothing.
+TEST(FileAccess, NarrowedGivesNobodyARightTheShapeOrEveryLimitWithholds) {
+    std::mt19937 random(20261216);
+    std::vector<User> users;
+    // Every user in a few group mixes, the owner of the files (1) among them.
+    for (std::uint32_t uid = 1; uid <= 6; ++uid)
+        for (const std::set<std::uint32_t>& groups :
+             std::vector<std::set<std::uint32_t>>{{}, {10}, {11}, {10, 11}, {12, 13}, {10, 12, 13}})
+            users.push_back({uid, groups});
+    std::uniform_int_distribution<unsigned> count(1, 2), owner(1, 3), group(10, 13);
+    for (int round = 0; round < 3000; ++round) {
+        const FileAccess shape = randomAccess(random, 1);
+        std::vector<FileAccess> limits;
+        for (unsigned n = count(random); n > 0; --n)
+            limits.push_back(randomAccess(random, owner(random) == 1 ? 1 : 2));
+        const FileAccess out = internal::narrowed(shape, limits);
+        const FileAccess moved = internal::rehomed(shape, owner(random), group(random));
+        for (const User& user : users) {
+            unsigned allowed = 0;
+            for (const FileAccess& limit : limits)
+                allowed |= rightsOf(limit, user);
+            const unsigned got = rightsOf(out, user);
+            ASSERT_EQ(got & ~rightsOf(shape, user), 0u) << described(shape) << " -> " << described(out);
+            ASSERT_EQ(got & ~allowed, 0u) << "user " << user.uid << ", " << described(shape) << " -> "
+                                          << described(out) << " by " << described(limits[0]);
+            ASSERT_EQ(rightsOf(moved, user) & ~rightsOf(shape, user), 0u)
+                << described(shape) << " -> " << described(moved);
+        }
+    }
+    // The everyday kind: the class group's hand-in and her private file.
+    const auto plain = [](unsigned mode) {
+        FileAccess a;
+        a.known = true;
+        a.owner = 1;
+        a.group = 10;
+        a.ownerRights = mode >> 6 & 7;
+        a.groupRights = mode >> 3 & 7;
+        a.otherRights = mode & 7;
+        return a;
+    };
+    for (const unsigned mode : {0664u, 0644u, 0640u, 0600u})
+        EXPECT_EQ(internal::narrowed(plain(mode), {plain(0664)}).mode(), mode);
+    EXPECT_EQ(internal::narrowed(plain(0664), {plain(0640)}).mode(), 0640u);
+}
