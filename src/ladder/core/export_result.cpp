@@ -13,8 +13,9 @@ namespace {
 // Writes the run's instruction list to `awlPath`, as a new file or over a file of the student's own
 // only, as readable as the ladder file `diagram` it comes from may be (writeNewOrOwnFile); empty
 // when written, else the editor's report of an instruction list it cannot write, with the reason of
-// the read or of the save, and the way out of a save refused for what stands under its name: the
-// ladder file saved under another name, or in another folder, gives the listing another name.
+// the read or of the save, and the way out of a save refused for what the name or its folder is:
+// the ladder file saved under another name, or in another folder, and exported again gives the
+// listing another name.
 std::string writeBeside(const std::string& awlPath, const FileIdentity& diagram,
                         const ConverterOutcome& run) {
     int error = run.awlError;
@@ -22,7 +23,9 @@ std::string writeBeside(const std::string& awlPath, const FileIdentity& diagram,
     std::string reason = run.awlError != 0 ? readFailureReason(error, kMaxAwlListingBytes)
                                            : saveFailureReason(error, kMaxAwlListingBytes);
     if (run.awlError == 0)
-        if (const std::string wayOut = saveWayOut(error, CONTROLLI::kSalvaConNome, awlPath); !wayOut.empty())
+        if (const std::string wayOut =
+                saveWayOut(error, CONTROLLI::kSalvaConNome, awlPath, "esportare di nuovo lo schema");
+            !wayOut.empty())
             reason += "\n" + wayOut;
     return awlNotWrittenReport(kEditorWriter, awlPath, cp1252ToUtf8(reason));
 }

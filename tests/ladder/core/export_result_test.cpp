@@ -47,7 +47,9 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
     const auto notWrittenInGone = [&](const char* token) {
         return errorListing(gone, token,
                             awlNotWrittenReport(kEditorWriter, (dir / "gone" / "prova.awl").string(),
-                                                "La cartella non esiste."));
+                                                "La cartella non esiste.\nPer salvare il lavoro scegliere "
+                                                "un'altra cartella con \"Salva con nome\", poi esportare "
+                                                "di nuovo lo schema."));
     };
     // The converter's run that could not write its instruction list in the run's own folder.
     const std::string runAwl = "/tmp/scalerno-Ab12Cd/schema/prova.awl";
@@ -148,7 +150,7 @@ TEST(ExportResult, TheConvertersInstructionListGoesBesideTheLadderFileOrTheExpor
 
 // The instruction list an export puts beside the ladder file goes only into a new file or over her
 // own: a classmate's 0666 file planted there beforehand, or a link, in a class folder or a sticky
-// one, stays as it is and the export's listing tells why, with the token "n".
+// one, stays as it is and the export's listing tells why, with the token "n", and the way out.
 TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
     if (::geteuid() != 0) GTEST_SKIP() << "the classmate's names are planted only when the tests run as root";
     const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_beside_");
@@ -179,12 +181,11 @@ TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
                 EXPECT_EQ(left, "LD I0.0\r\n");
                 continue;
             }
-            // His file under the listing's name: the diagram saved under another name gives the
-            // listing another one.
+            // His file, or his or her link, under the listing's name: the diagram saved under
+            // another name and exported again gives the listing another one.
             const std::string wayOut =
-                c.error == kNotHerFile
-                    ? "\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\"."
-                    : "";
+                "\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\", "
+                "poi esportare di nuovo lo schema.";
             EXPECT_EQ(shown.listing,
                       errorListing(kop, "n",
                                    awlNotWrittenReport(kEditorWriter, awl,
@@ -265,7 +266,8 @@ TEST(ExportResult, AListingKeepsTheRightsItsDiagramSharesAndARefusalNamesAWayOut
                 awlNotWrittenReport(
                     kEditorWriter, awl.string(),
                     cp1252ToUtf8(saveFailureReason(kHasOtherNames)) +
-                        "\nPer salvare il lavoro scegliere un'altra cartella con \"Salva con nome\"."));
+                        "\nPer salvare il lavoro scegliere un'altra cartella con \"Salva con nome\", poi "
+                        "esportare di nuovo lo schema."));
             return shown.listing == refused ? "" : shown.listing;
         });
         EXPECT_EQ(asHer.report(), "");

@@ -52,7 +52,9 @@ TEST_F(LadderFiles, AFailedSaveIsReportedAndTheDiagramStaysChanged) {
     EXPECT_FALSE(t.s.salva_file());
     EXPECT_TRUE(t.s.modificato);
     EXPECT_EQ(t.vista.messaggi,
-              std::vector<std::string>{"Errore nel salvataggio file\r\nLa cartella non esiste."});
+              std::vector<std::string>{"Errore nel salvataggio file\r\nLa cartella non esiste.\r\nPer "
+                                       "salvare il lavoro scegliere un'altra cartella "
+                                       "con \"Salva con nome\"."});
     EXPECT_EQ(t.vista.titolo, "Ladder Editor");
 
     t.vista.nome_salva.reset();
@@ -155,7 +157,9 @@ TEST_F(LadderFiles, AFailedSaveUnderANewNameKeepsTheNameOfTheLastFileWritten) {
             EXPECT_TRUE(t.s.salva_con_nome()) << "a name was confirmed";
         else
             EXPECT_FALSE(t.s.salva_file());
-        EXPECT_EQ(t.vista.messaggi.back(), "Errore nel salvataggio file\r\nLa cartella non esiste.");
+        EXPECT_EQ(t.vista.messaggi.back(), "Errore nel salvataggio file\r\nLa cartella non esiste.\r\nPer "
+                                           "salvare il lavoro scegliere un'altra cartella "
+                                           "con \"Salva con nome\".");
         EXPECT_EQ(t.s.nome_file, nome);
         EXPECT_EQ(t.s.nome_awl, awl);
         EXPECT_EQ(t.s.senza_nome, senzaNome);

@@ -197,7 +197,9 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
                                       "nella cartella",
                                       folder,
                                       "Permesso negato: il file o la sua cartella non si possono",
-                                      "scrivere."};
+                                      "scrivere.",
+                                      "Per salvare il lavoro scegliere un altro nome con \"Salva con",
+                                      "nome\", poi esportare di nuovo lo schema."};
         const QString listing = listato->listing();
         if (listing != expected.join('\n')) return "listing:\n" + listing.toStdString();
         // Where each line ends in the box, as shown (scrolled to the left): all but the heading
@@ -319,8 +321,11 @@ TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBeforeItsMessage) {
     form.setConverterProgram(
         test::fakeConverter(dir, "travessa", "touch \"${1%.KOP}.avviato\"; printf 0 > conver.err"));
     form.genera_awl_Click();
-    EXPECT_EQ(dialogs.messages, QStringList{"Errore nel salvataggio file\r\n" +
-                                            QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES)))});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Errore nel salvataggio file\r\n" +
+                          QString::fromStdString(cp1252ToUtf8(saveFailureReason(EACCES))) +
+                          "\r\nPer salvare il lavoro scegliere un altro nome con \"Salva con "
+                          "nome\"."});
     EXPECT_EQ(listingShown, false);
     EXPECT_FALSE(form.listato()->isVisible());
     EXPECT_FALSE(form.converter().running());

@@ -190,7 +190,9 @@ TEST_F(CompileFlow, StoppedCompileLoadsNothing) {
         {"cancelled save dialog", "LD I0.0", true, std::nullopt, "", ""},
         {"nothing to save", "", true, "x", "Nessuna riga di codice inserita!", "Attenzione", true},
         {"failed write", "LD I0.0", true, "/nonexistent-folder/p.AWL",
-         "Errore nella scrittura del file!\r\nLa cartella non esiste.", "Errore!"},
+         "Errore nella scrittura del file!\r\nLa cartella non esiste.\r\nPer salvare il lavoro scegliere "
+         "un'altra cartella con \"Salva File .AWL\".",
+         "Errore!"},
         {"read error after the save", "MOVD +2147483647 VD100", true, "x",
          "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 3 del file: testo "
          "dell'istruzione troppo lungo (al massimo 22 caratteri)",
@@ -382,7 +384,8 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{
                   "Errore nella scrittura del file!\r\nPermesso negato: il file o la sua cartella "
-                  "non si possono scrivere."}));
+                  "non si possono scrivere.\r\nPer salvare il lavoro scegliere un altro nome con "
+                  "\"Salva File .AWL\"."}));
     EXPECT_EQ(savedBytes(), sample());
     fs::permissions(locked, fs::perms::owner_all);
 }
