@@ -60,7 +60,8 @@ Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
             bytes.resize(std::size_t(n));
             break;
         }
-        if (errno == ENODATA || errno == EOPNOTSUPP) return Acl::None;
+        // None, or a file system without them (some answer that they have no such call).
+        if (errno == ENODATA || errno == EOPNOTSUPP || errno == ENOSYS) return Acl::None;
         if (errno != ERANGE) return Acl::Unreadable;
         bytes.resize(bytes.size() * 4);
         if (tries == 3) return Acl::Unreadable;
@@ -278,7 +279,8 @@ int giveAccess(int fd, const FileAccess& access) {
     // default gave it, that could not be taken away) would read the group's bits as its mask: then
     // the group gets nothing.
     unsigned groupRights = access.groupRights;
-    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != EOPNOTSUPP) groupRights = 0;
+    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != EOPNOTSUPP && errno != ENOSYS)
+        groupRights = 0;
     const unsigned mode = (access.special & 07000) | (access.ownerRights & kAll) << 6 |
                           (groupRights & kAll) << 3 | (access.otherRights & kAll);
     return ::fchmod(fd, mode) == 0 ? 0 : lastError();

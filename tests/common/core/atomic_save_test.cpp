@@ -2807,9 +2807,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     // What she chose: her file, his file she opened (the classmate's), a new name, or the listing
     // of a diagram.
     enum class Kind { Open, OpenHis, NewName, Listing };
-    // By a rename, written in place (the folder refuses renames), or on a file system that takes
-    // no ACL (fsetxattr fails as there).
-    enum class How { Rename, InPlace, NoAcls };
+    // By a rename, written in place (the folder refuses renames), on a file system that takes
+    // no ACL (fsetxattr fails as there), or where the ACL cannot be read (getxattr fails).
+    enum class How { Rename, InPlace, NoAcls, AclUnreadable };
     // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
     struct Made {
         gid_t group = 0;
@@ -2839,6 +2839,8 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
          How::InPlace, 077, "t"},
         {"the same, on a file system without ACLs", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
          false, How::NoAcls, 022, ""},
+        {"the same, its ACL unreadable at the save", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
+         false, How::AclUnreadable, 022, ""},
         {"a new name in a folder whose default ACL lets the teacher read", Kind::NewName, none, none,
          kTeacherReadsNewFiles, false, How::Rename, 077, "t"},
         {"a new listing there", Kind::Listing, file(kClass, 0600), none, kTeacherReadsNewFiles, false,
@@ -2914,6 +2916,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
             ::umask(c.umask);
             if (c.how == How::InPlace && !refuseRenames(EPERM, EPERM, EPERM)) return 3;
             if (c.how == How::NoAcls && !filterSyscall(SYS_fsetxattr, EOPNOTSUPP)) return 3;
+            if (c.how == How::AclUnreadable &&
+                !(filterSyscall(SYS_fgetxattr, EIO) && filterSyscall(SYS_getxattr, EIO)))
+                return 3;
             int error = 0;
             const bool saved = c.kind == Kind::Listing
                                    ? writeNewOrOwnFile(path, work, kNoSizeBound, source, &error)
