@@ -5,6 +5,11 @@
 #   brenvik_core_test(NAME SOURCES ... [DEPS ...])     GoogleTest executable, GUI-free
 #   brenvik_gui_test(NAME SOURCES ... [DEPS ...])      GoogleTest executable, offscreen Qt
 
+# Seconds any one test may run before CTest ends it as failed: far above the slowest test on a
+# loaded machine and above the time a test's child is given (120 s), so that a test that hangs fails
+# in minutes instead of stalling the suite.
+set(BRENVIK_TEST_TIMEOUT 300)
+
 function(brenvik_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
@@ -28,7 +33,7 @@ function(brenvik_core_test name)
   target_compile_definitions(${name} PRIVATE BRENVIK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS core)
+    PROPERTIES LABELS core TIMEOUT ${BRENVIK_TEST_TIMEOUT})
 endfunction()
 
 # brenvik_gui_test(name SOURCES ... [DEPS ...] [SCREEN config.json])
@@ -46,7 +51,7 @@ function(brenvik_gui_test name)
     set(platform "offscreen:configfile=${A_SCREEN}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
+    PROPERTIES LABELS gui TIMEOUT ${BRENVIK_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
 endfunction()
 
 # brenvik_area(PREFIX [CORE_DEPS ...] [UI_DEPS ...])

@@ -39,6 +39,7 @@ pid_t startUnderNoFileSize(const std::string& program, const std::vector<std::st
                            const std::filesystem::path& dir) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
+    ::alarm(brenvik::test_children::kChildSeconds); // kept through the exec
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));

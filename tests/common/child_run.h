@@ -1,10 +1,16 @@
-// A piece of a test run in a forked child that reports back what it found. A child can be held to
-// a time and a memory limit, so that a fault in the code under test (a read that waits for ever or
-// swells without end) shows as the child's abnormal end, never as a suite that hangs.
+// A piece of a test run in a forked child that reports back what it found, or run in the test's own
+// process where it works a window. Each is held to a time limit, and may be held to a memory limit,
+// so that a fault in the code under test (a read that waits for ever or swells without end) shows
+// as the piece's abnormal end, never as a suite that hangs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -17,15 +23,56 @@
 
 namespace brenvik::test_children {
 
-// A forked child that runs `body`; what it returns (empty: all as expected) comes back through
-// report().
-class ChildRun {
+namespace detail {
+
+// A forked process that says what it found on a pipe, and whose end is waited for once.
+class PipedChild {
+public:
+    PipedChild(const PipedChild&) = delete;
+    PipedChild& operator=(const PipedChild&) = delete;
+
+    // The process's id (while it runs: until its report).
+    pid_t pid() const { return pid_; }
+
+protected:
+    PipedChild() = default;
+    ~PipedChild() = default;
+
+    // Waits for the end of the process that was started: what it said, and whether it was seen to
+    // end, with `status` as waitpid gives it.
+    bool collect(std::string& said, int& status) {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;)
+            said.append(buf, std::size_t(n));
+        ::close(out_);
+        const bool ended = ::waitpid(pid_, &status, 0) == pid_;
+        pid_ = 0;
+        return ended;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+} // namespace detail
+
+// How long a forked child of the tests runs at most where its test sets no shorter time: far more
+// than any needs on a loaded machine, so that only one that hangs reaches it.
+inline constexpr unsigned kChildSeconds = 120;
+
+// A forked child that runs `body`, held to kChildSeconds unless `body` sets a shorter time; what it
+// returns (empty: all as expected) comes back through report(). The child does no Qt work: a copy
+// of a process that runs Qt lacks its threads, and painting may wait for them for ever (a window's
+// piece runs in the test's own process, see withinLimits, or in a program of its own, see
+// program_run.h).
+class ChildRun : public detail::PipedChild {
 public:
     explicit ChildRun(const std::function<std::string()>& body) {
         int out[2];
         if (::pipe(out) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::alarm(kChildSeconds);
             ::close(out[0]);
             // Nothing thrown may leave the child, which would then go on with the test as a
             // second copy of it.
@@ -46,48 +93,96 @@ public:
     ~ChildRun() {
         if (pid_ > 0) report();
     }
-    ChildRun(const ChildRun&) = delete;
-    ChildRun& operator=(const ChildRun&) = delete;
-
-    // The child's process id (while it runs: until report()).
-    pid_t pid() const { return pid_; }
 
     // Waits for the child's end; its report, or why it did not end well.
     std::string report() {
         if (pid_ <= 0) return "no child";
         std::string said;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;)
-            said.append(buf, std::size_t(n));
-        ::close(out_);
         int status = 0;
-        if (::waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (!collect(said, status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             said += " (the child ended abnormally: " +
                     (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                          : "status " + std::to_string(status)) +
                     ")";
-        pid_ = 0;
         return said;
     }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
 };
 
-// Called in a child: SIGALRM ends it after `seconds`, and it may map at most `extraBytes` more
-// than it maps now (a larger allocation fails).
-inline void limitThisChild(unsigned seconds, std::size_t extraBytes = std::size_t(1) << 30) {
-    ::alarm(seconds);
+namespace detail {
+
+// The address space that lets this process map at most `extraBytes` more than it maps now, in
+// bytes; 0 where that cannot be told.
+inline rlim_t roomFor(std::size_t extraBytes) {
     unsigned long pages = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
         std::fclose(statm);
     }
-    if (pages == 0) return;
-    const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + extraBytes;
-    const rlimit space{limit, limit};
-    static_cast<void>(::setrlimit(RLIMIT_AS, &space));
+    return pages == 0 ? 0 : rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + extraBytes;
+}
+
+// What the test program says as a piece run in its own process passes its time, and says it with
+// write(), all a signal handler may call.
+inline char timeUp[512];
+inline std::size_t timeUpLength = 0;
+inline void endAtTimeUp(int) {
+    static_cast<void>(::write(STDERR_FILENO, timeUp, timeUpLength));
+    ::_exit(1);
+}
+
+} // namespace detail
+
+// Called in a child: SIGALRM ends it after `seconds`, and it may map at most `extraBytes` more
+// than it maps now (a larger allocation fails).
+inline void limitThisChild(unsigned seconds, std::size_t extraBytes = std::size_t(1) << 30) {
+    ::alarm(seconds);
+    if (const rlim_t room = detail::roomFor(extraBytes)) {
+        const rlimit space{room, room};
+        static_cast<void>(::setrlimit(RLIMIT_AS, &space));
+    }
+}
+
+// Runs `body` in the test's own process, held to `seconds` and to mapping at most `extraBytes` more
+// than the process maps now (a larger allocation fails): a piece that works a window, which a forked
+// child cannot. What `body` returns (empty: all as expected), or what it threw. A piece still
+// running after its time cannot be given up: the test program ends there, naming the test.
+inline std::string withinLimits(unsigned seconds, std::size_t extraBytes,
+                                const std::function<std::string()>& body) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string said = "\n" + (test ? std::string(test->test_suite_name()) + "." + test->name() : "") +
+                             ": still running after its time limit of " + std::to_string(seconds) +
+                             " s; the test program ends here.\n";
+    detail::timeUpLength = std::min(said.size(), sizeof detail::timeUp);
+    std::memcpy(detail::timeUp, said.data(), detail::timeUpLength);
+    // Set back on the way out, thrown or not.
+    struct Held {
+        struct sigaction before {};
+        rlimit space{};
+        bool limited = false;
+        Held(unsigned seconds, std::size_t extraBytes) {
+            struct sigaction atTimeUp {};
+            atTimeUp.sa_handler = detail::endAtTimeUp;
+            ::sigaction(SIGALRM, &atTimeUp, &before);
+            ::alarm(seconds);
+            // The soft limit alone, which any user may raise again.
+            const rlim_t room = detail::roomFor(extraBytes);
+            if (room == 0 || ::getrlimit(RLIMIT_AS, &space) != 0) return;
+            const rlimit lowered{std::min(room, space.rlim_cur), space.rlim_max};
+            limited = ::setrlimit(RLIMIT_AS, &lowered) == 0;
+        }
+        ~Held() {
+            if (limited) ::setrlimit(RLIMIT_AS, &space);
+            ::alarm(0);
+            ::sigaction(SIGALRM, &before, nullptr);
+        }
+    } held(seconds, extraBytes);
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        return std::string("the piece threw: ") + e.what();
+    } catch (...) {
+        return "the piece threw";
+    }
 }
 
 // Whether the process `pid` is still running (its end is left to waitpid).

@@ -67,7 +67,10 @@ std::set<std::string> namesIn(const std::filesystem::path& dir) {
 // Runs `body` in a forked child and gives its exit code, or minus the signal that ended it.
 int inChild(const std::function<int()>& body) {
     const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(body());
+    if (pid == 0) {
+        ::alarm(test_children::kChildSeconds);
+        ::_exit(body());
+    }
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1000;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
@@ -197,6 +200,7 @@ std::vector<int> saveAtOnce(const std::vector<std::function<int()>>& savers) {
     for (const auto& save : savers) {
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ::alarm(test_children::kChildSeconds);
             ::close(gate[1]);
             char c;
             static_cast<void>(::read(gate[0], &c, 1) >= 0);
@@ -1052,6 +1056,7 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
     ASSERT_EQ(::pipe(gate), 0);
     const pid_t saver = ::fork();
     if (saver == 0) {
+        ::alarm(test_children::kChildSeconds);
         ::close(gate[1]);
         char c;
         static_cast<void>(::read(gate[0], &c, 1) >= 0);
@@ -2433,6 +2438,7 @@ public:
         if (::pipe(ask_) != 0 || ::pipe(done_) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::alarm(test_children::kChildSeconds);
             ::close(ask_[1]);
             ::close(done_[0]);
             char c;

@@ -234,6 +234,7 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
     if (::pipe(out) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(test_children::kChildSeconds);
         ::close(out[0]);
         if (::geteuid() == 0 && !brenvik::test_users::become(65533)) ::_exit(200);
         std::ostringstream err;
@@ -351,6 +352,7 @@ TEST_F(Travessa, AStaleTokenNeverPassesForTheResultOfARunThatCannotWriteIt) {
     // exit code says whether it failed as told (1) and named the result file.
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(test_children::kChildSeconds);
         const rlimit noMoreFiles{3, 3};
         std::ostringstream err;
         const bool told = ::setrlimit(RLIMIT_NOFILE, &noMoreFiles) == 0 &&
@@ -481,6 +483,7 @@ int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& ko
     groups.insert(groups.begin(), 65533);
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(test_children::kChildSeconds); // kept through the exec
         const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(203);
         if (::geteuid() == 0 && !brenvik::test_acl::become({65533, groups})) ::_exit(200);

@@ -71,8 +71,7 @@ TEST_F(Editor, ALadderFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     dialogs.openPath = path;
     form.show();
-    test_children::ChildRun run([&]() -> std::string {
-        test_children::limitThisChild(30);
+    const std::string found = test_children::withinLimits(30, 1u << 30, [&]() -> std::string {
         const auto start = std::chrono::steady_clock::now();
         form.load_Click();
         const auto waited = std::chrono::steady_clock::now() - start;
@@ -86,14 +85,14 @@ TEST_F(Editor, ALadderFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
         if (dialogs.messages != expected) wrong += "messages: " + dialogs.messages.join("|").toStdString();
         return wrong;
     });
-    EXPECT_EQ(run.report(), "");
+    EXPECT_EQ(found, "");
     ::close(held);
 }
 
 // "Apri" of a ladder file at its bound, in the shapes that cost the reader most (the most rows the
-// bound holds, line ends only, one line), ends within the child's time, the rows on the canvas or
+// bound holds, line ends only, one line), ends within its time, the rows on the canvas or
 // the file refused as no ladder file; one byte more is refused with the reason under "Errore
-// nell'apertura file". Each opening runs in a child held to a time and a memory limit.
+// nell'apertura file". Each opening is held to a time and a memory limit.
 TEST_F(Editor, ALadderFileAtItsBoundOpensAtOnceAndOneByteMoreIsRefused) {
     QTemporaryDir dir;
     const QString path = dir.filePath("grande.KOP");
@@ -115,8 +114,8 @@ TEST_F(Editor, ALadderFileAtItsBoundOpensAtOnceAndOneByteMoreIsRefused) {
             SCOPED_TRACE(std::string(shape.name) + (extra ? ", one byte more" : ""));
             ASSERT_TRUE(writeFileAtomic(QFile::encodeName(path).toStdString(),
                                         shape.bytes + std::string(extra, '\n')));
-            test_children::ChildRun run([&]() -> std::string {
-                test_children::limitThisChild(20, std::size_t(512) << 20);
+            dialogs.messages.clear();
+            const std::string found = test_children::withinLimits(20, 512u << 20, [&]() -> std::string {
                 form.load_Click();
                 const QString refused = "Errore nell'apertura file";
                 const QStringList expected =
@@ -131,7 +130,7 @@ TEST_F(Editor, ALadderFileAtItsBoundOpensAtOnceAndOneByteMoreIsRefused) {
                            form.windowTitle().toStdString();
                 return {};
             });
-            EXPECT_EQ(run.report(), "");
+            EXPECT_EQ(found, "");
         }
     }
 }

@@ -3,9 +3,9 @@
 #include "ladder/ui/form1_fixture.h"
 
 #include "fake_converter.h"
-#include "student_run.h"
 
 #include "common/core/text_file.h"
+#include "common/program_run.h"
 #include "common/read_back.h"
 #include "common/test_users.h"
 #include "converter/core/rung_walker.h"
@@ -167,57 +167,46 @@ TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
 // An instruction-list file the student cannot write is no fault of the diagram. In a class folder
 // two levels down, the listing names the file within the window's width, with no scrolling, on a
 // line of its own; its folder follows, and the converter's reason stands whole on the next line.
+// The file is read-only, which no save replaces, not even one run as root.
 TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth) {
     QTemporaryDir dir;
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString folder = dir.filePath("scuola/Classe3B/Automazione/Esercitazioni/Settimana07");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const uid_t student = test::studentUid(test::kStudentA);
     const QString awl = folder + "/prova.awl";
     ASSERT_TRUE(writeFileAtomic(QFile::encodeName(awl).toStdString(), "LD I0.0\r\n"));
-    for (const QString& path : {folder, awl})
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), student, student), 0);
     ASSERT_TRUE(QFile::setPermissions(awl, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-
-    test::StudentRun run(test::kStudentA, [&]() -> std::string {
-        drawRung();
-        dialogs.answers = {Risposta::Si};
-        dialogs.savePath = folder + "/prova.KOP";
-        form.setConverterProgram(TRAVESSA_PROGRAM);
-        form.genera_awl_Click();
-        if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 20000)) return "no end";
-        if (!dialogs.messages.isEmpty()) return "messages: " + dialogs.messages.join("|").toStdString();
-        ListatoWindow* listato = form.listato();
-        if (!listato->isVisible()) return "no listing";
-        // The name on the line of the converter's text, the folder on one of its own, the reason
-        // after it, broken at a blank.
-        const QStringList expected = {"- ERRORI NEL FILE  " + folder + "/prova.KOP -",
-                                      "al Network n",
-                                      "scalerno: impossibile scrivere il file AWL prova.awl",
-                                      "nella cartella",
-                                      folder,
-                                      "Permesso negato: il file o la sua cartella non si possono",
-                                      "scrivere.",
-                                      "Per salvare il lavoro scegliere un altro nome con \"Salva con",
-                                      "nome\", poi esportare di nuovo lo schema."};
-        const QString listing = listato->listing();
-        if (listing != expected.join('\n')) return "listing:\n" + listing.toStdString();
-        // Where each line ends in the box, as shown (scrolled to the left): all but the heading
-        // and the folder within the visible width.
-        QPlainTextEdit* box = listato->text();
-        QCoreApplication::processEvents();
-        const int visible = box->viewport()->width();
-        for (int line : {2, 5, 6}) {
-            QTextCursor at(box->document()->findBlockByNumber(line));
-            at.movePosition(QTextCursor::EndOfBlock);
-            if (const int ends = box->cursorRect(at).left();
-                ends > visible || box->horizontalScrollBar()->value() != 0)
-                return "line " + std::to_string(line) + " ends at " + std::to_string(ends) + ", visible " +
-                       std::to_string(visible);
-        }
-        return {};
-    });
-    EXPECT_EQ(run.report(), "");
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = folder + "/prova.KOP";
+    form.setConverterProgram(TRAVESSA_PROGRAM);
+    form.genera_awl_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    ListatoWindow* listato = form.listato();
+    ASSERT_TRUE(listato->isVisible());
+    // The name on the line of the converter's text, the folder on one of its own, the reason after
+    // it, broken at a blank.
+    const QStringList expected = {"- ERRORI NEL FILE  " + folder + "/prova.KOP -",
+                                  "al Network n",
+                                  "scalerno: impossibile scrivere il file AWL prova.awl",
+                                  "nella cartella",
+                                  folder,
+                                  "Permesso negato: il file o la sua cartella non si possono",
+                                  "scrivere.",
+                                  "Per salvare il lavoro scegliere un altro nome con \"Salva con",
+                                  "nome\", poi esportare di nuovo lo schema."};
+    EXPECT_EQ(listato->listing(), expected.join('\n'));
+    // Where each line ends in the box, as shown (scrolled to the left): all but the heading and the
+    // folder within the visible width.
+    QPlainTextEdit* box = listato->text();
+    QCoreApplication::processEvents();
+    const int visible = box->viewport()->width();
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+    for (int line : {2, 5, 6}) {
+        QTextCursor at(box->document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_LE(box->cursorRect(at).left(), visible) << "line " << line;
+    }
     std::string kept;
     ASSERT_TRUE(brenvik::test_files::readBack(QFile::encodeName(awl).toStdString(), kept));
     EXPECT_EQ(kept, "LD I0.0\r\n");
@@ -228,8 +217,8 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
 // shapes that cost the listing window most (line ends only, one line, many short lines; their time
 // is measured in bench/window_text_bench). Anything else (no file to read, one byte more, nothing) ends the
 // export at once with "Errori nel file AWL" and the reason, the listing keeps its heading, and the
-// instruction list beside the ladder file stays as it was. Each export runs in a child held to a time and a
-// memory limit, which a read-back waiting for a writer or swelling without end would not survive.
+// instruction list beside the ladder file stays as it was. Each export is held to a time and a memory
+// limit, which a read-back waiting for a writer or swelling without end would not pass.
 TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
     QTemporaryDir dir;
     drawRung();
@@ -277,8 +266,8 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
                                 QString("A=\"${1%.KOP}.awl\"; rm -rf \"$A\"; printf 'LD I0.5\\r\\n' > \"$A\" "
                                         "&& %1 && printf 0 > conver.err")
                                     .arg(c.left));
-        test_children::ChildRun run([&]() -> std::string {
-            test_children::limitThisChild(20, std::size_t(512) << 20);
+        dialogs.messages.clear();
+        const std::string found = test_children::withinLimits(20, 512u << 20, [&]() -> std::string {
             form.setConverterProgram(converter);
             form.genera_awl_Click();
             if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 10000)) return "no end";
@@ -294,7 +283,7 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
                 return "the window is still busy";
             return {};
         });
-        EXPECT_EQ(run.report(), "");
+        EXPECT_EQ(found, "");
         std::string kept;
         ASSERT_TRUE(brenvik::test_files::readBack(beside, kept));
         EXPECT_TRUE(kept == (c.listed.empty() ? "LD I0.0\r\n" : c.listed)) << "the instruction list beside";
@@ -369,47 +358,51 @@ TEST_F(Editor, ACopyOfTheDiagramPastTheFileSizeLimitIsToldWithThatLimit) {
 
 // Two students export in one class folder that everybody may write (sticky, as /tmp), one after
 // the other and then at the same moment: neither's result blocks or passes for the other's, and
-// each sees the listing of its own rung, which its own instruction list holds.
+// each sees the listing of its own rung, which its own instruction list holds. Each works a window
+// of her own, in a program of her own run as her (uid and gid 65533 or 65534 when the tests run as
+// root); its role is her name, the input of her rung and the class folder.
 TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
+    if (const std::vector<std::string> role = test_children::programRole(); !role.empty()) {
+        const QString classe = QFile::decodeName(role.at(2).c_str()), name = QString::fromStdString(role[0]);
+        const int bit = std::stoi(role.at(1));
+        drawRung(bit);
+        const QString kop = classe + "/" + name + ".KOP";
+        dialogs.answers = {Risposta::Si};
+        dialogs.savePath = kop;
+        form.setConverterProgram(TRAVESSA_PROGRAM);
+        test_children::passGate();
+        form.genera_awl_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        EXPECT_TRUE(form.listato()->isVisible());
+        const QString listing = form.listato()->listing();
+        const std::string mine = "I0." + std::to_string(bit);
+        EXPECT_TRUE(listing.startsWith("------- FORMATO AWL file " + kop + " -----\n") &&
+                    listing.contains(QString::fromStdString(mine)))
+            << listing.toStdString();
+        std::string awl;
+        EXPECT_TRUE(brenvik::test_files::readBack(
+            QFile::encodeName(classe + "/" + name + ".awl").toStdString(), awl));
+        EXPECT_NE(awl.find(mine), std::string::npos) << awl;
+        return;
+    }
+    constexpr uid_t kAnna = 65533, kBruno = 65534;
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString classe = dir.filePath("classe");
     ASSERT_TRUE(QDir().mkdir(classe));
     ASSERT_EQ(::chmod(QFile::encodeName(classe).constData(), 01777), 0);
-    const auto exportAs = [&](const QString& name, int bit, test::Gate* gate) {
-        return [this, &classe, name, bit, gate]() -> std::string {
-            drawRung(bit);
-            const QString kop = classe + "/" + name + ".KOP";
-            dialogs.answers = {Risposta::Si};
-            dialogs.savePath = kop;
-            form.setConverterProgram(TRAVESSA_PROGRAM);
-            if (gate) gate->pass();
-            form.genera_awl_Click();
-            if (!QTest::qWaitFor([&] { return !form.converter().running(); }, 20000)) return "no end";
-            const QString listing = form.listato()->listing();
-            std::string awl;
-            brenvik::test_files::readBack(QFile::encodeName(classe + "/" + name + ".awl").toStdString(), awl);
-            const std::string mine = "I0." + std::to_string(bit);
-            if (!dialogs.messages.isEmpty() || !form.listato()->isVisible() ||
-                !listing.startsWith("------- FORMATO AWL file " + kop + " -----\n") ||
-                !listing.contains(QString::fromStdString(mine)) || awl.find(mine) == std::string::npos)
-                return "messages: " + dialogs.messages.join("|").toStdString() + "\nlisting:\n" +
-                       listing.toStdString() + "\nawl:\n" + awl;
-            return {};
-        };
-    };
+    const std::string folder = QFile::encodeName(classe).toStdString();
     {
         SCOPED_TRACE("one after the other");
-        test::StudentRun anna(test::kStudentA, exportAs("anna", 1, nullptr));
-        EXPECT_EQ(anna.report(), "");
-        test::StudentRun bruno(test::kStudentB, exportAs("bruno", 2, nullptr));
-        EXPECT_EQ(bruno.report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kAnna, {"anna", "1", folder}).report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kBruno, {"bruno", "2", folder}).report(), "");
     }
     {
         SCOPED_TRACE("at the same moment");
-        test::Gate gate;
-        test::StudentRun anna(test::kStudentA, exportAs("anna", 3, &gate));
-        test::StudentRun bruno(test::kStudentB, exportAs("bruno", 4, &gate));
+        test_children::Gate gate;
+        test_children::ProgramRun anna(kAnna, {"anna", "3", folder}, &gate);
+        test_children::ProgramRun bruno(kBruno, {"bruno", "4", folder}, &gate);
         gate.open();
         EXPECT_EQ(anna.report(), "");
         EXPECT_EQ(bruno.report(), "");

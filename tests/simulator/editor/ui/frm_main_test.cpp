@@ -274,14 +274,14 @@ TEST_F(EditorWindow, ModifyModeOnAMissingFileReportsTheReadErrorAndOffersNothing
 }
 
 // A file a classmate replaced by a named pipe: "Apri File .AWL" and "Importa File TXT" each end at
-// once with their own message and the reason below it, in a child that a read waiting for a
-// writer would not survive.
+// once with their own message and the reason below it, held to a time that a read waiting for a
+// writer would pass.
 TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
     openAs(Editor_Nuovo);
     ASSERT_EQ(::mkfifo(path("tubo.AWL").c_str(), 0644), 0);
     for (const auto& [message, command] : readCommands()) {
-        test_children::ChildRun run([&]() -> std::string {
-            test_children::limitThisChild(10);
+        dialogs.messages.clear();
+        const std::string found = test_children::withinLimits(10, 1u << 30, [&]() -> std::string {
             dialogs.openPaths.push_back(path("tubo.AWL"));
             command();
             const std::vector<std::string> shown = dialogs.messageTexts();
@@ -289,7 +289,7 @@ TEST_F(EditorWindow, OpeningOrImportingAPipeSaysWhyAtOnce) {
                 return "messages: " + (shown.empty() ? std::string("none") : shown.back());
             return {};
         });
-        EXPECT_EQ(run.report(), "") << message;
+        EXPECT_EQ(found, "") << message;
     }
 }
 
@@ -302,8 +302,8 @@ TEST_F(EditorWindow, AFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
     const int held = ::open(path("occupato.AWL").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     for (const auto& [message, command] : readCommands()) {
-        test_children::ChildRun run([&]() -> std::string {
-            test_children::limitThisChild(30);
+        dialogs.messages.clear();
+        const std::string found = test_children::withinLimits(30, 1u << 30, [&]() -> std::string {
             dialogs.openPaths.push_back(path("occupato.AWL"));
             const auto start = std::chrono::steady_clock::now();
             command();
@@ -320,15 +320,15 @@ TEST_F(EditorWindow, AFileAnotherProgramHoldsLockedIsGivenUpAfterAboutASecond) {
                 wrong += "messages: " + (shown.empty() ? std::string("none") : shown.back());
             return wrong;
         });
-        EXPECT_EQ(run.report(), "") << message;
+        EXPECT_EQ(found, "") << message;
     }
     ::close(held);
 }
 
 // A file at its reader's bound, in the shape that costs the window most (an empty line for every
-// byte, ended by LF and by CR), opens in its window at once, in a child held to a time and a
-// memory limit; one byte more is refused with the reason below the command's own message. The
-// child paints nothing: the painter's worker threads stayed behind in the parent.
+// byte, ended by LF and by CR), opens in its window at once, held to a time and a memory limit; one
+// byte more is refused with the reason below the command's own message. Each reading starts anew:
+// the work a reading before left in the window is not kept.
 TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
     openAs(Editor_Nuovo);
     const auto emptyLines = [](std::size_t bytes) {
@@ -352,8 +352,9 @@ TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
         const std::string command = c.command;
         for (const std::size_t size : {c.bound, c.bound + 1}) {
             ASSERT_TRUE(writeFileAtomic(path("limite.TXT"), c.file(size)));
-            test_children::ChildRun run([&]() -> std::string {
-                test_children::limitThisChild(10, std::size_t(256) << 20);
+            dialogs.messages.clear();
+            dialogs.yesNoCancel = {Reply::No};
+            const std::string found = test_children::withinLimits(10, 256u << 20, [&]() -> std::string {
                 dialogs.openPaths.push_back(path("limite.TXT"));
                 if (command == "import")
                     editor->importTxt();
@@ -375,7 +376,7 @@ TEST_F(EditorWindow, AFileAtItsBoundOpensInItsWindowAndOneByteMoreIsRefused) {
                 if (std::size_t(lines) != expected) return "lines shown: " + std::to_string(lines);
                 return {};
             });
-            EXPECT_EQ(run.report(), "") << size;
+            EXPECT_EQ(found, "") << size;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "simulator/editor/ui/window_dialogs.h"
 
 #include "common/planted_names.h"
+#include "common/program_run.h"
 #include "common/ui/file_dialog_student.h"
 #include "common/ui/his_file_beside.h"
 #include "common/ui/student_saves.h"
@@ -691,8 +692,32 @@ TEST(EditorSaveDialogs, TheTxtExportAfterTheImportNamesTheImportedFile) {
 // then to the proposal, appunti.TXT, and answers "Sì" when asked to replace it: the export is
 // written into his very file, in place, his still, and nothing is told.
 TEST(EditorSaveDialogs, AnExportToAnotherNameLeavesTheImportedFileTheOpenOne) {
+    // Her part, in a program of her own run as her: its role is the class folder's top.
+    if (const std::vector<std::string> role = test_children::programRole(); !role.empty()) {
+        const test::AsTheProgramsStart program;
+        const QString top = QFile::decodeName(role[0].c_str()), work = QDir(top).filePath("work");
+        Editor editor;
+        ASSERT_TRUE(editor.open(work, "appunti.TXT", true));
+        const auto herWork = editor.change();
+        const std::pair<QString, std::string> exports[] = {
+            {QStringLiteral("altro"), std::string()},
+            {QString(), test::replaceQuestion("appunti.TXT")},
+        };
+        for (const auto& [typed, asked] : exports) {
+            SCOPED_TRACE(typed.isNull() ? std::string("the proposal") : typed.toStdString());
+            QStringList messages;
+            const std::vector<test::TypedName> seen =
+                editor.run([&] { editor.window.exportWindowTxt(); }, work, typed, messages);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].closed);
+            EXPECT_EQ(seen[0].question.toStdString(), asked);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        }
+        for (const auto& [path, text] : test::filesBelow(top))
+            EXPECT_TRUE(herWork(text)) << path << " holds " << text;
+        return;
+    }
     if (::geteuid() != 0) GTEST_SKIP() << "the student and the classmate are other users only under root";
-    const test::AsTheProgramsStart program;
     constexpr uid_t kStudent = 65534;
     const test::ClassFolder folder({});
     const QDir work(folder.work());
@@ -705,33 +730,7 @@ TEST(EditorSaveDialogs, AnExportToAnotherNameLeavesTheImportedFileTheOpenOne) {
     ASSERT_TRUE(test::plant(appunti, test::Planted::File, true));
     struct stat his {};
     ASSERT_EQ(::stat(appunti.c_str(), &his), 0);
-    test_children::ChildRun student([&]() -> std::string {
-        test_children::limitThisChild(60);
-        if (!test_users::become(kStudent)) return "could not become the student";
-        Editor editor;
-        if (!editor.open(work.path(), "appunti.TXT", true)) return "appunti.TXT not imported";
-        const auto herWork = editor.change();
-        std::string wrong;
-        const std::pair<QString, std::string> exports[] = {
-            {QStringLiteral("altro"), std::string()},
-            {QString(), test::replaceQuestion("appunti.TXT")},
-        };
-        for (const auto& [typed, asked] : exports) {
-            QStringList messages;
-            const std::vector<test::TypedName> seen =
-                editor.run([&] { editor.window.exportWindowTxt(); }, work.path(), typed, messages);
-            if (seen.size() != 1 || !seen[0].closed || seen[0].question.toStdString() != asked)
-                wrong += "the dialog of " +
-                         (typed.isNull() ? std::string("the proposal") : typed.toStdString()) +
-                         " did not close as asked; ";
-            if (!messages.isEmpty()) wrong += "told: " + messages.join(" | ").toStdString() + "; ";
-        }
-        for (const auto& [path, text] : test::filesBelow(folder.top()))
-            if (!herWork(text)) wrong += path + " holds " + text + "; ";
-        if (::testing::Test::HasFailure()) wrong += "a check failed in the student's run; ";
-        return wrong;
-    });
-    EXPECT_EQ(student.report(), "");
+    EXPECT_EQ(test_children::ProgramRun(kStudent, {bytes(folder.top())}).report(), "");
     struct stat after {};
     ASSERT_EQ(::stat(appunti.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, his.st_ino);
