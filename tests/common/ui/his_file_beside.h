@@ -100,10 +100,17 @@ public:
     // through a descriptor root opens: the folders above it, the test's own, are closed to him.
     // What `body` returns (empty: all as expected), or why he could not start.
     static std::string asClassmateIn(const QString& work, const std::function<std::string(int dir)>& body) {
+        return asUserIn(work, kClassmate, body);
+    }
+
+    // asClassmateIn for the user `user` (with the group of that number and no other).
+    static std::string asUserIn(const QString& work, uid_t user,
+                                const std::function<std::string(int dir)>& body) {
         const std::string folderName = bytes(work);
         return test_children::ChildRun([&]() -> std::string {
                    const int dir = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-                   if (dir < 0 || !test_users::become(kClassmate)) return "could not become the classmate";
+                   if (dir < 0 || !test_users::become(user))
+                       return "could not become user " + std::to_string(user);
                    return body(dir);
                })
             .report();

@@ -3,6 +3,7 @@
 // through it, and the tables of cases the two programs share. Run as root.
 #pragma once
 
+#include "common/file_acl.h"
 #include "common/rename_hook.h"
 #include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
@@ -186,10 +187,11 @@ inline void aFileMovedOverHersRightBeforeTheRenameStaysHis(const SavingProgram& 
     }
 }
 
-// Whether the classmate can open `name` in the class folder `folder` for reading.
-inline bool classmateReads(const QString& folder, const QString& name) {
+// Whether `user` (the classmate unless told) can open `name` in the class folder `folder` for
+// reading.
+inline bool classmateReads(const QString& folder, const QString& name, uid_t user = kClassmate) {
     const std::string file = HisFileBeside::bytes(name);
-    return HisFileBeside::asClassmateIn(folder, [&](int dir) -> std::string {
+    return HisFileBeside::asUserIn(folder, user, [&](int dir) -> std::string {
                const int fd = ::openat(dir, file.c_str(), O_RDONLY | O_CLOEXEC);
                if (fd < 0) return "refused";
                ::close(fd);
@@ -207,7 +209,9 @@ inline bool classmateReads(const QString& folder, const QString& name) {
 // with its 0664, also where another program of hers wrote it again by a rename before the save,
 // after she opened it or after her first save of it, and so is her private file that she made
 // 0664 after opening it before her other program wrote it again; the classmate (as the teacher
-// would) reads it. Saved with the program's save dialog, and with its plain save.
+// would) reads it. Her private file that she shares with the teacher alone by an ACL (its mode
+// bits then show the ACL's mask, 0640) is saved with that ACL: the teacher reads it, the classmate
+// of the file's group does not. Saved with the program's save dialog, and with its plain save.
 inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProgram& program) {
     if (::geteuid() != 0) GTEST_SKIP() << "the class folder is given the classmate's group only by root";
     const AsTheProgramsStart start;
@@ -215,10 +219,11 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
     const struct Case {
         const char* what;
         mode_t umask;
-        mode_t opened;     // her file under the name, which she opens
-        Before before;     // what happens to the file under the name before her save
-        mode_t saved;      // the saved file's mode
-        bool back = false; // saved back with the program's plain save, else with its save dialog
+        mode_t opened;           // her file under the name, which she opens
+        Before before;           // what happens to the file under the name before her save
+        mode_t saved;            // the saved file's mode
+        bool back = false;       // saved back with the program's plain save, else with its save dialog
+        bool forTeacher = false; // she shares the file she opens with the teacher alone by an ACL
     } cases[] = {
         {"her private file, her hand-in moved over it", 077, 0600, Before::HandInMoved, 0600},
         {"umask 022, her private file, her hand-in moved over it", 022, 0600, Before::HandInMoved, 0600},
@@ -231,7 +236,12 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
         {"her private file made 0664 by her, then written again by another program of hers", 077, 0600,
          Before::SharedThenWrittenAgain, 0664},
         {"the same, saved back", 077, 0600, Before::SharedThenWrittenAgain, 0664, true},
+        {"her private file shared with the teacher alone by an ACL", 022, 0600, Before::Nothing, 0640, false,
+         true},
+        {"the same, saved back", 077, 0600, Before::Nothing, 0640, true, true},
     };
+    // The teacher: in no group of the class folder.
+    constexpr uid_t kTeacher = 65530;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test_users::UmaskFor umask(c.umask);
@@ -251,6 +261,14 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
                    std::rename(HisFileBeside::bytes(handIn).c_str(), HisFileBeside::bytes(name).c_str()) == 0;
         };
         ASSERT_TRUE(hers(name, c.opened));
+        if (c.forTeacher) {
+            // He may pass through the class folder too.
+            const int error =
+                test_acl::setAcl(HisFileBeside::bytes(work.path()), "u::rwx,u:65530:x,g::rwx,m::rwx,o::-");
+            if (error == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+            ASSERT_EQ(error, 0);
+            ASSERT_EQ(test_acl::setAcl(HisFileBeside::bytes(name), "u::rw,u:65530:r,g::-,m::r,o::-"), 0);
+        }
         const auto window = program.window();
         ASSERT_TRUE(window->open(work.path(), program.file));
         if (c.before == Before::SavedThenWrittenAgain) {
@@ -288,7 +306,8 @@ inline void herHandInMovedOverHerPrivateFileKeepsHerSavePrivate(const SavingProg
         ASSERT_EQ(::stat(HisFileBeside::bytes(name).c_str(), &saved), 0);
         EXPECT_EQ(saved.st_uid, ::geteuid());
         EXPECT_EQ(saved.st_mode & 07777, c.saved) << "mode 0" << std::oct << (saved.st_mode & 07777);
-        EXPECT_EQ(classmateReads(work.path(), program.file), (c.saved & 040) != 0);
+        EXPECT_EQ(classmateReads(work.path(), program.file), !c.forTeacher && (c.saved & 040) != 0);
+        EXPECT_EQ(classmateReads(work.path(), program.file, kTeacher), c.forTeacher);
     }
 }
 

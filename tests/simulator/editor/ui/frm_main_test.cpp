@@ -637,6 +637,28 @@ TEST_F(EditorWindow, InsertNetworkIsAChangeThatCanBeSaved) {
     EXPECT_TRUE(editor->toolButton("Save")->isEnabled());
 }
 
+// A TXT export into a folder that is gone names the way out for the folder it wrote into, whatever
+// folder the program runs in: another folder, with the command that was used.
+TEST_F(EditorWindow, ATxtExportIntoAFolderThatIsGoneNamesAnotherFolder) {
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+    const std::pair<std::function<void()>, const char*> exports[] = {
+        {[&] { editor->exportWindowTxt(); }, "Esporta finestra corrente Come File TXT"},
+        {[&] { editor->exportProjectTxt(); }, "Salva Progetto come File TXT"},
+    };
+    for (const auto& [exportTxt, command] : exports) {
+        SCOPED_TRACE(command);
+        dialogs.messages.clear();
+        dialogs.savePaths.push_back(path("sparita/prova.TXT"));
+        exportTxt();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  std::vector<std::string>{
+                      std::string("Errore nella scrittura del file!\r\nLa cartella non esiste."
+                                  "\r\nPer salvare il lavoro scegliere un'altra cartella con \"") +
+                      command + "\"."});
+    }
+}
+
 TEST_F(EditorWindow, ExportsAndImportsText) {
     dialogs.openPaths.push_back(dataFile("sample.AWL"));
     openAs(Editor_Apri);
