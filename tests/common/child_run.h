@@ -142,10 +142,16 @@ inline void limitThisChild(unsigned seconds, std::size_t extraBytes = std::size_
     }
 }
 
+// Room in the address space that a window's process needs beyond what its piece reads: its
+// threads (Qt starts some as it goes) each reserve a stack and a malloc arena of 64 MiB, which a
+// tighter limit refuses, and a thread that cannot start leaves the window waiting for it.
+inline constexpr std::size_t kThreadsRoom = std::size_t(8) << 30;
+
 // Runs `body` in the test's own process, held to `seconds` and to mapping at most `extraBytes` more
-// than the process maps now (a larger allocation fails): a piece that works a window, which a forked
-// child cannot. What `body` returns (empty: all as expected), or what it threw. A piece still
-// running after its time cannot be given up: the test program ends there, naming the test.
+// than the process maps now, besides kThreadsRoom (a larger allocation fails): a piece that works a
+// window, which a forked child cannot. What `body` returns (empty: all as expected), or what it
+// threw. A piece still running after its time cannot be given up: the test program ends there,
+// naming the test.
 inline std::string withinLimits(unsigned seconds, std::size_t extraBytes,
                                 const std::function<std::string()>& body) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -165,7 +171,7 @@ inline std::string withinLimits(unsigned seconds, std::size_t extraBytes,
             ::sigaction(SIGALRM, &atTimeUp, &before);
             ::alarm(seconds);
             // The soft limit alone, which any user may raise again.
-            const rlim_t room = detail::roomFor(extraBytes);
+            const rlim_t room = detail::roomFor(extraBytes + kThreadsRoom);
             if (room == 0 || ::getrlimit(RLIMIT_AS, &space) != 0) return;
             const rlimit lowered{std::min(room, space.rlim_cur), space.rlim_max};
             limited = ::setrlimit(RLIMIT_AS, &lowered) == 0;
