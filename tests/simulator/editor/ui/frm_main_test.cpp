@@ -923,7 +923,7 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
         QWidget* shown = QApplication::activeModalWidget();
         if (auto* question = qobject_cast<QMessageBox*>(shown)) {
             for (QAbstractButton* b : question->buttons())
-                if (b->text() == "No") b->click();
+                if (question->buttonRole(b) == QMessageBox::NoRole) b->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
             if (dialog->acceptMode() == QFileDialog::AcceptSave &&
                 dialog->selectedNameFilter() == "File AWL (*.AWL *.awl)") {
