@@ -55,9 +55,9 @@
 
 namespace brenvik {
 
-namespace internal {
-class UniqueFd;
-} // namespace internal
+// A file held open by a descriptor that only names it (FileIdentity's `held`), closed with the last
+// copy that holds it.
+class FileHold;
 
 // The failures of the save's and the reader's (readFileBytes) own that no errno tells, given as
 // `error` with codes that no errno has (the system's stay below 4096):
@@ -120,7 +120,7 @@ struct FileIdentity {
     std::int64_t birthSeconds = 0;
     std::uint32_t birthNanoseconds = 0;
     FileAccess access;
-    std::shared_ptr<const internal::UniqueFd> held;
+    std::shared_ptr<const FileHold> held;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
         const bool sameBirth = !a.birthKnown || !b.birthKnown ||
                                (a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds);

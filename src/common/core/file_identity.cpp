@@ -139,11 +139,11 @@ FileIdentity identityOf(int fd) {
     return lookWithAccess(fd, look) == 0 ? look.id : FileIdentity{};
 }
 
-std::shared_ptr<const UniqueFd> hold(int fd) {
+std::shared_ptr<const FileHold> hold(int fd) {
     // A descriptor of its own: one shared with `fd` would keep its lock, and its reading or
     // writing.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    auto held = std::make_shared<UniqueFd>(openAt(AT_FDCWD, self.c_str(), O_PATH | O_CLOEXEC));
+    auto held = std::make_shared<FileHold>(openAt(AT_FDCWD, self.c_str(), O_PATH | O_CLOEXEC));
     struct stat opened {};
     struct stat named {};
     if (held->get() < 0 || ::fstat(fd, &opened) != 0 || ::fstat(held->get(), &named) != 0 ||

@@ -39,7 +39,7 @@ FileIdentity identityOf(int fd);
 // The file open as `fd` held by a descriptor of its own that neither reads nor locks it
 // (FileIdentity's `held`), where the system lets this process name it again (/proc/self/fd); else
 // none.
-std::shared_ptr<const UniqueFd> hold(int fd);
+std::shared_ptr<const FileHold> hold(int fd);
 
 // identityOf, the file held as well (hold).
 FileIdentity heldIdentityOf(int fd);

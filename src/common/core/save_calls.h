@@ -81,3 +81,13 @@ std::uint64_t fileSizeLimit();
 mode_t newFileRights();
 
 } // namespace brenvik::internal
+
+namespace brenvik {
+
+// The descriptor by which FileIdentity's `held` holds a file.
+class FileHold : public internal::UniqueFd {
+public:
+    using UniqueFd::UniqueFd;
+};
+
+} // namespace brenvik

@@ -24,8 +24,32 @@ QMargins taskBarForTests;
 // borders of 3.
 constexpr QMargins kUsualFrame(3, 22, 3, 3);
 
+// The frame a test says Qt knows round a window until the window system next moves or resizes it
+// (keepFrameUntilMovedForTests): a child of the window, by this name.
+class KeptFrame final : public QObject {
+public:
+    static constexpr const char* kName = "brenvikKeptFrame";
+
+    KeptFrame(QWidget& w, const QMargins& frame) : QObject(&w), frame(frame) {
+        setObjectName(kName);
+        if (QWindow* window = w.windowHandle()) window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            setObjectName(QString());
+            deleteLater();
+        }
+        return false;
+    }
+
+    const QMargins frame;
+};
+
 // The frame Qt knows round `w`: none until the window system has drawn one.
 QMargins reportedFrame(const QWidget& w) {
+    if (const QObject* kept = w.findChild<QObject*>(KeptFrame::kName, Qt::FindDirectChildrenOnly))
+        return static_cast<const KeptFrame*>(kept)->frame;
     const QRect outer = w.frameGeometry();
     const QRect inner = w.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -147,6 +171,11 @@ QMargins expectedFrame(const QWidget& w) {
                           std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
     }
     return shown ? widest : kUsualFrame;
+}
+
+void keepFrameUntilMovedForTests(QWidget& w, const QMargins& frame) {
+    delete w.findChild<QObject*>(KeptFrame::kName, Qt::FindDirectChildrenOnly);
+    new KeptFrame(w, frame);
 }
 
 void setScreenTaskBar(Qt::Edge edge, int thickness) {

@@ -59,4 +59,10 @@ QMargins expectedFrame(const QWidget& w);
 // the screen's own less the bar, strictly smaller than the screen itself (thickness 0: no bar).
 void setScreenTaskBar(Qt::Edge edge, int thickness);
 
+// Tests: the placements above and whenReframed take `frame` for the frame round the shown top-level
+// window `w` until the window system next moves or resizes it, as under X11, where Qt learns the
+// frame round a window taken out of the maximised state, borders included, only from the window's
+// events that follow; the test platform tells it at once.
+void keepFrameUntilMovedForTests(QWidget& w, const QMargins& frame);
+
 } // namespace brenvik

@@ -53,7 +53,9 @@ void Form1::onConverterDone(const ConverterOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     action("genera_awl")->setEnabled(true);
     const ExportResult result = concludeExport(exportPath_, exportDiagram_, outcome);
-    exportDiagram_ = {}; // held for this export only
+    // The export's own hold of its diagram ends with it; the diagram the window has open stays held
+    // through m_.file_aperto as long as the window has it open.
+    exportDiagram_ = {};
     if (!result.showListing) {
         // The listing of an earlier export must not pass for this one's result.
         listato_->hide();

@@ -2,6 +2,7 @@
 #include "common/ui/browser_window.h"
 
 #include "common/ui/framed_once_shown.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/task_bar.h"
 
 #include <QAction>
@@ -169,17 +170,19 @@ TEST_F(Pages, MissingPagesAndOutsideAddressesShowPaginaNonTrovataInTheViewer) {
 // not, the viewer is narrowed or lowered until its whole frame stands on the area. 12000 twips are
 // the whole width of a screen of 800 x 600, with no room for the frame, here the test platform's of
 // 2 pixels a side; X11 draws it only once the viewer shows. A viewer the student has maximised
-// comes back at its own size when asked for again, with its frame on the area.
+// comes back at its own size when asked for again, with its frame on the area, also where, as
+// under X11, Qt learns only after the viewer is back the borders that its maximised frame lacked.
 TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
     const QScreen& screen = *QGuiApplication::primaryScreen();
     ASSERT_EQ(screen.availableGeometry(), QRect(0, 0, 800, 800));
     // When the viewer gets its frame: as it opens; only once shown (X11), over a framed program
     // window, whose frame tells the viewer's, or over a frameless one, which tells nothing; or
-    // anew, asked for again once maximised, which the test platform does over the task bar.
-    enum Framed { kAtOnce, kOnceShown, kOnceShownOverFrameless, kAgainOnceMaximised };
-    const char* const framedNames[] = {"", ", framed once shown",
-                                       ", framed once shown over a frameless window",
-                                       ", asked for again once maximised"};
+    // anew, asked for again once maximised, which the test platform does over the task bar, its
+    // borders told at once or only after the viewer is back (X11).
+    enum Framed { kAtOnce, kOnceShown, kOnceShownOverFrameless, kAgainOnceMaximised, kBordersOnceBack };
+    const char* const framedNames[] = {
+        "", ", framed once shown", ", framed once shown over a frameless window",
+        ", asked for again once maximised", ", asked for again once maximised, its borders told once back"};
     const struct {
         const char* name;
         Qt::Edge edge;
@@ -193,6 +196,7 @@ TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShown, {796, 529}},
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kOnceShownOverFrameless, {796, 529}},
         {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kAgainOnceMaximised, {796, 529}},
+        {"12000 twips on 800 x 600", Qt::BottomEdge, 200, 800, kBordersOnceBack, {796, 529}},
         {"12000 twips beside a task bar on the left", Qt::LeftEdge, 40, 800, kAtOnce, {756, 529}},
         {"its own width beside a task bar on the right", Qt::RightEdge, 40, 0, kOnceShown, {652, 529}},
         {"its own width below a tall task bar along the top", Qt::TopEdge, 300, 0, kAtOnce, {652, 496}},
@@ -215,11 +219,20 @@ TEST_F(Pages, StandsWithItsWholeFrameOnTheScreensAvailableArea) {
             EXPECT_TRUE(manager->frame());
             QCoreApplication::sendPostedEvents();
         }
-        if (c.framed == kAgainOnceMaximised) {
+        if (c.framed == kAgainOnceMaximised || c.framed == kBordersOnceBack) {
             w.showMaximized();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !area.contains(w.frameGeometry()); }));
+            if (c.framed == kBordersOnceBack) {
+                QCoreApplication::processEvents(); // the maximised viewer's own events first
+                brenvik::keepFrameUntilMovedForTests(w, QMargins(0, 2, 0, 0)); // no borders
+            }
             w.showPage(a, c.width);
             QCoreApplication::processEvents();
+            // The borders come with the window system's next events: the viewer is fitted again.
+            if (c.framed == kBordersOnceBack) {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return area.contains(w.windowHandle()->frameGeometry()); }));
+            }
         }
         // Where the window system shows the viewer: a window it keeps maximised stays where it is,
         // whatever size the viewer takes itself to have.

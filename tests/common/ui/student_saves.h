@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/file_acl.h"
+#include "common/held_files.h"
 #include "common/rename_hook.h"
 #include "common/test_users.h"
 #include "common/ui/file_dialog_student.h"
@@ -69,7 +70,9 @@ inline std::string replaceQuestion(const QString& name) {
 // and makes files until one takes its old number: none does, since her window holds the file it
 // opened (a file system such as ext4 gives a freed number back at once); he puts a file of his
 // under her name, and her save back is refused, his file kept, her work unsaved. Her own file
-// saved back, and his file that she opened herself, are written.
+// saved back, and his file that she opened herself, are written. A file system that never gives a
+// number back at once (tmpfs) keeps it from him whether held or not: there the window's descriptor
+// on her removed file tells the hold.
 inline void herOpenFilesNumberGoesToNoFileOfHis(const SavingProgram& program) {
     if (::geteuid() != 0) GTEST_SKIP() << "the classmate acts only when the tests run as root";
     const AsTheProgramsStart start;
@@ -94,7 +97,9 @@ inline void herOpenFilesNumberGoesToNoFileOfHis(const SavingProgram& program) {
         ASSERT_TRUE(window->open(classmate.folder.work(), program.file));
         const auto herWork = window->change();
         if (c.takesNumber) {
+            const auto hers = test_files::fileUnder(HisFileBeside::bytes(classmate.target));
             ASSERT_EQ(classmate.takeHerFilesNumber(), HisFileBeside::kNumberNeverFreed);
+            EXPECT_EQ(test_files::descriptorsOn(hers), 1);
             ASSERT_TRUE(classmate.moveUnderTheName());
         }
         classmate.expectSave(c.saved, c.owner, herWork, window->saveBack(classmate.folder.work()),

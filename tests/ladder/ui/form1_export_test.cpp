@@ -6,6 +6,7 @@
 
 #include "common/core/text_file.h"
 #include "common/program_run.h"
+#include "common/held_files.h"
 #include "common/read_back.h"
 #include "common/test_users.h"
 #include "converter/core/rung_walker.h"
@@ -39,6 +40,21 @@
 using namespace brenvik;
 using namespace brenvik::ladder;
 using brenvik::ladder::test::Editor;
+
+namespace {
+
+// The export, through the real converter, of a rung she draws, saved first as `kop` ("Sì" to the
+// question): true once the export ended.
+bool exportsARung(Editor& editor, const QString& kop) {
+    editor.drawRung();
+    editor.dialogs.answers = {Risposta::Si};
+    editor.dialogs.savePath = kop;
+    editor.form.setConverterProgram(TRAVESSA_PROGRAM);
+    editor.form.genera_awl_Click();
+    return QTest::qWaitFor([&] { return !editor.form.converter().running(); }, 20000);
+}
+
+} // namespace
 
 TEST_F(Editor, ExportSavesAndShowsTheConvertedListingForAPathWithBlanks) {
     QTemporaryDir dir;
@@ -91,6 +107,20 @@ TEST_F(Editor, AListingSharedAlongWithItsDiagramStaysSharedAtTheNextExport) {
         ASSERT_EQ(::chmod(kop.c_str(), 0640), 0);
         ASSERT_EQ(::chmod(awl.c_str(), 0640), 0);
     }
+}
+
+// An export holds the diagram it converts only until it ends: once her next save replaces the
+// diagram, nothing holds the file replaced (its space stays taken, its stick busy, while held).
+TEST_F(Editor, AnExportLetsGoOfItsDiagramWhenItEnds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(exportsARung(*this, dir.filePath("prova.KOP")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    const std::string kop = QFile::encodeName(dir.filePath("prova.KOP")).toStdString();
+    const auto exported = test_files::fileUnder(kop);
+    EXPECT_EQ(test_files::descriptorsOn(exported), 1); // the window has it open
+    form.Save_Click();
+    EXPECT_EQ(test_files::descriptorsOn(exported), 0);
+    EXPECT_EQ(test_files::descriptorsOn(test_files::fileUnder(kop)), 1);
 }
 
 TEST_F(Editor, ConverterThatCannotStartGivesAMessageAndRestoresTheCursor) {
@@ -489,12 +519,7 @@ protected:
         ASSERT_TRUE(writeFileAtomic(other, "altro\r\n"));
         ASSERT_EQ(::chmod(other.c_str(), 0640), 0);
         ASSERT_EQ(linked ? ::link(other.c_str(), awl.c_str()) : std::rename(other.c_str(), awl.c_str()), 0);
-        drawRung();
-        dialogs.answers = {Risposta::Si};
-        dialogs.savePath = dir.filePath("prova.KOP");
-        form.setConverterProgram(TRAVESSA_PROGRAM);
-        form.genera_awl_Click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
+        ASSERT_TRUE(exportsARung(*this, dir.filePath("prova.KOP")));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
         ASSERT_TRUE(form.listato()->isVisible());
         EXPECT_TRUE(form.listato()->listing().startsWith("------- FORMATO AWL file "))

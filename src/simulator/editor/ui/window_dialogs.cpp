@@ -87,8 +87,10 @@ bool QtWindowDialogs::askOkCancel(const std::string& text, const std::string& ti
 
 Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Question, fromBytes(title), fromBytes(text), QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    // Sì and No with their access keys, as Qt's own show them (the save dialog's "esiste già"); Esc
+    // answers Annulla.
+    QPushButton* yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.exec();

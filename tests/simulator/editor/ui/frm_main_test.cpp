@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include "common/child_run.h"
+#include "common/held_files.h"
 #include "common/read_back.h"
 
 using namespace brenvik;
@@ -833,6 +834,49 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
     EXPECT_FALSE(debug->cmbTim()->isEnabled());
 }
 
+// The window holds her file only while it has it open (a USB stick with her program stays busy, a
+// replaced file keeps its space, as long as it is held): closed by its close box or by "Carica nella
+// CPU", it lets go of the file it read, also of one that another program of hers replaced meanwhile;
+// "&Modifica Progetto" reads and holds it again, and her save lets go of the file it replaced.
+TEST_F(EditorWindow, HoldsHerFileOnlyWhileItHasItOpen) {
+    using test_files::descriptorsOn, test_files::fileUnder;
+    const std::string file = path("lezione.AWL");
+    const std::string sample = bytesOf(dataFile("sample.AWL"));
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closings[] = {
+        {"its close box", [this] { editor->close(); }},
+        {"Carica nella CPU", [this] { editor->carica(); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(writeFileAtomic(file, sample));
+        const auto read = fileUnder(file);
+        dialogs.openPaths.push_back(file);
+        openAs(Editor_Apri);
+        EXPECT_EQ(descriptorsOn(read), 1);
+        ASSERT_TRUE(writeFileAtomic(file, sample)); // her other program saves it
+        const auto replacing = fileUnder(file);
+        EXPECT_EQ(descriptorsOn(read), 1);
+        c.close();
+        ASSERT_FALSE(editor->isVisible());
+        EXPECT_EQ(descriptorsOn(read), 0);
+        EXPECT_EQ(descriptorsOn(replacing), 0);
+
+        openAs(Editor_Modifica);
+        EXPECT_EQ(code.Path_Progetto, file);
+        EXPECT_EQ(descriptorsOn(replacing), 1);
+        type(editor->txtList(), {"NOT"});
+        dialogs.savePaths.push_back(file);
+        editor->fileSave();
+        dialogs.fileRequests.clear(); // what the save dialog was asked with holds the file it had open
+        EXPECT_EQ(descriptorsOn(replacing), 0);
+        EXPECT_EQ(descriptorsOn(fileUnder(file)), 1);
+        editor->close();
+    }
+}
+
 // Where names tell case apart, "x.awl" and "x.AWL" are two files, and a name may hold letters that no
 // single-byte code page has: the student opens a project of any spelling in the real dialogs, adds a
 // line, saves on the proposed name, and finds the edit in that very file, with no second file beside
@@ -902,7 +946,7 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
         QWidget* shown = QApplication::activeModalWidget();
         if (auto* question = qobject_cast<QMessageBox*>(shown)) {
             for (QAbstractButton* b : question->buttons())
-                if (b->text() == "No") b->click();
+                if (question->buttonRole(b) == QMessageBox::NoRole) b->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
             if (dialog->acceptMode() == QFileDialog::AcceptSave &&
                 dialog->selectedNameFilter() == "File AWL (*.AWL *.awl)") {

@@ -8,10 +8,18 @@
 #include "common/ui/student_saves.h"
 #include "simulator/editor/ui/frm_main.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +86,74 @@ TEST(EditorSaveDialogs, AskAboutTheFileTheyWriteAndAFolderNameOpensTheFolder) {
             }
             EXPECT_EQ(after, before);
         }
+    }
+}
+
+// The questions on her work, the save dialog's "esiste già" (Qt's own Sì and No) and the editor's
+// "Salvare il progetto corrente?", mark their answers' access keys alike, and she answers with Alt
+// and the key, or Esc for "Annulla": before "&Nuovo File .AWL", Sì saves her text in the save
+// dialog, No goes on without, Annulla keeps her text.
+TEST(EditorQuestions, AreAnsweredWithTheKeysTheirButtonsMark) {
+    const test::AsTheProgramsStart program;
+    const test::ClassFolder folder({"altro.AWL"});
+    const QString work = folder.work();
+    const struct Case {
+        bool replacing;      // the save dialog's question on "altro", else the one of "&Nuovo File .AWL"
+        Qt::Key key;         // with Alt; Esc alone
+        const char* written; // the file written in `work`, if any
+        bool kept;           // her text still in the window
+    } cases[] = {
+        {true, Qt::Key_N, nullptr, true},
+        {false, Qt::Key_S, "nuovo.AWL", false},
+        {false, Qt::Key_N, nullptr, false},
+        {false, Qt::Key_Escape, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        // The question and its buttons' captions, sorted.
+        const QStringList question =
+            c.replacing ? QStringList{"altro.AWL esiste già.\nVuoi sostituirlo?", "&No", "&Sì"}
+                        : QStringList{"Salvare il progetto corrente?", "&No", "&Sì", "Annulla"};
+        SCOPED_TRACE((question[0] + " " + QKeySequence(c.key).toString()).toStdString());
+        CodeAWL code;
+        QtWindowDialogs dialogs;
+        FrmMain editor(code, dialogs, EditorHooks{});
+        editor.fileNew();
+        editor.txtList()->appendPlainText(QStringLiteral("//il suo lavoro"));
+        QStringList asked;
+        QPointer<QMessageBox> answered;
+        QDeadlineTimer closes;
+        QTimer student; // at the question: reads it and its buttons, and presses the key
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || QApplication::activeWindow() != box) return;
+            if (box == answered) {
+                // A key that answers nothing fails the test instead of hanging it.
+                if (closes.hasExpired()) {
+                    ADD_FAILURE() << "the key left the question open";
+                    box->reject();
+                }
+                return;
+            }
+            answered = box;
+            closes = QDeadlineTimer(2000);
+            QStringList buttons;
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            asked << box->text() << buttons;
+            QTest::keyClick(box, c.key, c.key == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
+        });
+        student.start(5);
+        const auto before = test::filesBelow(folder.top());
+        test::typeInSaveDialog([&] { c.replacing ? editor.fileSave() : editor.fileNew(); }, work,
+                               {c.replacing ? "altro" : "nuovo"}, QMessageBox::NoButton);
+        EXPECT_EQ(asked.join(" | ").toStdString(), question.join(" | ").toStdString());
+        auto after = test::filesBelow(folder.top());
+        if (c.written) {
+            EXPECT_EQ(after.erase(QDir(work).filePath(c.written).toStdString()), 1u);
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(editor.txtList()->toPlainText().contains("//il suo lavoro"), c.kept);
     }
 }
 
