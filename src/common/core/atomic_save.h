@@ -209,11 +209,11 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // her own only. Where the name holds anything else (another user's file: kNotHerFile; a symbolic
 // link, whoever made it: ELOOP; a folder, a named pipe: as above), nothing is written and that
 // entry stays as it is, told with the same reason wherever the save finds it. The listing is the
-// work of the file its text comes from (`source`, the ladder file as it was read or saved; unknown
-// where there is none), so it may be as readable as that file: over her own file it keeps that
-// file's group and ACL, and nobody may do more with it than with that file and with either the
-// source (as it is now where held, her own reading and writing kept) or a new file; a right the
-// source gives its group counts for that group only. A new listing gets a new file's access. One
+// work of the file its text comes from (`source`, the ladder file as it was read or saved, as it
+// is now where held; unknown where there is none): nobody whom that file keeps out may read it. A
+// new listing gets a new file's access, over her own file it keeps that file's group and ACL, and
+// either way it is narrowed by the source (a right the source gives its group counts for that
+// group only), or where that is unknown by a new file's; her own reading and writing stay hers. One
 // that only a write in place could replace and that has other names is left as it is
 // (kHasOtherNames).
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,

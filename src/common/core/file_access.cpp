@@ -162,15 +162,6 @@ struct Floor {
     unsigned anyone() const { return leastOf(limit.users, unnamed()) & ownersRight(); }
 };
 
-// The widest that any of `limits` surely gives, entry by entry.
-template <typename Right>
-unsigned widest(const std::vector<FileAccess>& limits, std::uint32_t owner, Right right) {
-    unsigned rights = 0;
-    for (const FileAccess& limit : limits)
-        rights |= limit.known ? right(Floor{limit, owner}) : 0;
-    return rights;
-}
-
 // The bytes of an ACL with `access`'s entries, in the order the system requires.
 std::string aclBytes(const FileAccess& access) {
     std::vector<AclEntry> entries;
@@ -244,20 +235,27 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group) {
     return access;
 }
 
-FileAccess narrowed(const FileAccess& shape, const std::vector<FileAccess>& limits) {
+FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
     FileAccess out = shape;
-    const std::uint32_t owner = shape.owner;
-    unsigned special = 0;
-    for (const FileAccess& limit : limits)
-        special |= limit.known ? limit.special : 0;
-    out.special &= special;
-    out.ownerRights &= widest(limits, owner, [&](const Floor& f) { return f.user(owner); });
-    out.groupRights &= widest(limits, owner, [&](const Floor& f) { return f.group(shape.group); });
-    out.otherRights &= widest(limits, owner, [](const Floor& f) { return f.anyone(); });
+    if (!limit.known) {
+        // Nothing known of it: nobody but its owner keeps anything.
+        out.special = out.groupRights = out.otherRights = 0;
+        if (limit.owner != shape.owner) out.ownerRights = 0;
+        for (FileAccess::Named& named : out.users)
+            named.rights = 0;
+        for (FileAccess::Named& named : out.groups)
+            named.rights = 0;
+        return out;
+    }
+    const Floor floor{limit, shape.owner};
+    out.special &= limit.special;
+    out.ownerRights &= floor.user(shape.owner);
+    out.groupRights &= floor.group(shape.group);
+    out.otherRights &= floor.anyone();
     for (FileAccess::Named& u : out.users)
-        u.rights &= widest(limits, owner, [&](const Floor& f) { return f.user(u.id); });
+        u.rights &= floor.user(u.id);
     for (FileAccess::Named& g : out.groups)
-        g.rights &= widest(limits, owner, [&](const Floor& f) { return f.group(g.id); });
+        g.rights &= floor.group(g.id);
     return out;
 }
 
@@ -266,7 +264,7 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
     FileAccess shape = access;
     shape.owner = owner;
     shape.group = group;
-    return narrowed(shape, {access});
+    return narrowed(shape, access);
 }
 
 int giveAccess(int fd, const FileAccess& access) {

@@ -6,7 +6,6 @@
 #include "common/core/atomic_save.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace brenvik::internal {
 
@@ -21,14 +20,14 @@ int readAccess(int fd, FileAccess& access);
 // file this user's, of the group `group` (the one the system gave a file made there).
 FileAccess newFileAccess(int dirFd, std::uint32_t group);
 
-// `shape` narrowed so that nobody may do more with it than with the wider of the files `limits`
-// (at least one): each of its entries (its owner, group, other users, and each user and group its
-// ACL names) keeps only the rights that every user it stands for surely has in one of them, as far
-// as the entries of that file tell without knowing who belongs to which group. A right given to a
-// group counts for that group only: a group that a limit neither owns nor names gets from it no
-// more than anybody there. The set-user-ID, set-group-ID and sticky bits stay where a limit has
-// them too.
-FileAccess narrowed(const FileAccess& shape, const std::vector<FileAccess>& limits);
+// `shape` narrowed so that nobody may do more with it than with the file `limit`: each of its
+// entries (its owner, group, other users, and each user and group its ACL names) keeps only the
+// rights that every user it stands for surely has in `limit`, as far as the entries of that file
+// tell without knowing who belongs to which group. A right given to a group counts for that group
+// only: a group that `limit` neither owns nor names gets from it no more than anybody there. The
+// set-user-ID, set-group-ID and sticky bits stay where `limit` has them too; a `limit` not known
+// leaves nobody but the owner anything.
+FileAccess narrowed(const FileAccess& shape, const FileAccess& limit);
 
 // `access` with the owner `owner` and the group `group` in place of its own, narrowed so that its
 // new owner and group get nothing that its own did not give them (see narrowed).

@@ -64,45 +64,33 @@ FileAccess accessCarried(const FileIdentity& file) {
     return carried.owner == ::geteuid() ? carried : rehomed(carried, ::geteuid(), carried.group);
 }
 
-std::vector<FileAccess> limitsOf(const SaveChoice& choice, const FileAccess& newFile) {
-    switch (choice.kind) {
-    case SaveChoice::Kind::Unstated:
-        return {};
-    case SaveChoice::Kind::ThisFile:
-        return {choice.file.known ? accessCarried(choice.file) : newFile};
-    case SaveChoice::Kind::NewFile:
-        return {newFile};
-    case SaveChoice::Kind::NewOrOwn:
-        // A listing may be as open as the file it comes from, or as a new file of hers.
-        if (choice.file.known) return {accessCarried(choice.file), newFile};
-        return {newFile};
-    }
-    return {newFile};
+FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile) {
+    const bool carried =
+        choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
+    return carried && choice.file.known ? accessCarried(choice.file) : newFile;
 }
 
 FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile) {
     if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->id.access : newFile;
     if (replaced && isHerChoice(choice, replaced->id)) return replaced->id.access;
+    // Her chosen file carries its own access, group and ACL; a new name a new file's; a listing
+    // keeps the access of the file it replaces, or a new file's.
     FileAccess shape = newFile;
-    std::vector<FileAccess> limits;
-    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file.known) {
-        shape = accessCarried(choice.file);
-        limits = {replaced ? replaced->id.access : newFile};
-    } else if (choice.kind == SaveChoice::Kind::NewOrOwn && replaced) {
-        shape = replaced->id.access;
-        limits = limitsOf(choice, newFile);
-    } else if (replaced) {
-        limits = {replaced->id.access};
-    } else {
-        return newFile;
+    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file.known) shape = accessCarried(choice.file);
+    if (choice.kind == SaveChoice::Kind::NewOrOwn && replaced) shape = replaced->id.access;
+    // No wider than the file it replaces (or a new file), and for a listing its source.
+    if (choice.kind == SaveChoice::Kind::NewOrOwn) {
+        if (choice.file.known) return withHerOwn(narrowed(shape, accessCarried(choice.file)));
+        return replaced ? withHerOwn(narrowed(shape, newFile)) : shape;
     }
-    return withHerOwn(narrowed(shape, limits));
+    if (!replaced && shape == newFile) return shape;
+    return withHerOwn(narrowed(shape, replaced ? replaced->id.access : newFile));
 }
 
 FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile) {
     if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id))
         return replaced.id.access;
-    return withHerOwn(narrowed(replaced.id.access, limitsOf(choice, newFile)));
+    return withHerOwn(narrowed(replaced.id.access, limitOf(choice, newFile)));
 }
 
 int judgeOld(const struct stat& st) {

@@ -59,7 +59,7 @@ int narrowFor(const Placing& p, int fd, const FileLook& displaced) {
     if (p.old && sameFile(*p.old, st)) return 0;
     FileAccess limit;
     if (const int error = readAccess(fd, limit)) return error;
-    const FileAccess narrower = withHerOwn(narrowed(p.access, {limit}));
+    const FileAccess narrower = withHerOwn(narrowed(p.access, limit));
     if (narrower == p.access) return 0;
     if (const int error = giveAccess(p.held, narrower)) return error;
     p.access = narrower;

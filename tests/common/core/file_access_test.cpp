@@ -72,7 +72,7 @@ std::string described(const FileAccess& a) {
 } // namespace
 
 // Nobody, whatever groups he is in, gets from the narrowed file a right that the file it was shaped
-// from does not give him, nor one that none of the limits gives him; rehomed to another owner or
+// from does not give him, nor one that the limit does not give him; rehomed to another owner or
 // group the same. A same-shaped file narrowed by a file of the everyday kind (mode bits only, no
 // group shut out) keeps what both give, so that the class's everyday files lose nothing.
 TEST(FileAccess, NarrowedGivesNobodyARightTheShapeOrEveryLimitWithholds) {
@@ -83,22 +83,17 @@ TEST(FileAccess, NarrowedGivesNobodyARightTheShapeOrEveryLimitWithholds) {
         for (const std::set<std::uint32_t>& groups :
              std::vector<std::set<std::uint32_t>>{{}, {10}, {11}, {10, 11}, {12, 13}, {10, 12, 13}})
             users.push_back({uid, groups});
-    std::uniform_int_distribution<unsigned> count(1, 2), owner(1, 3), group(10, 13);
+    std::uniform_int_distribution<unsigned> owner(1, 3), group(10, 13);
     for (int round = 0; round < 3000; ++round) {
         const FileAccess shape = randomAccess(random, 1);
-        std::vector<FileAccess> limits;
-        for (unsigned n = count(random); n > 0; --n)
-            limits.push_back(randomAccess(random, owner(random) == 1 ? 1 : 2));
-        const FileAccess out = internal::narrowed(shape, limits);
+        const FileAccess limit = randomAccess(random, owner(random) == 1 ? 1 : 2);
+        const FileAccess out = internal::narrowed(shape, limit);
         const FileAccess moved = internal::rehomed(shape, owner(random), group(random));
         for (const User& user : users) {
-            unsigned allowed = 0;
-            for (const FileAccess& limit : limits)
-                allowed |= rightsOf(limit, user);
-            const unsigned got = rightsOf(out, user);
+            const unsigned allowed = rightsOf(limit, user), got = rightsOf(out, user);
             ASSERT_EQ(got & ~rightsOf(shape, user), 0u) << described(shape) << " -> " << described(out);
             ASSERT_EQ(got & ~allowed, 0u) << "user " << user.uid << ", " << described(shape) << " -> "
-                                          << described(out) << " by " << described(limits[0]);
+                                          << described(out) << " by " << described(limit);
             ASSERT_EQ(rightsOf(moved, user) & ~rightsOf(shape, user), 0u)
                 << described(shape) << " -> " << described(moved);
         }
@@ -115,6 +110,6 @@ TEST(FileAccess, NarrowedGivesNobodyARightTheShapeOrEveryLimitWithholds) {
         return a;
     };
     for (const unsigned mode : {0664u, 0644u, 0640u, 0600u})
-        EXPECT_EQ(internal::narrowed(plain(mode), {plain(0664)}).mode(), mode);
-    EXPECT_EQ(internal::narrowed(plain(0664), {plain(0640)}).mode(), 0640u);
+        EXPECT_EQ(internal::narrowed(plain(mode), plain(0664)).mode(), mode);
+    EXPECT_EQ(internal::narrowed(plain(0664), plain(0640)).mode(), 0640u);
 }

@@ -503,8 +503,9 @@ int runProgramAsStudent(mode_t umask, const fs::path& folder, const fs::path& ko
 // linked file keeps its text. In a folder she may not write, where the listing could only be
 // written into the file under its name, her file linked there is left as it is, with its text and
 // rights (token "n", exit 1, the reason on the error output), while her own earlier listing there
-// is written. Her own earlier listing of 0640 stays 0640 under the umask 022, and under 077 beside
-// her ladder file of 0640 that she shares with it; a new listing under the umask 077 is 0600.
+// is written. Her own earlier listing of 0640 stays 0640 beside her ladder file of 0640 that she
+// shares with it, under either umask; beside her private one it is private, under the umask 022
+// too; a new listing under the umask 077 is 0600.
 TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
     const bool root = ::geteuid() == 0;
     const uid_t student = root ? 65533 : ::geteuid();
@@ -530,7 +531,9 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
          [&](const fs::path& awl) { ASSERT_EQ(::rename(other.c_str(), awl.c_str()), 0); }, 077, 0600, 0600},
         {"her 0640 file hard-linked at its name in a folder she may not write", closed, link, 077, 0600, 0},
         {"her own earlier 0640 listing in a folder she may not write", closed, earlier, 077, 0600, 0600},
-        {"her own earlier 0640 listing, under the umask 022", shared, earlier, 022, 0600, 0640},
+        {"her own earlier 0640 listing, under the umask 022", shared, earlier, 022, 0600, 0600},
+        {"her own earlier 0640 listing, under the umask 022, beside her 0640 ladder file", shared, earlier,
+         022, 0640, 0640},
         {"her own earlier 0640 listing beside her 0640 ladder file", shared, earlier, 077, 0640, 0640},
         {"no listing", shared, [](const fs::path&) {}, 077, 0640, 0600},
     };
@@ -575,10 +578,10 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
 
 // The listing carries the whole access of what it comes from, never mode bits alone: a new one gets
 // what the folder gives any program's new file (its default ACL lets the teacher read it, whatever
-// her umask), and one written over her earlier listing keeps nobody's right that her diagram kept
-// from them: a classmate's move of her class-group file over her private listing gives the class
-// nothing of her teacher-group diagram, and a listing shared with the teacher by an ACL, like its
-// diagram, stays his to read. She, the teacher and the classmate share the class group; she and the
+// her umask) as far as her diagram allows, and one written over her earlier listing keeps nobody's
+// right that her diagram kept from them: a classmate's move of her class-group file over her private listing
+// gives the class nothing of her teacher-group diagram, and a listing shared with the teacher by an ACL, like
+// its diagram, stays his to read. She, the teacher and the classmate share the class group; she and the
 // teacher a group of their own.
 TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
@@ -604,8 +607,8 @@ TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
         const char* folderAcl;
         const char* readers; // t: the teacher, c: the classmate
     } cases[] = {
-        {"a new listing of her private diagram in a folder whose default ACL lets the teacher read", kClass,
-         "u::rw,g::-,o::-", nullptr, false, "u::rwx,u:65530:rx,g::-,m::rx,o::-", "t"},
+        {"a new listing of her diagram in a folder whose default ACL lets the teacher read", kClass,
+         kForTeacher, nullptr, false, "u::rwx,u:65530:rx,g::-,m::rx,o::-", "t"},
         {"her teacher-group diagram, her class-group file moved over her private listing", kDuo, "", "", true,
          "", ""},
         {"a listing shared with the teacher by an ACL, like its diagram", kClass, kForTeacher, kForTeacher,
