@@ -155,9 +155,13 @@ inline constexpr std::size_t kThreadsRoom = std::size_t(8) << 30;
 inline std::string withinLimits(unsigned seconds, std::size_t extraBytes,
                                 const std::function<std::string()>& body) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string said = "\n" + (test ? std::string(test->test_suite_name()) + "." + test->name() : "") +
-                             ": still running after its time limit of " + std::to_string(seconds) +
-                             " s; the test program ends here.\n";
+    // Appended piece by piece: GCC 12 at -O3 takes a literal added to a temporary string for an
+    // overlapping copy (-Wrestrict).
+    std::string said = "\n";
+    if (test) said.append(test->test_suite_name()).append(".").append(test->name());
+    said.append(": still running after its time limit of ")
+        .append(std::to_string(seconds))
+        .append(" s; the test program ends here.\n");
     detail::timeUpLength = std::min(said.size(), sizeof detail::timeUp);
     std::memcpy(detail::timeUp, said.data(), detail::timeUpLength);
     // Set back on the way out, thrown or not.
