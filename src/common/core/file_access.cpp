@@ -273,6 +273,7 @@ int giveAccess(int fd, const FileAccess& access) {
         if ((access.special & 07000) == 0) return 0;
         return ::fchmod(fd, access.mode()) == 0 ? 0 : lastError();
     }
+    const bool noAcls = errno == EOPNOTSUPP || errno == ENOSYS;
     // Nobody named, and the group its own right only. An ACL the file keeps (one the folder's
     // default gave it, that could not be taken away) would read the group's bits as its mask: then
     // the group gets nothing.
@@ -281,7 +282,11 @@ int giveAccess(int fd, const FileAccess& access) {
         groupRights = 0;
     const unsigned mode = (access.special & 07000) | (access.ownerRights & kAll) << 6 |
                           (groupRights & kAll) << 3 | (access.otherRights & kAll);
-    return ::fchmod(fd, mode) == 0 ? 0 : lastError();
+    if (::fchmod(fd, mode) == 0) return 0;
+    // A file system with neither ACLs nor a mode of each file's own (FAT, as on a USB stick) gives
+    // every file the rights of its mount, whatever program makes it, and refuses any other: those
+    // stand.
+    return errno == EPERM && noAcls ? 0 : lastError();
 }
 
 } // namespace internal

@@ -37,7 +37,9 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
 // the rights `access` tells: its ACL where it names anyone (any ACL it had, such as one a folder's
 // default gave it, replaced whole), else its mode alone. Where the file system takes no ACL, or the
 // ACL cannot be given, the file gets fewer rights, never more: its mode with the group's own right
-// (never the mask), nobody named. 0, or the errno of a change of mode that failed.
+// (never the mask), nobody named; on a file system that has no ACLs and refuses the mode too (FAT
+// gives every file the rights of its mount) the file keeps what it has, as any program's file
+// there. 0, or the errno of a change of mode that failed.
 int giveAccess(int fd, const FileAccess& access);
 
 } // namespace brenvik::internal

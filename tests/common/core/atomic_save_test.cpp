@@ -2814,8 +2814,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     // of a diagram.
     enum class Kind { Open, OpenHis, NewName, Listing };
     // By a rename, written in place (the folder refuses renames), on a file system that takes
-    // no ACL (fsetxattr fails as there), or where the ACL cannot be read (getxattr fails).
-    enum class How { Rename, InPlace, NoAcls, AclUnreadable };
+    // no ACL (fsetxattr fails as there), where the ACL cannot be read (getxattr fails), or on one
+    // that holds neither ACLs nor a mode of each file's own (FAT: fchmod fails too).
+    enum class How { Rename, InPlace, NoAcls, AclUnreadable, FixedModes };
     // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
     struct Made {
         gid_t group = 0;
@@ -2847,6 +2848,10 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
          false, How::NoAcls, 022, ""},
         {"the same, its ACL unreadable at the save", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
          false, How::AclUnreadable, 022, ""},
+        {"a new name on a file system of fixed modes", Kind::NewName, none, none, "", false, How::FixedModes,
+         022, ""},
+        {"her teacher-group file, her class-group file moved over it, there", Kind::Open, file(kDuo, 0640),
+         none, "", true, How::FixedModes, 022, ""},
         {"a new name in a folder whose default ACL lets the teacher read", Kind::NewName, none, none,
          kTeacherReadsNewFiles, false, How::Rename, 077, "t"},
         {"a new listing there of her diagram, which the teacher reads", Kind::Listing,
@@ -2924,6 +2929,10 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
             ::umask(c.umask);
             if (c.how == How::InPlace && !refuseRenames(EPERM, EPERM, EPERM)) return 3;
             if (c.how == How::NoAcls && !filterSyscall(SYS_fsetxattr, EOPNOTSUPP)) return 3;
+            if (c.how == How::FixedModes &&
+                !(filterSyscall(SYS_fsetxattr, EOPNOTSUPP) && filterSyscall(SYS_fremovexattr, EOPNOTSUPP) &&
+                  filterSyscall(SYS_fchmod, EPERM)))
+                return 3;
             if (c.how == How::AclUnreadable &&
                 !(filterSyscall(SYS_fgetxattr, EIO) && filterSyscall(SYS_getxattr, EIO)))
                 return 3;
