@@ -5,8 +5,8 @@
 #include "fake_converter.h"
 
 #include "common/core/text_file.h"
-#include "common/program_run.h"
 #include "common/held_files.h"
+#include "common/program_run.h"
 #include "common/read_back.h"
 #include "common/test_users.h"
 #include "converter/core/rung_walker.h"
