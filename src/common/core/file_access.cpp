@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <cerrno>
 #include <endian.h>
@@ -43,6 +44,9 @@ struct AclEntry {
     std::uint32_t id;
 };
 
+// Whether `error` tells that the file system has no ACLs (some answer that they have no such call).
+bool noAcls(int error) { return error == EOPNOTSUPP || error == ENOSYS; }
+
 // What reading an ACL found.
 enum class Acl { None, Read, Unreadable };
 
@@ -52,16 +56,12 @@ Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
     for (int tries = 0; tries < 4; ++tries) {
         ssize_t n = ::fgetxattr(fd, name, bytes.data(), bytes.size());
         // A descriptor that only names the file is read through the name the system gives it.
-        if (n < 0 && errno == EBADF) {
-            const std::string self = "/proc/self/fd/" + std::to_string(fd);
-            n = ::getxattr(self.c_str(), name, bytes.data(), bytes.size());
-        }
+        if (n < 0 && errno == EBADF) n = ::getxattr(selfPath(fd).c_str(), name, bytes.data(), bytes.size());
         if (n >= 0) {
             bytes.resize(std::size_t(n));
             break;
         }
-        // None, or a file system without them (some answer that they have no such call).
-        if (errno == ENODATA || errno == EOPNOTSUPP || errno == ENOSYS) return Acl::None;
+        if (errno == ENODATA || noAcls(errno)) return Acl::None;
         if (errno != ERANGE) return Acl::Unreadable;
         bytes.resize(bytes.size() * 4);
         if (tries == 3) return Acl::Unreadable;
@@ -83,7 +83,7 @@ Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
 
 // Fills `access` from the ACL `entries` as they take effect, with each right first narrowed by
 // `create` (the mode a new file is made with, as the system narrows a default ACL; 0777 for an
-// access ACL): false where the ACL lacks an entry every ACL has.
+// access ACL), the named ones by ascending id: false where the ACL lacks an entry every ACL has.
 bool fromAcl(const std::vector<AclEntry>& entries, unsigned create, FileAccess& access) {
     bool owner = false, group = false, other = false, hasMask = false;
     unsigned mask = kAll;
@@ -118,7 +118,16 @@ bool fromAcl(const std::vector<AclEntry>& entries, unsigned create, FileAccess& 
             break;
         }
     }
+    for (std::vector<FileAccess::Named>* named : {&access.users, &access.groups})
+        std::sort(named->begin(), named->end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return owner && group && other;
+}
+
+// The rights of `access`'s owner, group and everyone else as the mode bits `mode` tell them.
+void takeMode(FileAccess& access, unsigned mode) {
+    access.ownerRights = (mode >> 6) & kAll;
+    access.groupRights = (mode >> 3) & kAll;
+    access.otherRights = mode & kAll;
 }
 
 // The least that every user `entries` of a file stand for surely has: AND over them.
@@ -184,10 +193,6 @@ std::string aclBytes(const FileAccess& access) {
     return bytes;
 }
 
-void sortById(std::vector<FileAccess::Named>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-}
-
 } // namespace
 
 int readAccess(int fd, FileAccess& access) {
@@ -198,18 +203,11 @@ int readAccess(int fd, FileAccess& access) {
     access.owner = st.st_uid;
     access.group = st.st_gid;
     access.special = st.st_mode & 07000;
-    access.ownerRights = (st.st_mode >> 6) & kAll;
-    access.groupRights = (st.st_mode >> 3) & kAll;
-    access.otherRights = st.st_mode & kAll;
+    takeMode(access, st.st_mode);
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return 0;
     std::vector<AclEntry> entries;
     const Acl acl = readAcl(fd, kAccessAcl, entries);
-    if (acl == Acl::None) return 0;
-    if (acl == Acl::Read && fromAcl(entries, 0777, access)) {
-        sortById(access.users);
-        sortById(access.groups);
-        return 0;
-    }
+    if (acl == Acl::None || (acl == Acl::Read && fromAcl(entries, 0777, access))) return 0;
     access.groupRights = 0;
     access.users.clear();
     access.groups.clear();
@@ -223,30 +221,14 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group) {
     access.owner = ::geteuid();
     access.group = group;
     std::vector<AclEntry> entries;
-    if (readAcl(dirFd, kDefaultAcl, entries) == Acl::Read && fromAcl(entries, kNewFile, access)) {
-        sortById(access.users);
-        sortById(access.groups);
+    if (readAcl(dirFd, kDefaultAcl, entries) == Acl::Read && fromAcl(entries, kNewFile, access))
         return access;
-    }
-    const mode_t mode = newFileRights();
-    access.ownerRights = (mode >> 6) & kAll;
-    access.groupRights = (mode >> 3) & kAll;
-    access.otherRights = mode & kAll;
+    takeMode(access, newFileRights());
     return access;
 }
 
 FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
     FileAccess out = shape;
-    if (!limit.known) {
-        // Nothing known of it: nobody but its owner keeps anything.
-        out.special = out.groupRights = out.otherRights = 0;
-        if (limit.owner != shape.owner) out.ownerRights = 0;
-        for (FileAccess::Named& named : out.users)
-            named.rights = 0;
-        for (FileAccess::Named& named : out.groups)
-            named.rights = 0;
-        return out;
-    }
     const Floor floor{limit, shape.owner};
     out.special &= limit.special;
     out.ownerRights &= floor.user(shape.owner);
@@ -273,20 +255,19 @@ int giveAccess(int fd, const FileAccess& access) {
         if ((access.special & 07000) == 0) return 0;
         return ::fchmod(fd, access.mode()) == 0 ? 0 : lastError();
     }
-    const bool noAcls = errno == EOPNOTSUPP || errno == ENOSYS;
+    const bool withoutAcls = noAcls(errno);
     // Nobody named, and the group its own right only. An ACL the file keeps (one the folder's
     // default gave it, that could not be taken away) would read the group's bits as its mask: then
     // the group gets nothing.
-    unsigned groupRights = access.groupRights;
-    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != EOPNOTSUPP && errno != ENOSYS)
-        groupRights = 0;
-    const unsigned mode = (access.special & 07000) | (access.ownerRights & kAll) << 6 |
-                          (groupRights & kAll) << 3 | (access.otherRights & kAll);
-    if (::fchmod(fd, mode) == 0) return 0;
+    FileAccess modeOnly = access;
+    modeOnly.users.clear();
+    modeOnly.groups.clear();
+    if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && !noAcls(errno)) modeOnly.groupRights = 0;
+    if (::fchmod(fd, modeOnly.mode()) == 0) return 0;
     // A file system with neither ACLs nor a mode of each file's own (FAT, as on a USB stick) gives
     // every file the rights of its mount, whatever program makes it, and refuses any other: those
     // stand.
-    return errno == EPERM && noAcls ? 0 : lastError();
+    return errno == EPERM && withoutAcls ? 0 : lastError();
 }
 
 } // namespace internal

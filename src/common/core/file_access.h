@@ -25,8 +25,7 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group);
 // rights that every user it stands for surely has in `limit`, as far as the entries of that file
 // tell without knowing who belongs to which group. A right given to a group counts for that group
 // only: a group that `limit` neither owns nor names gets from it no more than anybody there. The
-// set-user-ID, set-group-ID and sticky bits stay where `limit` has them too; a `limit` not known
-// leaves nobody but the owner anything.
+// set-user-ID, set-group-ID and sticky bits stay where `limit` has them too.
 FileAccess narrowed(const FileAccess& shape, const FileAccess& limit);
 
 // `access` with the owner `owner` and the group `group` in place of its own, narrowed so that its

@@ -73,18 +73,18 @@ FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile) {
 FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile) {
     if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->id.access : newFile;
     if (replaced && isHerChoice(choice, replaced->id)) return replaced->id.access;
-    // Her chosen file carries its own access, group and ACL; a new name a new file's; a listing
-    // keeps the access of the file it replaces, or a new file's.
-    FileAccess shape = newFile;
-    if (choice.kind == SaveChoice::Kind::ThisFile && choice.file.known) shape = accessCarried(choice.file);
-    if (choice.kind == SaveChoice::Kind::NewOrOwn && replaced) shape = replaced->id.access;
-    // No wider than the file it replaces (or a new file), and for a listing its source.
     if (choice.kind == SaveChoice::Kind::NewOrOwn) {
-        if (choice.file.known) return withHerOwn(narrowed(shape, accessCarried(choice.file)));
-        return replaced ? withHerOwn(narrowed(shape, newFile)) : shape;
+        // A listing keeps the access of the file it replaces, or gets a new file's, no more open
+        // than its source (or, over a file, than a new file).
+        if (!replaced && !choice.file.known) return newFile;
+        return withHerOwn(narrowed(replaced ? replaced->id.access : newFile, limitOf(choice, newFile)));
     }
-    if (!replaced && shape == newFile) return shape;
-    return withHerOwn(narrowed(shape, replaced ? replaced->id.access : newFile));
+    // Her chosen file carries its own access, group and ACL, a new name a new file's, no more open
+    // than the file it replaces (or a new file).
+    const bool carried = choice.kind == SaveChoice::Kind::ThisFile && choice.file.known;
+    if (!carried && !replaced) return newFile;
+    return withHerOwn(
+        narrowed(carried ? accessCarried(choice.file) : newFile, replaced ? replaced->id.access : newFile));
 }
 
 FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile) {
@@ -130,8 +130,7 @@ FileIdentity identityOf(int fd) {
 std::shared_ptr<const FileHold> hold(int fd) {
     // A descriptor of its own: one shared with `fd` would keep its lock, and its reading or
     // writing.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    auto held = std::make_shared<FileHold>(openAt(AT_FDCWD, self.c_str(), O_PATH | O_CLOEXEC));
+    auto held = std::make_shared<FileHold>(openAt(AT_FDCWD, selfPath(fd).c_str(), O_PATH | O_CLOEXEC));
     struct stat opened {};
     struct stat named {};
     if (held->get() < 0 || ::fstat(fd, &opened) != 0 || ::fstat(held->get(), &named) != 0 ||

@@ -57,6 +57,8 @@ mode_t newFileRights() {
     return kNewFile & ~mask;
 }
 
+std::string selfPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 int lockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
     // The longest pause between two tries.

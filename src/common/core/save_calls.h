@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -79,6 +80,10 @@ std::uint64_t fileSizeLimit();
 
 // The rights a new file of this process gets: 0666 less its umask.
 mode_t newFileRights();
+
+// The name by which this process reaches the file open as `fd` again, whatever its names and
+// whatever the descriptor may do (one that only names the file too): /proc/self/fd/`fd`.
+std::string selfPath(int fd);
 
 } // namespace brenvik::internal
 

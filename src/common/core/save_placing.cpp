@@ -50,16 +50,11 @@ bool flagRefused(int error) { return error == EINVAL || error == ENOSYS; }
 bool linksRefused(int error) { return error == EPERM || error == EOPNOTSUPP; }
 
 // Narrows who may do what with the saved file to what `displaced` allows, the file under the name
-// that it is about to displace or has just displaced (narrowed; `displaced` open as `fd`, a file
+// that it is about to displace or has just displaced, looked at with its access (narrowed; a file
 // the save began with already counted): 0, or the errno of a change of rights that failed.
-int narrowFor(const Placing& p, int fd, const FileLook& displaced) {
-    if (!S_ISREG(displaced.mode)) return 0;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return lastError();
-    if (p.old && sameFile(*p.old, st)) return 0;
-    FileAccess limit;
-    if (const int error = readAccess(fd, limit)) return error;
-    const FileAccess narrower = withHerOwn(narrowed(p.access, limit));
+int narrowFor(const Placing& p, const FileLook& displaced) {
+    if (!S_ISREG(displaced.mode) || (p.old && sameFile(*p.old, displaced))) return 0;
+    const FileAccess narrower = withHerOwn(narrowed(p.access, displaced.id.access));
     if (narrower == p.access) return 0;
     if (const int error = giveAccess(p.held, narrower)) return error;
     p.access = narrower;
@@ -74,9 +69,9 @@ int judgeName(const Placing& p, bool& free) {
     free = fd.get() < 0 && errno == ENOENT;
     if (fd.get() < 0) return free ? 0 : lastError();
     FileLook found;
-    if (const int error = lookAt(fd.get(), "", AT_EMPTY_PATH, found)) return error;
+    if (const int error = lookWithAccess(fd.get(), found)) return error;
     if (const int refusal = judgeFound(p.choice, found)) return refusal;
-    return narrowFor(p, fd.get(), found);
+    return narrowFor(p, found);
 }
 
 // Whether a link of the temporary file under the name was made, whatever the link's answer said: a
@@ -134,9 +129,9 @@ Tried exchange(const Placing& p) {
     FileLook came;
     const UniqueFd fd(openAt(p.dir, p.tmp.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     int refusal = ECANCELED;
-    if (fd.get() >= 0 && ::fstat(fd.get(), &out) == 0 && lookAt(fd.get(), "", AT_EMPTY_PATH, came) == 0)
+    if (fd.get() >= 0 && ::fstat(fd.get(), &out) == 0 && lookWithAccess(fd.get(), came) == 0)
         refusal = judgeFound(p.choice, came);
-    if (refusal == 0) refusal = narrowFor(p, fd.get(), came);
+    if (refusal == 0) refusal = narrowFor(p, came);
     if (refusal == 0) {
         removeIfHolds(p.dir, p.tmp, out);
         return kPlaced;

@@ -57,7 +57,7 @@ UniqueFd openLeftover(int dirFd, const std::string& name, const struct stat& see
     struct stat st {};
     if (named.get() < 0 || ::fstat(named.get(), &st) != 0 || !sameFile(st, seen) || !S_ISREG(st.st_mode))
         return UniqueFd();
-    const std::string self = "/proc/self/fd/" + std::to_string(named.get());
+    const std::string self = selfPath(named.get());
     if (::chmod(self.c_str(), (st.st_mode & 07777) | kOwnerRights) != 0) return UniqueFd();
     return UniqueFd(openAt(AT_FDCWD, self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
