@@ -84,17 +84,23 @@ inline bool become(const User& user) {
            ::setresuid(user.uid, user.uid, user.uid) == 0;
 }
 
-// Whether `user` may open `path` for reading, as the system decides it.
-inline bool reads(const std::string& path, const User& user) {
+// Whether `user` may open `path` with `flags` (O_RDONLY, O_WRONLY), as the system decides it.
+inline bool opens(const std::string& path, const User& user, int flags) {
     test_children::ChildRun child([&]() -> std::string {
         test_children::limitThisChild(30);
         if (!become(user)) return "no user";
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
         if (fd < 0) return "refused";
         ::close(fd);
         return {};
     });
     return child.report().empty();
 }
+
+// Whether `user` may open `path` for reading, as the system decides it.
+inline bool reads(const std::string& path, const User& user) { return opens(path, user, O_RDONLY); }
+
+// Whether `user` may open `path` for writing, as the system decides it.
+inline bool writes(const std::string& path, const User& user) { return opens(path, user, O_WRONLY); }
 
 } // namespace brenvik::test_acl

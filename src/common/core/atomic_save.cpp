@@ -82,7 +82,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     UniqueFd fd(createTemp(dir, prefix, kOwnerRights, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
     newFile.group = temp.st_gid;
-    FileAccess access = accessByRename(choice, replacing ? &oldLook : nullptr, newFile);
+    FileAccess access = accessByRename(choice, replacing ? &oldLook.id : nullptr, newFile);
     // From here on the temporary file goes whenever the save does not end in the rename; only the
     // file this save made, never one that someone moved to its name meanwhile.
     const auto fail = [&](int error) {
@@ -152,6 +152,10 @@ int saveFile(const std::string& path, std::string_view bytes, std::chrono::milli
 }
 
 } // namespace internal
+
+FileHold::~FileHold() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, int* error) {
     const int failure = internal::saveFile(path, bytes, internal::kLockWait);

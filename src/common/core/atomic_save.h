@@ -49,6 +49,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,18 @@ namespace brenvik {
 
 // A file held open by a descriptor that only names it (FileIdentity's `held`), closed with the last
 // copy that holds it.
-class FileHold;
+class FileHold {
+public:
+    explicit FileHold(int fd) : fd_(fd) {}
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+    ~FileHold();
+    // The descriptor; negative where the file could not be held.
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 // The failures of the save's and the reader's (readFileBytes) own that no errno tells, given as
 // `error` with codes that no errno has (the system's stay below 4096):
@@ -78,9 +90,11 @@ inline constexpr int kNotHerFile = 4098;
 inline constexpr int kHasOtherNames = 4099;
 
 // Who may do what with a file: read (4), write (2) and search or run (1), for its owner, its group
-// and everyone else, and for each user and group that its access ACL names where it has one; every
-// right as it takes effect (an ACL's mask applied to the group and the named ones). Unknown where
-// the file was not looked at for it: such a file gives nobody but its owner anything.
+// and everyone else, and for each user and group that its access ACL names where it has one, with
+// the ACL's mask: every entry as the file keeps it (as getfacl lists it and cp -p copies it), the
+// mask not applied. What takes effect is the group's and each named entry's right within the mask
+// (inEffect). Unknown where the file was not looked at for it: such a file gives nobody but its
+// owner anything.
 struct FileAccess {
     struct Named {
         std::uint32_t id = 0;
@@ -96,8 +110,15 @@ struct FileAccess {
     unsigned otherRights = 0;
     std::vector<Named> users;  // by ascending id
     std::vector<Named> groups; // by ascending id
+    // The ACL's mask, the most the group and the named ones get, where the file has one (every ACL
+    // that names anyone has).
+    std::optional<unsigned> mask;
+    // `rights` of the group or of a named entry as they take effect: within the mask.
+    unsigned masked(unsigned rights) const { return rights & mask.value_or(7u); }
+    // The same access with every right as it takes effect, and no mask.
+    FileAccess inEffect() const;
     // The mode bits (07777) as the system shows them: where the ACL names anyone, the group's
-    // three are its mask, the widest right of the group and the named ones.
+    // three are its mask.
     unsigned mode() const;
     friend bool operator==(const FileAccess&, const FileAccess&) = default;
 };

@@ -3,6 +3,7 @@
 // layout: a descriptor that only names a file (the held one, a folder the save walked to) can be
 // read through /proc/self/fd, and the rules of narrowing are the save's own.
 #include "common/core/file_access.h"
+#include "common/core/file_identity.h"
 #include "common/core/save_calls.h"
 
 #include <algorithm>
@@ -21,12 +22,22 @@
 namespace brenvik {
 
 unsigned FileAccess::mode() const {
-    unsigned groupClass = groupRights;
-    for (const Named& named : users)
-        groupClass |= named.rights;
-    for (const Named& named : groups)
-        groupClass |= named.rights;
+    unsigned groupClass = mask.value_or(groupRights);
+    if (!mask)
+        for (const std::vector<Named>* named : {&users, &groups})
+            for (const Named& e : *named)
+                groupClass |= e.rights;
     return (special & 07000) | (ownerRights & 7) << 6 | (groupClass & 7) << 3 | (otherRights & 7);
+}
+
+FileAccess FileAccess::inEffect() const {
+    FileAccess effect = *this;
+    effect.groupRights = masked(groupRights);
+    for (std::vector<Named>* named : {&effect.users, &effect.groups})
+        for (Named& e : *named)
+            e.rights = masked(e.rights);
+    effect.mask.reset();
+    return effect;
 }
 
 namespace internal {
@@ -50,22 +61,33 @@ bool noAcls(int error) { return error == EOPNOTSUPP || error == ENOSYS; }
 // What reading an ACL found.
 enum class Acl { None, Read, Unreadable };
 
-// Reads the ACL `name` of the file open as `fd` into `entries`.
-Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
-    std::string bytes(256, '\0');
-    for (int tries = 0; tries < 4; ++tries) {
-        ssize_t n = ::fgetxattr(fd, name, bytes.data(), bytes.size());
+// The bytes of the attribute `name` of the file open as `fd`, whatever their size: asked first,
+// and again where the attribute grew meanwhile. -1 with errno where they cannot be read.
+ssize_t readAttribute(int fd, const char* name, std::string& bytes) {
+    const auto get = [&](void* into, std::size_t size) {
+        ssize_t n = ::fgetxattr(fd, name, into, size);
         // A descriptor that only names the file is read through the name the system gives it.
-        if (n < 0 && errno == EBADF) n = ::getxattr(selfPath(fd).c_str(), name, bytes.data(), bytes.size());
+        if (n < 0 && errno == EBADF) n = ::getxattr(selfPath(fd).c_str(), name, into, size);
+        return n;
+    };
+    for (;;) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) return size;
+        bytes.assign(std::size_t(size), '\0');
+        const ssize_t n = get(bytes.data(), bytes.size());
         if (n >= 0) {
             bytes.resize(std::size_t(n));
-            break;
+            return n;
         }
-        if (errno == ENODATA || noAcls(errno)) return Acl::None;
-        if (errno != ERANGE) return Acl::Unreadable;
-        bytes.resize(bytes.size() * 4);
-        if (tries == 3) return Acl::Unreadable;
+        if (errno != ERANGE) return n;
     }
+}
+
+// Reads the ACL `name` of the file open as `fd` into `entries`.
+Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
+    std::string bytes;
+    if (readAttribute(fd, name, bytes) < 0)
+        return errno == ENODATA || noAcls(errno) ? Acl::None : Acl::Unreadable;
     posix_acl_xattr_header header{};
     if (bytes.size() < sizeof header) return Acl::Unreadable;
     std::memcpy(&header, bytes.data(), sizeof header);
@@ -81,19 +103,15 @@ Acl readAcl(int fd, const char* name, std::vector<AclEntry>& entries) {
     return Acl::Read;
 }
 
-// Fills `access` from the ACL `entries` as they take effect, with each right first narrowed by
-// `create` (the mode a new file is made with, as the system narrows a default ACL; 0777 for an
-// access ACL), the named ones by ascending id: false where the ACL lacks an entry every ACL has.
+// Fills `access` from the ACL `entries`, each entry as the file keeps it, narrowed as the system
+// narrows a default ACL for a file made with the mode `create` (0777 for an access ACL: nothing):
+// the owner and everyone else, and the mask or, without one, the group; the named ones by
+// ascending id. False where the ACL lacks an entry every ACL has.
 bool fromAcl(const std::vector<AclEntry>& entries, unsigned create, FileAccess& access) {
-    bool owner = false, group = false, other = false, hasMask = false;
-    unsigned mask = kAll;
-    for (const AclEntry& e : entries)
-        if (e.tag == ACL_MASK) {
-            hasMask = true;
-            mask = e.rights & (create >> 3);
-        }
+    bool owner = false, group = false, other = false;
     access.users.clear();
     access.groups.clear();
+    access.mask.reset();
     for (const AclEntry& e : entries) {
         switch (e.tag) {
         case ACL_USER_OBJ:
@@ -102,22 +120,26 @@ bool fromAcl(const std::vector<AclEntry>& entries, unsigned create, FileAccess& 
             break;
         case ACL_GROUP_OBJ:
             group = true;
-            access.groupRights = e.rights & (hasMask ? mask : create >> 3);
+            access.groupRights = e.rights;
+            break;
+        case ACL_MASK:
+            access.mask = e.rights & (create >> 3);
             break;
         case ACL_OTHER:
             other = true;
             access.otherRights = e.rights & create;
             break;
         case ACL_USER:
-            access.users.push_back({e.id, e.rights & mask});
+            access.users.push_back({e.id, e.rights});
             break;
         case ACL_GROUP:
-            access.groups.push_back({e.id, e.rights & mask});
+            access.groups.push_back({e.id, e.rights});
             break;
         default:
             break;
         }
     }
+    if (!access.mask) access.groupRights &= create >> 3;
     for (std::vector<FileAccess::Named>* named : {&access.users, &access.groups})
         std::sort(named->begin(), named->end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return owner && group && other;
@@ -144,8 +166,8 @@ const FileAccess::Named* find(const std::vector<FileAccess::Named>& entries, std
 }
 
 // What the file `limit` surely gives each kind of user of a file owned by `owner`: the least of
-// the entries that may stand for them in `limit`. Its owner, where another user, may be anyone
-// there but the owner.
+// the entries that may stand for them in `limit`, every right of `limit` as it takes effect (it
+// has no mask). Its owner, where another user, may be anyone there but the owner.
 struct Floor {
     const FileAccess& limit;
     std::uint32_t owner;
@@ -180,7 +202,7 @@ std::string aclBytes(const FileAccess& access) {
     entries.push_back({ACL_GROUP_OBJ, access.groupRights, std::uint32_t(ACL_UNDEFINED_ID)});
     for (const FileAccess::Named& g : access.groups)
         entries.push_back({ACL_GROUP, g.rights, g.id});
-    if (!access.users.empty() || !access.groups.empty())
+    if (access.mask || !access.users.empty() || !access.groups.empty())
         entries.push_back({ACL_MASK, (access.mode() >> 3) & kAll, std::uint32_t(ACL_UNDEFINED_ID)});
     entries.push_back({ACL_OTHER, access.otherRights, std::uint32_t(ACL_UNDEFINED_ID)});
     const posix_acl_xattr_header header{htole32(POSIX_ACL_XATTR_VERSION)};
@@ -208,9 +230,12 @@ int readAccess(int fd, FileAccess& access) {
     std::vector<AclEntry> entries;
     const Acl acl = readAcl(fd, kAccessAcl, entries);
     if (acl == Acl::None || (acl == Acl::Read && fromAcl(entries, 0777, access))) return 0;
+    // Whom it keeps out is unknown: nobody but its owner.
     access.groupRights = 0;
+    access.otherRights = 0;
     access.users.clear();
     access.groups.clear();
+    access.mask.reset();
     return 0;
 }
 
@@ -228,16 +253,26 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group) {
 }
 
 FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
+    FileAccess opened = limit;
+    opened.mask.reset();
+    const FileAccess effect = limit.inEffect();
+    const Floor now{effect, shape.owner};
+    const Floor later{opened, shape.owner};
+    // A right in effect stays where `limit` gives it now; one the mask hides, where `limit` would
+    // give it with its mask opened.
+    const unsigned shown = shape.mask.value_or(kAll);
+    const auto keep = [&](unsigned rights, unsigned nowFloor, unsigned laterFloor) {
+        return (rights & shown & nowFloor) | (rights & ~shown & laterFloor);
+    };
     FileAccess out = shape;
-    const Floor floor{limit, shape.owner};
     out.special &= limit.special;
-    out.ownerRights &= floor.user(shape.owner);
-    out.groupRights &= floor.group(shape.group);
-    out.otherRights &= floor.anyone();
+    out.ownerRights &= now.user(shape.owner);
+    out.groupRights = keep(shape.groupRights, now.group(shape.group), later.group(shape.group));
+    out.otherRights &= now.anyone();
     for (FileAccess::Named& u : out.users)
-        u.rights &= floor.user(u.id);
+        u.rights = keep(u.rights, now.user(u.id), later.user(u.id));
     for (FileAccess::Named& g : out.groups)
-        g.rights &= floor.group(g.id);
+        g.rights = keep(g.rights, now.group(g.id), later.group(g.id));
     return out;
 }
 
@@ -256,18 +291,71 @@ int giveAccess(int fd, const FileAccess& access) {
         return ::fchmod(fd, access.mode()) == 0 ? 0 : lastError();
     }
     const bool withoutAcls = noAcls(errno);
-    // Nobody named, and the group its own right only. An ACL the file keeps (one the folder's
+    // The mode alone, nobody named: the group's bits stand for anyone of the group, a named user
+    // among them, and everyone else's for anyone else, a named user or a member of a named group
+    // among them; so each keeps only what all of those had. An ACL the file keeps (one the folder's
     // default gave it, that could not be taken away) would read the group's bits as its mask: then
     // the group gets nothing.
-    FileAccess modeOnly = access;
-    modeOnly.users.clear();
-    modeOnly.groups.clear();
+    const FileAccess effect = access.inEffect();
+    FileAccess modeOnly;
+    modeOnly.special = access.special;
+    modeOnly.ownerRights = effect.ownerRights;
+    modeOnly.groupRights = leastOf(effect.users, effect.groupRights);
+    modeOnly.otherRights = leastOf(effect.groups, leastOf(effect.users, effect.otherRights));
     if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && !noAcls(errno)) modeOnly.groupRights = 0;
     if (::fchmod(fd, modeOnly.mode()) == 0) return 0;
     // A file system with neither ACLs nor a mode of each file's own (FAT, as on a USB stick) gives
     // every file the rights of its mount, whatever program makes it, and refuses any other: those
     // stand.
     return errno == EPERM && withoutAcls ? 0 : lastError();
+}
+
+FileAccess withHerOwn(FileAccess access) {
+    if (access.owner == ::geteuid()) access.ownerRights |= S_IRUSR >> 6 | S_IWUSR >> 6;
+    return access;
+}
+
+FileAccess accessCarried(const FileIdentity& file) {
+    FileAccess carried = file.access;
+    if (FileAccess now; file.held && readAccess(file.held->get(), now) == 0 && now.owner == ::geteuid())
+        carried = now;
+    if (!carried.known) {
+        // Nothing known of it: nobody but her.
+        carried = {};
+        carried.known = true;
+        carried.owner = file.owner;
+    }
+    carried.special = 0;
+    // Her work is hers whoever owned the file she chose.
+    return carried.owner == ::geteuid() ? carried : rehomed(carried, ::geteuid(), carried.group);
+}
+
+FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile) {
+    const bool carried =
+        choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
+    return carried && choice.file.known ? accessCarried(choice.file) : newFile;
+}
+
+FileAccess accessByRename(const SaveChoice& choice, const FileIdentity* replaced, const FileAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->access : newFile;
+    if (replaced && isHerChoice(choice, *replaced)) return replaced->access;
+    if (choice.kind == SaveChoice::Kind::NewOrOwn) {
+        // A listing keeps the access of the file it replaces, or gets a new file's, no more open
+        // than its source (or, over a file, than a new file).
+        if (!replaced && !choice.file.known) return newFile;
+        return withHerOwn(narrowed(replaced ? replaced->access : newFile, limitOf(choice, newFile)));
+    }
+    // Her chosen file carries its own access, group and ACL, a new name a new file's, no more open
+    // than the file it replaces (or a new file).
+    const bool carried = choice.kind == SaveChoice::Kind::ThisFile && choice.file.known;
+    if (!carried && !replaced) return newFile;
+    return withHerOwn(
+        narrowed(carried ? accessCarried(choice.file) : newFile, replaced ? replaced->access : newFile));
+}
+
+FileAccess accessInPlace(const SaveChoice& choice, const FileIdentity& replaced, const FileAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced)) return replaced.access;
+    return withHerOwn(narrowed(replaced.access, limitOf(choice, newFile)));
 }
 
 } // namespace internal

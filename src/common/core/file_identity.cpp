@@ -44,55 +44,6 @@ int judgeFound(const SaveChoice& choice, const FileLook& found) {
     return S_ISREG(found.mode) ? kNotHerFile : kNotARegularFile;
 }
 
-FileAccess withHerOwn(FileAccess access) {
-    if (access.owner == ::geteuid()) access.ownerRights |= S_IRUSR >> 6 | S_IWUSR >> 6;
-    return access;
-}
-
-FileAccess accessCarried(const FileIdentity& file) {
-    FileAccess carried = file.access;
-    if (FileAccess now; file.held && readAccess(file.held->get(), now) == 0 && now.owner == ::geteuid())
-        carried = now;
-    if (!carried.known) {
-        // Nothing known of it: nobody but her.
-        carried = {};
-        carried.known = true;
-        carried.owner = file.owner;
-    }
-    carried.special = 0;
-    // Her work is hers whoever owned the file she chose.
-    return carried.owner == ::geteuid() ? carried : rehomed(carried, ::geteuid(), carried.group);
-}
-
-FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile) {
-    const bool carried =
-        choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
-    return carried && choice.file.known ? accessCarried(choice.file) : newFile;
-}
-
-FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile) {
-    if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->id.access : newFile;
-    if (replaced && isHerChoice(choice, replaced->id)) return replaced->id.access;
-    if (choice.kind == SaveChoice::Kind::NewOrOwn) {
-        // A listing keeps the access of the file it replaces, or gets a new file's, no more open
-        // than its source (or, over a file, than a new file).
-        if (!replaced && !choice.file.known) return newFile;
-        return withHerOwn(narrowed(replaced ? replaced->id.access : newFile, limitOf(choice, newFile)));
-    }
-    // Her chosen file carries its own access, group and ACL, a new name a new file's, no more open
-    // than the file it replaces (or a new file).
-    const bool carried = choice.kind == SaveChoice::Kind::ThisFile && choice.file.known;
-    if (!carried && !replaced) return newFile;
-    return withHerOwn(
-        narrowed(carried ? accessCarried(choice.file) : newFile, replaced ? replaced->id.access : newFile));
-}
-
-FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile) {
-    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced.id))
-        return replaced.id.access;
-    return withHerOwn(narrowed(replaced.id.access, limitOf(choice, newFile)));
-}
-
 int judgeOld(const struct stat& st) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return kNotARegularFile;

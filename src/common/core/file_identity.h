@@ -71,40 +71,6 @@ int judgeFound(const SaveChoice& choice, const FileLook& found);
 // Whether `found` is the very file the student chose (`choice` names that file).
 bool isHerChoice(const SaveChoice& choice, const FileIdentity& found);
 
-// `access` with her own reading and writing, where it is a file of hers: never taken from her.
-FileAccess withHerOwn(FileAccess access);
-
-// What her choice of `file` carries to her work: who may do what with it as it is now where her
-// choice holds that file and it is hers (only she may change it), else as it was when she chose it
-// or last saved it (nobody but her where that is unknown); owned by her. Her own reading and
-// writing her work are never taken from her all the same: every access of her work below comes
-// withHerOwn.
-FileAccess accessCarried(const FileIdentity& file);
-
-// The file her work may be no more open than for her `choice` (see narrowed): the file she chose
-// as her choice carries it (accessCarried), or for the listing of a file the source she converts
-// (NewOrOwn's `file`), carried the same way, since nobody whom the diagram keeps out may read its
-// listing; where she chose a new name, or nothing is known, a new file (`newFile`: what the folder
-// gives any program's new file).
-FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile);
-
-// Who may do what with the file a save puts under the name by a rename, in place of `replaced`
-// (the regular file it writes over, with its access; nullptr where the name is free), for the
-// student's `choice`: with no choice to carry, or over the very file she chose, the replaced file's
-// own, as it is now (a new file's where there is none); else, her work being hers alone to share,
-// the access her chosen file carries (its group and ACL with it) or, where she chose a new name, a
-// new file's, narrowed by the file it replaces or, under a free name, by a new file's. A listing
-// keeps the access of the file it replaces, or gets a new file's, narrowed by its source where
-// known (else, over a file, by a new file's).
-FileAccess accessByRename(const SaveChoice& choice, const FileLook* replaced, const FileAccess& newFile);
-
-// Who may do what with `replaced`, written in place (its owner and group stay), for the student's
-// `choice`: its own for a save with no choice to carry and for the very file she chose; any other
-// (a file of hers moved or linked where her choice stood, written there again by another program
-// of hers, or under a name no dialog named) narrowed by limitOf, so that her work never gets
-// rights she did not give it.
-FileAccess accessInPlace(const SaveChoice& choice, const FileLook& replaced, const FileAccess& newFile);
-
 // Whether the file that stood under the name as the save began may be saved over, whoever it is
 // for: 0, or why not. Only a regular file is, and never a read-only one, whoever runs the program.
 int judgeOld(const struct stat& st);

@@ -86,13 +86,3 @@ mode_t newFileRights();
 std::string selfPath(int fd);
 
 } // namespace brenvik::internal
-
-namespace brenvik {
-
-// The descriptor by which FileIdentity's `held` holds a file.
-class FileHold : public internal::UniqueFd {
-public:
-    using UniqueFd::UniqueFd;
-};
-
-} // namespace brenvik

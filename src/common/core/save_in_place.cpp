@@ -64,7 +64,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // hers.
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
     // Narrowed before the first byte of her work goes in.
-    const FileAccess access = accessInPlace(choice, look, newFile);
+    const FileAccess access = accessInPlace(choice, look.id, newFile);
     if (access != look.id.access)
         if (const int error = giveAccess(fd.get(), access)) return error;
     const off_t size = off_t(bytes.size());

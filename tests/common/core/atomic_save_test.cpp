@@ -235,6 +235,24 @@ std::string saverFile(const std::filesystem::path& dir, const std::string& text,
     return made ? path : std::string();
 }
 
+// A tmpfs of `size` mounted at a fresh folder named after `what`, for as long as it lives; root
+// only. `mounted` tells whether the mount was made.
+struct TmpfsDisk {
+    std::filesystem::path at;
+    bool mounted = false;
+    TmpfsDisk(const std::string& what, const std::string& size) : at(freshDir(what)) {
+        std::filesystem::create_directories(at);
+        mounted =
+            ::mount("brenvik-test", at.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0777").c_str()) == 0;
+    }
+    TmpfsDisk(const TmpfsDisk&) = delete;
+    TmpfsDisk& operator=(const TmpfsDisk&) = delete;
+    ~TmpfsDisk() {
+        if (mounted) ::umount2(at.c_str(), MNT_DETACH);
+        std::filesystem::remove_all(at);
+    }
+};
+
 // Removes `dir` with the folder of saverFile in it.
 void removeSaverDir(const std::filesystem::path& dir) {
     ::chmod((dir / "folder").c_str(), 0755);
@@ -1302,16 +1320,7 @@ TEST(AtomicSave, WritesInPlaceWhenTheRenameIsRefused) {
 TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "only root may mount the small disk";
-    struct Disk {
-        fs::path at;
-        bool mounted = false;
-        ~Disk() {
-            if (mounted) ::umount2(at.c_str(), MNT_DETACH);
-            fs::remove_all(at);
-        }
-    } disk{freshDir("full_disk")};
-    fs::create_directories(disk.at);
-    disk.mounted = ::mount("brenvik-test", disk.at.c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    const TmpfsDisk disk("full_disk", "256k");
     if (!disk.mounted) GTEST_SKIP() << "no tmpfs mount on this machine";
     const std::string oldText(100, 'o'), newText(65536, 'n');
     const std::string path = saverFile(disk.at, oldText, true);
@@ -2349,9 +2358,20 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
     const auto dir = freshDir("way_out");
-    const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp";
-    for (const fs::path& folder : {teachers, mine, sticky})
+    const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp",
+                   stick = dir / "chiavetta";
+    for (const fs::path& folder : {teachers, mine, sticky, stick})
         fs::create_directories(folder);
+    // A stick she may write, made read-only once her file is on it.
+    struct Mount {
+        const fs::path& at;
+        bool mounted = false;
+        void unmount() {
+            if (mounted) ::umount2(at.c_str(), MNT_DETACH);
+            mounted = false;
+        }
+        ~Mount() { unmount(); }
+    } readOnly{stick};
     enum class Save { Open, Listing };
     const struct Case {
         const char* what;
@@ -2360,6 +2380,7 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
         std::function<void(const std::string&)> plant;
         int error;
         bool otherFolder; // the way out names another folder, else another name
+        std::string name = "prova.awl";
     } cases[] = {
         {"his example in the teacher's folder", teachers, Save::Open,
          [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, "example\r\n")); }, EACCES, true},
@@ -2387,11 +2408,22 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
              ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
          },
          kNotARegularFile, false},
+        {"her file on a read-only stick", stick, Save::Open,
+         [&](const std::string& p) {
+             readOnly.mounted = ::mount("brenvik-test", stick.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
+             ASSERT_TRUE(readOnly.mounted) << "no tmpfs mount on this machine";
+             ASSERT_TRUE(giveFile(p, "hers\r\n", kSecondUser));
+             ASSERT_EQ(::mount(nullptr, stick.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+         },
+         EROFS, true},
+        {"a name too long", mine, Save::Open, [](const std::string&) {}, ENAMETOOLONG, false,
+         std::string(300, 'p') + ".awl"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = (c.folder / "prova.awl").string();
-        fs::remove_all(path);
+        const std::string path = (c.folder / c.name).string();
+        std::error_code tooLong;
+        fs::remove_all(path, tooLong);
         c.plant(path);
         ASSERT_EQ(::chown(teachers.c_str(), 0, kSecondUser), 0);
         ASSERT_EQ(::chmod(teachers.c_str(), 02750), 0);
@@ -2424,6 +2456,7 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     }
     EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome", (mine / "x.awl").string()),
               "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
+    readOnly.unmount();
     fs::remove_all(dir);
 }
 
@@ -2792,14 +2825,16 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
     if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
 }
 
-// Her work carries the whole access of the file she chose, never its mode bits alone: its ACL (the
-// teacher she shared it with reads it, the class does not), and its group (rights she gave the
-// teacher's group go to no other group, whatever file of hers a classmate moves under the name);
-// a new file gets what the folder gives any program's new file, its default ACL included. Where the
-// ACL cannot be given (the file system takes none) her work gets fewer rights, never the mask as
-// the group's right. Her, the teacher and a classmate share the class group; she and the teacher a
-// group of their own; an outsider is in neither. The class folder is 2771, the saves run as her;
-// who reads the saved file is asked of the system, each reader in a child of its own.
+// Her work carries the whole access of the file she chose, never its mode bits alone: its ACL as
+// she set it, every entry and the mask (the teacher she shared it with reads it, the class does
+// not; an entry her mask hides comes back with her next chmod, as after cp -p), and its group
+// (rights she gave the teacher's group go to no other group, whatever file of hers a classmate
+// moves under the name); a new file gets what the folder gives any program's new file, its default
+// ACL included, and is run by nobody. Where the ACL cannot be given, read or taken away, her work
+// gets fewer rights, never more: nobody her ACL kept out reads it. Her, the teacher and a classmate
+// share the class group; she and the teacher a group of their own; an outsider is in neither. The
+// class folder is 2771, the saves run as her; who reads the saved file is asked of the system, each
+// reader in a child of its own.
 TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
@@ -2814,9 +2849,11 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     // of a diagram.
     enum class Kind { Open, OpenHis, NewName, Listing };
     // By a rename, written in place (the folder refuses renames), on a file system that takes
-    // no ACL (fsetxattr fails as there), where the ACL cannot be read (getxattr fails), or on one
-    // that holds neither ACLs nor a mode of each file's own (FAT: fchmod fails too).
-    enum class How { Rename, InPlace, NoAcls, AclUnreadable, FixedModes };
+    // no ACL (fsetxattr fails as there), where the ACL cannot be given (the disk is full), where
+    // it can be neither given nor taken away (fsetxattr and fremovexattr fail), where it cannot be
+    // read (getxattr fails), or on one that holds neither ACLs nor a mode of each file's own (FAT:
+    // fchmod fails too).
+    enum class How { Rename, InPlace, NoAcls, AclNotGiven, AclStuck, AclUnreadable, FixedModes };
     // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
     struct Made {
         gid_t group = 0;
@@ -2825,56 +2862,128 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     };
     const auto file = [](gid_t group, mode_t mode, const char* acl = "") { return Made{group, mode, acl}; };
     const Made none;
+    const Made classGroup = file(kClass, 0664);
+    // Her chmod after the save (none where mode is 0), and who may then read and write the file.
+    struct After {
+        mode_t mode = 0;
+        const char* readers = "";
+        const char* writers = "";
+    };
+    const After nothing;
     const char* const kForTeacher = "u::rw,u:65530:r,g::-,m::r,o::-";
     const char* const kTeacherReadsNewFiles = "u::rwx,u:65530:rx,g::-,m::rx,o::-";
+    const char* const kHiddenFromTeacher = "u::rw,u:65530:r,g::-,m::-,o::-";
+    const char* const kClassmateKeptOut = "u::rw,u:65534:-,g::r,m::r,o::r";
     const struct Case {
         const char* what;
         Kind kind;
         Made chosen;  // the file she chose, or the diagram of the listing
         Made listing; // her earlier listing
         const char* folderAcl;
-        bool moved; // the classmate moves her class-group file (0664) under the name before the save
+        Made moved; // her file that the classmate moves under the name before the save
         How how;
         mode_t umask;
         const char* readers; // t: the teacher, c: the classmate, o: the outsider
+        After after;
     } cases[] = {
         {"her private file shared with the teacher by an ACL", Kind::Open, file(kClass, 0600, kForTeacher),
-         none, "", false, How::Rename, 077, "t"},
-        {"the same, umask 022", Kind::Open, file(kClass, 0600, kForTeacher), none, "", false, How::Rename,
-         022, "t"},
-        {"the same, written in place", Kind::Open, file(kClass, 0600, kForTeacher), none, "", false,
-         How::InPlace, 077, "t"},
+         none, "", none, How::Rename, 077, "t", nothing},
+        {"the same, umask 022", Kind::Open, file(kClass, 0600, kForTeacher), none, "", none, How::Rename, 022,
+         "t", nothing},
+        {"the same, written in place", Kind::Open, file(kClass, 0600, kForTeacher), none, "", none,
+         How::InPlace, 077, "t", nothing},
         {"the same, on a file system without ACLs", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
-         false, How::NoAcls, 022, ""},
+         none, How::NoAcls, 022, "", nothing},
         {"the same, its ACL unreadable at the save", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
-         false, How::AclUnreadable, 022, ""},
-        {"a new name on a file system of fixed modes", Kind::NewName, none, none, "", false, How::FixedModes,
-         022, ""},
+         none, How::AclUnreadable, 022, "", nothing},
+        {"the teacher's entry and the group's hidden by her mask, then her chmod 640",
+         Kind::Open,
+         file(kClass, 0600, "u::rw,u:65530:r,g::r,m::-,o::-"),
+         none,
+         "",
+         none,
+         How::Rename,
+         077,
+         "",
+         {0640, "tc", ""}},
+        {"the same, written in place",
+         Kind::Open,
+         file(kClass, 0600, "u::rw,u:65530:r,g::r,m::-,o::-"),
+         none,
+         "",
+         none,
+         How::InPlace,
+         077,
+         "",
+         {0640, "tc", ""}},
+        {"the teacher's writing hidden by her mask, then her chmod 660",
+         Kind::Open,
+         file(kClass, 0640, "u::rw,u:65530:rw,g::-,m::r,o::-"),
+         none,
+         "",
+         none,
+         How::Rename,
+         022,
+         "t",
+         {0660, "t", "t"}},
+        {"a listing and its diagram hiding the teacher's entry, then her chmod 640",
+         Kind::Listing,
+         file(kClass, 0600, kHiddenFromTeacher),
+         file(kClass, 0600, kHiddenFromTeacher),
+         "",
+         none,
+         How::Rename,
+         077,
+         "",
+         {0640, "t", ""}},
+        {"her file shared with the teacher's group by a named group", Kind::Open,
+         file(kClass, 0600, "u::rw,g::-,g:3100:r,m::r,o::-"), none, "", none, How::Rename, 077, "t", nothing},
+        {"her 0644 file keeping the classmate out, its ACL not given", Kind::Open,
+         file(kClass, 0644, kClassmateKeptOut), none, "", none, How::AclNotGiven, 022, "", nothing},
+        {"the same, its ACL unreadable", Kind::Open, file(kClass, 0644, kClassmateKeptOut), none, "", none,
+         How::AclUnreadable, 022, "", nothing},
+        {"her 0644 teacher-group file keeping the class group out, its ACL not given", Kind::Open,
+         file(kDuo, 0644, "u::rw,g::r,g:3000:-,m::r,o::r"), none, "", none, How::AclNotGiven, 022, "t",
+         nothing},
+        {"her teacher-group file in a folder whose default names the classmate, its ACL stuck", Kind::Open,
+         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::r,m::r,o::-", none, How::AclStuck, 022, "", nothing},
+        {"a new name on a file system of fixed modes", Kind::NewName, none, none, "", none, How::FixedModes,
+         022, "", nothing},
         {"her teacher-group file, her class-group file moved over it, there", Kind::Open, file(kDuo, 0640),
-         none, "", true, How::FixedModes, 022, ""},
+         none, "", classGroup, How::FixedModes, 022, "", nothing},
         {"a new name in a folder whose default ACL lets the teacher read", Kind::NewName, none, none,
-         kTeacherReadsNewFiles, false, How::Rename, 077, "t"},
+         kTeacherReadsNewFiles, none, How::Rename, 077, "t", nothing},
         {"a new listing there of her diagram, which the teacher reads", Kind::Listing,
-         file(kClass, 0600, kForTeacher), none, kTeacherReadsNewFiles, false, How::Rename, 077, "t"},
+         file(kClass, 0600, kForTeacher), none, kTeacherReadsNewFiles, none, How::Rename, 077, "t", nothing},
         {"the same, of her private diagram", Kind::Listing, file(kClass, 0600), none, kTeacherReadsNewFiles,
-         false, How::Rename, 077, ""},
+         none, How::Rename, 077, "", nothing},
         {"her teacher-group file, her class-group file moved over it", Kind::Open, file(kDuo, 0640), none, "",
-         true, How::Rename, 077, "t"},
-        {"the same, nothing moved", Kind::Open, file(kDuo, 0640), none, "", false, How::Rename, 077, "t"},
-        {"the same moved, written in place", Kind::Open, file(kDuo, 0640), none, "", true, How::InPlace, 022,
-         ""},
+         classGroup, How::Rename, 077, "t", nothing},
+        {"the same, nothing moved", Kind::Open, file(kDuo, 0640), none, "", none, How::Rename, 077, "t",
+         nothing},
+        {"the same moved, written in place", Kind::Open, file(kDuo, 0640), none, "", classGroup, How::InPlace,
+         022, "", nothing},
+        {"her class-group hand-in, her private file moved over it", Kind::Open, classGroup, none, "",
+         file(kClass, 0600), How::Rename, 022, "", nothing},
         {"her teacher-group file in a folder whose default ACL lets the classmate read", Kind::Open,
-         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::-,m::r,o::-", false, How::Rename, 022, "t"},
+         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::-,m::r,o::-", none, How::Rename, 022, "t", nothing},
         {"the listing of her teacher-group diagram, her class-group file moved over her private one",
-         Kind::Listing, file(kDuo, 0640), file(kClass, 0600), "", true, How::Rename, 077, ""},
+         Kind::Listing, file(kDuo, 0640), file(kClass, 0600), "", classGroup, How::Rename, 077, "", nothing},
         {"a listing shared with the teacher by an ACL, as its diagram is", Kind::Listing,
-         file(kClass, 0600, kForTeacher), file(kClass, 0600, kForTeacher), "", false, How::Rename, 077, "t"},
+         file(kClass, 0600, kForTeacher), file(kClass, 0600, kForTeacher), "", none, How::Rename, 077, "t",
+         nothing},
         {"his file she opened, widened by him, her class-group file moved over it", Kind::OpenHis,
-         file(kClass, 0640), none, "", true, How::Rename, 022, "tc"},
-        {"her class-group hand-in, as every day", Kind::Open, file(kClass, 0664), none, "", false,
-         How::Rename, 077, "tco"},
+         file(kClass, 0640), none, "", classGroup, How::Rename, 022, "tc", nothing},
+        {"her class-group hand-in, as every day", Kind::Open, classGroup, none, "", none, How::Rename, 077,
+         "tco", nothing},
     };
     const std::string work = "her work\r\n";
+    const auto who = [&](const std::string& path, bool (*may)(const std::string&, const User&)) {
+        std::string letters;
+        for (const auto& [letter, user] : {std::pair{'t', teacher}, {'c', classmate}, {'o', outsider}})
+            if (may(path, user)) letters += letter;
+        return letters;
+    };
     std::string notHere;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2896,7 +3005,7 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
                 ASSERT_EQ(error, 0);
             }
         };
-        make(other, {kClass, 0664}, kSecondUser);
+        if (c.moved.mode != 0) make(other, c.moved, kSecondUser);
         SaveChoice choice = SaveChoice::newFile();
         if (c.kind == Kind::Open || c.kind == Kind::OpenHis) {
             make(path, c.chosen, c.kind == Kind::OpenHis ? kThirdUser : kSecondUser);
@@ -2921,7 +3030,7 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         if (c.kind == Kind::OpenHis) {
             ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
         }
-        if (c.moved) {
+        if (c.moved.mode != 0) {
             ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
         }
         const int result = inChild([&] {
@@ -2929,6 +3038,10 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
             ::umask(c.umask);
             if (c.how == How::InPlace && !refuseRenames(EPERM, EPERM, EPERM)) return 3;
             if (c.how == How::NoAcls && !filterSyscall(SYS_fsetxattr, EOPNOTSUPP)) return 3;
+            if (c.how == How::AclNotGiven && !filterSyscall(SYS_fsetxattr, ENOSPC)) return 3;
+            if (c.how == How::AclStuck &&
+                !(filterSyscall(SYS_fsetxattr, EIO) && filterSyscall(SYS_fremovexattr, EIO)))
+                return 3;
             if (c.how == How::FixedModes &&
                 !(filterSyscall(SYS_fsetxattr, EOPNOTSUPP) && filterSyscall(SYS_fremovexattr, EOPNOTSUPP) &&
                   filterSyscall(SYS_fchmod, EPERM)))
@@ -2951,13 +3064,51 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         std::string back;
         ASSERT_TRUE(brenvik::test_files::readBack(path, back));
         EXPECT_EQ(back, work);
-        std::string readers;
-        for (const auto& [letter, user] : {std::pair{'t', teacher}, {'c', classmate}, {'o', outsider}})
-            if (test_acl::reads(path, user)) readers += letter;
-        EXPECT_EQ(readers, c.readers);
+        EXPECT_EQ(who(path, test_acl::reads), c.readers);
+        // Her text is no program: nobody may run it, whatever a folder's default gives.
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0111, 0u);
+        if (c.after.mode != 0) {
+            ASSERT_EQ(::chmod(path.c_str(), c.after.mode), 0);
+            EXPECT_EQ(who(path, test_acl::reads), c.after.readers) << "after her chmod";
+            EXPECT_EQ(who(path, test_acl::writes), c.after.writers) << "after her chmod";
+        }
         fs::remove_all(dir);
     }
     if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
+}
+
+// An ACL travels whole whatever its size: one of thousands of entries, larger than any first guess
+// at its size, comes back entry for entry after her save (on tmpfs, which keeps ACLs of any size).
+TEST(AtomicSave, AnAclOfAnySizeTravelsWhole) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may mount the disk of large ACLs";
+    const TmpfsDisk disk("large_acl", "1m");
+    if (!disk.mounted) GTEST_SKIP() << "no tmpfs mount on this machine";
+    const std::string path = (disk.at / "consegna.awl").string();
+    ASSERT_TRUE(giveFile(path, "her old text\r\n", kSecondUser));
+    std::string acl = "u::rw";
+    for (unsigned uid = 100000; uid < 104000; ++uid)
+        acl += ",u:" + std::to_string(uid) + (uid % 2 ? ":r" : ":rw");
+    acl += ",g::r,m::r,o::-";
+    const int given = test_acl::setAcl(path, acl);
+    if (given == EOPNOTSUPP || given == ENOSPC) GTEST_SKIP() << "no ACL of that size on this machine";
+    ASSERT_EQ(given, 0);
+    const auto stored = [&] {
+        std::string bytes(1 << 16, '\0');
+        const ssize_t n = ::getxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+        bytes.resize(n < 0 ? 0 : std::size_t(n));
+        return bytes;
+    };
+    const std::string before = stored();
+    ASSERT_GT(before.size(), std::size_t(16384));
+    SaveChoice choice = SaveChoice::thisFile({});
+    std::string read;
+    ASSERT_TRUE(readFileBytes(path, read, kNoSizeBound, nullptr, &choice.file));
+    EXPECT_EQ(asSaver([&] { return writeChosenFile(path, "her work\r\n", kNoSizeBound, choice) ? 0 : 1; }),
+              0);
+    EXPECT_TRUE(stored() == before) << "the ACL changed";
 }
 
 // A file is one file only with the same device, number and owner, and the same birth where both
