@@ -57,7 +57,7 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
     case EBUSY:
         return "Il file \xE8 in uso da un altro programma: riprovare.";
     case ECANCELED:
-        return "Un altro utente ha modificato il file durante il salvataggio.";
+        return "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.";
     case kNotHerFile:
         return "Il nome indica un file di un altro utente, che non viene sovrascritto.";
     case kHasOtherNames:

@@ -736,9 +736,10 @@ TEST(AtomicSave, TellsWhyItFailed) {
     EXPECT_EQ(saveFailureReason(kNotHerFile),
               "Il nome indica un file di un altro utente, che non viene sovrascritto.");
     // A refusal is told with the way out where the program names its command, and only then.
-    EXPECT_EQ(saveFailureMessage("Errore", ECANCELED, kNoSizeBound, "Salva con nome"),
-              "Errore\r\nUn altro utente ha modificato il file durante il salvataggio.\r\n"
-              "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
+    EXPECT_EQ(
+        saveFailureMessage("Errore", ECANCELED, kNoSizeBound, "Salva con nome"),
+        "Errore\r\nUn altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.\r\n"
+        "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
     EXPECT_EQ(saveFailureMessage("Errore", kHasOtherNames, kNoSizeBound, "Salva con nome"),
               "Errore\r\nIl file ha anche altri nomi e la cartella non permette di sostituirlo: non viene "
               "sovrascritto.\r\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
@@ -751,7 +752,8 @@ TEST(AtomicSave, TellsWhyItFailed) {
     };
     for (const auto& [caption, shown] : captions)
         EXPECT_EQ(saveFailureMessage("Errore", ECANCELED, kNoSizeBound, caption),
-                  "Errore\r\nUn altro utente ha modificato il file durante il salvataggio.\r\n"
+                  "Errore\r\nUn altro utente ha modificato il file dopo l'ultima apertura o l'ultimo "
+                  "salvataggio.\r\n"
                   "Per salvare il lavoro scegliere un altro nome con \"" +
                       shown + "\".");
     EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
@@ -932,7 +934,8 @@ TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
         EXPECT_EQ(texts, c.texts) << "the texts of the files in the folder";
         fs::remove_all(dir);
     }
-    EXPECT_EQ(saveFailureReason(ECANCELED), "Un altro utente ha modificato il file durante il salvataggio.");
+    EXPECT_EQ(saveFailureReason(ECANCELED),
+              "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.");
 }
 
 // A save writes only into what the student chose: a new name, or the file she opened or agreed to
@@ -1799,7 +1802,8 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     };
     const std::string longer = "the new, longer text\r\n";
     const char* const inUse = "Il file \xE8 in uso da un altro programma: riprovare.";
-    const char* const changed = "Un altro utente ha modificato il file durante il salvataggio.";
+    const char* const changed =
+        "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.";
     // The first open of the file itself for `access` (O_RDONLY, O_WRONLY) is cut short by a signal.
     const auto interruptTheFirstOpen = [](int access) {
         const auto done = std::make_shared<bool>(false);

@@ -140,8 +140,8 @@ public:
         const QStringList told = messages.filter(failure);
         EXPECT_EQ(told.size(), saved ? 0 : 1) << messages.join(" | ").toStdString();
         if (!saved) {
-            EXPECT_TRUE(
-                told.value(0).contains("\nUn altro utente ha modificato il file durante il salvataggio."))
+            EXPECT_TRUE(told.value(0).contains(
+                "\nUn altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio."))
                 << told.value(0).toStdString();
         }
     }

@@ -341,7 +341,7 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             // The reason, and the way out: the same name is refused the same way each time.
             EXPECT_EQ(messages.value(0).remove(QLatin1Char('\r')).toStdString(),
                       "Errore nel salvataggio file\n"
-                      "Un altro utente ha modificato il file durante il salvataggio.\n"
+                      "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.\n"
                       "Per salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
             EXPECT_EQ(model.nome_file, name);
         }

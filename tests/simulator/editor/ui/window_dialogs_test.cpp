@@ -433,7 +433,7 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
             // The reason, and the way out: the same name is refused the same way each time.
             EXPECT_EQ(messages.value(0).remove(QLatin1Char('\r')).toStdString(),
                       "Errore nella scrittura del file!\n"
-                      "Un altro utente ha modificato il file durante il salvataggio.\n"
+                      "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.\n"
                       "Per salvare il lavoro scegliere un altro nome con \"Salva File .AWL\".");
             EXPECT_EQ(code.Nome_Progetto, name);
         }
@@ -670,11 +670,12 @@ TEST(EditorSaveDialogs, TheFileItOpenedOrWroteIsTheOneItsNextSaveWrites) {
             EXPECT_EQ(seen[0].question.toStdString(), test::replaceQuestion(name));
             classmate.expectSave(!c.wayOut, c.owner, herWork, messages, kWriteError);
             if (c.wayOut) {
-                EXPECT_EQ(messages.filter(kWriteError).join(" | ").remove(QLatin1Char('\r')).toStdString(),
-                          "Errore nella scrittura del file!\n"
-                          "Un altro utente ha modificato il file durante il salvataggio.\n"
-                          "Per salvare il lavoro scegliere un altro nome con \"" +
-                              std::string(c.wayOut) + "\".");
+                EXPECT_EQ(
+                    messages.filter(kWriteError).join(" | ").remove(QLatin1Char('\r')).toStdString(),
+                    "Errore nella scrittura del file!\n"
+                    "Un altro utente ha modificato il file dopo l'ultima apertura o l'ultimo salvataggio.\n"
+                    "Per salvare il lavoro scegliere un altro nome con \"" +
+                        std::string(c.wayOut) + "\".");
             }
         }
         if (c.wayOut) {
