@@ -7,6 +7,11 @@
 #include <iostream>
 #include <system_error>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/core/atomic_save.h"
 #include "common/core/text_file.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/converter_report.h"
@@ -24,27 +29,43 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-constexpr int kResultNotWritten = 1;
-
-// Thrown when the result file cannot be written: the run can no longer report through it.
-struct ResultNotWritten {
-    int error; // why, as writeFileAtomic told it
+// What a run gives: the token for the result file and the exit code.
+struct Result {
+    std::string token = "n";
+    int exitCode = 1;
 };
 
-void writeResult(const std::string& resultPath, const std::string& token) {
-    int error = 0;
-    if (!writeFileAtomic(resultPath, token, &error)) throw ResultNotWritten{error};
+// Writes `token` as the result file. A file under its name that the save may not replace (a
+// classmate's token that she may not write, left in a class folder during her run) is removed and
+// the token written anew, as the file's fixed name asks. False, with why in `error`, when it
+// cannot be written.
+bool putResult(const std::string& resultPath, const std::string& token, int& error) {
+    if (writeFileAtomic(resultPath, token, &error)) return true;
+    std::error_code ec;
+    std::filesystem::remove(resultPath, ec);
+    return !ec && writeFileAtomic(resultPath, token, &error);
 }
 
-int finish(const std::string& resultPath, const std::string& token, int exitCode) {
-    writeResult(resultPath, token);
-    return exitCode;
+// Whether a refusal of the result file comes from another user's entry under its name, looked at
+// without following a link, in a folder that takes her new files: a classmate's token in a folder
+// everybody may write, which the sticky bit keeps her from removing or replacing.
+bool heldByAnotherUser(const std::string& resultPath, int error) {
+    if (error != EACCES && error != EPERM) return false;
+    struct stat entry {};
+    if (::lstat(resultPath.c_str(), &entry) != 0 || entry.st_uid == ::geteuid()) return false;
+    const std::filesystem::path folder = std::filesystem::path(resultPath).parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // One line on the error output, the reason last: the ladder editor gives it under its own text.
 void tellResultNotWritten(std::ostream& err, const std::string& resultPath, int error) {
-    err << "travessa: impossibile scrivere il file di esito " << resultPath << ". "
-        << cp1252ToUtf8(saveFailureReason(error)) << "\n";
+    const std::string reason =
+        heldByAnotherUser(resultPath, error)
+            ? "Il nome indica un file di un altro utente, che non si pu\xF2 sostituire: avviare "
+              "travessa da una cartella propria."
+            : saveFailureReason(error);
+    err << "travessa: impossibile scrivere il file di esito " << resultPath << ". " << cp1252ToUtf8(reason)
+        << "\n";
 }
 
 // Two lines, the reason last: the ladder editor shows that one under the token of its listing.
@@ -67,35 +88,35 @@ bool writeAwl(const std::string& awlPath, const std::string& text, const FileIde
     return false;
 }
 
-int convert(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err) {
-    if (args.size() > 1) return finish(resultPath, "s", 1);
-    if (args.empty()) return finish(resultPath, "n", 1);
+Result convert(const std::vector<std::string>& args, std::ostream& err) {
+    if (args.size() > 1) return {"s", 1};
+    if (args.empty()) return {"n", 1};
 
     const std::string& kopPath = args.front();
     std::string bytes;
     FileIdentity kop;
     if (int error = 0; !readFileBytes(kopPath, bytes, ladder::kMaxLadderFileBytes, &error, &kop)) {
         tellLadderNotRead(err, kopPath, error);
-        return finish(resultPath, "n", 1);
+        return {"n", 1};
     }
     const std::string awlPath = awlPathFor(kopPath);
-    if (sameFile(kopPath, awlPath)) return finish(resultPath, "n", 1);
+    if (sameFile(kopPath, awlPath)) return {"n", 1};
 
     const ConversionOutcome outcome = convertLadder(bytes);
     switch (outcome.kind) {
     case ConversionOutcome::Kind::Malformed:
-        return finish(resultPath, "n", 1);
+        return {"n", 1};
     case ConversionOutcome::Kind::RowError:
         // The head and the networks written before the failing row are kept, as they were written.
         // The token names the row either way; when they cannot be written, what the file holds is
         // of an earlier run, and the error output says so.
         writeAwl(awlPath, outcome.awlText, kop, err);
-        return finish(resultPath, outcome.token(), std::min(outcome.failedRow, kMaxExitCode));
+        return {outcome.token(), std::min(outcome.failedRow, kMaxExitCode)};
     case ConversionOutcome::Kind::Converted:
-        if (!writeAwl(awlPath, outcome.awlText, kop, err)) return finish(resultPath, "n", 1);
-        return finish(resultPath, "0", 0);
+        if (!writeAwl(awlPath, outcome.awlText, kop, err)) return {"n", 1};
+        return {"0", 0};
     }
-    return finish(resultPath, "n", 1);
+    return {"n", 1};
 }
 
 } // namespace
@@ -105,21 +126,25 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
 }
 
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err) {
-    // A token of an earlier run must never pass for this run's result.
+    // A token of an earlier run must never pass for this run's result: it is removed, and the
+    // result file written empty, before anything else. Where neither can be done (a classmate's
+    // token in a folder with the sticky bit) the listing is written all the same, and the token's
+    // failure is told at the end, when it is tried again.
     std::error_code ec;
     std::filesystem::remove(resultPath, ec);
+    writeFileAtomic(resultPath, "");
+    Result result;
+    // The ladder editor waits for a token: even a run that runs out of memory leaves one.
     try {
-        writeResult(resultPath, "");
-        // The ladder editor waits for a token: even a run that runs out of memory leaves one.
-        try {
-            return convert(args, resultPath, err);
-        } catch (const std::exception&) {
-            return finish(resultPath, "n", 1);
-        }
-    } catch (const ResultNotWritten& failure) {
-        tellResultNotWritten(err, resultPath, failure.error);
-        return kResultNotWritten;
+        result = convert(args, err);
+    } catch (const std::exception&) {
+        result = {"n", 1};
     }
+    int error = 0;
+    if (putResult(resultPath, result.token, error)) return result.exitCode;
+    // Told by the exit code too: the conversion's own failure where it has one, else 1.
+    tellResultNotWritten(err, resultPath, error);
+    return result.exitCode != 0 ? result.exitCode : 1;
 }
 
 } // namespace brenvik::converter

@@ -61,19 +61,46 @@ protected:
     fs::path dir_;
 };
 
+// A listening socket in a short folder of its own, made and removed with it: a socket's path must
+// fit in sun_path (108 bytes), which a folder under a long TMPDIR would not.
+class ShortPathSocket {
+public:
+    ShortPathSocket() {
+        char folder[] = "/tmp/brs.XXXXXX";
+        if (::mkdtemp(folder) == nullptr) return;
+        folder_ = folder;
+        path_ = folder_ + "/socket.awl";
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path_.copy(address.sun_path, path_.size());
+        bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~ShortPathSocket() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+    ShortPathSocket(const ShortPathSocket&) = delete;
+    ShortPathSocket& operator=(const ShortPathSocket&) = delete;
+
+    bool bound() const { return bound_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+    int fd_ = -1;
+    bool bound_ = false;
+};
+
 // Anything a classmate can put under a student's file name, and a file the student may not read:
 // each read ends at once with its reason, the text given unchanged, in a child that a read waiting
 // or swelling without end would not survive (ten seconds, 1 GB). The file of another user is read
 // by a second user when the tests run as root, and left out otherwise.
 TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.awl").c_str(), 0644), 0);
-    const std::string socketPath = (dir_ / "socket.awl").string();
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ShortPathSocket listening;
+    ASSERT_TRUE(listening.bound());
     const std::string closed = (dir_ / "closed.awl").string();
     ASSERT_TRUE(writeFileAtomic(closed, "another user's\r\n"));
     ASSERT_EQ(::chmod(closed.c_str(), 0600), 0);
@@ -91,7 +118,7 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     const Case cases[] = {
         {"a named pipe", (dir_ / "pipe.awl").string(), kNotARegularFile,
          "Il nome non indica un file ordinario."},
-        {"a socket", socketPath, kNotARegularFile, "Il nome non indica un file ordinario."},
+        {"a socket", listening.path(), kNotARegularFile, "Il nome non indica un file ordinario."},
         {"a file of another user only its owner may read", closed, EACCES,
          "Permesso negato: il file non si pu\xF2 leggere.", true},
         {"a link to /dev/zero", (dir_ / "zero.awl").string(), kNotARegularFile,
@@ -126,7 +153,6 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
         });
         EXPECT_EQ(run.report(), "");
     }
-    ::close(listening);
 }
 
 // A file whose reading asks the disk for more than one piece, and one just at the bound, read whole.

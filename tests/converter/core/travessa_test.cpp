@@ -640,6 +640,67 @@ TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
         EXPECT_EQ(readers, c.readers);
     }
 }
+
+// A classmate's token left in a folder everybody may write, with the sticky bit, is his: she may
+// neither remove nor replace it. Her run there still writes her listing, leaves his token as it
+// was, tells on the error output that the name holds another user's file and where to run
+// instead, and exits non-zero (the row of a row error, else 1). In a class folder of her group,
+// without the sticky bit, her token replaces his as any earlier one. In a folder she may not write
+// at all, his file is not what refused her: the save's own reason is told.
+TEST_F(Travessa, AClassmatesTokenNeverStopsHerConversion) {
+    if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
+    constexpr uid_t kStudent = 65533, kClassmate = 65534;
+    const fs::path classe = dir_ / "classe", closed = dir_ / "chiusa", hers = dir_ / "sua";
+    const std::string rowError = kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"});
+    const std::string anotherUsers = "Il nome indica un file di un altro utente, che non si pu\xC3\xB2 "
+                                     "sostituire: avviare travessa da una cartella propria.";
+    const struct Case {
+        const char* what;
+        const fs::path& folder; // where she runs travessa, his token there
+        mode_t mode;            // of that folder, which root owns, of her group
+        const fs::path& kopFolder;
+        std::string kop;
+        int exitCode;
+        std::string reason; // told on the error output; empty: her token replaces his
+    } cases[] = {
+        {"a sticky folder", classe, 01777, classe, good_, 1, anotherUsers},
+        {"a sticky folder, a diagram with an error on its second row", classe, 01777, classe, rowError, 2,
+         anotherUsers},
+        {"a class folder of her group", classe, 02770, classe, good_, 0, ""},
+        {"a folder she may not write", closed, 0755, hers, good_, 1, cp1252ToUtf8(saveFailureReason(EACCES))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& folder : {classe, closed, hers}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        ASSERT_EQ(::chown(classe.c_str(), 0, kStudent), 0);
+        ASSERT_EQ(::chmod(c.folder.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(hers.c_str(), kStudent, kStudent), 0);
+        const fs::path token = c.folder / "conver.err", kop = c.kopFolder / "prova.KOP",
+                       awl = c.kopFolder / "prova.awl";
+        put(token, "7"); // his run's: a row error
+        ASSERT_EQ(::chown(token.c_str(), kClassmate, kClassmate), 0);
+        ASSERT_EQ(::chmod(token.c_str(), 0644), 0);
+        put(kop, c.kop);
+        ASSERT_EQ(::chown(kop.c_str(), kStudent, kStudent), 0);
+
+        EXPECT_EQ(runProgramAsStudent(022, c.folder, kop, dir_ / "errori.txt"), c.exitCode);
+        EXPECT_EQ(slurp(awl), convertLadder(c.kop).awlText);
+        const bool replaced = c.reason.empty();
+        EXPECT_EQ(
+            slurp(dir_ / "errori.txt"),
+            replaced ? "" : "travessa: impossibile scrivere il file di esito conver.err. " + c.reason + "\n");
+        EXPECT_EQ(slurp(token), replaced ? "0" : "7");
+        struct stat left {};
+        ASSERT_EQ(::lstat(token.c_str(), &left), 0);
+        EXPECT_EQ(left.st_uid, replaced ? kStudent : kClassmate);
+        if (!replaced) {
+            EXPECT_EQ(left.st_mode & 07777, 0644u);
+        }
+    }
+}
 #endif
 
 } // namespace
