@@ -8,6 +8,7 @@
 #include "common/file_acl.h"
 #include "common/freed_number.h"
 #include "common/read_back.h"
+#include "common/short_socket.h"
 #include "common/syscall_filter.h"
 #include "common/test_users.h"
 
@@ -37,10 +38,8 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -697,14 +696,11 @@ TEST(AtomicSave, TellsWhyItFailed) {
     ASSERT_TRUE(writeFileAtomic(locked, "old\r\n"));
     fs::permissions(locked, fs::perms::owner_read);
     fs::create_symlink(dir / "loop.awl", dir / "loop.awl");
-    const std::string pipe = (dir / "pipe.awl").string(), socket = (dir / "socket.awl").string();
+    const std::string pipe = (dir / "pipe.awl").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socket.size(), sizeof address.sun_path);
-    socket.copy(address.sun_path, socket.size());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const test_files::ShortPathSocket listener;
+    ASSERT_TRUE(listener.bound());
+    const std::string& socket = listener.path();
     struct Case {
         std::string path;
         int error;
@@ -757,7 +753,6 @@ TEST(AtomicSave, TellsWhyItFailed) {
                   "Per salvare il lavoro scegliere un altro nome con \"" +
                       shown + "\".");
     EXPECT_EQ(saveFailureReason(EROFS), "Il file system \xE8 di sola lettura.");
-    ::close(listener);
     fs::remove_all(dir);
 }
 

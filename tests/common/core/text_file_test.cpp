@@ -12,13 +12,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/core/atomic_save_internal.h"
+#include "common/short_socket.h"
 #include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
@@ -61,45 +60,13 @@ protected:
     fs::path dir_;
 };
 
-// A listening socket in a short folder of its own, made and removed with it: a socket's path must
-// fit in sun_path (108 bytes), which a folder under a long TMPDIR would not.
-class ShortPathSocket {
-public:
-    ShortPathSocket() {
-        char folder[] = "/tmp/brs.XXXXXX";
-        if (::mkdtemp(folder) == nullptr) return;
-        folder_ = folder;
-        path_ = folder_ + "/socket.awl";
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        path_.copy(address.sun_path, path_.size());
-        bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~ShortPathSocket() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-    ShortPathSocket(const ShortPathSocket&) = delete;
-    ShortPathSocket& operator=(const ShortPathSocket&) = delete;
-
-    bool bound() const { return bound_; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-    int fd_ = -1;
-    bool bound_ = false;
-};
-
 // Anything a classmate can put under a student's file name, and a file the student may not read:
 // each read ends at once with its reason, the text given unchanged, in a child that a read waiting
 // or swelling without end would not survive (ten seconds, 1 GB). The file of another user is read
 // by a second user when the tests run as root, and left out otherwise.
 TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.awl").c_str(), 0644), 0);
-    const ShortPathSocket listening;
+    const test_files::ShortPathSocket listening;
     ASSERT_TRUE(listening.bound());
     const std::string closed = (dir_ / "closed.awl").string();
     ASSERT_TRUE(writeFileAtomic(closed, "another user's\r\n"));
