@@ -43,7 +43,8 @@ inline bool plant(const std::string& path, Planted kind, bool his, const std::st
     return made && (!his || ::lchown(path.c_str(), kClassmate, kClassmate) == 0);
 }
 
-// Makes `folder` a class folder: set-group-ID, its group (the classmate's) may write it, others not.
+// Makes `folder` a class folder: set-group-ID, its group (the classmate's) may write it, others
+// not.
 inline bool makeClassFolder(const std::string& folder) {
     return ::chown(folder.c_str(), ::geteuid(), kClassmate) == 0 && ::chmod(folder.c_str(), 02770) == 0;
 }

@@ -1,7 +1,7 @@
 // A piece of a test run as a program of its own: the test program started again by exec, as another
-// user when the tests run as root, to run only the test that starts it, in a role the test gives it.
-// A piece that works a window as another user runs so: a fresh process starts its own Qt with all
-// its threads, where a forked copy of a process that runs Qt lacks them and may wait for ever.
+// user when the tests run as root, to run only the test that starts it, in a role the test gives
+// it. A piece that works a window as another user runs so: a fresh process starts its own Qt with
+// all its threads, where a forked copy of a process that runs Qt lacks them and may wait for ever.
 #pragma once
 
 #include "common/child_run.h"

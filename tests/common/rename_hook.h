@@ -1,9 +1,9 @@
 // The renames of a test process's own thread answered as its test says, in a process that goes on
 // afterwards (a GUI test, whose Qt application cannot be forked): a seccomp filter, set once per
 // process by the first test that asks, hands each rename to a thread of the process's own. While a
-// test holds a plan, the renames of the thread that set the filter onto the plan's name are answered
-// as the plan says; every other rename, of any thread or child, and every one while no plan is
-// held, goes on as the system makes it.
+// test holds a plan, the renames of the thread that set the filter onto the plan's name are
+// answered as the plan says; every other rename, of any thread or child, and every one while no
+// plan is held, goes on as the system makes it.
 #pragma once
 
 #include "common/syscall_filter.h"

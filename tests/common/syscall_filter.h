@@ -1,7 +1,7 @@
 // Real system calls made to fail, for the tests of the save and the reader: a seccomp filter meets
 // some system calls with an action of the test's choosing and lets every other call pass. A filter
-// cannot be undone, so a forked child sets one, or a process that hands the calls to a thread of its
-// own for its whole life (rename_hook.h).
+// cannot be undone, so a forked child sets one, or a process that hands the calls to a thread of
+// its own for its whole life (rename_hook.h).
 #pragma once
 
 #include <cerrno>

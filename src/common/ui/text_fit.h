@@ -30,8 +30,8 @@ bool titleFits(const QGroupBox* box);
 // Where the group box's style draws its title, in the box's own coordinates.
 QRect groupBoxTitleRect(const QGroupBox* box);
 
-// Shrinks the font (down to kFitSmallestPoints at most) until the text fits; call again after a change of
-// text.
+// Shrinks the font (down to kFitSmallestPoints at most) until the text fits; call again after a
+// change of text.
 void fitLabel(QLabel* label);
 void fitTitle(QGroupBox* box);
 

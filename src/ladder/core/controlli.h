@@ -168,9 +168,9 @@ public:
     // Writes the grid to nome_file whole or not at all (asking for a name first when the
     // diagram has none) and keeps the bytes written in testo_salvato. It writes only into the file
     // the student chose: the one she opened or last saved (file_aperto), or what she chose in the
-    // dialog (a new file, or the one she agreed to replace; writeChosenFile). A failed write is reported
-    // and leaves modificato set and the name and the saved bytes as they were: a name is taken
-    // only with the file written under it. A grid whose file would be longer than
+    // dialog (a new file, or the one she agreed to replace; writeChosenFile). A failed write is
+    // reported and leaves modificato set and the name and the saved bytes as they were: a name is
+    // taken only with the file written under it. A grid whose file would be longer than
     // kMaxLadderFileBytes is not written at all.
     bool salva_file();
     // Asks for a name and saves under it; true when the user confirmed a name.

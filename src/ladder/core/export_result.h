@@ -39,8 +39,8 @@ struct ExportResult {
 // errorListing with its token, and the networks written before the failing row go beside the
 // ladder file too. An instruction list that cannot be put beside the ladder file is told in the
 // ladder editor's own report of one it cannot write (converter_report.h), in an error listing
-// with the token "n" for a conversion; the file there stays as it was. The converter's report of one
-// it could not write in the run's folder is told of the file beside the ladder file: the run's
+// with the token "n" for a conversion; the file there stays as it was. The converter's report of
+// one it could not write in the run's folder is told of the file beside the ladder file: the run's
 // folder is none the student chose. The instruction list may be as readable as `diagram`, the
 // ladder file as the editor saved or read it (see writeNewOrOwnFile).
 ExportResult concludeExport(const std::string& nomeFile, const FileIdentity& diagram,

@@ -144,8 +144,8 @@ private:
     bool waitCursor_ = false;
 };
 
-// Shows `window` as the ladder editor starts: at the size its layout asks for, fixed, centred on its
-// screen's available area.
+// Shows `window` as the ladder editor starts: at the size its layout asks for, fixed, centred on
+// its screen's available area.
 void showOnStart(Form1& window);
 
 } // namespace brenvik::ladder

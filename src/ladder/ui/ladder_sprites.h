@@ -65,8 +65,8 @@ const QImage& redDigit(int d);
 const QImage& countDigit(int d);
 // Red capital letter of C, F, I, M, N, O, Q, R, S, T in the top middle; nullptr for others.
 const QImage* redLetter(char letter);
-// Red capital letter of F, N, O, R, T, 5 x 5 near the top middle: the timer type, painted inside the
-// top of the timer box; nullptr for others.
+// Red capital letter of F, N, O, R, T, 5 x 5 near the top middle: the timer type, painted inside
+// the top of the timer box; nullptr for others.
 const QImage* timerTypeLetter(char letter);
 // The red point (PUNTO_rosso).
 const QImage& redPoint();

@@ -22,9 +22,9 @@ public:
     virtual Risposta askYesNoCancel(const QString& question) = 0; // Sì / No / Annulla
     virtual bool askYesNo(const QString& question) = 0;           // Sì / No; true = Sì
     virtual void message(const QString& text) = 0;
-    // The save dialog on the file the editor has open (`opened`: its name, proposed, and the file as
-    // the editor read or wrote it last, where it knows it): the chosen path with what the student
-    // chose, or nothing.
+    // The save dialog on the file the editor has open (`opened`: its name, proposed, and the file
+    // as the editor read or wrote it last, where it knows it): the chosen path with what the
+    // student chose, or nothing.
     virtual std::optional<SaveDialogChoice> chooseSavePath(const OpenFile& opened) = 0;
     virtual std::optional<QString> chooseOpenPath() = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // false when cancelled

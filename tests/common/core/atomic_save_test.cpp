@@ -174,9 +174,9 @@ bool interruptEveryMillisecond() {
            ::timer_settime(timer, 0, &every, nullptr) == 0;
 }
 
-// Cuts short each system call `nr` of this process's thread once, as a signal would (EINTR): one call
-// fails, the next goes on, and so on (see atEachCall), so that each call tried again goes on and
-// each one not tried again meets the failure. False where no such filter can be set.
+// Cuts short each system call `nr` of this process's thread once, as a signal would (EINTR): one
+// call fails, the next goes on, and so on (see atEachCall), so that each call tried again goes on
+// and each one not tried again meets the failure. False where no such filter can be set.
 bool interruptEachOnce(long nr) {
     const auto interrupted = std::make_shared<bool>(false);
     return atEachCall(nr, [interrupted](const seccomp_data&) {
@@ -786,8 +786,9 @@ TEST(AtomicSave, TellsWhatTheSystemSaysInItsOwnWords) {
 // sticky folder: in a folder that everybody or its group may write (a class folder of the saver's
 // group), sticky or not, another user's link (not the folder owner's) is refused, dangling or not,
 // also on the way to the file, and nothing is written anywhere; one's own link, the folder owner's
-// and links in folders only their owner may write are followed and stay links. Each save runs in a forked
-// child as a second user (A); the links belong to a third one (B) unless the case says otherwise.
+// and links in folders only their owner may write are followed and stay links. Each save runs in a
+// forked child as a second user (A); the links belong to a third one (B) unless the case says
+// otherwise.
 TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -862,13 +863,13 @@ TEST(AtomicSave, FollowsOnlyLinksTheSaverMayFollow) {
     }
 }
 
-// In a folder its group may write without the sticky bit, a classmate may move any entry to a save's
-// temporary name: the saved file itself, or a file of theirs. Whether that comes right after the
-// save's first write or while its rename is held (after its last look at the temporary name), the
-// save tells a failure with its own reason (ECANCELED) and never a success: the rename would give the
-// name the old text or the classmate's. What was moved to the temporary name stays there, and nothing
-// of the student's old text is removed by the save. The saver is the student (the second user), or
-// root saving the student's file; the classmate's file belongs to a third user.
+// In a folder its group may write without the sticky bit, a classmate may move any entry to a
+// save's temporary name: the saved file itself, or a file of theirs. Whether that comes right after
+// the save's first write or while its rename is held (after its last look at the temporary name),
+// the save tells a failure with its own reason (ECANCELED) and never a success: the rename would
+// give the name the old text or the classmate's. What was moved to the temporary name stays there,
+// and nothing of the student's old text is removed by the save. The saver is the student (the
+// second user), or root saving the student's file; the classmate's file belongs to a third user.
 TEST(AtomicSave, TellsAFailureWhenAClassmateReplacedItsTemporaryFile) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -1000,7 +1001,8 @@ TEST(AtomicSave, WritesOnlyIntoTheFileTheStudentChose) {
         ASSERT_TRUE(moveUnderTheName(c.first));
         const int result = inChild([&] {
             if (!becomeSecondUser()) return 2;
-            // The classmate's move is made by the save's own process: who moves it makes no difference.
+            // The classmate's move is made by the save's own process: who moves it makes no
+            // difference.
             if (!c.atTheRename) {
                 internal::afterTemporaryWritten = [&](int, const std::string&) {
                     moveUnderTheName(c.during);
@@ -1128,9 +1130,9 @@ TEST(AtomicSave, IsNeitherStoppedNorMisledByNamesPlantedBesideTheFile) {
 
 // A text longer than the file-size limit allows fails before its first byte is written, whether
 // the file would be replaced or written in place, also when the old file is longer than the limit
-// already: the save tells kTooLong, nothing ends it (SIGXFSZ is left as it is), and the file and its
-// folder stay as they were. Its reason names the limit, which refused it under a program's larger
-// bound. A text exactly as long as the limit is saved, also where room for it is
+// already: the save tells kTooLong, nothing ends it (SIGXFSZ is left as it is), and the file and
+// its folder stay as they were. Its reason names the limit, which refused it under a program's
+// larger bound. A text exactly as long as the limit is saved, also where room for it is
 // made in place up to the limit.
 TEST(AtomicSave, RefusesATextOverTheFileSizeLimitBeforeWritingIt) {
     constexpr rlim_t kLimit = 4096;
@@ -1215,10 +1217,10 @@ TEST(AtomicSave, PastTheFileSizeLimitAWriteFailsInsteadOfEndingTheProgram) {
 }
 
 // A flush or a write that fails is told as a failure, with its reason, whether the file is
-// replaced or written in place: the child's fsync or pwrite fails for real (a seccomp filter), as on
-// a failing disk. Replaced, the old file stays whole with no temporary file left; written in place,
-// a first write that fails leaves the old file as it was, its length too, though room for the longer
-// new text was made before it.
+// replaced or written in place: the child's fsync or pwrite fails for real (a seccomp filter), as
+// on a failing disk. Replaced, the old file stays whole with no temporary file left; written in
+// place, a first write that fails leaves the old file as it was, its length too, though room for
+// the longer new text was made before it.
 TEST(AtomicSave, TellsAFailedFlushOrWriteAndKeepsTheOldFile) {
     const std::string oldText(3068, 'o'), newText(3570, 'n');
     struct Case {
@@ -1563,8 +1565,8 @@ TEST(AtomicSave, LoopingSavesOfOneFileNeverFailEachOther) {
     fs::remove_all(dir);
 }
 
-// A reader takes the file's shared lock, waiting for it as long as its wait allows: it never reads a
-// file while a save writes it in place. A lock that another program lets go of while the reader
+// A reader takes the file's shared lock, waiting for it as long as its wait allows: it never reads
+// a file while a save writes it in place. A lock that another program lets go of while the reader
 // waits (seen in its pause between two tries) lets it read the whole text; one held throughout
 // fails the read with EBUSY at the end of its wait (by the clock: it ends well before two and a
 // half times its length), the text given unchanged. A save in place, held by a seccomp listener
@@ -1756,9 +1758,10 @@ TEST(AtomicSave, InPlaceRefusesAClassmatesFileSwappedInDuringTheWait) {
 // another user; after the rename, a look at the name that fails tells its own error (EIO, from a
 // seccomp listener), while a name found empty there was changed by another user. An open that a
 // signal cuts short is tried again, for a read and a save in place alike, and so is each open,
-// creation, flush and rename of a save by a rename, and each reservation, cut and flush of a save in
-// place (one longer than the old text, which needs room reserved); a read that would have to wait has
-// a reason of its own, and so has a named pipe put under the name of a file saved in place.
+// creation, flush and rename of a save by a rename, and each reservation, cut and flush of a save
+// in place (one longer than the old text, which needs room reserved); a read that would have to
+// wait has a reason of its own, and so has a named pipe put under the name of a file saved in
+// place.
 TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
     namespace fs = std::filesystem;
     constexpr int kNoLease = 251;
@@ -1858,9 +1861,9 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
          EAGAIN, "Il file non \xE8 pronto per la lettura: riprovare.", true, "old\r\n"},
         {"a save in place of a file a named pipe was put in place of", false,
          [&](const std::string& path) {
-             // The saver's rename is refused (as by a folder that refuses it), so it writes in place;
-             // right before, the name is given to a named pipe that nobody reads. The child tells
-             // kNotARegularFile as 0, the code being past what an exit code holds.
+             // The saver's rename is refused (as by a folder that refuses it), so it writes in
+             // place; right before, the name is given to a named pipe that nobody reads. The child
+             // tells kNotARegularFile as 0, the code being past what an exit code holds.
              const int told = inChild([&] {
                  if (!filterSyscall(kRename, EPERM)) return kNoFilter;
                  internal::afterTemporaryWritten = [](int dirFd, const std::string&) {
@@ -1954,7 +1957,8 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
 // where the system would give it the old file's number were it free: the listener at the look after
 // the rename makes new files in the folder until one gets that number or a higher one, and renames
 // it over the name. That needs a folder on a file system that gives a freed number to the next new
-// file, lowest first (ext4): the system's temporary folder or the working folder, else it is skipped.
+// file, lowest first (ext4): the system's temporary folder or the working folder, else it is
+// skipped.
 TEST(AtomicSave, HoldsTheOldFileSoThatALaterSavesFileCannotTakeItsNumber) {
     namespace fs = std::filesystem;
     fs::path dir;
@@ -2029,8 +2033,8 @@ bool recordsBirths(const std::string& path) {
            (file.stx_mask & STATX_BTIME) != 0;
 }
 
-// What a folder holds, name by name: the owner and kind of each entry, with a file's text or where a
-// link leads (a pipe unopened), to tell that nothing there changed.
+// What a folder holds, name by name: the owner and kind of each entry, with a file's text or where
+// a link leads (a pipe unopened), to tell that nothing there changed.
 std::map<std::string, std::string> entriesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -2238,7 +2242,8 @@ TEST(AtomicSave, AFileNoDialogNamedIsNewOrHerOwnOnly) {
             ASSERT_EQ(::chown(folder.c_str(), 0, kSecondUser), 0);
             ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
             const auto before = entriesIn(folder);
-            // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's own).
+            // 0 when the save ends as it should, else 1 (an exit code holds no code of the save's
+            // own).
             EXPECT_EQ(asSaver([&] {
                           int why = -1;
                           const bool saved = writeNewOrOwnFile(path, work, kNoSizeBound, {}, &why);
@@ -2814,7 +2819,8 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.after);
         EXPECT_EQ(st.st_uid, kSecondUser);
-        // Her other name of a hard-linked file keeps its text, unless the save had to write in place.
+        // Her other name of a hard-linked file keeps its text, unless the save had to write in
+        // place.
         if (c.act == Act::LinkHandIn) {
             ASSERT_TRUE(brenvik::test_files::readBack(other, back));
             EXPECT_EQ(back, handIn);

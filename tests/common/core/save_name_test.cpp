@@ -29,9 +29,10 @@ struct Name {
     bool his;
 };
 
-// The student completes "lezione" to "lezione.AWL" (or "nuovo" to "nuovo.KOP") beside what stands in
-// the folder: only a regular file of her own whose extension differs only in case is meant, the one
-// she has open where several are; whatever else stands there neither takes the name nor blocks it.
+// The student completes "lezione" to "lezione.AWL" (or "nuovo" to "nuovo.KOP") beside what stands
+// in the folder: only a regular file of her own whose extension differs only in case is meant, the
+// one she has open where several are; whatever else stands there neither takes the name nor blocks
+// it.
 TEST(FileMeant, IsOnlyTheStudentsOwnRegularFileWhoseExtensionDiffersInCase) {
     const struct Case {
         const char* what;

@@ -122,7 +122,8 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotAFileOfBoundedLength) {
     }
 }
 
-// A file whose reading asks the disk for more than one piece, and one just at the bound, read whole.
+// A file whose reading asks the disk for more than one piece, and one just at the bound, read
+// whole.
 TEST_F(ReadFile, ReadsARegularFileWhole) {
     std::string text;
     for (int i = 0; text.size() < 200000; ++i)

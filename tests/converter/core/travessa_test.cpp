@@ -579,10 +579,10 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
 // The listing carries the whole access of what it comes from, never mode bits alone: a new one gets
 // what the folder gives any program's new file (its default ACL lets the teacher read it, whatever
 // her umask) as far as her diagram allows, and one written over her earlier listing keeps nobody's
-// right that her diagram kept from them: a classmate's move of her class-group file over her private listing
-// gives the class nothing of her teacher-group diagram, and a listing shared with the teacher by an ACL, like
-// its diagram, stays his to read. She, the teacher and the classmate share the class group; she and the
-// teacher a group of their own.
+// right that her diagram kept from them: a classmate's move of her class-group file over her
+// private listing gives the class nothing of her teacher-group diagram, and a listing shared with
+// the teacher by an ACL, like its diagram, stays his to read. She, the teacher and the classmate
+// share the class group; she and the teacher a group of their own.
 TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
     constexpr gid_t kClass = 3000, kDuo = 3100;

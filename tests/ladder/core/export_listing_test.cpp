@@ -71,7 +71,8 @@ TEST(ExportListing, ConverterRunIsJudgedByItsEndExitCodeAndToken) {
         {ConverterEnd::Exited, 0, "n", K::Failed, "ha dato un esito incoerente (codice 0)"},
         {ConverterEnd::Exited, 1, "0", K::Failed, "ha dato un esito incoerente (codice 1)"},
         {ConverterEnd::Exited, 0, "", K::Failed, "non ha lasciato alcun risultato (conver.err)"},
-        // Only the token "0" itself is a conversion: the result file has no line end, nothing after it.
+        // Only the token "0" itself is a conversion: the result file has no line end, nothing after
+        // it.
         {ConverterEnd::Exited, 0, "01", K::Failed, "ha dato un esito incoerente (codice 0)"},
         {ConverterEnd::Exited, 0, "0x", K::Failed, "ha dato un esito incoerente (codice 0)"},
         {ConverterEnd::Exited, 0, "0 junk", K::Failed, "ha dato un esito incoerente (codice 0)"},

@@ -245,10 +245,11 @@ TEST_F(Editor, AnInstructionListThatCannotBeWrittenIsNamedWithinTheListingsWidth
 // What a converter that reports a conversion left under the instruction list's name in its folder
 // is listed and written beside the ladder file when it is a file within the bound, also in the
 // shapes that cost the listing window most (line ends only, one line, many short lines; their time
-// is measured in bench/window_text_bench). Anything else (no file to read, one byte more, nothing) ends the
-// export at once with "Errori nel file AWL" and the reason, the listing keeps its heading, and the
-// instruction list beside the ladder file stays as it was. Each export is held to a time and a memory
-// limit, which a read-back waiting for a writer or swelling without end would not pass.
+// is measured in bench/window_text_bench). Anything else (no file to read, one byte more, nothing)
+// ends the export at once with "Errori nel file AWL" and the reason, the listing keeps its heading,
+// and the instruction list beside the ladder file stays as it was. Each export is held to a time
+// and a memory limit, which a read-back waiting for a writer or swelling without end would not
+// pass.
 TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
     QTemporaryDir dir;
     drawRung();

@@ -1,4 +1,5 @@
-// The listing window: an ordinary text box the student can edit, whose text is what "Stampa" prints.
+// The listing window: an ordinary text box the student can edit, whose text is what "Stampa"
+// prints.
 #include "ladder/ui/listato_window.h"
 
 #include <QPlainTextEdit>

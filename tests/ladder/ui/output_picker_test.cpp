@@ -1,4 +1,5 @@
-// The output picker counts only for SET and RESET, within 1..100, and stays open on a refused count.
+// The output picker counts only for SET and RESET, within 1..100, and stays open on a refused
+// count.
 #include "ladder/ui/output_picker.h"
 #include "ladder/ui/picker_recorder.h"
 

@@ -673,7 +673,8 @@ template <bool OneLine>
                         break;
                     case Area::M:
                         if (!validByte(k, kNumMarker) || first < 0 || first > 8) goto error;
-                        // The count runs on into the next marker byte; bits already cleared stay so.
+                        // The count runs on into the next marker byte; bits already cleared stay
+                        // so.
                         for (int b = first; b < first + cnt; ++b) {
                             const int byte = b <= 7 ? k : k + 1;
                             const int bit = b <= 7 ? b : b - 8;

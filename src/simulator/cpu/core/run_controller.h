@@ -54,8 +54,8 @@ public:
 
     // "&RUN": resets timers and edges, reads inputs, clears outputs, sets SM bits, starts the
     // time bases and starts the loop of the chosen mode (step mode: no loop). False without a
-    // loaded program. A program loaded since the last take-over is taken over first. While a loop is active
-    // it restarts the run in that same runner.
+    // loaded program. A program loaded since the last take-over is taken over first. While a loop
+    // is active it restarts the run in that same runner.
     bool run();
     // "&STOP": PLC_Run off, Stop_Req on, time bases off, outputs cleared; ends any loop. A
     // program loaded while the CPU ran is then taken over, as by an activation.

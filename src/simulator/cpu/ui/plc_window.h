@@ -54,7 +54,8 @@ struct PlcWindowHooks {
 class PlcWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `code`, `cpu` and `timers` outlive the window. Its panel model wires the LED rows into the CPU.
+    // `code`, `cpu` and `timers` outlive the window. Its panel model wires the LED rows into the
+    // CPU.
     PlcWindow(CodeAWL& code, PlcCpu& cpu, TimerService& timers, QWidget* parent = nullptr);
     ~PlcWindow() override;
 

@@ -26,7 +26,8 @@ struct EditorState {
     // last: what a save of it writes into, whoever moves another file under its name.
     FileIdentity openFile;
     // The bytes the last save of the project wrote: what its read back reads, so that nothing done
-    // to the file since (another file renamed over the name, the file rewritten) reaches the editor.
+    // to the file since (another file renamed over the name, the file rewritten) reaches the
+    // editor.
     std::string savedText;
 };
 
@@ -70,10 +71,10 @@ std::string proposedSaveName(std::string_view nomeProgetto);
 OpenFile openFileOf(const CodeAWL& code, const EditorState& state);
 
 // File side of the Save command: refuses a project without code ("Nessuna riga di codice
-// inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project file of
-// `mainText` and Tab_SBR whole or not at all, into only the file the student chose in the dialog
-// (a new one, or the one she has open or agreed to replace: SalvaFile). Sets Percorso_Salvato,
-// projectFile, openFile, savedText, Nome_Progetto
+// inserita!"), asks for the path (in the folder of `state.projectFile`), then writes the project
+// file of `mainText` and Tab_SBR whole or not at all, into only the file the student chose in the
+// dialog (a new one, or the one she has open or agreed to replace: SalvaFile). Sets
+// Percorso_Salvato, projectFile, openFile, savedText, Nome_Progetto
 // (the file's name as the file system holds it), Testo_Main and Salvataggio_Annullato (True after a
 // cancel or a failed write, which is reported). Returns true only when the file was written;
 // `lastFileLine` gets Ultima_Riga_File.
@@ -99,7 +100,8 @@ bool loadIntoCpu(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, Comp
 
 // The file name of a path (after its last "/" or "\").
 std::string fileNameOf(std::string_view path);
-// The folder of a path (before its last "/" or "\"; "/" for a file at the root); empty for a bare name.
+// The folder of a path (before its last "/" or "\"; "/" for a file at the root); empty for a bare
+// name.
 std::string folderOf(std::string_view path);
 
 } // namespace brenvik

@@ -16,7 +16,8 @@ std::string buildPrintText(const CodeAWL& code, bool mainProgram, bool procedure
         const int n = std::min<int>(code.N_SBR, kMaxSBR);
         for (int j = 1; j <= n; ++j) {
             const Voce_SBR& sbr = code.Tab_SBR[j];
-            // The header has no closing marker; a text without a final line end runs into the next header.
+            // The header has no closing marker; a text without a final line end runs into the next
+            // header.
             text += "--------- Procedura:" + sbr.Nome + " --------------\r\n\r\n";
             text += sbr.Testo;
         }

@@ -17,7 +17,8 @@ std::string importedProcedureHeader(const std::string& nome);
 // "NETWORK" & Str(n) & the title, comment lines; CR LF after each line.
 std::string networkBlock(int n);
 // `text` with the next network block appended: n = number of lines beginning "NETWORK"
-// (only lines ended by a CR count) + 1. The block starts a new line only when the text ends with one.
+// (only lines ended by a CR count) + 1. The block starts a new line only when the text ends with
+// one.
 std::string appendNetwork(const std::string& text);
 
 // Inserts a procedure at the first gap of the numbering (or at the end) with `testo` as its

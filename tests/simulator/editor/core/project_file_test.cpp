@@ -325,7 +325,8 @@ TEST(ScriviAwl, BeginsNetworksAndTitlesEachBlock) {
     CodeAWL code;
     code.N_SBR = 1;
     code.Tab_SBR[1] = {1, "SBR_0", "SBR0", ""};
-    // First line a network: no title text, BEGIN only before the second network; TABs become blanks.
+    // First line a network: no title text, BEGIN only before the second network; TABs become
+    // blanks.
     const std::vector<std::string> lines = Scrivi_AWL("  NETWORK 1\r\nLD\tI0.0\r\nNETWORK 2\nA I0.1", code);
     const std::vector<std::string> expected = {"ORGANIZATION_BLOCK MAIN:OB1",
                                                "TITLE=",
@@ -371,7 +372,8 @@ TEST(ScriviAwl, NewProjectFileAndStableRoundTrips) {
     EXPECT_EQ(joinFileLines(Scrivi_AWL(main, code)), expected);
 
     // Texts with and without a last line end and with empty lines at their end: after one reading
-    // a text saves and reads back unchanged, and one that ended with a line end reads back as it was.
+    // a text saves and reads back unchanged, and one that ended with a line end reads back as it
+    // was.
     const std::string lps = "//t\r\nLPS" + blanks(33); // in its editor form
     for (const std::string& text : {lps + "\r\n", lps, lps + "\r\n\r\n\r\n", std::string("//t\r\n")}) {
         SCOPED_TRACE(text);

@@ -527,7 +527,8 @@ TEST_F(EditorWindow, CompileKeepsATypedProgramThatDoesNotReadBack) {
     EXPECT_TRUE(dialogs.messages.back().text.starts_with(
         "Impossibile Caricare il progetto per errori nel formato!\r\nRiga 12 del file:"));
 
-    // Mended, the same project compiles and loads; the blanks between the operands are one separator.
+    // Mended, the same project compiles and loads; the blanks between the operands are one
+    // separator.
     removeTheLastLine();
     dialogs.savePaths.push_back(path("lungo.AWL"));
     editor->carica();
@@ -835,9 +836,10 @@ TEST_F(EditorWindow, ModifyModeRereadsTheProjectAndTheTestWindowShowsIt) {
 }
 
 // The window holds her file only while it has it open (a USB stick with her program stays busy, a
-// replaced file keeps its space, as long as it is held): closed by its close box or by "Carica nella
-// CPU", it lets go of the file it read, also of one that another program of hers replaced meanwhile;
-// "&Modifica Progetto" reads and holds it again, and her save lets go of the file it replaced.
+// replaced file keeps its space, as long as it is held): closed by its close box or by "Carica
+// nella CPU", it lets go of the file it read, also of one that another program of hers replaced
+// meanwhile; "&Modifica Progetto" reads and holds it again, and her save lets go of the file it
+// replaced.
 TEST_F(EditorWindow, HoldsHerFileOnlyWhileItHasItOpen) {
     using test_files::descriptorsOn, test_files::fileUnder;
     const std::string file = path("lezione.AWL");
@@ -877,10 +879,10 @@ TEST_F(EditorWindow, HoldsHerFileOnlyWhileItHasItOpen) {
     }
 }
 
-// Where names tell case apart, "x.awl" and "x.AWL" are two files, and a name may hold letters that no
-// single-byte code page has: the student opens a project of any spelling in the real dialogs, adds a
-// line, saves on the proposed name, and finds the edit in that very file, with no second file beside
-// it; the TXT export proposes the same name.
+// Where names tell case apart, "x.awl" and "x.AWL" are two files, and a name may hold letters that
+// no single-byte code page has: the student opens a project of any spelling in the real dialogs,
+// adds a line, saves on the proposed name, and finds the edit in that very file, with no second
+// file beside it; the TXT export proposes the same name.
 TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
     for (const char* name : {"ex01.awl", "Es01.Awl", "prog.v2.awl", "\xC8\x98tefan.awl"}) {
         SCOPED_TRACE(name);
@@ -891,8 +893,8 @@ TEST(EditorSaveDialog, SavesAnOpenedProjectBackIntoTheFileItWasOpenedFrom) {
         CodeAWL code;
         QtWindowDialogs dialogs;
         FrmMain editor(code, dialogs, EditorHooks{});
-        // The student at the dialogs: confirms each file dialog, on `chosen` when it is set, else on
-        // what it proposes, and answers yes to the question whether to replace the file.
+        // The student at the dialogs: confirms each file dialog, on `chosen` when it is set, else
+        // on what it proposes, and answers yes to the question whether to replace the file.
         QString chosen = file;
         QTimer student;
         QObject::connect(&student, &QTimer::timeout, [&chosen] {
@@ -993,8 +995,8 @@ TEST(EditorSaveDialog, OpensInTheOpenedProjectsFolderAfterTextFilesElsewhere) {
 
 // Under a system language other than Italian, as the GUI tests run, with the set-up the program
 // starts with, "Apri File .AWL", "Salva File .AWL" and "Importa File TXT" show a file's size, type
-// and date in Italian, and at the dialog's opening size on the test screen, 800 pixels wide, no cell
-// of the file's row is cut short or out of sight.
+// and date in Italian, and at the dialog's opening size on the test screen, 800 pixels wide, no
+// cell of the file's row is cut short or out of sight.
 TEST(EditorFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;

@@ -827,7 +827,8 @@ TEST(EditorSaveDialogs, WhereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis) {
     test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis(kBrenvik);
 }
 
-// Save of her open file, accepted when asked (see test::aFileMovedOverHersRightBeforeTheRenameStaysHis).
+// Save of her open file, accepted when asked (see
+// test::aFileMovedOverHersRightBeforeTheRenameStaysHis).
 TEST(EditorSaveDialogs, AFileMovedOverHersRightBeforeTheRenameStaysHis) {
     test::aFileMovedOverHersRightBeforeTheRenameStaysHis(kBrenvik);
 }

@@ -90,7 +90,8 @@ public:
     const IoTable& ioTable() const override { return def_.io; }
     const CylinderPlantDef& def() const { return def_; }
 
-    // The speed setting "ME_Speed" (the slider "Pressione Aria") is the factor of every stroke step.
+    // The speed setting "ME_Speed" (the slider "Pressione Aria") is the factor of every stroke
+    // step.
     static constexpr const char* kSpeed = "ME_Speed";
     float speedFactor() const { return static_cast<float>(speed(kSpeed)); }
     // Spinner of stroke k (2(i-1) extends cylinder i, 2(i-1)+1 retracts it), 1..9, also as the
@@ -164,7 +165,8 @@ private:
     int Selettore_On = 0;
 };
 
-// `table` with the symbol cells of its valve coil rows ("0Y1", "1Y1", "1Y2" ...) in their own style.
+// `table` with the symbol cells of its valve coil rows ("0Y1", "1Y1", "1Y2" ...) in their own
+// style.
 IoTable coilRowsStyled(IoTable table);
 
 // The window of a cylinder plant: its caption, heights and I/O check box caption, and the slider

@@ -1,6 +1,6 @@
-// The painted view of every cylinder plant: cylinder groups (cylinder with its piston and rod, limit
-// indicators, 5/2 valve with coils, pipes in pressure or exhaust colours, manual coil buttons and,
-// where the plant has them, the flow regulators with the per-stroke speed spinners), the
+// The painted view of every cylinder plant: cylinder groups (cylinder with its piston and rod,
+// limit indicators, 5/2 valve with coils, pipes in pressure or exhaust colours, manual coil buttons
+// and, where the plant has them, the flow regulators with the per-stroke speed spinners), the
 // distributor 0V with the air supply, and the panels of push buttons, lamps, emergency mushroom and
 // air selector. One painter; each plant gives where every part stands, in twips, as data.
 #pragma once

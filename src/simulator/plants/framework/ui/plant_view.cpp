@@ -25,7 +25,8 @@ QSize PlantView::sizeHint() const { return designSize_.toSize(); }
 
 QTransform PlantView::toWidget() const {
     // The drawing keeps its proportions and stands at the top left, where the window places the
-    // plant; a view wider than its drawing (a plant reaching past the window's edge) shows it whole.
+    // plant; a view wider than its drawing (a plant reaching past the window's edge) shows it
+    // whole.
     const qreal sx = width() / designSize_.width();
     const qreal sy = height() / designSize_.height();
     const qreal s = std::min(sx, sy);

@@ -1,4 +1,5 @@
-// Plant 09, electric gate: contactors, the travel timers, limit switches and the operator's elements.
+// Plant 09, electric gate: contactors, the travel timers, limit switches and the operator's
+// elements.
 #include "simulator/plants/level_gate/core/plant_09_gate.h"
 
 #include <algorithm>

@@ -23,7 +23,8 @@ public:
     static constexpr int kOpenReference = 3550;   // left edge of the right post minus 50
     static constexpr int kGateWidth = 2325;
     static constexpr int kDrawingWidth = 6075;
-    // The gate picture never leaves the drawing: its left edge stays in [kMinPosition, kMaxPosition].
+    // The gate picture never leaves the drawing: its left edge stays in [kMinPosition,
+    // kMaxPosition].
     static constexpr int kMinPosition = 0;
     static constexpr int kMaxPosition = kDrawingWidth - kGateWidth;
 

@@ -71,8 +71,8 @@ void Misc2View::paintPlant(QPainter& p) {
         const QString n = QString::number(line + 1);
         label(p, tw(xv - 120, 840, 600, 150), "Prodotto " + n, 5);
         label(p, tw(left ? 660 : 3300, 0, 600, 180), "KM" + n + " M" + n + " P" + n, 5);
-        // Each valve's name on the far side of its mark from the pump, each transducer's name on the
-        // outer side of its pulse lamp.
+        // Each valve's name on the far side of its mark from the pump, each transducer's name on
+        // the outer side of its pulse lamp.
         label(p, tw(left ? 495 : 3780, 240, 300, 150), "YV" + n, 6);
         // Above the product line, its glow clear of the pipe.
         pulseLamp(p, tw(left ? 300 : 4020, 360, 240, 240), ml_.fillLine(line).pulse);

@@ -15,7 +15,8 @@ namespace {
 const QRectF kMotor[2] = {tw(1500, 120, 480, 420), tw(2700, 2760, 480, 420)};
 const QRectF kSB1 = tw(3780, 360, 270, 270);
 const QRectF kSB2 = tw(4260, 360, 270, 270);
-// Selector and mushroom two pixels higher than their row, clear of their names over the panel's edge.
+// Selector and mushroom two pixels higher than their row, clear of their names over the panel's
+// edge.
 const QRectF kSelector = tw(3780, 870, 360, 300);
 const QRectF kMushroom = tw(4620, 870, 300, 300);
 const QRectF kSB3 = tw(3780, 1620, 270, 270);

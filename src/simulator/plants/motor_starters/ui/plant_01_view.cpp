@@ -70,7 +70,8 @@ private:
         p.setPen(QPen(paint::kWire, 2));
         const qreal busY[3] = {32, 38, 44};
         for (int i = 1; i <= 3; ++i) {
-            // Supply phase i down to its bus line, then to both contactors (KM1 with 1 and 3 crossed).
+            // Supply phase i down to its bus line, then to both contactors (KM1 with 1 and 3
+            // crossed).
             p.drawLine(QPointF(phaseX(kSupply, i), kSupply.bottom()),
                        QPointF(phaseX(kSupply, i), busY[i - 1]));
             p.drawLine(QPointF(phaseX(kKm1, 1), busY[i - 1]), QPointF(phaseX(kKm2, 3), busY[i - 1]));

@@ -327,8 +327,8 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
     p.drawRect(insideLine(r));
     if (!title.isEmpty()) {
         // The frame line runs kTitleStub before the title and at least kTitleEnd after it; the
-        // glyphs stand kTitleRoom clear of it on either side, and a trailing blank widens the gap on
-        // the right as it does in a caption. A smaller type where the frame is narrow.
+        // glyphs stand kTitleRoom clear of it on either side, and a trailing blank widens the gap
+        // on the right as it does in a caption. A smaller type where the frame is narrow.
         constexpr qreal kTitleStub = 6, kTitleRoom = 3, kTitleEnd = 2;
         const qreal gapLeft = std::round(r.left() + kTitleStub);
         qreal extent = 0; // from the first glyph's left edge to the title's end, blanks included
@@ -341,7 +341,8 @@ void framedPanel(QPainter& p, const QRectF& r, const QString& title) {
         const qreal gapRight = std::min(gapLeft + kTitleRoom + extent + kTitleRoom, r.right() - kTitleEnd);
         const qreal height = QFontMetricsF(p.font()).height();
         const QRectF gap(QPointF(gapLeft, r.top() - height / 2), QPointF(gapRight, r.top() + height / 2));
-        // The background a pixel beyond the type up and down, so that no glyph meets the frame line.
+        // The background a pixel beyond the type up and down, so that no glyph meets the frame
+        // line.
         p.fillRect(gap.adjusted(0, -1, 0, 1), p.background());
         p.setPen(Qt::black);
         p.drawText(QRectF(x, gap.top(), extent + ink.left(), gap.height()), Qt::AlignLeft | Qt::AlignVCenter,

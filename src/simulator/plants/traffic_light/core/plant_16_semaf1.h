@@ -15,7 +15,8 @@ public:
 
     explicit ctr_Semaf1(TimerService& timers);
 
-    // Element names: "SB2" call button on the left (I0.0), "SB1" on the right (I0.1): Press/Release.
+    // Element names: "SB2" call button on the left (I0.0), "SB1" on the right (I0.1):
+    // Press/Release.
     bool gesture(std::string_view element, Gesture g) override;
     const IoTable& ioTable() const override;
 

@@ -170,7 +170,8 @@ bool ctr_Ascensore::gesture(std::string_view element, Gesture g) {
     for (int i = 0; i < 9; ++i)
         if (element == kButtonNames[i]) button = &buttons_[static_cast<std::size_t>(i)];
     if (element == "B1") {
-        // The click area exists only while the doors are open far enough; a held beam can be let go.
+        // The click area exists only while the doors are open far enough; a held beam can be let
+        // go.
         if (press && !photocellAreaShown()) return false;
         button = &photocell_;
     }

@@ -133,8 +133,8 @@ private:
 };
 
 // Window of frmAsc: the sliders "Velocita' Cabina" (1-5, 2 at load) and "Isteresi FC Piani"
-// (1-20, 5 at load), both applied at load, set ME_DeltaS and ME_DeltaP to ten times their positions,
-// both on every move.
+// (1-20, 5 at load), both applied at load, set ME_DeltaS and ME_DeltaP to ten times their
+// positions, both on every move.
 ProcessoParams plant14Window();
 
 } // namespace brenvik

@@ -177,7 +177,8 @@ void GarageView::paintPlant(QPainter& p) {
     label(p, tw(380, 3780, 300, 195), "HL5", 5);
     label(p, tw(4200, 1140, 300, 195), "HL6", 5);
 
-    // Motor panels: M1 at the entry (KM1 opens, KM2 closes), M2 at the exit (KM3 opens, KM4 closes).
+    // Motor panels: M1 at the entry (KM1 opens, KM2 closes), M2 at the exit (KM3 opens, KM4
+    // closes).
     p.setPen(QPen(Qt::black, 0.6));
     p.setBrush(QColor(200, 200, 200));
     p.drawRect(tw(2220, 4500, 2595, 675));

@@ -77,8 +77,8 @@ void PositionView::paintPlant(QPainter& p) {
     using paint::label;
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Ruler 0..10 with its ticks, the needle and the set-point marker. The numerals stand on patches
-    // of the ruler's colour: the needle passes behind them.
+    // Ruler 0..10 with its ticks, the needle and the set-point marker. The numerals stand on
+    // patches of the ruler's colour: the needle passes behind them.
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(kRuler);
     p.drawRect(tw(1320, 120, 6255, 675));

@@ -30,7 +30,8 @@ inline QRectF lowerHalf(const QRectF& r) { return {r.x(), r.center().y(), r.widt
 void car(QPainter& p, const QRectF& r, const QColor& body);
 // A small LED: bright red when on, dark red when off.
 void led(QPainter& p, const QRectF& r, bool on);
-// A flat button face with its caption, greyed when disabled and sunk when pressed; its edges inside r.
+// A flat button face with its caption, greyed when disabled and sunk when pressed; its edges inside
+// r.
 void commandButton(QPainter& p, const QRectF& r, const QString& caption, bool enabled = true,
                    bool pressed = false);
 // An arrow (up, down, left or right) centred in r.

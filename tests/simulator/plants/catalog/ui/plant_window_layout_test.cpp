@@ -163,7 +163,8 @@ public:
     std::vector<DrawnWash> washes;
 
 private:
-    // Whether a brush hides what lies under it: a wash at most half opaque (a lamp's glow) does not.
+    // Whether a brush hides what lies under it: a wash at most half opaque (a lamp's glow) does
+    // not.
     static bool hides(const QBrush& b) {
         if (b.style() == Qt::NoBrush) return false;
         if (const QGradient* g = b.gradient()) {
@@ -556,7 +557,8 @@ bool reach(OpenPlant& open, const Pose& pose) {
     for (const Step& s : pose.steps) {
         switch (s.kind) {
         case Step::Outputs: {
-            // The output string as the PLC writes it: the pattern's characters over the present ones.
+            // The output string as the PLC writes it: the pattern's characters over the present
+            // ones.
             std::string q = model.statoUscite();
             for (std::size_t i = 0; i < s.text.size(); ++i)
                 q[i] = s.text[i];

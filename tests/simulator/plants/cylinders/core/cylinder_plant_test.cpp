@@ -411,7 +411,8 @@ TEST(CylinderPlant, EveryPushButtonAndEveryLampWorksAsItsOwnIoRowSays) {
             const int k = characterOf(row.indirizzo);
             Rig r(c.factory);
             if (row.commento.rfind("Pulsante (N", 0) == 0) {
-                // Normally open rests at "0" and closes while pressed; normally closed the other way.
+                // Normally open rests at "0" and closes while pressed; normally closed the other
+                // way.
                 ++buttons;
                 const bool nc = row.commento.rfind("Pulsante (NC)", 0) == 0;
                 const char rest = nc ? '1' : '0';

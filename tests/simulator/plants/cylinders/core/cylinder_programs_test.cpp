@@ -1,6 +1,6 @@
-// The five cylinder plants linked to a running CPU with real LED rows: the instruction-list programs
-// of their help pages run the cycles, and the limit switches come back as inputs on the virtual
-// clock with each plant's stroke timing.
+// The five cylinder plants linked to a running CPU with real LED rows: the instruction-list
+// programs of their help pages run the cycles, and the limit switches come back as inputs on the
+// virtual clock with each plant's stroke timing.
 #include "simulator/plants/cylinders/core/plant_04_pist1.h"
 #include "simulator/plants/cylinders/core/plant_05_cicloq.h"
 #include "simulator/plants/cylinders/core/plant_06_pist3.h"
@@ -105,7 +105,8 @@ TEST(CylinderPrograms, Plant07MovesItsCylindersInPairsAt80MsATick) {
 }
 
 TEST(CylinderPrograms, Plant15HoldsEachMonostableCoilWhileItsCylinderStaysOut) {
-    // The slider shows 5 when the window opens, and the plant runs at that factor: 7 ticks a stroke.
+    // The slider shows 5 when the window opens, and the plant runs at that factor: 7 ticks a
+    // stroke.
     expectCycle<ctr_Pist_32>(15, panelHelpProgram("US-15.htm"), {{2}, {4}, {6}, {5}, {3}, {1}}, 7 * 40);
 }
 

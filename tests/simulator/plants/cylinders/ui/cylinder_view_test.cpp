@@ -114,7 +114,8 @@ TEST(CylinderView, EachDrawingFillsItsWindowsClientAreaAndLeavesTheControlsPlace
         const int clientHeight = c.window().closedHeightTwips - 375;
         const ProcessoParams params = c.window();
         EXPECT_EQ(v->sizeHint(), QSize(tw(params.layout.clientWidthTwips), tw(clientHeight)));
-        // Everything that moves or lights stands where it is widest: pistons out, valves set, lamps lit.
+        // Everything that moves or lights stands where it is widest: pistons out, valves set, lamps
+        // lit.
         plant->setStatoUscite(std::string(kStatoLength, '1'));
         for (int i = 0; i < plant->cylinderCount(); ++i)
             plant->gesture(std::to_string(i + 1) + "Y1", Gesture::Press);

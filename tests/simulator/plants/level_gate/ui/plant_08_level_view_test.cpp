@@ -1,4 +1,5 @@
-// Plant 08 view: offscreen paint while the levels move, and the mouse on selectors, buttons and pump.
+// Plant 08 view: offscreen paint while the levels move, and the mouse on selectors, buttons and
+// pump.
 #include "simulator/plants/level_gate/ui/plant_08_level_view.h"
 
 #include "common/core/virtual_clock.h"

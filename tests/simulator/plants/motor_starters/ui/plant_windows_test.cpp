@@ -74,7 +74,8 @@ TEST(PlantWindows, LoadClickTickAndCloseEachPlant) {
         EXPECT_GT(w->height(), closedPx);
         EXPECT_EQ(w->FGr()->rowCount(), static_cast<int>(w->model().ioTable().rows.size()) + 1);
 
-        // Ticked: the panel drives the inputs and a press is not forwarded; cleared: re-sent at once.
+        // Ticked: the panel drives the inputs and a press is not forwarded; cleared: re-sent at
+        // once.
         w->chkSim()->setChecked(true);
         EXPECT_TRUE(host.panel.panelInputs());
         QTest::mousePress(w->view(), Qt::LeftButton, {}, at);

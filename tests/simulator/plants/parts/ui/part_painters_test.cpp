@@ -10,8 +10,8 @@ namespace {
 
 // An address label in the boxes the plants give it (plant 11's 300 x 150 twips, the mixers'
 // 330 x 150 and 330 x 180, the star-delta board's coil boxes): its outline stands exactly on its
-// box, widened nowhere, and a blank pixel of the box's colour runs round inside the outline, between
-// it and the glyphs.
+// box, widened nowhere, and a blank pixel of the box's colour runs round inside the outline,
+// between it and the glyphs.
 TEST(PartPainters, AddressLabelKeepsItsBoxAndABlankPixelInsideItsOutline) {
     struct Case {
         const char* text;
