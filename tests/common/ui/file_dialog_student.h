@@ -286,7 +286,8 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // The keyboard's focus in the name, as where the student types.
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // Its own activation: Qt counts a dialog as active while its parent window is.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         for (const QString& name : names) {
             edit->setFocus();
             EXPECT_TRUE(edit->hasFocus());
