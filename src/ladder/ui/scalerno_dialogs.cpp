@@ -2,6 +2,7 @@
 #include "ladder/ui/scalerno_dialogs.h"
 
 #include "common/ui/file_dialog.h"
+#include "common/ui/questions.h"
 #include "common/ui/text_qt.h"
 
 #include <QMessageBox>
@@ -12,14 +13,14 @@
 namespace brenvik::ladder {
 
 Risposta QtScalernoDialogs::askYesNoCancel(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == yes) return Risposta::Si;
-    if (box.clickedButton() == no) return Risposta::No;
+    switch (yesNoCancelQuestion(parent_, QString(), question)) {
+    case Reply::Yes:
+        return Risposta::Si;
+    case Reply::No:
+        return Risposta::No;
+    case Reply::Cancel:
+        break;
+    }
     return Risposta::Annulla;
 }
 

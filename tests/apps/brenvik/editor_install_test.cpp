@@ -5,6 +5,7 @@
 #include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
 #include "common/read_back.h"
+#include "common/ui/file_dialog_student.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/run_controller.h"
 #include "simulator/cpu/ui/plc_window.h"
@@ -13,12 +14,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace brenvik;
 using brenvik::test::FakeDialogs;
@@ -116,6 +123,133 @@ TEST_F(EditorRoad, NewProjectTakesTypingAtOnce) {
     ASSERT_NE(focused, nullptr);
     QTest::keyClicks(focused, "LD I0.0");
     EXPECT_TRUE(editor.txtList()->toPlainText().contains("LD I0.0")) << focused->metaObject()->className();
+}
+
+// The PLC window and the editor as the program has them, with Qt's own dialogs.
+struct ProgramWindows {
+    VirtualClock clock;
+    CodeAWL code;
+    PlcCpu cpu{code, clock};
+    PlcWindow plc{code, cpu, clock};
+    EditorInstall& install = installEditor(plc, code);
+
+    QAction* plcMenu(const char* caption) {
+        for (QAction* a : plc.findChildren<QAction*>())
+            if (a->text() == QString::fromLatin1(caption)) return a;
+        ADD_FAILURE() << "no menu item " << caption;
+        return nullptr;
+    }
+    // The first "&Apri Progetto" of `name` in `folder`, typed in the open dialog.
+    void openProject(const QString& folder, const char* name) {
+        test::typeInOpenDialog([&] { plcMenu("&Apri Progetto")->trigger(); }, folder, {name});
+    }
+};
+
+// She types with the keyboard: each key goes where the keyboard's focus is at that moment.
+void typeAtTheFocus(const QString& keys) {
+    for (const QChar key : keys) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) {
+            ADD_FAILURE() << "no widget has the keyboard";
+            return;
+        }
+        if (key == '\t')
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else if (key == '\n')
+            QTest::keyClick(focused, Qt::Key_Return);
+        else
+            QTest::keyClicks(focused, QString(key));
+    }
+}
+
+// Whichever way the editor opens a project, what she types next lands in its text at once, Tab
+// and Return included, with no click first: the PLC window's three commands, an Open given up or
+// of a file that does not read too, and the editor's own "Nuovo" and "Apri" while the keyboard is
+// elsewhere (after their question on her changed text), or on the procedure tab of a project
+// without procedures. Qt's own dialogs and messages come between, answered with the keyboard.
+TEST(EditorTyping, LandsInTheTextWhicheverWayTheEditorOpensAProject) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_TRUE(writeFileAtomic(QDir(folder).filePath("prova.AWL").toStdString(),
+                                "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=prova\r\nBEGIN\r\nNETWORK 1 \r\n"
+                                "LD I0.0\r\n= Q0.0\r\n\r\nEND_ORGANIZATION_BLOCK\r\n\r\n\r\n"));
+    ASSERT_TRUE(writeFileAtomic(QDir(folder).filePath("rotto.AWL").toStdString(),
+                                "ORGANIZATION_BLOCK MAIN:OB1\r\nINTERRUPT_BLOCK INT_0:INT0\r\n"));
+    // The editor's own commands, once "&Nuovo Progetto" has opened it.
+    using EditorCommand = std::function<void(FrmMain&)>;
+    const EditorCommand newFile = [](FrmMain& e) { e.action("mnuFileNew")->trigger(); };
+    const EditorCommand openFile = [&](FrmMain& e) {
+        test::typeInOpenDialog([&] { e.action("mnuFileOpen")->trigger(); }, folder, {"prova.AWL"});
+    };
+    const EditorCommand openGivenUp = [&](FrmMain& e) {
+        test::dialogsSeenIn([&] { e.action("mnuFileOpen")->trigger(); }, folder, {});
+    };
+    // With the keyboard on the editor's "Inserisci Network" button, clicked: her text has changed,
+    // and she answers No to "Salvare il progetto corrente?".
+    auto afterNetwork = [](ProgramWindows& w, const EditorCommand& command) {
+        w.plcMenu("&Nuovo Progetto")->trigger();
+        FrmMain& editor = w.install.editor();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::mouseClick(editor.cmdNet(0), Qt::LeftButton);
+        ASSERT_TRUE(editor.cmdNet(0)->hasFocus());
+        const QStringList asked = test::answeredWithKey(Qt::Key_N, [&] { command(editor); });
+        EXPECT_EQ(asked.value(0).toStdString(), "Salvare il progetto corrente?");
+    };
+    // With Ctrl+Tab from her text, on the procedure tab of a project without procedures.
+    auto onProcedureTab = [](ProgramWindows& w, const EditorCommand& command) {
+        w.plcMenu("&Nuovo Progetto")->trigger();
+        FrmMain& editor = w.install.editor();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(editor.txtList(), Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(editor.sstb2()->currentIndex(), 1);
+        command(editor);
+    };
+    const std::pair<const char*, std::function<void(ProgramWindows&)>> ways[] = {
+        {"&Nuovo Progetto", [](ProgramWindows& w) { w.plcMenu("&Nuovo Progetto")->trigger(); }},
+        {"&Apri Progetto", [&](ProgramWindows& w) { w.openProject(folder, "prova.AWL"); }},
+        {"&Apri Progetto given up",
+         [&](ProgramWindows& w) {
+             test::dialogsSeenIn([&] { w.plcMenu("&Apri Progetto")->trigger(); }, folder, {});
+         }},
+        {"&Apri Progetto of a file that does not read",
+         [&](ProgramWindows& w) {
+             QStringList messages;
+             test::typeInFileDialog(QFileDialog::AcceptOpen, [&] { w.plcMenu("&Apri Progetto")->trigger(); },
+                                    folder, {"rotto.AWL"}, QMessageBox::NoButton, {{}, &messages});
+             EXPECT_TRUE(
+                 messages.value(1).startsWith("Impossibile Caricare il progetto per errori nel formato!"))
+                 << messages.join(" | ").toStdString();
+         }},
+        {"&Modifica Progetto",
+         [&](ProgramWindows& w) {
+             w.openProject(folder, "prova.AWL");
+             test::messageBoxesDuring([&] { w.install.editor().action("mnuPlcCarica")->trigger(); });
+             ASSERT_EQ(w.code.Programma_Caricato, 1);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
+             w.plcMenu("&Modifica Progetto")->trigger();
+         }},
+        {"Nuovo File .AWL", [&](ProgramWindows& w) { afterNetwork(w, newFile); }},
+        {"Apri File .AWL", [&](ProgramWindows& w) { afterNetwork(w, openFile); }},
+        {"Apri File .AWL given up", [&](ProgramWindows& w) { afterNetwork(w, openGivenUp); }},
+        {"Nuovo File .AWL on the procedure tab", [&](ProgramWindows& w) { onProcedureTab(w, newFile); }},
+        {"Apri File .AWL on the procedure tab", [&](ProgramWindows& w) { onProcedureTab(w, openFile); }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        ProgramWindows w;
+        w.plc.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
+        open(w);
+        FrmMain& editor = w.install.editor();
+        if (!QTest::qWaitForWindowActive(&editor)) {
+            ADD_FAILURE() << "the editor is not the active window";
+            continue;
+        }
+        typeAtTheFocus("LD I0.1\t//avvio\n= Q0.1");
+        EXPECT_TRUE(editor.txtList()->toPlainText().contains("LD I0.1\t//avvio\n= Q0.1"))
+            << editor.txtList()->toPlainText().toStdString();
+    }
 }
 
 // A compile with errors, or a file that does not read, never reaches the CPU: the PLC window

@@ -198,6 +198,38 @@ inline QStringList messageBoxesDuring(const std::function<void()>& command,
     return texts;
 }
 
+// Runs `command`; at every question it asks, the student reads the question and its buttons'
+// captions, sorted, and presses `key` with Alt (Esc alone). What was read, question by question; a
+// key that leaves a question open fails the test instead of hanging it.
+inline QStringList answeredWithKey(Qt::Key key, const std::function<void()>& command) {
+    QStringList asked;
+    QPointer<QMessageBox> answered;
+    QDeadlineTimer closes;
+    QTimer student;
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box) return;
+        if (box == answered) {
+            if (closes.hasExpired()) {
+                ADD_FAILURE() << "the key left the question open";
+                box->reject();
+            }
+            return;
+        }
+        answered = box;
+        closes = QDeadlineTimer(2000);
+        QStringList buttons;
+        for (const QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        buttons.sort();
+        asked << box->text() << buttons;
+        QTest::keyClick(box, key, key == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
+    });
+    student.start(5);
+    command();
+    return asked;
+}
+
 // What typing one name and Enter in a save dialog brought.
 struct TypedName {
     QString question; // the question the dialog asked (answered "No"), empty when none
@@ -254,7 +286,8 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // The keyboard's focus in the name, as where the student types.
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // Its own activation: Qt counts a dialog as active while its parent window is.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         for (const QString& name : names) {
             edit->setFocus();
             EXPECT_TRUE(edit->hasFocus());

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +56,28 @@ TEST(ScalernoFileDialogs, ShowAFilesSizeAndDateInItalianAndWhole) {
         EXPECT_EQ(rows[0].texts[2], "Documento in testo semplice") << command;
         EXPECT_EQ(rows[0].texts[3], "15/12/2026 04:48") << command;
         EXPECT_TRUE(rows[0].cut.isEmpty()) << command << ": " << rows[0].cut.join(" | ").toStdString();
+    }
+}
+
+// "Salvare le ultime modifiche?" marks its answers' access keys as the simulator's questions do,
+// and she answers with Alt and the key, or Esc for "Annulla".
+TEST(ScalernoQuestions, AreAnsweredWithTheKeysTheirButtonsMark) {
+    const struct {
+        Qt::Key key;
+        ladder::Risposta answer;
+    } cases[] = {
+        {Qt::Key_S, ladder::Risposta::Si},
+        {Qt::Key_N, ladder::Risposta::No},
+        {Qt::Key_Escape, ladder::Risposta::Annulla},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        ladder::QtScalernoDialogs dialogs;
+        ladder::Risposta answer = ladder::Risposta::Annulla;
+        const QStringList asked = test::answeredWithKey(
+            c.key, [&] { answer = dialogs.askYesNoCancel(QStringLiteral("Salvare le ultime modifiche?")); });
+        EXPECT_EQ(asked.join(" | ").toStdString(), "Salvare le ultime modifiche? | &No | &Sì | Annulla");
+        EXPECT_EQ(answer, c.answer);
     }
 }
 

@@ -357,13 +357,14 @@ void FrmMain::loadByMode() {
     switch (code_.Modo_Editor) {
     case Editor_Modifica:
         showProjectName();
-        if (!readProject()) {
+        if (readProject()) {
+            gestioneVoci(1);
+            state_.Compilato = false;
+            state_.Formattato = true;
+        } else {
             dialogs_.message(readErrorMessage(lastRead_), t::kTitleErrore, MessageIcon::Critical);
-            break;
         }
-        gestioneVoci(1);
-        state_.Compilato = false;
-        state_.Formattato = true;
+        takeTyping(); // New and Open give the text the keyboard themselves
         break;
     case Editor_Nuovo:
         code_.N_SBR = 0;
@@ -372,8 +373,6 @@ void FrmMain::loadByMode() {
         state_.Formattato = false;
         gestioneVoci(0);
         fileNew();
-        // The new project is typed at once, with no click into the text first.
-        txtList_->setFocus();
         break;
     case Editor_Apri:
         // The editor starts empty: a cancelled Open leaves nothing of an earlier project to be
@@ -388,6 +387,24 @@ void FrmMain::loadByMode() {
         break;
     }
     sstb2_->setCurrentIndex(0);
+}
+
+void FrmMain::takeTyping() {
+    if (!isVisible()) return;
+    // The procedure text when a procedure is shown, else the main text, its tab shown: the
+    // listing, the options and the procedure tab of a project without procedures take no typing.
+    QPlainTextEdit* text = txtList_;
+    if (sstb2_->currentIndex() == 1 && !txtP_->isReadOnly())
+        text = txtP_;
+    else
+        sstb2_->setCurrentIndex(0);
+    // In a window that is not active yet the focus waits for the activation, which a window
+    // manager gives later than show() or a dialog's closing. The window asks for it: after a
+    // dialog the window manager may hand it to no window, or to another.
+    text->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow()) return;
+    raise();
+    activateWindow();
 }
 
 bool FrmMain::confirmDiscard() {

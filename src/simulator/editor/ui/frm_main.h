@@ -105,6 +105,9 @@ private:
     void buildStatusBar();
     void resetWindow();
     void loadByMode();
+    // Once a project is opened, or the Open given up, she types into its text at once: the text
+    // takes the keyboard, and the window is raised and activated.
+    void takeTyping();
     void showProjectName(); // status panel 1: "File: " and Nome_Progetto
     // CompileHost: the window's steps of the save, compile and load flows.
     bool saveCommand() override { return saveProject(); }
@@ -115,6 +118,8 @@ private:
     bool readProject();    // LeggiTxt with the window's side; a read error empties the editor
     bool saveProject();    // the Save command; false when nothing was written
     bool confirmDiscard(); // unsaved-work question; false when the user cancels
+    // Open's dialog and the reading of the file chosen, after the question on unsaved work.
+    void openChosenProject();
     std::optional<ChosenFile> chooseTxtExportPath(); // the TXT save dialog; sets Percorso_Salvato
     // Writes the export `text` into what the student chose; `saveAs`: the menu caption of the
     // export's own command, the way out that a refused save names.

@@ -108,10 +108,16 @@ void FrmMain::fileNew() {
     unsaved_ = false;
     state_.Formattato = false;
     state_.Compilato = false;
+    takeTyping();
 }
 
 void FrmMain::fileOpen() {
     if (!confirmDiscard()) return;
+    openChosenProject();
+    takeTyping(); // the dialog and any message are closed by now
+}
+
+void FrmMain::openChosenProject() {
     FileDialogRequest request;
     request.filter = t::kFilterAwl;
     request.flags = t::kFlagsOpen;

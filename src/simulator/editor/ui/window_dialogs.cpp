@@ -2,6 +2,7 @@
 #include "simulator/editor/ui/window_dialogs.h"
 
 #include "common/ui/file_dialog.h"
+#include "common/ui/questions.h"
 #include "common/ui/text_qt.h"
 
 #include <QDir>
@@ -86,17 +87,7 @@ bool QtWindowDialogs::askOkCancel(const std::string& text, const std::string& ti
 }
 
 Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, fromBytes(title), fromBytes(text), QMessageBox::NoButton, parent_);
-    // Sì and No with their access keys, as Qt's own show them (the save dialog's "esiste già"); Esc
-    // answers Annulla.
-    QPushButton* yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == yes) return Reply::Yes;
-    if (box.clickedButton() == no) return Reply::No;
-    return Reply::Cancel;
+    return yesNoCancelQuestion(parent_, fromBytes(title), fromBytes(text));
 }
 
 std::optional<ChosenFile> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {

@@ -3,6 +3,7 @@
 // tests put a scripted fake in its place.
 #pragma once
 
+#include "common/ui/questions.h"
 #include "simulator/editor/core/editor_dialogs.h"
 
 #include <QString>
@@ -12,8 +13,6 @@ class QPrinter;
 class QWidget;
 
 namespace brenvik {
-
-enum class Reply { Yes, No, Cancel };
 
 class WindowDialogs : public EditorDialogs {
 public:

@@ -8,18 +8,14 @@
 #include "common/ui/student_saves.h"
 #include "simulator/editor/ui/frm_main.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -119,34 +115,11 @@ TEST(EditorQuestions, AreAnsweredWithTheKeysTheirButtonsMark) {
         FrmMain editor(code, dialogs, EditorHooks{});
         editor.fileNew();
         editor.txtList()->appendPlainText(QStringLiteral("//il suo lavoro"));
-        QStringList asked;
-        QPointer<QMessageBox> answered;
-        QDeadlineTimer closes;
-        QTimer student; // at the question: reads it and its buttons, and presses the key
-        QObject::connect(&student, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || QApplication::activeWindow() != box) return;
-            if (box == answered) {
-                // A key that answers nothing fails the test instead of hanging it.
-                if (closes.hasExpired()) {
-                    ADD_FAILURE() << "the key left the question open";
-                    box->reject();
-                }
-                return;
-            }
-            answered = box;
-            closes = QDeadlineTimer(2000);
-            QStringList buttons;
-            for (const QAbstractButton* button : box->buttons())
-                buttons << button->text();
-            buttons.sort();
-            asked << box->text() << buttons;
-            QTest::keyClick(box, c.key, c.key == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
-        });
-        student.start(5);
         const auto before = test::filesBelow(folder.top());
-        test::typeInSaveDialog([&] { c.replacing ? editor.fileSave() : editor.fileNew(); }, work,
-                               {c.replacing ? "altro" : "nuovo"}, QMessageBox::NoButton);
+        const QStringList asked = test::answeredWithKey(c.key, [&] {
+            test::typeInSaveDialog([&] { c.replacing ? editor.fileSave() : editor.fileNew(); }, work,
+                                   {c.replacing ? "altro" : "nuovo"}, QMessageBox::NoButton);
+        });
         EXPECT_EQ(asked.join(" | ").toStdString(), question.join(" | ").toStdString());
         auto after = test::filesBelow(folder.top());
         if (c.written) {
