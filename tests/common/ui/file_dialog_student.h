@@ -1,6 +1,6 @@
 // A student at Qt's file dialogs as the programs show them: reads the row of one file as the dialog
-// shows it and says which of its cells are cut short or out of sight at the dialog's size, and types
-// names into a file dialog with the keyboard.
+// shows it and says which of its cells are cut short or out of sight at the dialog's size, and
+// types names into a file dialog with the keyboard.
 #pragma once
 
 #include "common/ui/italian_ui.h"
@@ -67,8 +67,8 @@ private:
     QList<QTranslator*> translators_;
 };
 
-// Every file below `folder` with its bytes (a link with where it leads, a pipe or other special file
-// unopened), to tell that nothing was written there.
+// Every file below `folder` with its bytes (a link with where it leads, a pipe or other special
+// file unopened), to tell that nothing was written there.
 inline std::map<std::string, std::string> filesBelow(const QString& folder) {
     std::map<std::string, std::string> files;
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -91,8 +91,8 @@ inline bool plantFile(const QString& path, int bytes, const QDateTime& modified)
            file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-// A class folder to save in: "work", holding `files` and a folder "archivio", and a folder "Y" beside
-// it.
+// A class folder to save in: "work", holding `files` and a folder "archivio", and a folder "Y"
+// beside it.
 struct ClassFolder {
     explicit ClassFolder(std::initializer_list<const char*> files) {
         EXPECT_TRUE(QDir(root.path()).mkpath("work/archivio") && QDir(root.path()).mkpath("Y"));
@@ -249,10 +249,10 @@ struct AtTheDialog {
 };
 
 // Runs `command`; at the first file dialog it opens, of `mode`, taken to `folder`, a student types
-// each of `names` with the keyboard (a null name: takes the name the dialog shows) and presses Enter, gives
-// `answer` to every question, and cancels the dialog once the names are typed, unless a name closed it. What
-// each name brought; a dialog that is still open after all this is cancelled and fails the test instead of
-// hanging it.
+// each of `names` with the keyboard (a null name: takes the name the dialog shows) and presses
+// Enter, gives `answer` to every question, and cancels the dialog once the names are typed, unless
+// a name closed it. What each name brought; a dialog that is still open after all this is cancelled
+// and fails the test instead of hanging it.
 inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
                                                const std::function<void()>& command, const QString& folder,
                                                const QStringList& names, QMessageBox::StandardButton answer,

@@ -81,13 +81,13 @@ TEST(ScalernoQuestions, AreAnsweredWithTheKeysTheirButtonsMark) {
     }
 }
 
-// The student types a name with the keyboard in the save dialog of "Salva con nome" and of the first
-// "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about the very
-// file it would write, ".KOP" included unless the name ends in it in any case (or the ".kop" file
-// of the typed name where only that one exists), and a name that is a folder opens that folder, the
-// last of the path, where Qt leaves more than one folder on the way selected ("../Y", "../Y/../work").
-// Nothing is written then, and the diagram stays changed and unnamed; a new name is written with
-// ".KOP".
+// The student types a name with the keyboard in the save dialog of "Salva con nome" and of the
+// first "&Salva" of a changed diagram, and answers "No" to every question: the dialog asks about
+// the very file it would write, ".KOP" included unless the name ends in it in any case (or the
+// ".kop" file of the typed name where only that one exists), and a name that is a folder opens that
+// folder, the last of the path, where Qt leaves more than one folder on the way selected ("../Y",
+// "../Y/../work"). Nothing is written then, and the diagram stays changed and unnamed; a new name
+// is written with ".KOP".
 TEST(ScalernoFileDialogs, SaveAsksAboutTheFileItWritesAndAFolderNameOpensTheFolder) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder(
@@ -373,9 +373,9 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
     }
 }
 
-// A name "Salva con nome" completes with ".KOP" never enters a folder so named (a classmate's, say):
-// the dialog says so and stays where it is, its type box as it was, and nothing is written; nor is
-// a name too long for the file system taken. The diagram stays changed and unnamed.
+// A name "Salva con nome" completes with ".KOP" never enters a folder so named (a classmate's,
+// say): the dialog says so and stays where it is, its type box as it was, and nothing is written;
+// nor is a name too long for the file system taken. The diagram stays changed and unnamed.
 TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({});
@@ -525,7 +525,8 @@ TEST(ScalernoFileDialogs, HerOpenFilesNumberGoesToNoFileOfHis) {
     test::herOpenFilesNumberGoesToNoFileOfHis(kScalerno);
 }
 
-// "Salva con nome" of a new name typed (see test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).
+// "Salva con nome" of a new name typed (see
+// test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis).
 TEST(ScalernoFileDialogs, WhereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis) {
     test::whereTheRenameTakesNoFlagsANewNameTakesNoFileOfHis(kScalerno);
 }

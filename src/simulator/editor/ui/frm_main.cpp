@@ -437,7 +437,8 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     }
     closingByLoad_ = false;
     if (frmDebug_) frmDebug_->close();
-    // Closed, the window has no file open: her file is let go ("&Modifica Progetto" reads it again).
+    // Closed, the window has no file open: her file is let go ("&Modifica Progetto" reads it
+    // again).
     state_.openFile = {};
     event->accept();
     if (hooks_.showPlcWindow) hooks_.showPlcWindow();

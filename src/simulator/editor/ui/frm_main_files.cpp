@@ -161,7 +161,8 @@ void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text, const c
                          t::kTitleErrore, MessageIcon::Critical);
         return;
     }
-    // Written over the text file the window has open (imported): the next save of it writes this one.
+    // Written over the text file the window has open (imported): the next save of it writes this
+    // one.
     if (before.kind == SaveChoice::Kind::ThisFile && state_.openFile.known && before.file == state_.openFile)
         state_.openFile = chosen.choice.file;
 }
