@@ -265,6 +265,10 @@ std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path,
                        std::string_view then = {});
 
+// Whether the folder of `path` takes a new file of this user's as things stand: she may write and
+// search it, and the file system is not read-only.
+bool folderTakesNewFiles(const std::string& path);
+
 // A program's own save-failure `message` with the reason for `error` on the line below it, and
 // under that the way out of a save of `path` that is refused (saveWayOut), where it has one.
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,

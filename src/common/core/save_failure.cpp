@@ -89,12 +89,6 @@ std::string shownCaption(std::string_view caption) {
     return shown;
 }
 
-// Whether the folder of `path` takes a new file of this user's as things stand: she may write and
-// search it, and the file system is not read-only.
-bool folderTakesNewFiles(const std::string& path) {
-    return ::access(internal::split(path).folder.c_str(), W_OK | X_OK) == 0;
-}
-
 // Whether a save failed for what the name or its folder is, which no save of that name can change:
 // each one is refused the same way until she saves elsewhere.
 bool refusedForGood(int error) {
@@ -118,6 +112,10 @@ bool refusedForGood(int error) {
 }
 
 } // namespace
+
+bool folderTakesNewFiles(const std::string& path) {
+    return ::access(internal::split(path).folder.c_str(), W_OK | X_OK) == 0;
+}
 
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path, std::string_view then) {
     if (!refusedForGood(error) || saveAs.empty()) return {};

@@ -52,9 +52,8 @@ bool putResult(const std::string& resultPath, const std::string& token, int& err
 bool heldByAnotherUser(const std::string& resultPath, int error) {
     if (error != EACCES && error != EPERM) return false;
     struct stat entry {};
-    if (::lstat(resultPath.c_str(), &entry) != 0 || entry.st_uid == ::geteuid()) return false;
-    const std::filesystem::path folder = std::filesystem::path(resultPath).parent_path();
-    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+    return ::lstat(resultPath.c_str(), &entry) == 0 && entry.st_uid != ::geteuid() &&
+           folderTakesNewFiles(resultPath);
 }
 
 // One line on the error output, the reason last: the ladder editor gives it under its own text.
@@ -126,13 +125,12 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
 }
 
 int runTravessa(const std::vector<std::string>& args, const std::string& resultPath, std::ostream& err) {
-    // A token of an earlier run must never pass for this run's result: it is removed, and the
-    // result file written empty, before anything else. Where neither can be done (a classmate's
-    // token in a folder with the sticky bit) the listing is written all the same, and the token's
-    // failure is told at the end, when it is tried again.
-    std::error_code ec;
-    std::filesystem::remove(resultPath, ec);
-    writeFileAtomic(resultPath, "");
+    // A token of an earlier run must never pass for this run's result: the result file is written
+    // empty before anything else, the earlier one removed where it cannot be replaced. Where
+    // neither can be done (a classmate's token in a folder with the sticky bit) the listing is
+    // written all the same, and the token's failure is told at the end, when it is tried again.
+    int error = 0;
+    putResult(resultPath, "", error);
     Result result;
     // The ladder editor waits for a token: even a run that runs out of memory leaves one.
     try {
@@ -140,7 +138,6 @@ int runTravessa(const std::vector<std::string>& args, const std::string& resultP
     } catch (const std::exception&) {
         result = {"n", 1};
     }
-    int error = 0;
     if (putResult(resultPath, result.token, error)) return result.exitCode;
     // Told by the exit code too: the conversion's own failure where it has one, else 1.
     tellResultNotWritten(err, resultPath, error);
