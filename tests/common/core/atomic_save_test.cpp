@@ -2362,20 +2362,11 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
     const auto dir = freshDir("way_out");
-    const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp",
-                   stick = dir / "chiavetta";
-    for (const fs::path& folder : {teachers, mine, sticky, stick})
+    const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp";
+    for (const fs::path& folder : {teachers, mine, sticky})
         fs::create_directories(folder);
     // A stick she may write, made read-only once her file is on it.
-    struct Mount {
-        const fs::path& at;
-        bool mounted = false;
-        void unmount() {
-            if (mounted) ::umount2(at.c_str(), MNT_DETACH);
-            mounted = false;
-        }
-        ~Mount() { unmount(); }
-    } readOnly{stick};
+    const TmpfsDisk stick("way_out_stick", "64k");
     enum class Save { Open, Listing };
     const struct Case {
         const char* what;
@@ -2412,12 +2403,11 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
              ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
          },
          kNotARegularFile, false},
-        {"her file on a read-only stick", stick, Save::Open,
+        {"her file on a read-only stick", stick.at, Save::Open,
          [&](const std::string& p) {
-             readOnly.mounted = ::mount("brenvik-test", stick.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
-             ASSERT_TRUE(readOnly.mounted) << "no tmpfs mount on this machine";
+             ASSERT_TRUE(stick.mounted) << "no tmpfs mount on this machine";
              ASSERT_TRUE(giveFile(p, "hers\r\n", kSecondUser));
-             ASSERT_EQ(::mount(nullptr, stick.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+             ASSERT_EQ(::mount(nullptr, stick.at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
          },
          EROFS, true},
         {"a name too long", mine, Save::Open, [](const std::string&) {}, ENAMETOOLONG, false,
@@ -2460,7 +2450,6 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     }
     EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome", (mine / "x.awl").string()),
               "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
-    readOnly.unmount();
     fs::remove_all(dir);
 }
 
