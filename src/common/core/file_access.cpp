@@ -64,11 +64,16 @@ enum class Acl { None, Read, Unreadable };
 // The bytes of the attribute `name` of the file open as `fd`, whatever their size: asked first,
 // and again where the attribute grew meanwhile. -1 with errno where they cannot be read.
 ssize_t readAttribute(int fd, const char* name, std::string& bytes) {
+    // A descriptor that only names the file is read through the name the system gives it, found
+    // once.
+    std::string byName;
     const auto get = [&](void* into, std::size_t size) {
-        ssize_t n = ::fgetxattr(fd, name, into, size);
-        // A descriptor that only names the file is read through the name the system gives it.
-        if (n < 0 && errno == EBADF) n = ::getxattr(selfPath(fd).c_str(), name, into, size);
-        return n;
+        if (byName.empty()) {
+            const ssize_t n = ::fgetxattr(fd, name, into, size);
+            if (n >= 0 || errno != EBADF) return n;
+            byName = selfPath(fd);
+        }
+        return ::getxattr(byName.c_str(), name, into, size);
     };
     for (;;) {
         const ssize_t size = get(nullptr, 0);
