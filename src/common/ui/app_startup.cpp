@@ -2,6 +2,7 @@
 #include "common/ui/app_startup.h"
 
 #include "common/ui/italian_ui.h"
+#include "common/ui/keyboard_return.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@ namespace brenvik {
 int startApplication(QApplication& app, const QString& name, const QIcon& icon) {
     QApplication::setApplicationName(name);
     QApplication::setWindowIcon(icon);
+    returnKeyboardAfterDialogs(app);
     return installItalianTranslations(app);
 }
 

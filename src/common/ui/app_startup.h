@@ -1,5 +1,6 @@
 // What both windowed programs do as they start: Qt's Italian translations for the standard file,
-// print and message dialogs, the program's name and the icon of all its windows.
+// print and message dialogs, the program's name, the icon of all its windows and the keyboard given
+// back after every dialog.
 #pragma once
 
 class QApplication;
@@ -9,8 +10,8 @@ class QString;
 namespace brenvik {
 
 // Installs the Italian translations (see installItalianTranslations), names the application `name`
-// (the caption shown for a window that sets none, such as a message box without a title) and gives
-// every window `icon`.
+// (the caption shown for a window that sets none, such as a message box without a title), gives
+// every window `icon` and the keyboard back after every dialog (returnKeyboardAfterDialogs).
 // Returns how many translation catalogues were loaded.
 int startApplication(QApplication& app, const QString& name, const QIcon& icon);
 

@@ -1,11 +1,13 @@
 // The whole road through the real windows: the PLC window opens the editor, a project is
 // typed, saved, compiled and loaded, the PLC window lists it and Run executes it.
+#include "apps/brenvik/cpu_windows_install.h"
 #include "apps/brenvik/editor_install.h"
 
 #include "common/core/text_file.h"
 #include "common/core/virtual_clock.h"
 #include "common/read_back.h"
 #include "common/ui/file_dialog_student.h"
+#include "common/ui/window_manager_pick.h"
 #include "simulator/cpu/core/plc_cpu.h"
 #include "simulator/cpu/core/run_controller.h"
 #include "simulator/cpu/ui/plc_window.h"
@@ -131,6 +133,7 @@ struct ProgramWindows {
     CodeAWL code;
     PlcCpu cpu{code, clock};
     PlcWindow plc{code, cpu, clock};
+    CpuWindows& windows = installCpuWindows(plc, clock);
     EditorInstall& install = installEditor(plc, code);
 
     QAction* plcMenu(const char* caption) {
@@ -166,7 +169,8 @@ void typeAtTheFocus(const QString& keys) {
 // and Return included, with no click first: the PLC window's three commands, an Open given up or
 // of a file that does not read too, and the editor's own "Nuovo" and "Apri" while the keyboard is
 // elsewhere (after their question on her changed text), or on the procedure tab of a project
-// without procedures. Qt's own dialogs and messages come between, answered with the keyboard.
+// without procedures. Qt's own dialogs and messages come between, answered with the keyboard; as
+// each closes, a window manager would give the keyboard to the PLC window behind.
 TEST(EditorTyping, LandsInTheTextWhicheverWayTheEditorOpensAProject) {
     const test::AsTheProgramsStart program;
     QTemporaryDir dir;
@@ -221,10 +225,16 @@ TEST(EditorTyping, LandsInTheTextWhicheverWayTheEditorOpensAProject) {
                  messages.value(1).startsWith("Impossibile Caricare il progetto per errori nel formato!"))
                  << messages.join(" | ").toStdString();
          }},
+        // With the keyboard on a button of the editor as it loads the program: the editor opened
+        // again must put it in the text.
         {"&Modifica Progetto",
          [&](ProgramWindows& w) {
              w.openProject(folder, "prova.AWL");
-             test::messageBoxesDuring([&] { w.install.editor().action("mnuPlcCarica")->trigger(); });
+             FrmMain& editor = w.install.editor();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+             editor.cmdNet(0)->setFocus();
+             ASSERT_TRUE(editor.cmdNet(0)->hasFocus());
+             test::messageBoxesDuring([&] { editor.action("mnuPlcCarica")->trigger(); });
              ASSERT_EQ(w.code.Programma_Caricato, 1);
              ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
              w.plcMenu("&Modifica Progetto")->trigger();
@@ -238,6 +248,7 @@ TEST(EditorTyping, LandsInTheTextWhicheverWayTheEditorOpensAProject) {
     for (const auto& [way, open] : ways) {
         SCOPED_TRACE(way);
         ProgramWindows w;
+        test::WindowManagerPick manager(&w.plc);
         w.plc.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
         open(w);
@@ -249,6 +260,97 @@ TEST(EditorTyping, LandsInTheTextWhicheverWayTheEditorOpensAProject) {
         typeAtTheFocus("LD I0.1\t//avvio\n= Q0.1");
         EXPECT_TRUE(editor.txtList()->toPlainText().contains("LD I0.1\t//avvio\n= Q0.1"))
             << editor.txtList()->toPlainText().toStdString();
+    }
+}
+
+// After every dialog, question or message of the editor and of the PLC window, the keyboard is
+// back in the widget she was typing in, whatever window the window manager would give it to (the
+// one behind): saved over her file, exported over a file, a name the save dialog refuses, given
+// up, imported, the about box, printing, a compile and its message, the settings.
+TEST(EditorTyping, ComesBackAfterEveryDialogWhateverWindowTheWindowManagerPicks) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const auto file = [&](const char* name) { return QDir(folder).filePath(name).toStdString(); };
+    ASSERT_TRUE(writeFileAtomic(file("prova.AWL"), "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=prova\r\nBEGIN\r\n"
+                                                   "NETWORK 1 \r\nLD I0.0\r\n= Q0.0\r\n\r\n"
+                                                   "END_ORGANIZATION_BLOCK\r\n\r\n\r\n"));
+    ASSERT_TRUE(writeFileAtomic(file("prova.TXT"), "vecchio\r\n"));
+    ASSERT_TRUE(writeFileAtomic(file("nota.TXT"), "LD I0.2\r\n= Q0.2\r\n"));
+    ASSERT_TRUE(QDir(folder).mkdir("cartella.AWL"));
+
+    ProgramWindows w;
+    test::WindowManagerPick manager(&w.plc);
+    w.plc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
+    w.openProject(folder, "prova.AWL");
+    FrmMain& editor = w.install.editor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QStringList messages;
+    const auto save = [&](const char* menu, const QStringList& names) {
+        return [&, menu, names] {
+            test::typeInSaveDialog([&] { editor.action(menu)->trigger(); }, folder, names, QMessageBox::Yes,
+                                   {{}, &messages});
+        };
+    };
+    const std::pair<const char*, std::function<void()>> flows[] = {
+        {"Compila Progetto and its message",
+         [&] {
+             const QStringList closed = test::dialogsClosedWithKey(
+                 [&] { editor.action("mnuPlcCompile")->trigger(); }, Qt::Key_Return);
+             EXPECT_EQ(closed.size(), 1) << closed.join(" | ").toStdString();
+         }},
+        {"Salva File .AWL over her file, Alt+S", save("mnuFileSave", {QString()})},
+        {"Esporta finestra corrente Come File TXT over a file", save("mnuFileTxtExp", {QString()})},
+        {"a folder's name refused by the save dialog, then given up", save("mnuFileSave", {"cartella"})},
+        {"Salva Progetto come File TXT given up",
+         [&] { test::dialogsSeenIn([&] { editor.action("mnufiltxtT")->trigger(); }, folder, {}); }},
+        {"About, Esc", [&] { test::dialogsClosedWithKey([&] { editor.action("MnuHLPInfo")->trigger(); }); }},
+        {"Stampa, Esc", [&] { test::dialogsClosedWithKey([&] { editor.action("mnuFileStp")->trigger(); }); }},
+        {"Importa File TXT in finestra corrente, after No to saving her changed text",
+         [&] {
+             const QStringList asked = test::answeredWithKey(Qt::Key_N, [&] {
+                 test::typeInOpenDialog([&] { editor.action("mnuFileTxtImp")->trigger(); }, folder,
+                                        {"nota.TXT"});
+             });
+             EXPECT_EQ(asked.value(0).toStdString(), "Salvare il progetto corrente?");
+             EXPECT_TRUE(editor.txtList()->toPlainText().startsWith("LD I0.2"));
+         }},
+    };
+    int round = 0;
+    for (const auto& [flow, run] : flows) {
+        SCOPED_TRACE(flow);
+        editor.sstb2()->setCurrentIndex(0);
+        editor.txtList()->setFocus();
+        editor.txtList()->moveCursor(QTextCursor::End);
+        messages.clear();
+        run();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &editor)
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                             : "none");
+        if (QApplication::focusWidget() != editor.txtList()) {
+            ADD_FAILURE() << "the keyboard is not in her text";
+            continue;
+        }
+        const QString typed = QStringLiteral("// %1").arg(++round);
+        typeAtTheFocus(typed);
+        EXPECT_TRUE(editor.txtList()->toPlainText().contains(typed))
+            << editor.txtList()->toPlainText().toStdString();
+    }
+    EXPECT_EQ(messages.size(), 0) << messages.join(" | ").toStdString();
+
+    // In the PLC window, its listing had the keyboard before its settings and its own about box.
+    manager.pick(&editor);
+    for (const char* caption : {"Finestra &Impostazioni PLC", "&About"}) {
+        SCOPED_TRACE(caption);
+        w.plc.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.plc));
+        w.plc.listing()->setFocus();
+        test::dialogsClosedWithKey([&] { w.plcMenu(caption)->trigger(); });
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &w.plc);
+        EXPECT_EQ(QApplication::focusWidget(), w.plc.listing());
     }
 }
 

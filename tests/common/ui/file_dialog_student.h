@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ui/italian_ui.h"
+#include "common/ui/keyboard_return.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -41,10 +42,11 @@
 namespace brenvik::test {
 
 // For its lifetime, the dialogs as the programs show them: Qt's Italian catalogues and the Italian
-// locale that both programs start with, and none of the dialog settings an earlier test left.
+// locale that both programs start with, the keyboard given back after each dialog, and none of the
+// dialog settings an earlier test left.
 class AsTheProgramsStart {
 public:
-    AsTheProgramsStart() : locale_(QLocale()) {
+    AsTheProgramsStart() : locale_(QLocale()), keyboard_(returnKeyboardAfterDialogs(*qApp)) {
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         QCoreApplication& app = *QCoreApplication::instance();
         const QList<QTranslator*> before = app.findChildren<QTranslator*>();
@@ -53,6 +55,7 @@ public:
             if (!before.contains(t)) translators_ << t;
     }
     ~AsTheProgramsStart() {
+        delete keyboard_;
         for (QTranslator* t : translators_) {
             QCoreApplication::removeTranslator(t);
             delete t;
@@ -64,6 +67,7 @@ public:
 
 private:
     QLocale locale_;
+    QObject* keyboard_;
     QList<QTranslator*> translators_;
 };
 
@@ -228,6 +232,23 @@ inline QStringList answeredWithKey(Qt::Key key, const std::function<void()>& com
     student.start(5);
     command();
     return asked;
+}
+
+// Runs `command`; every dialog it opens is closed with `key` (Esc by default) once it is the
+// active window, as she closes it at the keyboard. The titles of the dialogs closed.
+inline QStringList dialogsClosedWithKey(const std::function<void()>& command, Qt::Key key = Qt::Key_Escape) {
+    QStringList closed;
+    QTimer student;
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || QApplication::activeWindow() != dialog) return;
+        closed << dialog->windowTitle();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == dialog ? focused : dialog, key);
+    });
+    student.start(5);
+    command();
+    return closed;
 }
 
 // What typing one name and Enter in a save dialog brought.

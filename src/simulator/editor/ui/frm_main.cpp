@@ -399,8 +399,8 @@ void FrmMain::takeTyping() {
     else
         sstb2_->setCurrentIndex(0);
     // In a window that is not active yet the focus waits for the activation, which a window
-    // manager gives later than show() or a dialog's closing. The window asks for it: after a
-    // dialog the window manager may hand it to no window, or to another.
+    // manager gives later than show(). The window asks for it, as every dialog's closing does for
+    // the window it was opened from (returnKeyboardAfterDialogs).
     text->setFocus(Qt::OtherFocusReason);
     if (isActiveWindow()) return;
     raise();

@@ -1,0 +1,200 @@
+#include "common/ui/keyboard_return.h"
+
+#include "common/ui/window_manager_pick.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace brenvik;
+using test::WindowManagerPick;
+
+namespace {
+
+// A window with a line and a text to type in.
+struct TypingWindow : QWidget {
+    explicit TypingWindow(const char* title) {
+        setWindowTitle(QString::fromLatin1(title));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(line);
+        layout->addWidget(text);
+        resize(300, 200);
+    }
+    QLineEdit* line = new QLineEdit;
+    QPlainTextEdit* text = new QPlainTextEdit;
+};
+
+// Answers, with `key`, each message box that becomes the active window, as she does at the keyboard.
+class KeyboardStudent {
+public:
+    explicit KeyboardStudent(Qt::Key key = Qt::Key_Escape) {
+        QObject::connect(&timer_, &QTimer::timeout, [key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+            if (box && box == QApplication::activeModalWidget()) QTest::keyClick(box, key);
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The active window and the widget with the keyboard, once the window system has settled.
+struct Keyboard {
+    QWidget* window;
+    QWidget* widget;
+};
+Keyboard keyboardSettled() {
+    QTest::qWait(50);
+    return {QApplication::activeWindow(), QApplication::focusWidget()};
+}
+
+struct KeyboardReturnTest : ::testing::Test {
+    void SetUp() override {
+        watch.reset(returnKeyboardAfterDialogs(*qApp));
+        for (TypingWindow* w : {&hers, &behind}) {
+            w->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        hers.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hers));
+        hers.text->setFocus();
+        ASSERT_TRUE(hers.text->hasFocus());
+    }
+
+    std::unique_ptr<QObject> watch;
+    TypingWindow behind{"behind"};
+    TypingWindow hers{"hers"};
+    WindowManagerPick manager{&behind};
+};
+
+// Whatever the window manager would pick, each way a dialog, question or message closes brings
+// the keyboard back to the widget she was typing in, in the window she was using.
+TEST_F(KeyboardReturnTest, ComesBackToHerWidgetWhicheverWindowShowsTheDialog) {
+    const std::pair<const char*, std::function<void()>> flows[] = {
+        {"her message, Esc",
+         [&] {
+             KeyboardStudent student;
+             QMessageBox::information(&hers, QString(), QStringLiteral("Salvato."));
+         }},
+        {"her question, Return",
+         [&] {
+             KeyboardStudent student(Qt::Key_Return);
+             QMessageBox::question(&hers, QString(), QStringLiteral("Salvare?"));
+         }},
+        // The editor shows the PLC window's about box, whose parent is the PLC window.
+        {"a dialog of the window behind",
+         [&] {
+             KeyboardStudent student;
+             QMessageBox::about(&behind, QString(), QStringLiteral("Informazioni"));
+         }},
+        {"a dialog without a parent",
+         [&] {
+             KeyboardStudent student;
+             QMessageBox::warning(nullptr, QString(), QStringLiteral("Attenzione"));
+         }},
+        // A message right after a dialog, before the window system told of the change.
+        {"one dialog after another",
+         [&] {
+             KeyboardStudent student;
+             QMessageBox::information(&hers, QString(), QStringLiteral("Primo"));
+             QMessageBox::information(&hers, QString(), QStringLiteral("Secondo"));
+         }},
+    };
+    for (const auto& [flow, run] : flows) {
+        SCOPED_TRACE(flow);
+        hers.line->setFocus();
+        hers.text->setFocus();
+        run();
+        const Keyboard k = keyboardSettled();
+        EXPECT_EQ(k.window, &hers) << (k.window ? k.window->windowTitle().toStdString() : "none");
+        EXPECT_EQ(k.widget, hers.text);
+    }
+}
+
+// A question over a dialog gives the keyboard back to that dialog's line; the dialog, once
+// closed, to her window.
+TEST_F(KeyboardReturnTest, AQuestionOverADialogGivesItBackToTheDialogFirst) {
+    QDialog dialog(&hers);
+    auto* name = new QLineEdit(&dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(name);
+    layout->addWidget(new QPushButton(QStringLiteral("Salva")));
+    Keyboard afterQuestion{};
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        name->setFocus();
+        {
+            KeyboardStudent student(Qt::Key_Return);
+            QMessageBox::question(&dialog, QString(), QStringLiteral("Esiste già. Sostituirlo?"));
+        }
+        afterQuestion = keyboardSettled();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(afterQuestion.window, &dialog);
+    EXPECT_EQ(afterQuestion.widget, name);
+    const Keyboard k = keyboardSettled();
+    EXPECT_EQ(k.window, &hers);
+    EXPECT_EQ(k.widget, hers.text);
+}
+
+// What comes after the dialog closes wins: a window a command opens by design, a window she went
+// to while a dialog stood that holds nothing. A window gone meanwhile gets nothing.
+TEST_F(KeyboardReturnTest, LeavesTheKeyboardWhereTheProgramOrSheSentItSince) {
+    {
+        SCOPED_TRACE("a window opened after the dialog");
+        TypingWindow listing("listing");
+        {
+            KeyboardStudent student;
+            QMessageBox::information(&hers, QString(), QStringLiteral("Esportato."));
+        }
+        listing.show();
+        listing.activateWindow();
+        EXPECT_EQ(keyboardSettled().window, &listing);
+    }
+    {
+        SCOPED_TRACE("a window she went to while the dialog stood");
+        hers.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hers));
+        QMessageBox about(QMessageBox::NoIcon, QString(), QStringLiteral("Informazioni"), QMessageBox::Ok,
+                          &hers);
+        about.setModal(false);
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        manager.pick(nullptr);
+        behind.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+        about.close();
+        EXPECT_EQ(keyboardSettled().window, &behind);
+    }
+    {
+        SCOPED_TRACE("her window gone while the dialog stood");
+        auto* gone = new TypingWindow("gone");
+        gone->show();
+        gone->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(gone));
+        QPointer<QMessageBox> box =
+            new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, nullptr);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        delete gone;
+        box->close();
+        QTest::qWait(50);
+        EXPECT_TRUE(box.isNull());
+    }
+}
+
+} // namespace
