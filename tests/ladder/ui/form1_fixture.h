@@ -63,24 +63,26 @@ struct FakeDialogs : ScalernoDialogs {
     bool choosePrinter(QPrinter& p) override { return printer && printer(p); }
 };
 
+// What a palette picture of `form` does when the mouse is pressed on it, then the drop on the
+// middle of the cell's square.
+inline void dropElement(Form1& form, int code, int row, int column) {
+    form.palette()->onDragStart();
+    QMimeData mime;
+    mime.setData(kElementMime, QByteArray::number(code));
+    const QPointF at((CONTROLLI::xCentro(column)) / 15.0, (CONTROLLI::yCentro(row)) / 15.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.canvas(), &enter); // makes the canvas the drop target
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.canvas(), &event);
+}
+
 struct Editor : ::testing::Test {
     VirtualClock clock;
     CONTROLLI model;
     FakeDialogs dialogs;
     Form1 form{model, clock, dialogs, QCoreApplication::applicationDirPath()};
 
-    // What a palette picture does when the mouse is pressed on it, then the drop on the
-    // middle of the cell's square.
-    void drop(int code, int row, int column) {
-        form.palette()->onDragStart();
-        QMimeData mime;
-        mime.setData(kElementMime, QByteArray::number(code));
-        const QPointF at((CONTROLLI::xCentro(column)) / 15.0, (CONTROLLI::yCentro(row)) / 15.0);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.canvas(), &enter); // makes the canvas the drop target
-        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.canvas(), &event);
-    }
+    void drop(int code, int row, int column) { dropElement(form, code, row, column); }
 
     // Contact I0.`bit` (I0.5 unless told) and coil Q0.0 on the first network.
     void drawRung(int bit = 5) {

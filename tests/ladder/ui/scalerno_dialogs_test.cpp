@@ -3,19 +3,26 @@
 
 #include "common/core/virtual_clock.h"
 #include "common/planted_names.h"
+#include "common/ui/about_box.h"
 #include "common/ui/file_dialog_student.h"
 #include "common/ui/his_file_beside.h"
 #include "common/ui/student_saves.h"
+#include "common/ui/window_manager_pick.h"
 #include "ladder/core/controlli.h"
 #include "ladder/core/ladder_file.h"
+#include "ladder/ui/contact_picker.h"
 #include "ladder/ui/form1.h"
+#include "ladder/ui/form1_fixture.h"
+#include "ladder/ui/listato_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -78,6 +85,64 @@ TEST(ScalernoQuestions, AreAnsweredWithTheKeysTheirButtonsMark) {
             c.key, [&] { answer = dialogs.askYesNoCancel(QStringLiteral("Salvare le ultime modifiche?")); });
         EXPECT_EQ(asked.join(" | ").toStdString(), "Salvare le ultime modifiche? | &No | &Sì | Annulla");
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// After each of the ladder editor's dialogs, questions and pickers, answered at the keyboard, its
+// window is the active one again with the keyboard where it was, whatever other window of the
+// program the window manager would give it to (the listing window beside it).
+TEST(ScalernoKeyboard, ComesBackToTheEditorAfterEveryDialog) {
+    const test::AsTheProgramsStart program;
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFileAtomic(QDir(dir.path()).filePath("schema.KOP").toStdString(), "vecchio\r\n"));
+    VirtualClock clock;
+    ladder::CONTROLLI model;
+    ladder::QtScalernoDialogs dialogs;
+    ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
+    dialogs.setParent(&form);
+    form.show();
+    form.listato()->show();
+    test::WindowManagerPick manager(form.listato());
+    const std::pair<const char*, std::function<void()>> flows[] = {
+        {"Salva con nome over a file, Alt+S",
+         [&] {
+             test::typeInSaveDialog([&] { form.rinomina_Click(); }, dir.path(), {"schema"}, QMessageBox::Yes);
+         }},
+        {"a contact's picker, Tab to Ok and Space",
+         [&] {
+             ladder::test::dropElement(form, ladder::CONTATTO_APERTO, 1, 2);
+             ladder::ContactPicker* picker = form.contactPicker();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == picker; }));
+             for (int k = 0; k < 20 && QApplication::focusWidget() != picker->okButton(); ++k)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             QTest::keyClick(picker->okButton(), Qt::Key_Space);
+             EXPECT_FALSE(picker->isVisible());
+         }},
+        {"Salvare le ultime modifiche? answered Annulla",
+         [&] {
+             model.modificato = true;
+             const QStringList asked = test::answeredWithKey(Qt::Key_Escape, [&] { form.New_Click(); });
+             EXPECT_EQ(asked.value(0).toStdString(), "Salvare le ultime modifiche?");
+         }},
+        {"Stampa, Esc", [&] { test::dialogsClosedWithKey([&] { form.stampa_Click(); }); }},
+        {"its about box, which holds nothing, Esc",
+         [&] {
+             form.infos_Click();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.aboutBox(); }));
+             QTest::keyClick(form.aboutBox(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& [flow, run] : flows) {
+        SCOPED_TRACE(flow);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+        QWidget* before = form.focusWidget();
+        run();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &form)
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                             : "none");
+        EXPECT_EQ(QApplication::focusWidget(), before);
     }
 }
 
