@@ -1,5 +1,5 @@
-// A listening socket for the tests of the reader and the save: something under a file's name that
-// is no file.
+// A socket bound to a name for the tests of the reader and the save: something under a file's name
+// that is no file.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +12,9 @@
 
 namespace brenvik::test_files {
 
-// A listening socket in a short folder of its own, made and removed with it: a socket's path must
-// fit in sun_path (108 bytes), which a folder under a long TMPDIR would not.
+// A socket bound to a name (never listening: the name is all the tests need) in a short folder of
+// its own, made and removed with it: a socket's path must fit in sun_path (108 bytes), which a
+// folder under a long TMPDIR would not.
 class ShortPathSocket {
 public:
     ShortPathSocket() {

@@ -32,7 +32,7 @@ void syncFolder(int dirFd) {
 // One save, as saveFile promises, but that a file to be written in place that went from under the
 // name during the save ends it with kNameEmptied.
 int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             const SaveChoice& choice, FileIdentity* file) {
+             const SaveChoice& choice, FileIdentity* file, bool* aclLost) {
     Place place;
     // A file that no dialog named is never reached through a link at its name.
     if (!resolve(path, place, choice.kind != SaveChoice::Kind::NewOrOwn)) return lastError();
@@ -74,7 +74,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // place has the file written in place instead, where it may be written.
     const auto orWriteInPlace = [&](int error) {
         return replacing && replaceRefused(error)
-                   ? writeInPlace(dir, name, old.st_uid, choice, newFile, bytes, lockWait, file)
+                   ? writeInPlace(dir, name, old.st_uid, choice, newFile, bytes, lockWait, file, aclLost)
                    : error;
     };
     // The temporary file starts open to its owner alone, whatever the folder's default ACL would
@@ -106,7 +106,9 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // Open to its owner until it has its name, where its rights would close it to her (see below).
     FileAccess untilRenamed = access;
     if ((access.ownerRights & (kOwnerRights >> 6)) == 0) untilRenamed.ownerRights |= kOwnerRights >> 6;
-    if (const int error = giveAccess(fd.get(), untilRenamed)) return fail(error);
+    bool lost = false;
+    if (const int error = giveAccess(fd.get(), untilRenamed, lost)) return fail(error);
+    untilRenamed.aclLost = untilRenamed.aclLost || lost;
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one
     // is closed (and its close checked), and goes right after the rename and its check, so that a
@@ -131,9 +133,10 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     if (untilRenamed.ownerRights != access.ownerRights) {
         untilRenamed.ownerRights = access.ownerRights;
-        static_cast<void>(giveAccess(lockHolder.get(), untilRenamed) == 0);
+        if (giveAccess(lockHolder.get(), untilRenamed, lost) == 0 && lost) untilRenamed.aclLost = true;
     }
     if (file) *file = heldIdentityOf(lockHolder.get());
+    if (aclLost) *aclLost = untilRenamed.aclLost;
     lockHolder.reset();
     syncFolder(dir);
     return 0;
@@ -142,12 +145,12 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
 } // namespace
 
 int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             const SaveChoice& choice, FileIdentity* file) {
-    const int error = saveOnce(path, bytes, lockWait, choice, file);
+             const SaveChoice& choice, FileIdentity* file, bool* aclLost) {
+    const int error = saveOnce(path, bytes, lockWait, choice, file, aclLost);
     if (error != kNameEmptied) return error;
     // The file to be written in place was removed, not replaced: the name is free and takes a new
     // file of hers, by the rules of a new file.
-    const int again = saveOnce(path, bytes, lockWait, choice, file);
+    const int again = saveOnce(path, bytes, lockWait, choice, file, aclLost);
     return again == kNameEmptied ? ECANCELED : again;
 }
 
@@ -169,18 +172,20 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 }
 
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                       const FileIdentity& source, int* error) {
+                       const FileIdentity& source, int* error, bool* aclNotKept) {
     SaveChoice newOrOwn = SaveChoice::newOrOwn(source);
-    return writeChosenFile(path, bytes, maxBytes, newOrOwn, error);
+    return writeChosenFile(path, bytes, maxBytes, newOrOwn, error, aclNotKept);
 }
 
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                     SaveChoice& choice, int* error) {
+                     SaveChoice& choice, int* error, bool* aclNotKept) {
     FileIdentity written;
+    bool lost = false;
     const int failure = bytes.size() > maxBytes
                             ? kTooLong
-                            : internal::saveFile(path, bytes, internal::kLockWait, choice, &written);
+                            : internal::saveFile(path, bytes, internal::kLockWait, choice, &written, &lost);
     if (error != nullptr) *error = failure;
+    if (aclNotKept != nullptr) *aclNotKept = failure == 0 && lost;
     if (failure != 0) return false;
     choice = SaveChoice::thisFile(written);
     return true;

@@ -26,24 +26,30 @@
 // writeChosenFile and writeNewOrOwnFile for her work); a new one gets what the folder gives any
 // program's new file made with 0666: the folder's default ACL where it has one, else 0666 less the
 // umask. The temporary file is open to its owner alone until its text is written. Where an ACL
-// cannot be given (a file system without them) the file gets fewer rights, never more: its mode
-// with the group's own right, never the mask, and nobody named. A file
-// that may be written but not replaced (another user's file, whose owner a new file cannot take; a
-// folder that refuses the new name or the rename) is written in place instead, and that promises
-// less; a file of this user's that she did not choose and that has other names (hard links) is not
-// written in place (kHasOtherNames). Saves of one file written in place take turns on the file's
-// exclusive lock, and readers wait for it (readFileBytes takes the shared lock): a save that cannot
-// get it within a second by the clock, because another save, reader or program holds it, fails
-// with EBUSY, as for another program's lease on the file; so the file is always read and left as
-// one whole version. A file that another save renamed over the name during that wait is written
-// instead, but only one of the owner the save judged at its start: another owner's file fails with
-// ECANCELED, and a name found empty takes the text as a new file, as any free name does. Room is
-// reserved before its first byte changes, so a full disk leaves it untouched, and a write that
-// fails before any of the new text is written gives the file its old length back. But an I/O error
-// after the first byte written can leave the start of the new text over the old one, as long as the
-// longer of the two (reported as a failure); a kill after the reservation can leave that too, or
-// the old text with zeros up to the new text's length. An open, a creation, a flush, a reservation,
-// a cut or the rename that a signal cuts short is tried again, as every write is.
+// cannot be given (a file system without them, or a failure such as a full disk) the file gets its
+// mode alone, with fewer rights, never more: the rights in effect (what the mask hides stays
+// hidden), the group's and everyone else's each narrowed by every user and group the ACL names,
+// since any of them may be among those the bits then stand for; where an ACL the file has can be
+// neither replaced nor removed, the group gets nothing, since its bits are that ACL's mask. An ACL
+// that cannot be read, the file's own or the folder's default, leaves the file to its owner alone.
+// A save for the student tells where either took an ACL from her work on a file system that has
+// them (writeChosenFile's `aclNotKept`): the save itself succeeded. A file that may be written but
+// not replaced (another user's file, whose owner a new file cannot take; a folder that refuses the
+// new name or the rename) is written in place instead, and that promises less; a file of this
+// user's that she did not choose and that has other names (hard links) is not written in place
+// (kHasOtherNames). Saves of one file written in place take turns on the file's exclusive lock, and
+// readers wait for it (readFileBytes takes the shared lock): a save that cannot get it within a
+// second by the clock, because another save, reader or program holds it, fails with EBUSY, as for
+// another program's lease on the file; so the file is always read and left as one whole version. A
+// file that another save renamed over the name during that wait is written instead, but only one of
+// the owner the save judged at its start: another owner's file fails with ECANCELED, and a name
+// found empty takes the text as a new file, as any free name does. Room is reserved before its
+// first byte changes, so a full disk leaves it untouched, and a write that fails before any of the
+// new text is written gives the file its old length back. But an I/O error after the first byte
+// written can leave the start of the new text over the old one, as long as the longer of the two
+// (reported as a failure); a kill after the reservation can leave that too, or the old text with
+// zeros up to the new text's length. An open, a creation, a flush, a reservation, a cut or the
+// rename that a signal cuts short is tried again, as every write is.
 #pragma once
 
 #include <cstddef>
@@ -113,6 +119,11 @@ struct FileAccess {
     // The ACL's mask, the most the group and the named ones get, where the file has one (every ACL
     // that names anyone has).
     std::optional<unsigned> mask;
+    // Whether an ACL these rights come from was lost: it could not be read (the file's own, a
+    // folder's default, or that of a file they were narrowed by), so that nobody but the owner gets
+    // anything from it; or, given to a file, it could not be given, so that the file has its mode
+    // alone. Either way fewer rights than the ACL gave, never more.
+    bool aclLost = false;
     // `rights` of the group or of a named entry as they take effect: within the mask.
     unsigned masked(unsigned rights) const { return rights & mask.value_or(7u); }
     // The same access with every right as it takes effect, and no mask.
@@ -221,9 +232,13 @@ bool writeFileWithin(const std::string& path, std::string_view bytes, std::size_
 // never taken from her. A file written in place, since it cannot be replaced, is only the file
 // she chose or a file of hers that has no other name: another one of hers, whose other names (hard
 // links) would all show her work, is not written (kHasOtherNames). On success `choice` names the
-// file written, held, with the access it was saved with: the choice of the next save of it.
+// file written, held, with the access it was saved with: the choice of the next save of it; and
+// `aclNotKept` (when given) tells whether her work lost an ACL on the way, on a file system that
+// has ACLs: one that could not be given to it (it has its mode alone), or one that could not be
+// read (the file she chose, the one it replaced or the folder's default: it is hers alone). Her
+// program then tells her so (aclNotKeptNotice).
 bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                     SaveChoice& choice, int* error = nullptr);
+                     SaveChoice& choice, int* error = nullptr, bool* aclNotKept = nullptr);
 
 // writeFileWithin for a file that holds the student's work and that no dialog named (the
 // instruction list written beside a ladder file): written as a new file or over a regular file of
@@ -236,9 +251,9 @@ bool writeChosenFile(const std::string& path, std::string_view bytes, std::size_
 // either way it is narrowed by the source (a right the source gives its group counts for that
 // group only), or where that is unknown by a new file's; her own reading and writing stay hers. One
 // that only a write in place could replace and that has other names is left as it is
-// (kHasOtherNames).
+// (kHasOtherNames). `aclNotKept` as for writeChosenFile, the source's ACL among those read.
 bool writeNewOrOwnFile(const std::string& path, std::string_view bytes, std::size_t maxBytes,
-                       const FileIdentity& source, int* error = nullptr);
+                       const FileIdentity& source, int* error = nullptr, bool* aclNotKept = nullptr);
 
 // ELOOP where a save of `path` would stop, as things stand now, at a symbolic link on its way that
 // it does not follow (see above: another user's link in a shared folder); else 0. A save dialog
@@ -251,6 +266,10 @@ int linkStopsSave(const std::string& path);
 // writer's `maxBytes` and the process's file-size limit. A file the system refused as too large
 // (EFBIG), the text being within both, is told without a size.
 std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
+
+// What a program tells the student beside a save that succeeded but lost her work's ACL
+// (writeChosenFile's `aclNotKept`), in Italian (Windows-1252), one line.
+std::string aclNotKeptNotice();
 
 // The way out of a save of `path` refused for what the name or its folder is, which she cannot
 // change from the program and which refuses each save of that name the same way (a folder or file

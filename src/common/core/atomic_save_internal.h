@@ -21,9 +21,10 @@ int readFile(const std::string& path, std::string& out, std::size_t maxBytes,
 
 // writeFileAtomic with `lockWait` as the longest wait for the lock of a file written in place
 // (EBUSY after it), for the student's `choice` as writeChosenFile takes it: 0, with `file` (when
-// given) the file written, or the errno of why the save failed.
+// given) the file written and `aclLost` (when given) whether the ACL it was to have was lost
+// (writeChosenFile's `aclNotKept`), or the errno of why the save failed.
 int saveFile(const std::string& path, std::string_view bytes, std::chrono::milliseconds lockWait,
-             const SaveChoice& choice = {}, FileIdentity* file = nullptr);
+             const SaveChoice& choice = {}, FileIdentity* file = nullptr, bool* aclLost = nullptr);
 
 // Called, when set, right after a save wrote its text into its temporary file, named `temporary` in
 // the folder `dirFd`, before its rename: there the tests move files as a classmate may in a shared

@@ -157,6 +157,16 @@ void takeMode(FileAccess& access, unsigned mode) {
     access.otherRights = mode & kAll;
 }
 
+// Leaves `access` to its owner alone, its ACL lost: whom that ACL kept out is unknown.
+void ownerAlone(FileAccess& access) {
+    access.groupRights = 0;
+    access.otherRights = 0;
+    access.users.clear();
+    access.groups.clear();
+    access.mask.reset();
+    access.aclLost = true;
+}
+
 // The least that every user `entries` of a file stand for surely has: AND over them.
 unsigned leastOf(const std::vector<FileAccess::Named>& entries, unsigned rights = kAll) {
     for (const FileAccess::Named& e : entries)
@@ -235,12 +245,7 @@ int readAccess(int fd, FileAccess& access) {
     std::vector<AclEntry> entries;
     const Acl acl = readAcl(fd, kAccessAcl, entries);
     if (acl == Acl::None || (acl == Acl::Read && fromAcl(entries, 0777, access))) return 0;
-    // Whom it keeps out is unknown: nobody but its owner.
-    access.groupRights = 0;
-    access.otherRights = 0;
-    access.users.clear();
-    access.groups.clear();
-    access.mask.reset();
+    ownerAlone(access);
     return 0;
 }
 
@@ -251,9 +256,11 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group) {
     access.owner = ::geteuid();
     access.group = group;
     std::vector<AclEntry> entries;
-    if (readAcl(dirFd, kDefaultAcl, entries) == Acl::Read && fromAcl(entries, kNewFile, access))
-        return access;
+    const Acl acl = readAcl(dirFd, kDefaultAcl, entries);
+    if (acl == Acl::Read && fromAcl(entries, kNewFile, access)) return access;
     takeMode(access, newFileRights());
+    // A default that cannot be read may keep anyone out, as an access ACL may.
+    if (acl != Acl::None) ownerAlone(access);
     return access;
 }
 
@@ -271,6 +278,7 @@ FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
     };
     FileAccess out = shape;
     out.special &= limit.special;
+    out.aclLost = shape.aclLost || limit.aclLost;
     out.ownerRights &= now.user(shape.owner);
     out.groupRights = keep(shape.groupRights, now.group(shape.group), later.group(shape.group));
     out.otherRights &= now.anyone();
@@ -289,7 +297,8 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
     return narrowed(shape, access);
 }
 
-int giveAccess(int fd, const FileAccess& access) {
+int giveAccess(int fd, const FileAccess& access, bool& lost) {
+    lost = false;
     const std::string acl = aclBytes(access);
     if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0) {
         if ((access.special & 07000) == 0) return 0;
@@ -308,11 +317,14 @@ int giveAccess(int fd, const FileAccess& access) {
     modeOnly.groupRights = leastOf(effect.users, effect.groupRights);
     modeOnly.otherRights = leastOf(effect.groups, leastOf(effect.users, effect.otherRights));
     if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && !noAcls(errno)) modeOnly.groupRights = 0;
-    if (::fchmod(fd, modeOnly.mode()) == 0) return 0;
     // A file system with neither ACLs nor a mode of each file's own (FAT, as on a USB stick) gives
     // every file the rights of its mount, whatever program makes it, and refuses any other: those
     // stand.
-    return errno == EPERM && withoutAcls ? 0 : lastError();
+    if (::fchmod(fd, modeOnly.mode()) != 0) return errno == EPERM && withoutAcls ? 0 : lastError();
+    // Where the file system has none, no ACL was lost: nothing could have kept one there.
+    lost = !withoutAcls && (access.mask || !access.users.empty() || !access.groups.empty() ||
+                            modeOnly.groupRights != effect.groupRights);
+    return 0;
 }
 
 FileAccess withHerOwn(FileAccess access) {

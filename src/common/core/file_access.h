@@ -11,14 +11,15 @@ namespace brenvik::internal {
 
 // Reads who may do what with the file open as `fd` (any descriptor, one that only names the file
 // too): 0, or the errno of why the file cannot be looked at. An ACL that cannot be read, where the
-// file system has ACLs at all, leaves the file to its owner alone: the group's mode bits may be its
-// mask, and whom its entries keep out is unknown.
+// file system has ACLs at all, leaves the file to its owner alone (FileAccess's `aclLost`): the
+// group's mode bits may be its mask, and whom its entries keep out is unknown.
 int readAccess(int fd, FileAccess& access);
 
 // What the folder `dirFd` gives a new file that any program makes there with the mode 0666: its
 // default ACL where it has one, as the system narrows it by that mode (the umask then counts for
 // nothing), else 0666 less the umask; the file this user's, of the group `group` (the one the
-// system gave a file made there).
+// system gave a file made there). A default ACL that cannot be read leaves the file to her alone
+// (`aclLost`), as an access ACL that cannot be read does.
 FileAccess newFileAccess(int dirFd, std::uint32_t group);
 
 // `shape` narrowed so that nobody may do more with it than with the file `limit`: each of its
@@ -29,7 +30,8 @@ FileAccess newFileAccess(int dirFd, std::uint32_t group);
 // right that takes effect is judged by what `limit` gives now; one that `shape`'s mask hides, by
 // what `limit` would give with its own mask opened too, so that opening both masks opens the
 // narrowed file no further than `limit`. What goes, goes from the entry itself; the mask stays. The
-// set-user-ID, set-group-ID and sticky bits stay where `limit` has them too.
+// set-user-ID, set-group-ID and sticky bits stay where `limit` has them too. An ACL lost by either
+// (`aclLost`) is lost for the narrowed file too.
 FileAccess narrowed(const FileAccess& shape, const FileAccess& limit);
 
 // `access` with the owner `owner` and the group `group` in place of its own, narrowed so that its
@@ -38,16 +40,18 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
 
 // Gives the file open for writing as `fd`, whose owner and group are already those of `access`,
 // the rights `access` tells: its ACL, every entry and the mask as they stand, where it names anyone
-// (any ACL the file had, such as one a folder's default gave it, replaced whole), else its mode
-// alone. Where the file system takes no ACL, or the ACL cannot be given, the file gets its mode
-// alone and gives nobody more than the ACL did: the group's and everyone's rights are each narrowed
-// by every entry they would then stand for (a named user may be in the group; a named user or a
-// member of a named group is among everyone else), and where an ACL the file already has can be
-// neither replaced nor removed the group gets nothing, since its bits would be that ACL's mask. On
-// a file system that has no ACLs and refuses the mode too (FAT gives every file the rights of its
-// mount) the file keeps what it has, as any program's file there. 0, or the errno of a change of
-// mode that failed.
-int giveAccess(int fd, const FileAccess& access);
+// or has a mask (any ACL the file had, such as one a folder's default gave it, replaced whole),
+// else its mode alone. Where the file system takes no ACL, or the ACL cannot be given, the file
+// gets its mode alone, built from the rights in effect (a right the mask hides stays hidden), and
+// gives nobody more than the ACL did: the group's and everyone's rights are each narrowed by every
+// entry they would then stand for (a named user may be in the group; a named user or a member of a
+// named group is among everyone else), and where an ACL the file already has can be neither
+// replaced nor removed the group gets nothing, since its bits would be that ACL's mask. On a file
+// system that has no ACLs and refuses the mode too (FAT gives every file the rights of its mount)
+// the file keeps what it has, as any program's file there. 0, or the errno of a change of mode that
+// failed; `lost` tells whether, on a file system that has ACLs, the file got fewer rights than
+// `access` for an ACL that could not be given or removed.
+int giveAccess(int fd, const FileAccess& access, bool& lost);
 
 // `access` with her own reading and writing, where it is a file of hers: never taken from her.
 FileAccess withHerOwn(FileAccess access);

@@ -1,4 +1,5 @@
-// Why a save failed, in the student's words, and the programs' way past the file-size limit.
+// Why a save failed, in the student's words, what a save that lost an ACL tells her, and the
+// programs' way past the file-size limit.
 #include "common/core/atomic_save.h"
 #include "common/core/save_calls.h"
 #include "common/core/save_path.h"
@@ -73,6 +74,11 @@ std::string saveFailureReason(int error, std::size_t maxBytes) {
     default:
         return "Errore del sistema (codice " + std::to_string(error) + ").";
     }
+}
+
+std::string aclNotKeptNotice() {
+    return "L'ACL del file non \xE8 stata mantenuta: ora solo i permessi del file dicono chi pu\xF2 "
+           "leggerlo.";
 }
 
 void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -48,7 +48,7 @@ bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
 int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
                  const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
-                 FileIdentity* file) {
+                 FileIdentity* file, bool* aclLost) {
     UniqueFd fd;
     struct stat st {};
     if (const int error = openLocked(dirFd, name, lockWait, fd, st)) return error;
@@ -63,10 +63,13 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // all of them: a classmate's hard link of her hand-in, in a folder of his that takes no file of
     // hers.
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
-    // Narrowed before the first byte of her work goes in.
+    // Narrowed before the first byte of her work goes in. A file of hers whose ACL could not be read
+    // is left to her alone, whatever entries it really has.
     const FileAccess access = accessInPlace(choice, look.id, newFile);
-    if (access != look.id.access)
-        if (const int error = giveAccess(fd.get(), access)) return error;
+    const bool given = access != look.id.access || (access.aclLost && herOwnRegularFile(look));
+    bool lost = false;
+    if (given)
+        if (const int error = giveAccess(fd.get(), access, lost)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
@@ -88,12 +91,15 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (const int error = writeAll(fd.get(), bytes, written))
         return written == 0 ? giveRoomBack(error) : error;
     if (cutTo(size) != 0 || flush(fd.get()) != 0) return lastError();
-    // The file written, held, with the rights it now has: her next save's choice.
+    // The file written, held, with the rights it now has: her next save's choice. Rights it was
+    // given are known, whatever ACL they came from.
     FileIdentity saved = look.id;
     saved.access = access;
+    if (given) saved.access.aclLost = false;
     if (file) saved.held = hold(fd.get());
     if (::close(fd.release()) != 0) return lastError();
     if (file) *file = std::move(saved);
+    if (aclLost) *aclLost = given && (access.aclLost || lost);
     return 0;
 }
 

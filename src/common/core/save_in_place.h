@@ -23,12 +23,14 @@ inline constexpr int kNameEmptied = 4352;
 // (another user's file, whose owner and group a new file could not take, or a folder that refuses
 // the new name or the rename): owner and group stay as they are, and so do its rights, but that a
 // file of hers other than the one she chose is first narrowed as accessInPlace tells (`newFile`:
-// what the folder gives a new file). 0, with `file` (when given) the file written (held, with its
-// rights now), or why it failed. What stands under the name once the save holds its lock is judged
-// again: a file of another owner than `owner` (the one judged at the start), or one the student's
-// `choice` may not write over, is not written (ECANCELED, or judgeFound's reason); none at all is
-// kNameEmptied; a file of hers other than the one she chose that has other names (hard links) is
-// not written either (kHasOtherNames), whatever the save's choice.
+// what the folder gives a new file), and that a file of hers whose ACL could not be read is left
+// to her alone. 0, with `file` (when given) the file written (held, with its rights now) and
+// `aclLost` (when given) whether the rights it was given lost an ACL (FileAccess's `aclLost`, or
+// one giveAccess could not give), or why it failed. What stands under the name once the save holds
+// its lock is judged again: a file of another owner than `owner` (the one judged at the start), or
+// one the student's `choice` may not write over, is not written (ECANCELED, or judgeFound's
+// reason); none at all is kNameEmptied; a file of hers other than the one she chose that has other
+// names (hard links) is not written either (kHasOtherNames), whatever the save's choice.
 // The saves of one file that write it in place take turns: each holds the file's exclusive lock
 // from the reservation of room to the flush, waiting for it within `lockWait` (EBUSY after it), so
 // the file always ends as one whole version. A save that replaced the file by a rename meanwhile
@@ -42,6 +44,6 @@ inline constexpr int kNameEmptied = 4352;
 // reported all the same.
 int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
                  const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
-                 FileIdentity* file);
+                 FileIdentity* file, bool* aclLost = nullptr);
 
 } // namespace brenvik::internal

@@ -51,12 +51,15 @@ bool linksRefused(int error) { return error == EPERM || error == EOPNOTSUPP; }
 
 // Narrows who may do what with the saved file to what `displaced` allows, the file under the name
 // that it is about to displace or has just displaced, looked at with its access (narrowed; a file
-// the save began with already counted): 0, or the errno of a change of rights that failed.
+// the save began with already counted), an ACL lost on the way told by its `aclLost`: 0, or the
+// errno of a change of rights that failed.
 int narrowFor(const Placing& p, const FileLook& displaced) {
     if (!S_ISREG(displaced.mode) || (p.old && sameFile(*p.old, displaced))) return 0;
-    const FileAccess narrower = withHerOwn(narrowed(p.access, displaced.id.access));
+    FileAccess narrower = withHerOwn(narrowed(p.access, displaced.id.access));
     if (narrower == p.access) return 0;
-    if (const int error = giveAccess(p.held, narrower)) return error;
+    bool lost = false;
+    if (const int error = giveAccess(p.held, narrower, lost)) return error;
+    narrower.aclLost = narrower.aclLost || lost;
     p.access = narrower;
     return 0;
 }

@@ -77,11 +77,18 @@ void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error)
 // Apri take (kMaxAwlListingBytes, kMaxProjectFileBytes), as a new file or over a file of the
 // student's own only: another user's file or a link under its name is left as it is; it may be as
 // readable as the ladder file `kop` it comes from (see writeNewOrOwnFile). A failure is
-// told on `err`, as the token cannot tell it, in the report the ladder editor shows in its listing.
+// told on `err`, as the token cannot tell it, in the report the ladder editor shows in its listing;
+// a listing written that lost its ACL on the way, in one line that leaves the token as it is.
 bool writeAwl(const std::string& awlPath, const std::string& text, const FileIdentity& kop,
               std::ostream& err) {
     int error = 0;
-    if (writeNewOrOwnFile(awlPath, text, ladder::kMaxAwlListingBytes, kop, &error)) return true;
+    bool aclNotKept = false;
+    if (writeNewOrOwnFile(awlPath, text, ladder::kMaxAwlListingBytes, kop, &error, &aclNotKept)) {
+        if (aclNotKept)
+            err << "travessa: scritto il file AWL " << awlPath << ". " << cp1252ToUtf8(aclNotKeptNotice())
+                << "\n";
+        return true;
+    }
     err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
                                        cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
     return false;

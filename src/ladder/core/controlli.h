@@ -171,7 +171,8 @@ public:
     // dialog (a new file, or the one she agreed to replace; writeChosenFile). A failed write is
     // reported and leaves modificato set and the name and the saved bytes as they were: a name is
     // taken only with the file written under it. A grid whose file would be longer than
-    // kMaxLadderFileBytes is not written at all.
+    // kMaxLadderFileBytes is not written at all. A file written that lost its ACL on the way is a
+    // save all the same, told in a message (aclNotKeptNotice).
     bool salva_file();
     // Asks for a name and saves under it; true when the user confirmed a name.
     bool salva_con_nome();

@@ -42,7 +42,8 @@ struct ExportResult {
 // with the token "n" for a conversion; the file there stays as it was. The converter's report of
 // one it could not write in the run's folder is told of the file beside the ladder file: the run's
 // folder is none the student chose. The instruction list may be as readable as `diagram`, the
-// ladder file as the editor saved or read it (see writeNewOrOwnFile).
+// ladder file as the editor saved or read it (see writeNewOrOwnFile); one written that lost its
+// ACL on the way is told in the message (aclNotKeptNotice).
 ExportResult concludeExport(const std::string& nomeFile, const FileIdentity& diagram,
                             const ConverterOutcome& run);
 

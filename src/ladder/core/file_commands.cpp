@@ -40,10 +40,11 @@ bool CONTROLLI::salva_con_nome() {
 bool CONTROLLI::scrivi_file(const std::string& nome, SaveChoice scelta) {
     vista_->cursore_attesa(true);
     int errore = 0;
+    bool acl_persa = false;
     std::string bytes = writeLadderFile(griglia);
     // Never longer than the readers take: a file written compactly by hand opens, and its grid
     // written back in full may not fit.
-    const bool scritto = writeChosenFile(nome, bytes, kMaxLadderFileBytes, scelta, &errore);
+    const bool scritto = writeChosenFile(nome, bytes, kMaxLadderFileBytes, scelta, &errore, &acl_persa);
     vista_->cursore_attesa(false);
     if (!scritto) {
         // The diagram on disk is not this one: it stays marked as changed, and the name stays the
@@ -59,6 +60,8 @@ bool CONTROLLI::scrivi_file(const std::string& nome, SaveChoice scelta) {
     imposta_nomi_derivati();
     modificato = false;
     vista_->imposta_titolo("Ladder " + nome_file);
+    // Saved all the same: she is told that who may read it now is the mode bits' alone.
+    if (acl_persa) vista_->messaggio(aclNotKeptNotice());
     return true;
 }
 

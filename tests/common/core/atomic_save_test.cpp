@@ -2825,10 +2825,12 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
 // (rights she gave the teacher's group go to no other group, whatever file of hers a classmate
 // moves under the name); a new file gets what the folder gives any program's new file, its default
 // ACL included, and is run by nobody. Where the ACL cannot be given, read or taken away, her work
-// gets fewer rights, never more: nobody her ACL kept out reads it. Her, the teacher and a classmate
-// share the class group; she and the teacher a group of their own; an outsider is in neither. The
-// class folder is 2771, the saves run as her; who reads the saved file is asked of the system, each
-// reader in a child of its own.
+// gets fewer rights, never more: nobody her ACL kept out reads it, written in place too, and an
+// unreadable ACL, hers or the folder's default, leaves it to her alone; the save then tells her
+// that her work lost its ACL, never where the file system has none. Her, the teacher and a
+// classmate share the class group; she and the teacher a group of their own; an outsider is in
+// neither. The class folder is 2771, the saves run as her; who reads the saved file is asked of the
+// system, each reader in a child of its own.
 TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
@@ -2845,9 +2847,18 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     // By a rename, written in place (the folder refuses renames), on a file system that takes
     // no ACL (fsetxattr fails as there), where the ACL cannot be given (the disk is full), where
     // it can be neither given nor taken away (fsetxattr and fremovexattr fail), where it cannot be
-    // read (getxattr fails), or on one that holds neither ACLs nor a mode of each file's own (FAT:
-    // fchmod fails too).
-    enum class How { Rename, InPlace, NoAcls, AclNotGiven, AclStuck, AclUnreadable, FixedModes };
+    // read (getxattr fails; also written in place), or on one that holds neither ACLs nor a mode of
+    // each file's own (FAT: fchmod fails too).
+    enum class How {
+        Rename,
+        InPlace,
+        NoAcls,
+        AclNotGiven,
+        AclStuck,
+        AclUnreadable,
+        UnreadInPlace,
+        FixedModes
+    };
     // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
     struct Made {
         gid_t group = 0;
@@ -2879,6 +2890,7 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         mode_t umask;
         const char* readers; // t: the teacher, c: the classmate, o: the outsider
         After after;
+        bool told = false; // the save tells that her work lost its ACL
     } cases[] = {
         {"her private file shared with the teacher by an ACL", Kind::Open, file(kClass, 0600, kForTeacher),
          none, "", none, How::Rename, 077, "t", nothing},
@@ -2889,7 +2901,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         {"the same, on a file system without ACLs", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
          none, How::NoAcls, 022, "", nothing},
         {"the same, its ACL unreadable at the save", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
-         none, How::AclUnreadable, 022, "", nothing},
+         none, How::AclUnreadable, 022, "", nothing, true},
+        {"the same, written in place", Kind::Open, file(kClass, 0600, kForTeacher), none, "", none,
+         How::UnreadInPlace, 022, "", nothing, true},
         {"the teacher's entry and the group's hidden by her mask, then her chmod 640",
          Kind::Open,
          file(kClass, 0600, "u::rw,u:65530:r,g::r,m::-,o::-"),
@@ -2930,23 +2944,45 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
          077,
          "",
          {0640, "t", ""}},
+        {"her ACL naming nobody, its mask hiding the group's reading, then her chmod 640",
+         Kind::Open,
+         file(kClass, 0600, "u::rw,g::r,m::-,o::-"),
+         none,
+         "",
+         none,
+         How::Rename,
+         077,
+         "",
+         {0640, "tc", ""}},
+        {"the teacher's entry and the group's hidden by her mask, its ACL not given", Kind::Open,
+         file(kClass, 0600, "u::rw,u:65530:r,g::r,m::-,o::-"), none, "", none, How::AclNotGiven, 022, "",
+         nothing, true},
         {"her file shared with the teacher's group by a named group", Kind::Open,
          file(kClass, 0600, "u::rw,g::-,g:3100:r,m::r,o::-"), none, "", none, How::Rename, 077, "t", nothing},
         {"her 0644 file keeping the classmate out, its ACL not given", Kind::Open,
-         file(kClass, 0644, kClassmateKeptOut), none, "", none, How::AclNotGiven, 022, "", nothing},
+         file(kClass, 0644, kClassmateKeptOut), none, "", none, How::AclNotGiven, 022, "", nothing, true},
         {"the same, its ACL unreadable", Kind::Open, file(kClass, 0644, kClassmateKeptOut), none, "", none,
-         How::AclUnreadable, 022, "", nothing},
+         How::AclUnreadable, 022, "", nothing, true},
         {"her 0644 teacher-group file keeping the class group out, its ACL not given", Kind::Open,
          file(kDuo, 0644, "u::rw,g::r,g:3000:-,m::r,o::r"), none, "", none, How::AclNotGiven, 022, "t",
-         nothing},
+         nothing, true},
         {"her teacher-group file in a folder whose default names the classmate, its ACL stuck", Kind::Open,
-         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::r,m::r,o::-", none, How::AclStuck, 022, "", nothing},
+         file(kDuo, 0640), none, "u::rwx,u:65534:r,g::r,m::r,o::-", none, How::AclStuck, 022, "", nothing,
+         true},
         {"a new name on a file system of fixed modes", Kind::NewName, none, none, "", none, How::FixedModes,
          022, "", nothing},
         {"her teacher-group file, her class-group file moved over it, there", Kind::Open, file(kDuo, 0640),
          none, "", classGroup, How::FixedModes, 022, "", nothing},
         {"a new name in a folder whose default ACL lets the teacher read", Kind::NewName, none, none,
          kTeacherReadsNewFiles, none, How::Rename, 077, "t", nothing},
+        {"the same, that default unreadable", Kind::NewName, none, none, kTeacherReadsNewFiles, none,
+         How::AclUnreadable, 022, "", nothing, true},
+        {"a new name in a folder whose default ACL lets the group and everyone read and search",
+         Kind::NewName, none, none, "u::rwx,g::rx,o::rx", none, How::Rename, 077, "tco", nothing},
+        {"a listing she shared with the classmate, its diagram now private, written in place, its ACL "
+         "unreadable",
+         Kind::Listing, file(kClass, 0600), file(kClass, 0600, "u::rw,u:65534:r,g::-,m::r,o::-"), "", none,
+         How::UnreadInPlace, 022, "", nothing, true},
         {"a new listing there of her diagram, which the teacher reads", Kind::Listing,
          file(kClass, 0600, kForTeacher), none, kTeacherReadsNewFiles, none, How::Rename, 077, "t", nothing},
         {"the same, of her private diagram", Kind::Listing, file(kClass, 0600), none, kTeacherReadsNewFiles,
@@ -3030,7 +3066,8 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         const int result = inChild([&] {
             if (!test_acl::become(her)) return 2;
             ::umask(c.umask);
-            if (c.how == How::InPlace && !refuseRenames(EPERM, EPERM, EPERM)) return 3;
+            if ((c.how == How::InPlace || c.how == How::UnreadInPlace) && !refuseRenames(EPERM, EPERM, EPERM))
+                return 3;
             if (c.how == How::NoAcls && !filterSyscall(SYS_fsetxattr, EOPNOTSUPP)) return 3;
             if (c.how == How::AclNotGiven && !filterSyscall(SYS_fsetxattr, ENOSPC)) return 3;
             if (c.how == How::AclStuck &&
@@ -3040,14 +3077,16 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
                 !(filterSyscall(SYS_fsetxattr, EOPNOTSUPP) && filterSyscall(SYS_fremovexattr, EOPNOTSUPP) &&
                   filterSyscall(SYS_fchmod, EPERM)))
                 return 3;
-            if (c.how == How::AclUnreadable &&
+            if ((c.how == How::AclUnreadable || c.how == How::UnreadInPlace) &&
                 !(filterSyscall(SYS_fgetxattr, EIO) && filterSyscall(SYS_getxattr, EIO)))
                 return 3;
             int error = 0;
+            bool told = false;
             const bool saved = c.kind == Kind::Listing
-                                   ? writeNewOrOwnFile(path, work, kNoSizeBound, source, &error)
-                                   : writeChosenFile(path, work, kNoSizeBound, choice, &error);
-            return saved ? 0 : 10 + error % 100;
+                                   ? writeNewOrOwnFile(path, work, kNoSizeBound, source, &error, &told)
+                                   : writeChosenFile(path, work, kNoSizeBound, choice, &error, &told);
+            if (!saved) return 10 + error % 100;
+            return told == c.told ? 0 : 4;
         });
         if (result == 3) {
             notHere += std::string(notHere.empty() ? "" : "; ") + c.what;

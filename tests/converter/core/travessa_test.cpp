@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "common/core/text_file.h"
 #include "common/file_acl.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
 #include "converter/core/ladder_sketch.h"
@@ -326,6 +328,38 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
                 EXPECT_EQ(slurp(awl), "earlier list");
             }
         }
+    }
+}
+
+// Her listing shared with the teacher by an ACL, as her diagram is, written again where that ACL
+// cannot be given (no room for it on the disk): converted as ever, token "0" and exit code 0, and
+// one line on the error output says that its mode bits alone now say who may read it. A run that
+// keeps the ACL says nothing. Each run in a child.
+TEST_F(Travessa, AListingThatLosesItsAclIsWrittenAndToldInOneLine) {
+    const fs::path kop = dir_ / "prova.KOP", awl = dir_ / "prova.awl";
+    put(kop, good_);
+    put(awl, "earlier list");
+    for (const fs::path& path : {kop, awl}) {
+        const int given = test_acl::setAcl(path.string(), "u::rw,u:65530:r,g::-,m::r,o::-");
+        if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+        ASSERT_EQ(given, 0);
+    }
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the ACL not given" : "the ACL given");
+        put(awl, "earlier list");
+        test_children::ChildRun student([&]() -> std::string {
+            if (lost && !test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC)) return "no seccomp filter";
+            std::ostringstream err;
+            const int code = runTravessa({kop.string()}, esito_.string(), err);
+            return std::to_string(code) + "|" + err.str();
+        });
+        const std::string report = student.report();
+        if (report == "no seccomp filter") GTEST_SKIP() << report;
+        EXPECT_EQ(report, "0|" + (lost ? "travessa: scritto il file AWL " + awl.string() + ". " +
+                                             cp1252ToUtf8(aclNotKeptNotice()) + "\n"
+                                       : std::string()));
+        EXPECT_EQ(slurp(esito_), "0");
+        EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
     }
 }
 

@@ -9,12 +9,15 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/file_acl.h"
 #include "common/planted_names.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
 #include "ladder/core/converter_report.h"
@@ -195,6 +198,42 @@ TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
             }
             EXPECT_FALSE(fs::exists(dir / "altro.awl"));
         }
+    }
+    fs::remove_all(dir);
+}
+
+// Her listing shared with the teacher by an ACL, as its diagram is, written again where that ACL
+// cannot be given (no room for it on the disk): listed as ever, and a message after the listing
+// says that its mode bits alone now say who may read it. One that keeps its ACL says nothing.
+TEST(ExportResult, AListingThatLosesItsAclIsListedAndToldSo) {
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_acl_");
+    const std::string kop = (dir / "prova.KOP").string(), awl = (dir / "prova.awl").string();
+    const char* const kForTeacher = "u::rw,u:65530:r,g::-,m::r,o::-";
+    ASSERT_TRUE(writeFileAtomic(kop, "diagram\r\n"));
+    ASSERT_TRUE(writeFileAtomic(awl, "earlier\r\n"));
+    for (const std::string& path : {kop, awl}) {
+        const int given = test_acl::setAcl(path, kForTeacher);
+        if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+        ASSERT_EQ(given, 0);
+    }
+    std::string bytes;
+    FileIdentity diagram;
+    ASSERT_TRUE(readFileBytes(kop, bytes, kNoSizeBound, nullptr, &diagram));
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the ACL not given" : "the ACL given");
+        const std::string list = lost ? "LD I0.1\r\n" : "LD I0.0\r\n";
+        brenvik::test_children::ChildRun student([&]() -> std::string {
+            if (lost && !test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC)) return "no seccomp filter";
+            const ExportResult shown = concludeExport(kop, diagram, exited(0, "0", list));
+            if (shown.listing != awlListingHeading(kop) + list) return "listing: " + shown.listing;
+            return shown.message;
+        });
+        const std::string report = student.report();
+        if (report == "no seccomp filter") GTEST_SKIP() << report;
+        EXPECT_EQ(report, lost ? aclNotKeptNotice() : "");
+        std::string written;
+        ASSERT_TRUE(brenvik::test_files::readBack(awl, written));
+        EXPECT_EQ(written, list);
     }
     fs::remove_all(dir);
 }

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
+#include <sys/syscall.h>
+
+#include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/file_acl.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "converter/core/rung_walker.h"
 #include "ladder/core/ladder_file.h"
@@ -188,6 +194,38 @@ TEST_F(LadderFiles, AFailedReadLeavesTheDiagramAsItWas) {
     EXPECT_EQ(t.s.griglia, prima);
     EXPECT_EQ(t.vista.messaggi.back(), "Errore nell'apertura file\r\nIl file non esiste.")
         << "a file that cannot be read says why";
+}
+
+// Her diagram shared with the teacher by an ACL, saved again where that ACL cannot be given (no
+// room for it on the disk): saved all the same, with a message that its mode bits alone now say who
+// may read it. A save that keeps the ACL says nothing. Each save again in a child.
+TEST_F(LadderFiles, ASaveThatLosesItsAclIsASaveThatTellsHerSo) {
+    const std::string nome = (dir_ / "A.KOP").string();
+    Schema t;
+    t.contatto(1, 3, "I0.0");
+    t.vista.nome_salva = nome;
+    ASSERT_TRUE(t.s.salva_file());
+    const int given = test_acl::setAcl(nome, "u::rw,u:65530:r,g::-,m::r,o::-");
+    if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+    ASSERT_EQ(given, 0);
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the ACL not given" : "the ACL given");
+        test_children::ChildRun student([&]() -> std::string {
+            if (lost && !test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC)) return "no seccomp filter";
+            t.contatto(1, 4, lost ? "I0.2" : "I0.1");
+            if (!t.s.salva_file() || t.s.modificato) return "not saved";
+            std::string suDisco;
+            if (!brenvik::test_files::readBack(nome, suDisco) || suDisco != t.s.testo_salvato)
+                return "not on the disk";
+            std::string shown;
+            for (const std::string& m : t.vista.messaggi)
+                shown += m + "\n";
+            return shown;
+        });
+        const std::string report = student.report();
+        if (report == "no seccomp filter") GTEST_SKIP() << report;
+        EXPECT_EQ(report, lost ? aclNotKeptNotice() + "\n" : "");
+    }
 }
 
 // The export converts the diagram as it was saved: the editor keeps the bytes of the file it last

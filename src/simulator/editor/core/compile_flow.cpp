@@ -59,7 +59,8 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     if (lastFileLine) *lastFileLine = static_cast<int>(lines.size()) - 1;
     std::string bytes = joinFileLines(lines);
     int error = 0;
-    if (!SalvaFile(path, bytes, chosen->choice, &error)) {
+    bool aclNotKept = false;
+    if (!SalvaFile(path, bytes, chosen->choice, &error, &aclNotKept)) {
         // A file that was not written is no save: the caller treats it like a cancelled dialog,
         // and the project keeps the name and path of the last file written.
         dialogs.message(
@@ -74,6 +75,8 @@ bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, 
     state.savedText = std::move(bytes);
     code.Nome_Progetto = fileNameOf(path);
     code.Salvataggio_Annullato = false;
+    // Saved all the same: she is told that who may read it now is the mode bits' alone.
+    if (aclNotKept) dialogs.message(aclNotKeptNotice(), t::kTitleAttenzione, MessageIcon::Exclamation);
     return true;
 }
 

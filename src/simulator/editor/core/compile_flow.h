@@ -76,8 +76,9 @@ OpenFile openFileOf(const CodeAWL& code, const EditorState& state);
 // dialog (a new one, or the one she has open or agreed to replace: SalvaFile). Sets
 // Percorso_Salvato, projectFile, openFile, savedText, Nome_Progetto
 // (the file's name as the file system holds it), Testo_Main and Salvataggio_Annullato (True after a
-// cancel or a failed write, which is reported). Returns true only when the file was written;
-// `lastFileLine` gets Ultima_Riga_File.
+// cancel or a failed write, which is reported). A file written that lost its ACL on the way is
+// told under "Attenzione!" (aclNotKeptNotice), a save all the same. Returns true only when the file
+// was written; `lastFileLine` gets Ultima_Riga_File.
 bool saveProjectFile(CodeAWL& code, EditorState& state, EditorDialogs& dialogs, std::string_view mainText,
                      int* lastFileLine = nullptr);
 

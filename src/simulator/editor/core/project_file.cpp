@@ -338,8 +338,9 @@ std::string joinFileLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error) {
-    return writeChosenFile(path, bytes, kMaxProjectFileBytes, choice, error);
+bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error,
+               bool* aclNotKept) {
+    return writeChosenFile(path, bytes, kMaxProjectFileBytes, choice, error, aclNotKept);
 }
 
 std::string Nome_Senza_Est(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }

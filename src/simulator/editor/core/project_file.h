@@ -88,10 +88,12 @@ std::string Formatta_Operandi(std::string_view operands);
 // The file's bytes: every line followed by CR LF.
 std::string joinFileLines(const std::vector<std::string>& lines);
 // Writes `bytes` (Righe_File joined by joinFileLines) to `path` whole or not at all, into only what
-// the student chose there (`choice`, see writeChosenFile; on success the file written); false when
-// the file was not written, also when it would be longer than kMaxProjectFileBytes (kTooLong,
-// nothing written: comments have no length limit, the reader has one).
-bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error = nullptr);
+// the student chose there (`choice`, see writeChosenFile; on success the file written, and
+// `aclNotKept` whether it lost its ACL on the way); false when the file was not written, also when
+// it would be longer than kMaxProjectFileBytes (kTooLong, nothing written: comments have no length
+// limit, the reader has one).
+bool SalvaFile(const std::string& path, std::string_view bytes, SaveChoice& choice, int* error = nullptr,
+               bool* aclNotKept = nullptr);
 
 // The characters of `name` before its first "."; the whole name without one.
 std::string Nome_Senza_Est(std::string_view name);

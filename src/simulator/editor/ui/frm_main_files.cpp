@@ -154,9 +154,10 @@ std::optional<ChosenFile> FrmMain::chooseTxtExportPath() {
 
 void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text, const char* saveAs) {
     int error = 0;
+    bool aclNotKept = false;
     const SaveChoice before = chosen.choice;
     // No longer than the import takes: a window imported with LF line ends is exported with CR LF.
-    if (!writeChosenFile(chosen.path, text, kMaxTxtFileBytes, chosen.choice, &error)) {
+    if (!writeChosenFile(chosen.path, text, kMaxTxtFileBytes, chosen.choice, &error, &aclNotKept)) {
         dialogs_.message(saveFailureMessage(t::kWriteError, error, kMaxTxtFileBytes, saveAs, chosen.path),
                          t::kTitleErrore, MessageIcon::Critical);
         return;
@@ -165,6 +166,7 @@ void FrmMain::writeTxtExport(ChosenFile chosen, const std::string& text, const c
     // one.
     if (before.kind == SaveChoice::Kind::ThisFile && state_.openFile.known && before.file == state_.openFile)
         state_.openFile = chosen.choice.file;
+    if (aclNotKept) dialogs_.message(aclNotKeptNotice(), t::kTitleAttenzione, MessageIcon::Exclamation);
 }
 
 void FrmMain::exportWindowTxt() {

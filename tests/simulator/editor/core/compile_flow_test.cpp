@@ -9,11 +9,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
 #include "common/core/text_file.h"
+#include "common/file_acl.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 #include "common/test_folder.h"
 #include "common/test_users.h"
 #include "fake_editor_dialogs.h"
@@ -388,6 +391,35 @@ TEST_F(CompileFlow, SavingNeverReplacesAReadOnlyFile) {
                   "\"Salva File .AWL\"."}));
     EXPECT_EQ(savedBytes(), sample());
     fs::permissions(locked, fs::perms::owner_all);
+}
+
+// Her project shared with the teacher by an ACL, saved where that ACL cannot be given (no room for
+// it on the disk): saved all the same, and she is told, under "Attenzione!", that its mode bits
+// alone now say who may read it. A save that keeps the ACL says nothing. Each save in a child.
+TEST_F(CompileFlow, ASaveThatLosesHerAclIsASaveThatTellsHerSo) {
+    const fs::path file = dir / "prova.AWL";
+    ASSERT_TRUE(writeFileAtomic(file.string(), sample()));
+    const int given = test_acl::setAcl(file.string(), "u::rw,u:65530:r,g::-,m::r,o::-");
+    if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+    ASSERT_EQ(given, 0);
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the ACL not given" : "the ACL given");
+        const std::string line = lost ? "LD I0.1" : "LD I0.0";
+        test_children::ChildRun student([&]() -> std::string {
+            if (lost && !test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC)) return "no seccomp filter";
+            if (!saveProjectFile(code, state, dialogs, line)) return "not saved";
+            std::string shown;
+            for (const FakeEditorDialogs::Shown& m : dialogs.messages)
+                shown += m.title + "|" + std::to_string(int(m.icon)) + "|" + m.text + "\n";
+            return shown;
+        });
+        const std::string report = student.report();
+        if (report == "no seccomp filter") GTEST_SKIP() << report;
+        EXPECT_EQ(report, lost ? "Attenzione!|" + std::to_string(int(MessageIcon::Exclamation)) + "|" +
+                                     aclNotKeptNotice() + "\n"
+                               : "");
+        EXPECT_NE(savedBytes().find(line), std::string::npos);
+    }
 }
 
 // A project opened in one folder and saved into another: the next Save opens where it was saved.
