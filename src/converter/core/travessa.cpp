@@ -7,10 +7,6 @@
 #include <iostream>
 #include <system_error>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/core/atomic_save.h"
 #include "common/core/text_file.h"
 #include "converter/core/rung_walker.h"
@@ -44,16 +40,6 @@ bool putResult(const std::string& resultPath, const std::string& token, int& err
     std::error_code ec;
     std::filesystem::remove(resultPath, ec);
     return !ec && writeFileAtomic(resultPath, token, &error);
-}
-
-// Whether a refusal of the result file comes from another user's entry under its name, looked at
-// without following a link, in a folder that takes her new files: a classmate's token in a folder
-// everybody may write, which the sticky bit keeps her from removing or replacing.
-bool heldByAnotherUser(const std::string& resultPath, int error) {
-    if (error != EACCES && error != EPERM) return false;
-    struct stat entry {};
-    return ::lstat(resultPath.c_str(), &entry) == 0 && entry.st_uid != ::geteuid() &&
-           folderTakesNewFiles(resultPath);
 }
 
 // One line on the error output, the reason last: the ladder editor gives it under its own text.
