@@ -12,11 +12,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +41,21 @@ inline std::vector<std::string> programRole() {
         words.emplace_back(rest.substr(0, end));
         if (end == std::string_view::npos) return words;
         rest.remove_prefix(end + 1);
+    }
+}
+
+// A folder under which a program run as another user reaches what the test makes: the temporary
+// folder of this process (TMPDIR) where every folder on its way lets others search it, else the
+// one all users share. A test runner may give its tests a temporary folder of their own (0700).
+inline std::string folderOtherUsersReach() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path temp = fs::absolute(fs::temp_directory_path(ec), ec);
+    if (ec) return P_tmpdir;
+    for (fs::path folder = temp;; folder = folder.parent_path()) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return P_tmpdir;
+        if (folder == folder.root_path()) return temp.string();
     }
 }
 

@@ -271,14 +271,19 @@ std::string saveFailureReason(int error, std::size_t maxBytes = kNoSizeBound);
 // (writeChosenFile's `aclNotKept`), in Italian (Windows-1252), one line.
 std::string aclNotKeptNotice();
 
-// The way out of a save of `path` refused for what the name or its folder is, which she cannot
-// change from the program and which refuses each save of that name the same way (a folder or file
-// she may not write, a read-only file system, a folder that is gone, a name too long, a link she
-// may not follow, a folder, pipe or file of another user's under the name, a file changed by
-// another user, one with other names): a line that tells her to save under another name with
-// `saveAs`, the caption of the program's command that does, as its menu shows it (without the "&"
-// that marks its access key, "&&" standing for one "&" shown); in another folder where the folder
-// of `path` takes no new file of hers as things stand, since there every other name fails too.
+// Whether a save refused with `error` was refused for what the name or its folder is, which she
+// cannot change from the program and which refuses each save of that name the same way until she
+// saves elsewhere: a folder or file she may not write, a read-only file system, a folder that is
+// gone, a name too long, a link she may not follow, a folder, pipe or file of another user's under
+// the name, a file changed by another user, one with other names.
+bool saveRefusedForGood(int error);
+
+// The way out of a save of `path` refused for good (saveRefusedForGood): a line that tells her to
+// save under another name with `saveAs`, the caption of the program's command that does, as its
+// menu shows it (without the "&" that marks its access key, "&&" standing for one "&" shown); in
+// another folder where the folder of `path` takes no new file of hers as things stand, since there
+// every other name fails too. For a full disk (ENOSPC) or quota (EDQUOT), where every name on that
+// disk fails alike: to make room there, or to save with `saveAs` in a folder on another disk.
 // `then`, where given, tells what to do after that save. Empty for any other error, or without
 // `saveAs`.
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path,
@@ -288,8 +293,14 @@ std::string saveWayOut(int error, std::string_view saveAs, const std::string& pa
 // search it, and the file system is not read-only.
 bool folderTakesNewFiles(const std::string& path);
 
-// A program's own save-failure `message` with the reason for `error` on the line below it, and
-// under that the way out of a save of `path` that is refused (saveWayOut), where it has one.
+// Whether a save of `path` refused with `error` (EACCES, EPERM) was refused by another user's entry
+// under the name, looked at without following a link, in a folder that takes her new files: a
+// classmate's file that she may neither write nor replace, as the sticky bit keeps it.
+bool heldByAnotherUser(const std::string& path, int error);
+
+// A program's own save-failure `message` with the reason for `error` on the line below it (for a
+// save of `path` refused by another user's file under its name, that the file is another user's),
+// and under that the way out of that save (saveWayOut), where it has one.
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes = kNoSizeBound,
                                std::string_view saveAs = {}, const std::string& path = {});
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brenvik {
@@ -95,9 +96,9 @@ std::string shownCaption(std::string_view caption) {
     return shown;
 }
 
-// Whether a save failed for what the name or its folder is, which no save of that name can change:
-// each one is refused the same way until she saves elsewhere.
-bool refusedForGood(int error) {
+} // namespace
+
+bool saveRefusedForGood(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
@@ -117,17 +118,29 @@ bool refusedForGood(int error) {
     }
 }
 
-} // namespace
-
 bool folderTakesNewFiles(const std::string& path) {
     return ::access(internal::split(path).folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool heldByAnotherUser(const std::string& path, int error) {
+    if (error != EACCES && error != EPERM) return false;
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && entry.st_uid != ::geteuid() && folderTakesNewFiles(path);
+}
+
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path, std::string_view then) {
-    if (!refusedForGood(error) || saveAs.empty()) return {};
-    const char* where = folderTakesNewFiles(path) ? "un altro nome" : "un'altra cartella";
-    std::string wayOut =
-        std::string("Per salvare il lavoro scegliere ") + where + " con \"" + shownCaption(saveAs) + "\"";
+    if (saveAs.empty()) return {};
+    std::string wayOut = "Per salvare il lavoro ";
+    // No other name on a disk with no room left: only room made there, or another disk.
+    if (error == ENOSPC)
+        wayOut += "liberare spazio sul disco o scegliere una cartella su un altro disco";
+    else if (error == EDQUOT)
+        wayOut += "liberare spazio nella propria quota o scegliere una cartella su un altro disco";
+    else if (saveRefusedForGood(error))
+        wayOut += folderTakesNewFiles(path) ? "scegliere un altro nome" : "scegliere un'altra cartella";
+    else
+        return {};
+    wayOut += " con \"" + shownCaption(saveAs) + "\"";
     if (!then.empty()) wayOut += ", poi " + std::string(then);
     return wayOut + ".";
 }
@@ -135,7 +148,10 @@ std::string saveWayOut(int error, std::string_view saveAs, const std::string& pa
 std::string saveFailureMessage(std::string_view message, int error, std::size_t maxBytes,
                                std::string_view saveAs, const std::string& path) {
     std::string text(message);
-    if (error != 0) text += "\r\n" + saveFailureReason(error, maxBytes);
+    if (heldByAnotherUser(path, error))
+        text += "\r\nIl file appartiene a un altro utente e non si pu\xF2 sovrascrivere.";
+    else if (error != 0)
+        text += "\r\n" + saveFailureReason(error, maxBytes);
     if (const std::string wayOut = saveWayOut(error, saveAs, path); !wayOut.empty()) text += "\r\n" + wayOut;
     return text;
 }

@@ -299,9 +299,11 @@ int refused(const FileToWrite& file) {
     return linkStopsSave(bytes.toStdString());
 }
 
-// Tells, over the dialog, why the name cannot be taken.
+// Tells, over the dialog, why the name cannot be taken; for a name too long, what to type instead.
 void sayWhy(QWidget* dialog, int error) {
-    QMessageBox::warning(dialog, QString(), fromBytes(saveFailureReason(error)));
+    std::string why = saveFailureReason(error);
+    if (error == ENAMETOOLONG) why += "\r\nScegliere un nome pi\xF9 corto.";
+    QMessageBox::warning(dialog, QString(), fromBytes(why));
 }
 
 // What the student chose as the dialog closes on `path` (see choiceOnClosing).

@@ -7,10 +7,6 @@
 #include <iostream>
 #include <system_error>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/core/atomic_save.h"
 #include "common/core/text_file.h"
 #include "converter/core/rung_walker.h"
@@ -46,23 +42,19 @@ bool putResult(const std::string& resultPath, const std::string& token, int& err
     return !ec && writeFileAtomic(resultPath, token, &error);
 }
 
-// Whether a refusal of the result file comes from another user's entry under its name, looked at
-// without following a link, in a folder that takes her new files: a classmate's token in a folder
-// everybody may write, which the sticky bit keeps her from removing or replacing.
-bool heldByAnotherUser(const std::string& resultPath, int error) {
-    if (error != EACCES && error != EPERM) return false;
-    struct stat entry {};
-    return ::lstat(resultPath.c_str(), &entry) == 0 && entry.st_uid != ::geteuid() &&
-           folderTakesNewFiles(resultPath);
-}
-
-// One line on the error output, the reason last: the ladder editor gives it under its own text.
+// One line on the error output, the reason last: the ladder editor gives it under its own text. A
+// refusal for what the name or the current folder is (another user's file, link, pipe or folder
+// under the name that a sticky folder keeps, a folder that takes no new file of hers) names the way
+// out: her run from a folder of her own, where the result is written.
 void tellResultNotWritten(std::ostream& err, const std::string& resultPath, int error) {
-    const std::string reason =
-        heldByAnotherUser(resultPath, error)
-            ? "Il nome indica un file di un altro utente, che non si pu\xF2 sostituire: avviare "
-              "travessa da una cartella propria."
-            : saveFailureReason(error);
+    std::string reason;
+    if (heldByAnotherUser(resultPath, error))
+        reason = "Il nome indica un file di un altro utente, che non si pu\xF2 sostituire: avviare "
+                 "travessa da una cartella propria.";
+    else if (saveRefusedForGood(error))
+        reason = saveFailureReason(error) + " Avviare travessa da una cartella propria.";
+    else
+        reason = saveFailureReason(error);
     err << "travessa: impossibile scrivere il file di esito " << resultPath << ". " << cp1252ToUtf8(reason)
         << "\n";
 }

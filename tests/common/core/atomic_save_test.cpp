@@ -252,6 +252,21 @@ struct TmpfsDisk {
     }
 };
 
+constexpr off_t kBlock = 4096;
+
+// Fills the disk of `file` with it, made anew, block by block: its length, 0 where it cannot be
+// made.
+off_t fillDisk(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return 0;
+    const std::string block(kBlock, 'f');
+    off_t filled = 0;
+    while (::write(fd, block.data(), block.size()) == ssize_t(block.size()))
+        filled += kBlock;
+    ::close(fd);
+    return filled;
+}
+
 // Removes `dir` with the folder of saverFile in it.
 void removeSaverDir(const std::filesystem::path& dir) {
     ::chmod((dir / "folder").c_str(), 0755);
@@ -739,8 +754,13 @@ TEST(AtomicSave, TellsWhyItFailed) {
     EXPECT_EQ(saveFailureMessage("Errore", kHasOtherNames, kNoSizeBound, "Salva con nome"),
               "Errore\r\nIl file ha anche altri nomi e la cartella non permette di sostituirlo: non viene "
               "sovrascritto.\r\nPer salvare il lavoro scegliere un altro nome con \"Salva con nome\".");
-    EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome"),
-              "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
+    EXPECT_EQ(saveFailureMessage("Errore", EBUSY, kNoSizeBound, "Salva con nome"),
+              "Errore\r\nIl file \xE8 in uso da un altro programma: riprovare.");
+    // Over quota every name on that disk fails alike, as on a full disk.
+    EXPECT_EQ(saveFailureMessage("Errore", EDQUOT, kNoSizeBound, "Salva con nome"),
+              "Errore\r\nQuota del disco superata: lo spazio concesso all'utente \xE8 esaurito.\r\n"
+              "Per salvare il lavoro liberare spazio nella propria quota o scegliere una cartella su un "
+              "altro disco con \"Salva con nome\".");
     // The command given by its menu caption is named as the menu shows it.
     const std::pair<const char*, std::string> captions[] = {
         {"Salva Progetto come File T&XT", "Salva Progetto come File TXT"},
@@ -1326,14 +1346,9 @@ TEST(AtomicSave, InPlaceAFailedReservationGivesTheOldLengthBack) {
     const std::string path = saverFile(disk.at, oldText, true);
     ASSERT_FALSE(path.empty());
     const std::string filler = (disk.at / "filler").string();
-    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'f');
-    off_t filled = 0;
-    while (::write(fd, block.data(), block.size()) == ssize_t(block.size()))
-        filled += off_t(block.size());
-    ASSERT_EQ(::ftruncate(fd, filled - 4 * off_t(block.size())), 0);
-    ::close(fd);
+    const off_t filled = fillDisk(filler);
+    ASSERT_GT(filled, 0);
+    ASSERT_EQ(::truncate(filler.c_str(), filled - 4 * kBlock), 0);
 
     const int result = saveWhileACallFails(path, newText, SYS_fallocate, EOPNOTSUPP, ENOSPC);
     if (result == 2) GTEST_SKIP() << "no seccomp filter on this machine";
@@ -2354,10 +2369,11 @@ TEST(AtomicSave, WritesInPlaceOnlyTheFileSheChoseOrOneOfHersWithNoOtherName) {
 // Every refusal she cannot clear where she saves names a way out, judged for the folder of the file
 // saved (never the program's current folder), and following it saves her work: in the teacher's
 // folder (2750, of her group) his example cannot be saved over nor a new file made, so another
-// folder; her read-only file in her class folder, and his link, folder or pipe at the listing's
-// name in a sticky folder, another name. A refusal she can clear (a full disk) names none. She
-// saves from the folder of the other kind, so a way out judged for the current folder would name
-// the wrong one.
+// folder; her read-only file in her class folder, his file she chose to replace in a sticky folder
+// (told as another user's), and his link, folder or pipe at the listing's name there, another
+// name. A full disk, where every name fails alike, names room to make or another disk; both work.
+// She saves from the folder of the other kind, so a way out judged for the current folder would
+// name the wrong one.
 TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "a second user exists only when the tests run as root";
@@ -2365,53 +2381,76 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
     const fs::path teachers = dir / "docente", mine = dir / "classe", sticky = dir / "tmp";
     for (const fs::path& folder : {teachers, mine, sticky})
         fs::create_directories(folder);
-    // A stick she may write, made read-only once her file is on it.
-    const TmpfsDisk stick("way_out_stick", "64k");
+    // A stick she may write, made read-only once her file is on it; a disk that she fills.
+    const TmpfsDisk stick("way_out_stick", "64k"), small("way_out_full", "64k");
+    const std::string filler = (small.at / "film.mp4").string();
     enum class Save { Open, Listing };
+    enum class WayOut { Name, Folder, Disk };
     const struct Case {
         const char* what;
         fs::path folder;
         Save save;
         std::function<void(const std::string&)> plant;
         int error;
-        bool otherFolder; // the way out names another folder, else another name
+        WayOut wayOut;
         std::string name = "prova.awl";
+        std::string reason = {}; // told in place of the error's own
     } cases[] = {
         {"his example in the teacher's folder", teachers, Save::Open,
-         [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, "example\r\n")); }, EACCES, true},
+         [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, "example\r\n")); }, EACCES,
+         WayOut::Folder},
         {"her read-only file", mine, Save::Open,
          [](const std::string& p) {
              ASSERT_TRUE(giveFile(p, "hers\r\n", kSecondUser));
              ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
          },
-         EACCES, false},
+         EACCES, WayOut::Name},
+        {"his file she chose to replace in a sticky folder", sticky, Save::Open,
+         [](const std::string& p) {
+             ASSERT_TRUE(giveFile(p, "his\r\n", kThirdUser));
+             ASSERT_EQ(::chmod(p.c_str(), 0644), 0);
+         },
+         EACCES, WayOut::Name, "prova.awl",
+         "Il file appartiene a un altro utente e non si pu\xF2 sovrascrivere."},
         {"his link at the listing's name", sticky, Save::Listing,
          [](const std::string& p) {
              ASSERT_EQ(::symlink("altro.awl", p.c_str()), 0);
              ASSERT_EQ(::lchown(p.c_str(), kThirdUser, kThirdUser), 0);
          },
-         ELOOP, false},
+         ELOOP, WayOut::Name},
         {"his folder at the listing's name", sticky, Save::Listing,
          [](const std::string& p) {
              ASSERT_EQ(::mkdir(p.c_str(), 0755), 0);
              ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
          },
-         EISDIR, false},
+         EISDIR, WayOut::Name},
         {"his pipe at the listing's name", sticky, Save::Listing,
          [](const std::string& p) {
              ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0);
              ASSERT_EQ(::chown(p.c_str(), kThirdUser, kThirdUser), 0);
          },
-         kNotARegularFile, false},
+         kNotARegularFile, WayOut::Name},
         {"her file on a read-only stick", stick.at, Save::Open,
          [&](const std::string& p) {
              ASSERT_TRUE(stick.mounted) << "no tmpfs mount on this machine";
              ASSERT_TRUE(giveFile(p, "hers\r\n", kSecondUser));
              ASSERT_EQ(::mount(nullptr, stick.at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
          },
-         EROFS, true},
-        {"a name too long", mine, Save::Open, [](const std::string&) {}, ENAMETOOLONG, false,
+         EROFS, WayOut::Folder},
+        {"a name too long", mine, Save::Open, [](const std::string&) {}, ENAMETOOLONG, WayOut::Name,
          std::string(300, 'p') + ".awl"},
+        {"a new file on a disk her film filled", small.at, Save::Open,
+         [&](const std::string&) {
+             ASSERT_TRUE(small.mounted) << "no tmpfs mount on this machine";
+             fillDisk(filler);
+             ASSERT_EQ(::chown(filler.c_str(), kSecondUser, kSecondUser), 0);
+         },
+         ENOSPC, WayOut::Disk},
+    };
+    const std::map<WayOut, std::string> wayOuts = {
+        {WayOut::Name, "scegliere un altro nome"},
+        {WayOut::Folder, "scegliere un'altra cartella"},
+        {WayOut::Disk, "liberare spazio sul disco o scegliere una cartella su un altro disco"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2424,32 +2463,37 @@ TEST(AtomicSave, EveryRefusalSheCannotClearNamesAWayOutThatWorks) {
         ASSERT_EQ(::chown(mine.c_str(), kSecondUser, kSecondUser), 0);
         ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
         SaveChoice choice = SaveChoice::thisFile(identityAt(path));
-        const std::string wayOut = std::string("Per salvare il lavoro scegliere ") +
-                                   (c.otherFolder ? "un'altra cartella" : "un altro nome") +
-                                   " con \"Salva con nome\".";
+        const std::string wayOut =
+            "Per salvare il lavoro " + wayOuts.at(c.wayOut) + " con \"Salva con nome\".";
+        const bool inHerFolder = c.wayOut != WayOut::Name;
         EXPECT_EQ(asSaver([&] {
                       // From the folder of the other kind.
-                      if (::chdir((c.otherFolder ? mine : teachers).c_str()) != 0) return 2;
+                      if (::chdir((inHerFolder ? mine : teachers).c_str()) != 0) return 2;
                       int why = 0;
                       const bool saved =
                           c.save == Save::Open
                               ? writeChosenFile(path, "her work\r\n", kNoSizeBound, choice, &why)
                               : writeNewOrOwnFile(path, "her work\r\n", kNoSizeBound, {}, &why);
                       if (saved || why != c.error) return 3;
+                      const std::string reason = c.reason.empty() ? saveFailureReason(why) : c.reason;
                       if (saveFailureMessage("Errore", why, kNoSizeBound, "Salva &con nome", path) !=
-                          "Errore\r\n" + saveFailureReason(why) + "\r\n" + wayOut)
+                          "Errore\r\n" + reason + "\r\n" + wayOut)
                           return 4;
-                      // Followed: another name there, or a folder of hers.
-                      const fs::path elsewhere = (c.otherFolder ? mine : c.folder) / "prova2.awl";
+                      // Followed: another name there, or a folder of hers (on another disk).
+                      const fs::path elsewhere = (inHerFolder ? mine : c.folder) / "prova2.awl";
                       SaveChoice fresh = SaveChoice::newFile();
-                      return writeChosenFile(elsewhere.string(), "her work\r\n", kNoSizeBound, fresh) ? 0 : 5;
+                      if (!writeChosenFile(elsewhere.string(), "her work\r\n", kNoSizeBound, fresh)) return 5;
+                      // Or room made on the full disk, and the same save again.
+                      if (c.wayOut != WayOut::Disk) return 0;
+                      return ::unlink(filler.c_str()) == 0 &&
+                                     writeChosenFile(path, "her work\r\n", kNoSizeBound, choice)
+                                 ? 0
+                                 : 6;
                   }),
                   0);
         fs::remove_all(mine / "prova2.awl");
         fs::remove_all(c.folder / "prova2.awl");
     }
-    EXPECT_EQ(saveFailureMessage("Errore", ENOSPC, kNoSizeBound, "Salva con nome", (mine / "x.awl").string()),
-              "Errore\r\nDisco pieno: non c'\xE8 spazio per il file.");
     fs::remove_all(dir);
 }
 

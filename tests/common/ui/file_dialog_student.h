@@ -305,11 +305,12 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
         dialog->setDirectory(folder);
         if (also.prepare) also.prepare(*dialog);
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        // The keyboard's focus in the name, as where the student types.
-        dialog->activateWindow();
-        // Its own activation: Qt counts a dialog as active while its parent window is.
-        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         for (const QString& name : names) {
+            // The keyboard's focus in the name, as where the student types: also after a message
+            // over the dialog, which the offscreen platform gives no window back once it closes.
+            dialog->activateWindow();
+            // Its own activation: Qt counts a dialog as active while its parent window is.
+            EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
             edit->setFocus();
             EXPECT_TRUE(edit->hasFocus());
             if (!name.isNull()) {

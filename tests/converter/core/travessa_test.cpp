@@ -20,6 +20,7 @@
 #include "common/child_run.h"
 #include "common/core/text_file.h"
 #include "common/file_acl.h"
+#include "common/planted_names.h"
 #include "common/read_back.h"
 #include "common/syscall_filter.h"
 #include "common/test_folder.h"
@@ -156,7 +157,8 @@ TEST_F(Travessa, AResultFileThatCannotBeWrittenIsReportedAsFailure) {
     EXPECT_EQ(runTravessa({(dir_ / "PROVA.KOP").string()}, (dir_ / "nessuna" / "conver.err").string(), err),
               1);
     EXPECT_EQ(err.str(), "travessa: impossibile scrivere il file di esito " +
-                             (dir_ / "nessuna" / "conver.err").string() + ". La cartella non esiste.\n");
+                             (dir_ / "nessuna" / "conver.err").string() +
+                             ". La cartella non esiste. Avviare travessa da una cartella propria.\n");
 }
 
 // A ladder file that a classmate replaced by a named pipe gives "n" at once, and the reason on the
@@ -676,11 +678,12 @@ TEST_F(Travessa, AListingCarriesTheGroupAndAclOfWhatItComesFrom) {
 }
 
 // A classmate's token left in a folder everybody may write, with the sticky bit, is his: she may
-// neither remove nor replace it. Her run there still writes her listing, leaves his token as it
-// was, tells on the error output that the name holds another user's file and where to run
-// instead, and exits non-zero (the row of a row error, else 1). In a class folder of her group,
-// without the sticky bit, her token replaces his as any earlier one. In a folder she may not write
-// at all, his file is not what refused her: the save's own reason is told.
+// neither remove nor replace it, nor his link, pipe or folder under its name. Her run there still
+// writes her listing, leaves his entry as it was, tells on the error output what the name holds and
+// where to run instead, and exits non-zero (the row of a row error, else 1); run from a folder of
+// her own, as told, it leaves her token there. In a class folder of her group, without the sticky
+// bit, her token replaces his as any earlier one. In a folder she may not write at all, his file is
+// not what refused her: the save's own reason is told, with the same way out.
 TEST_F(Travessa, AClassmatesTokenNeverStopsHerConversion) {
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
     constexpr uid_t kStudent = 65533, kClassmate = 65534;
@@ -688,20 +691,33 @@ TEST_F(Travessa, AClassmatesTokenNeverStopsHerConversion) {
     const std::string rowError = kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"});
     const std::string anotherUsers = "Il nome indica un file di un altro utente, che non si pu\xC3\xB2 "
                                      "sostituire: avviare travessa da una cartella propria.";
+    const auto runElsewhere = [](int error) {
+        return cp1252ToUtf8(saveFailureReason(error)) + " Avviare travessa da una cartella propria.";
+    };
+    using brenvik::test::Planted;
     const struct Case {
         const char* what;
-        const fs::path& folder; // where she runs travessa, his token there
+        const fs::path& folder; // where she runs travessa, his entry there
         mode_t mode;            // of that folder, which root owns, of her group
         const fs::path& kopFolder;
         std::string kop;
+        Planted his; // under the token's name: his token, else his link, pipe or folder
         int exitCode;
+        std::string token;  // her run's
         std::string reason; // told on the error output; empty: her token replaces his
     } cases[] = {
-        {"a sticky folder", classe, 01777, classe, good_, 1, anotherUsers},
-        {"a sticky folder, a diagram with an error on its second row", classe, 01777, classe, rowError, 2,
-         anotherUsers},
-        {"a class folder of her group", classe, 02770, classe, good_, 0, ""},
-        {"a folder she may not write", closed, 0755, hers, good_, 1, cp1252ToUtf8(saveFailureReason(EACCES))},
+        {"a sticky folder", classe, 01777, classe, good_, Planted::File, 1, "0", anotherUsers},
+        {"a sticky folder, a diagram with an error on its second row", classe, 01777, classe, rowError,
+         Planted::File, 2, "2", anotherUsers},
+        {"a sticky folder, his link", classe, 01777, classe, good_, Planted::Link, 1, "0",
+         runElsewhere(ELOOP)},
+        {"a sticky folder, his pipe", classe, 01777, classe, good_, Planted::Pipe, 1, "0",
+         runElsewhere(kNotARegularFile)},
+        {"a sticky folder, his folder", classe, 01777, classe, good_, Planted::Folder, 1, "0",
+         runElsewhere(EISDIR)},
+        {"a class folder of her group", classe, 02770, classe, good_, Planted::File, 0, "0", ""},
+        {"a folder she may not write", closed, 0755, hers, good_, Planted::File, 1, "0",
+         runElsewhere(EACCES)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -714,9 +730,15 @@ TEST_F(Travessa, AClassmatesTokenNeverStopsHerConversion) {
         ASSERT_EQ(::chown(hers.c_str(), kStudent, kStudent), 0);
         const fs::path token = c.folder / "conver.err", kop = c.kopFolder / "prova.KOP",
                        awl = c.kopFolder / "prova.awl";
-        put(token, "7"); // his run's: a row error
-        ASSERT_EQ(::chown(token.c_str(), kClassmate, kClassmate), 0);
-        ASSERT_EQ(::chmod(token.c_str(), 0644), 0);
+        if (c.his == Planted::File) {
+            put(token, "7"); // his run's: a row error
+            ASSERT_EQ(::chmod(token.c_str(), 0644), 0);
+        } else {
+            ASSERT_TRUE(brenvik::test::plant(token.string(), c.his, false, "suo.err"));
+        }
+        ASSERT_EQ(::lchown(token.c_str(), kClassmate, kClassmate), 0);
+        struct stat before {};
+        ASSERT_EQ(::lstat(token.c_str(), &before), 0);
         put(kop, c.kop);
         ASSERT_EQ(::chown(kop.c_str(), kStudent, kStudent), 0);
 
@@ -726,13 +748,22 @@ TEST_F(Travessa, AClassmatesTokenNeverStopsHerConversion) {
         EXPECT_EQ(
             slurp(dir_ / "errori.txt"),
             replaced ? "" : "travessa: impossibile scrivere il file di esito conver.err. " + c.reason + "\n");
-        EXPECT_EQ(slurp(token), replaced ? "0" : "7");
+        if (replaced) {
+            EXPECT_EQ(slurp(token), c.token);
+            continue;
+        }
         struct stat left {};
         ASSERT_EQ(::lstat(token.c_str(), &left), 0);
-        EXPECT_EQ(left.st_uid, replaced ? kStudent : kClassmate);
-        if (!replaced) {
-            EXPECT_EQ(left.st_mode & 07777, 0644u);
+        EXPECT_EQ(left.st_uid, kClassmate);
+        EXPECT_EQ(left.st_ino, before.st_ino);
+        EXPECT_EQ(left.st_mode, before.st_mode);
+        if (c.his == Planted::File) {
+            EXPECT_EQ(slurp(token), "7");
         }
+        // The way out followed.
+        EXPECT_EQ(runProgramAsStudent(022, hers, kop, dir_ / "errori.txt"), c.token == "0" ? 0 : 2);
+        EXPECT_EQ(slurp(hers / "conver.err"), c.token);
+        EXPECT_EQ(slurp(dir_ / "errori.txt"), "");
     }
 }
 #endif

@@ -391,11 +391,13 @@ TEST_F(Editor, ACopyOfTheDiagramPastTheFileSizeLimitIsToldWithThatLimit) {
 // the other and then at the same moment: neither's result blocks or passes for the other's, and
 // each sees the listing of its own rung, which its own instruction list holds. Each works a window
 // of her own, in a program of her own run as her (uid and gid 65533 or 65534 when the tests run as
-// root); its role is her name, the input of her rung and the class folder.
+// root); its role is her name, the input of her rung, the class folder and a temporary folder she
+// may use, as the test runner's own may be closed to her.
 TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
     if (const std::vector<std::string> role = test_children::programRole(); !role.empty()) {
         const QString classe = QFile::decodeName(role.at(2).c_str()), name = QString::fromStdString(role[0]);
         const int bit = std::stoi(role.at(1));
+        qputenv("TMPDIR", QByteArray::fromStdString(role.at(3)));
         drawRung(bit);
         const QString kop = classe + "/" + name + ".KOP";
         dialogs.answers = {Risposta::Si};
@@ -418,22 +420,25 @@ TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
         return;
     }
     constexpr uid_t kAnna = 65533, kBruno = 65534;
-    QTemporaryDir dir;
+    QTemporaryDir dir(QFile::decodeName(test_children::folderOtherUsersReach().c_str()) + "/brenvik-XXXXXX");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const QString classe = dir.filePath("classe");
-    ASSERT_TRUE(QDir().mkdir(classe));
-    ASSERT_EQ(::chmod(QFile::encodeName(classe).constData(), 01777), 0);
-    const std::string folder = QFile::encodeName(classe).toStdString();
+    const QString classe = dir.filePath("classe"), temp = dir.filePath("tmp");
+    for (const QString& shared : {classe, temp}) {
+        ASSERT_TRUE(QDir().mkdir(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    }
+    const std::string folder = QFile::encodeName(classe).toStdString(),
+                      tmp = QFile::encodeName(temp).toStdString();
     {
         SCOPED_TRACE("one after the other");
-        EXPECT_EQ(test_children::ProgramRun(kAnna, {"anna", "1", folder}).report(), "");
-        EXPECT_EQ(test_children::ProgramRun(kBruno, {"bruno", "2", folder}).report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kAnna, {"anna", "1", folder, tmp}).report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kBruno, {"bruno", "2", folder, tmp}).report(), "");
     }
     {
         SCOPED_TRACE("at the same moment");
         test_children::Gate gate;
-        test_children::ProgramRun anna(kAnna, {"anna", "3", folder}, &gate);
-        test_children::ProgramRun bruno(kBruno, {"bruno", "4", folder}, &gate);
+        test_children::ProgramRun anna(kAnna, {"anna", "3", folder, tmp}, &gate);
+        test_children::ProgramRun bruno(kBruno, {"bruno", "4", folder, tmp}, &gate);
         gate.open();
         EXPECT_EQ(anna.report(), "");
         EXPECT_EQ(bruno.report(), "");

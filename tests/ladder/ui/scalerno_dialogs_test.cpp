@@ -440,7 +440,8 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
 
 // A name "Salva con nome" completes with ".KOP" never enters a folder so named (a classmate's,
 // say): the dialog says so and stays where it is, its type box as it was, and nothing is written;
-// nor is a name too long for the file system taken. The diagram stays changed and unnamed.
+// nor is a name too long for the file system taken, told with what to type instead. Another name
+// she types then, a short one, is taken: her diagram is saved under it, and nothing else written.
 TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({});
@@ -451,7 +452,7 @@ TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken)
         const char* message;
     } cases[] = {
         {"disegno", "Il nome indica una cartella, non un file."},
-        {QString(252, 'n'), "Nome del file troppo lungo."},
+        {QString(252, 'n'), "Nome del file troppo lungo.\r\nScegliere un nome pi\xC3\xB9 corto."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.left(20).toStdString());
@@ -464,16 +465,22 @@ TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken)
         QStringList messages;
         test::AtTheDialog also;
         also.messages = &messages;
-        const std::vector<test::TypedName> seen =
-            test::typeInSaveDialog([&] { form.rinomina_Click(); }, work, {c.typed}, QMessageBox::No, also);
-        ASSERT_EQ(seen.size(), 1u);
+        const std::vector<test::TypedName> seen = test::typeInSaveDialog(
+            [&] { form.rinomina_Click(); }, work, {c.typed, "corto"}, QMessageBox::No, also);
+        ASSERT_EQ(seen.size(), 2u);
         EXPECT_FALSE(seen[0].closed);
         EXPECT_EQ(messages.join(" | ").toStdString(), c.message);
         EXPECT_EQ(seen[0].folder.toStdString(), work.toStdString());
         EXPECT_EQ(seen[0].type.toStdString(), ladder::kKopFilter);
-        EXPECT_EQ(test::filesBelow(folder.top()), before);
-        EXPECT_TRUE(model.modificato);
-        EXPECT_TRUE(model.senza_nome);
+        // Nothing but the file of the name taken was written.
+        EXPECT_TRUE(seen[1].closed);
+        const std::string corto = QDir(work).filePath("corto.KOP").toStdString();
+        auto after = test::filesBelow(folder.top());
+        EXPECT_EQ(after[corto], model.testo_salvato);
+        after.erase(corto);
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(model.modificato || model.senza_nome);
+        QFile::remove(QString::fromStdString(corto));
     }
 }
 

@@ -419,9 +419,10 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
 // its extension in the project's Save and the TXT export, or the proposal taken as it stands, the
 // dialog says so and stays where it is, its type box as it was, and nothing is written; a folder's
 // name typed as such opens it, the type box keeping its filter. A name too long for the file
-// system is told too, and so is a classmate's link under the name, which the save would refuse:
-// at once, typed as it stands or completed, not after a question about replacing it. The proposal
-// that becomes her own file in another case shows that file's name.
+// system is told too, with what to type instead, and so is a classmate's link under the name,
+// which the save would refuse: at once, typed as it stands or completed, not after a question
+// about replacing it. The proposal that becomes her own file in another case shows that file's
+// name.
 TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({"appunti.awl"});
@@ -436,7 +437,7 @@ TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
                                 test::Planted::Link, true, "appunti.awl"));
     }
     const QString folderWord = "Il nome indica una cartella, non un file.",
-                  tooLong = "Nome del file troppo lungo.",
+                  tooLong = "Nome del file troppo lungo.\r\nScegliere un nome più corto.",
                   link = "Il percorso passa per un collegamento simbolico che non può essere seguito.";
     const QString longPath = QString(QStringLiteral("c").repeated(200) + "/").repeated(21) + "x";
     struct Case {
