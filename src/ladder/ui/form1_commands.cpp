@@ -82,8 +82,10 @@ void Form1::infos_Click() {
         about_ = new AboutBox(scalernoAboutContent(), timers_, this);
         about_->setModal(false);
     }
+    // Shown again while it stands behind the editor, it comes to the front with the keyboard.
     about_->show();
     about_->raise();
+    about_->activateWindow();
 }
 
 } // namespace brenvik::ladder

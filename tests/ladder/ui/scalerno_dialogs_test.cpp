@@ -125,8 +125,13 @@ TEST(ScalernoKeyboard, ComesBackToTheEditorAfterEveryDialog) {
              EXPECT_EQ(asked.value(0).toStdString(), "Salvare le ultime modifiche?");
          }},
         {"Stampa, Esc", [&] { test::dialogsClosedWithKey([&] { form.stampa_Click(); }); }},
-        {"its about box, which holds nothing, Esc",
+        // Asked for again while it stands behind the editor, it takes the keyboard again.
+        {"its about box, which holds nothing, asked for twice, Esc",
          [&] {
+             form.infos_Click();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.aboutBox(); }));
+             form.activateWindow();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
              form.infos_Click();
              ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.aboutBox(); }));
              QTest::keyClick(form.aboutBox(), Qt::Key_Escape);
