@@ -106,9 +106,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // Open to its owner until it has its name, where its rights would close it to her (see below).
     FileAccess untilRenamed = access;
     if ((access.ownerRights & (kOwnerRights >> 6)) == 0) untilRenamed.ownerRights |= kOwnerRights >> 6;
-    bool lost = false;
-    if (const int error = giveAccess(fd.get(), untilRenamed, lost)) return fail(error);
-    untilRenamed.aclLost = untilRenamed.aclLost || lost;
+    if (const int error = giveAccess(fd.get(), untilRenamed)) return fail(error);
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one
     // is closed (and its close checked), and goes right after the rename and its check, so that a
@@ -133,7 +131,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
     if (untilRenamed.ownerRights != access.ownerRights) {
         untilRenamed.ownerRights = access.ownerRights;
-        if (giveAccess(lockHolder.get(), untilRenamed, lost) == 0 && lost) untilRenamed.aclLost = true;
+        static_cast<void>(giveAccess(lockHolder.get(), untilRenamed) == 0);
     }
     if (file) *file = heldIdentityOf(lockHolder.get());
     if (aclLost) *aclLost = untilRenamed.aclLost;

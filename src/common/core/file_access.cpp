@@ -297,8 +297,7 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
     return narrowed(shape, access);
 }
 
-int giveAccess(int fd, const FileAccess& access, bool& lost) {
-    lost = false;
+int giveAccess(int fd, FileAccess& access) {
     const std::string acl = aclBytes(access);
     if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0) {
         if ((access.special & 07000) == 0) return 0;
@@ -322,8 +321,9 @@ int giveAccess(int fd, const FileAccess& access, bool& lost) {
     // stand.
     if (::fchmod(fd, modeOnly.mode()) != 0) return errno == EPERM && withoutAcls ? 0 : lastError();
     // Where the file system has none, no ACL was lost: nothing could have kept one there.
-    lost = !withoutAcls && (access.mask || !access.users.empty() || !access.groups.empty() ||
-                            modeOnly.groupRights != effect.groupRights);
+    if (!withoutAcls && (access.mask || !access.users.empty() || !access.groups.empty() ||
+                         modeOnly.groupRights != effect.groupRights))
+        access.aclLost = true;
     return 0;
 }
 

@@ -49,9 +49,9 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
 // replaced nor removed the group gets nothing, since its bits would be that ACL's mask. On a file
 // system that has no ACLs and refuses the mode too (FAT gives every file the rights of its mount)
 // the file keeps what it has, as any program's file there. 0, or the errno of a change of mode that
-// failed; `lost` tells whether, on a file system that has ACLs, the file got fewer rights than
-// `access` for an ACL that could not be given or removed.
-int giveAccess(int fd, const FileAccess& access, bool& lost);
+// failed. Where, on a file system that has ACLs, the file got fewer rights than `access` for an ACL
+// that could not be given or removed, `access` is marked so (`aclLost`).
+int giveAccess(int fd, FileAccess& access);
 
 // `access` with her own reading and writing, where it is a file of hers: never taken from her.
 FileAccess withHerOwn(FileAccess access);

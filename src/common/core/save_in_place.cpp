@@ -65,11 +65,10 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
     // Narrowed before the first byte of her work goes in. A file of hers whose ACL could not be read
     // is left to her alone, whatever entries it really has.
-    const FileAccess access = accessInPlace(choice, look.id, newFile);
+    FileAccess access = accessInPlace(choice, look.id, newFile);
     const bool given = access != look.id.access || (access.aclLost && herOwnRegularFile(look));
-    bool lost = false;
     if (given)
-        if (const int error = giveAccess(fd.get(), access, lost)) return error;
+        if (const int error = giveAccess(fd.get(), access)) return error;
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
@@ -99,7 +98,7 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     if (file) saved.held = hold(fd.get());
     if (::close(fd.release()) != 0) return lastError();
     if (file) *file = std::move(saved);
-    if (aclLost) *aclLost = given && (access.aclLost || lost);
+    if (aclLost) *aclLost = given && access.aclLost;
     return 0;
 }
 

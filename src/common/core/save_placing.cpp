@@ -57,9 +57,7 @@ int narrowFor(const Placing& p, const FileLook& displaced) {
     if (!S_ISREG(displaced.mode) || (p.old && sameFile(*p.old, displaced))) return 0;
     FileAccess narrower = withHerOwn(narrowed(p.access, displaced.id.access));
     if (narrower == p.access) return 0;
-    bool lost = false;
-    if (const int error = giveAccess(p.held, narrower, lost)) return error;
-    narrower.aclLost = narrower.aclLost || lost;
+    if (const int error = giveAccess(p.held, narrower)) return error;
     p.access = narrower;
     return 0;
 }
