@@ -8,9 +8,10 @@ class QObject;
 namespace brenvik {
 
 // From now on, every dialog of `app` (a QDialog window: message boxes, file and print dialogs, the
-// programs' own) gives the keyboard back as it closes: the window that was active when it opened
-// (else the window the last closed dialog gave it back to, else the dialog's parent window) is
-// raised and activated, with the keyboard in the widget that had it. Without it a window manager
+// programs' own) gives the keyboard back as it closes: the window she was using as it opened (the
+// dialog it stands over, else the active window, else the window the last closed dialog gave it
+// back to, else the dialog's parent window) is raised and activated, with the keyboard in the
+// widget that had it. Without it a window manager
 // gives the keyboard to whichever window it picks. Not where, while the dialog stood, she went to
 // another window of the program, nor where that window is hidden by then or another dialog still
 // holds the program. Code that runs after the dialog closes (a window a command opens by design)
