@@ -1,6 +1,7 @@
 // The three programs started as a shell under a file-size limit of 0 would start them, their error
 // output going to a file: a line written there fails instead of ending the program.
 #include "common/child_run.h"
+#include "common/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,9 @@
 
 namespace {
 
-// A folder of its own for one test, named after `what` and the run's seed.
+// A new folder of its own for one test, named after `what`.
 std::filesystem::path freshDir(const std::string& what) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("brenvik_program_start_" + what + "_" +
-                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    return brenvik::test::freshTestFolder("brenvik_program_start_" + what + "_");
 }
 
 // Starts `program` with `args` in the folder `dir`, its error output going to the file "errors"

@@ -10,6 +10,7 @@
 
 #include "common/core/text_file.h"
 #include "common/read_back.h"
+#include "common/test_folder.h"
 #include "converter/core/rung_walker.h"
 #include "converter/core/travessa.h"
 #include "ladder/core/ladder_file.h"
@@ -187,9 +188,7 @@ TEST(LadderRoundTrip, UpDownCounterConvertsAndKeepsItsListWhenRowsAreInsertedBel
 }
 
 TEST(LadderRoundTrip, SavedFileConvertsWithTravessa) {
-    const fs::path dir = fs::temp_directory_path() / ("brenvik_ladder_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_ladder_");
     Schema t;
     schemaMisto(t);
     t.s.nome_file = (dir / "PROVA.KOP").string();

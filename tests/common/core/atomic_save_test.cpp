@@ -10,6 +10,7 @@
 #include "common/read_back.h"
 #include "common/short_socket.h"
 #include "common/syscall_filter.h"
+#include "common/test_folder.h"
 #include "common/test_users.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,13 @@ using brenvik::test_syscalls::filterSyscall;
 
 namespace {
 
-// A folder of its own for one test, named after `what` and the run's seed.
+// A new folder of its own for one test, named after `what`, where the second and third users reach
+// it.
 std::filesystem::path freshDir(const std::string& what) {
-    return std::filesystem::temp_directory_path() /
-           ("brenvik_atomic_save_" + what + "_" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const std::filesystem::path dir =
+        test::uniqueFolderIn(test::folderOtherUsersReach(), "brenvik_atomic_save_" + what + "_");
+    if (dir.empty()) ADD_FAILURE() << "no folder for the test could be made";
+    return dir;
 }
 
 // The names a folder holds.
@@ -460,8 +463,7 @@ bool givesAFreedNumberAgain(const std::filesystem::path& dir) {
 } // namespace
 
 TEST(AtomicSave, ReplacesWholeFileOrNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / "brenvik_atomic_save_test";
-    std::filesystem::create_directories(dir);
+    const auto dir = freshDir("whole");
     const std::string path = (dir / "a.awl").string();
     ASSERT_TRUE(writeFileAtomic(path, "one\r\n"));
     ASSERT_TRUE(writeFileAtomic(path, "two\r\n"));
@@ -1977,11 +1979,10 @@ TEST(AtomicSave, TellsTheReasonOfWhatHappened) {
 TEST(AtomicSave, HoldsTheOldFileSoThatALaterSavesFileCannotTakeItsNumber) {
     namespace fs = std::filesystem;
     fs::path dir;
-    for (const fs::path& base : {fs::temp_directory_path(), fs::current_path()}) {
-        const fs::path candidate = base / ("brenvik_atomic_save_numbers_" +
-                                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    for (const fs::path& base : {fs::path(test::folderOtherUsersReach()), fs::current_path()}) {
+        const fs::path candidate = test::uniqueFolderIn(base, "brenvik_atomic_save_numbers_");
         std::error_code ignored;
-        if (fs::create_directories(candidate, ignored) && givesAFreedNumberAgain(candidate)) {
+        if (!candidate.empty() && givesAFreedNumberAgain(candidate)) {
             dir = candidate;
             break;
         }

@@ -3,6 +3,7 @@
 // types names into a file dialog with the keyboard.
 #pragma once
 
+#include "common/test_folder.h"
 #include "common/ui/italian_ui.h"
 #include "common/ui/keyboard_return.h"
 
@@ -96,7 +97,7 @@ inline bool plantFile(const QString& path, int bytes, const QDateTime& modified)
 }
 
 // A class folder to save in: "work", holding `files` and a folder "archivio", and a folder "Y"
-// beside it.
+// beside it; where a student run as another user reaches it.
 struct ClassFolder {
     explicit ClassFolder(std::initializer_list<const char*> files) {
         EXPECT_TRUE(QDir(root.path()).mkpath("work/archivio") && QDir(root.path()).mkpath("Y"));
@@ -107,7 +108,7 @@ struct ClassFolder {
     QString work() const { return QDir(root.path()).filePath("work"); }
     QString y() const { return QDir(root.path()).filePath("Y"); }
 
-    QTemporaryDir root;
+    QTemporaryDir root{QFile::decodeName(folderOtherUsersReach().c_str()) + "/brenvik-XXXXXX"};
 };
 
 struct FileRow {

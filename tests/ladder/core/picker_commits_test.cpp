@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/core/text_file.h"
+#include "common/test_folder.h"
 #include "ladder/core/ladder_file.h"
 
 #include "ladder/core/ladder_fixture.h"
@@ -83,8 +84,7 @@ TEST(LadderPickers, ALateAnswerAfterNuovoOrOpeningAFileWritesNothing) {
         {"label", false, [](Schema& t) { t.drop(LABEL_SALTO, 2, 2); },
          [](Schema& t) { t.s.setta_dati("4"); }},
     };
-    const auto dir = fs::temp_directory_path() / ("brenvik_ladder_late_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = brenvik::test::freshTestFolder("brenvik_ladder_late_");
     Schema altro;
     altro.contatto(1, 2, "M0.0");
     altro.uscita(1, 20, "M0.1");
