@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/child_run.h"
+#include "common/test_folder.h"
 #include "common/test_users.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -41,21 +43,6 @@ inline std::vector<std::string> programRole() {
         words.emplace_back(rest.substr(0, end));
         if (end == std::string_view::npos) return words;
         rest.remove_prefix(end + 1);
-    }
-}
-
-// A folder under which a program run as another user reaches what the test makes: the temporary
-// folder of this process (TMPDIR) where every folder on its way lets others search it, else the
-// one all users share. A test runner may give its tests a temporary folder of their own (0700).
-inline std::string folderOtherUsersReach() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path temp = fs::absolute(fs::temp_directory_path(ec), ec);
-    if (ec) return P_tmpdir;
-    for (fs::path folder = temp;; folder = folder.parent_path()) {
-        struct stat st {};
-        if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return P_tmpdir;
-        if (folder == folder.root_path()) return temp.string();
     }
 }
 
@@ -112,13 +99,28 @@ public:
         std::vector<std::string> args = {exe, "--gtest_brief=1",
                                          std::string("--gtest_filter=") + test->test_suite_name() + "." +
                                              test->name()};
+        // A temporary and runtime folder of the program's own, its user's alone: the test runner's
+        // may be closed to another user.
+        const bool asRoot = ::geteuid() == 0;
+        own_ = brenvik::test::uniqueFolderIn(brenvik::test::folderOtherUsersReach(), "brenvik_program_");
+        if (own_.empty() || ::chmod(own_.c_str(), 0700) != 0 ||
+            (asRoot && ::chown(own_.c_str(), user, user) != 0)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(own_, ignored);
+            ::close(out[0]);
+            ::close(out[1]);
+            return;
+        }
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string_view entry = *e;
             if (!entry.starts_with(std::string(kRoleVariable) + "=") &&
-                !entry.starts_with(std::string(kGateVariable) + "="))
+                !entry.starts_with(std::string(kGateVariable) + "=") && !entry.starts_with("TMPDIR=") &&
+                !entry.starts_with("XDG_RUNTIME_DIR="))
                 env.emplace_back(entry);
         }
+        env.push_back("TMPDIR=" + own_.string());
+        env.push_back("XDG_RUNTIME_DIR=" + own_.string());
         std::string words;
         for (std::size_t i = 0; i < role.size(); ++i)
             words += (i == 0 ? "" : "\n") + role[i];
@@ -133,7 +135,6 @@ public:
         for (std::string& entry : env)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        const bool asRoot = ::geteuid() == 0;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::alarm(kChildSeconds); // kept through the exec
@@ -159,6 +160,8 @@ public:
         std::string said;
         int status = 0;
         const bool ended = collect(said, status);
+        std::error_code ignored;
+        std::filesystem::remove_all(own_, ignored);
         // Ending well is not enough: a role that found no test, or skipped it, ends well too.
         if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
             said.find("[  PASSED  ] 1 test.") != std::string::npos)
@@ -169,6 +172,9 @@ public:
                                       : "with status " + std::to_string(WEXITSTATUS(status))) +
                ")";
     }
+
+private:
+    std::filesystem::path own_;
 };
 
 } // namespace brenvik::test_children

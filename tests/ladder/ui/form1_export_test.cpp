@@ -162,7 +162,7 @@ TEST_F(Editor, AFailedExportIsNeverShownAsASuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.messages.clear();
-        form.setConverterProgram(test::fakeConverter(dir, c.name, c.script));
+        form.setConverterProgram(ladder::test::fakeConverter(dir, c.name, c.script));
         form.genera_awl_Click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 5000));
         QTest::qWait(20);
@@ -181,7 +181,7 @@ TEST_F(Editor, AnExportWithoutAResultSaysWhy) {
     drawRung();
     dialogs.answers = {Risposta::Si};
     dialogs.savePath = dir.filePath("a.KOP");
-    form.setConverterProgram(test::fakeConverter(
+    form.setConverterProgram(ladder::test::fakeConverter(
         dir, "silent",
         "printf 'travessa: impossibile scrivere il file di esito conver.err. Il file system \\303\\250 di "
         "sola lettura.\\n' >&2; exit 1")); // the converter writes UTF-8 on its error output
@@ -292,11 +292,11 @@ TEST_F(Editor, WhatTheConverterLeftIsListedWithinItsBoundOrToldWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFileAtomic(beside, "LD I0.0\r\n"));
-        const QString converter =
-            test::fakeConverter(dir, QString("travessa_%1").arg(&c - cases.data()),
-                                QString("A=\"${1%.KOP}.awl\"; rm -rf \"$A\"; printf 'LD I0.5\\r\\n' > \"$A\" "
-                                        "&& %1 && printf 0 > conver.err")
-                                    .arg(c.left));
+        const QString converter = ladder::test::fakeConverter(
+            dir, QString("travessa_%1").arg(&c - cases.data()),
+            QString("A=\"${1%.KOP}.awl\"; rm -rf \"$A\"; printf 'LD I0.5\\r\\n' > \"$A\" "
+                    "&& %1 && printf 0 > conver.err")
+                .arg(c.left));
         dialogs.messages.clear();
         const std::string found = test_children::withinLimits(20, 512u << 20, [&]() -> std::string {
             form.setConverterProgram(converter);
@@ -339,7 +339,7 @@ TEST_F(Editor, AnExportWhoseSaveFailsHidesTheListingBeforeItsMessage) {
     dialogs.onMessage = [&](const QString&) { listingShown = form.listato()->isVisible(); };
     dialogs.answers = {Risposta::Si};
     form.setConverterProgram(
-        test::fakeConverter(dir, "travessa", "touch \"${1%.KOP}.avviato\"; printf 0 > conver.err"));
+        ladder::test::fakeConverter(dir, "travessa", "touch \"${1%.KOP}.avviato\"; printf 0 > conver.err"));
     form.genera_awl_Click();
     EXPECT_EQ(dialogs.messages,
               QStringList{"Errore nel salvataggio file\r\n" +
@@ -374,7 +374,7 @@ TEST_F(Editor, ACopyOfTheDiagramPastTheFileSizeLimitIsToldWithThatLimit) {
     dialogs.savePath = dir.filePath("a.KOP");
     ASSERT_TRUE(model.salva_file());
     ASSERT_GT(model.testo_salvato.size(), 1024u);
-    form.setConverterProgram(test::fakeConverter(dir, "travessa", "printf 0 > conver.err"));
+    form.setConverterProgram(ladder::test::fakeConverter(dir, "travessa", "printf 0 > conver.err"));
     {
         const FileSizeLimit limit(1024);
         form.genera_awl_Click();
@@ -391,13 +391,11 @@ TEST_F(Editor, ACopyOfTheDiagramPastTheFileSizeLimitIsToldWithThatLimit) {
 // the other and then at the same moment: neither's result blocks or passes for the other's, and
 // each sees the listing of its own rung, which its own instruction list holds. Each works a window
 // of her own, in a program of her own run as her (uid and gid 65533 or 65534 when the tests run as
-// root); its role is her name, the input of her rung, the class folder and a temporary folder she
-// may use, as the test runner's own may be closed to her.
+// root); its role is her name, the input of her rung and the class folder.
 TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
     if (const std::vector<std::string> role = test_children::programRole(); !role.empty()) {
         const QString classe = QFile::decodeName(role.at(2).c_str()), name = QString::fromStdString(role[0]);
         const int bit = std::stoi(role.at(1));
-        qputenv("TMPDIR", QByteArray::fromStdString(role.at(3)));
         drawRung(bit);
         const QString kop = classe + "/" + name + ".KOP";
         dialogs.answers = {Risposta::Si};
@@ -420,25 +418,22 @@ TEST_F(Editor, StudentsExportingInOneClassFolderEachGetTheirOwnResult) {
         return;
     }
     constexpr uid_t kAnna = 65533, kBruno = 65534;
-    QTemporaryDir dir(QFile::decodeName(test_children::folderOtherUsersReach().c_str()) + "/brenvik-XXXXXX");
+    QTemporaryDir dir(QFile::decodeName(brenvik::test::folderOtherUsersReach().c_str()) + "/brenvik-XXXXXX");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const QString classe = dir.filePath("classe"), temp = dir.filePath("tmp");
-    for (const QString& shared : {classe, temp}) {
-        ASSERT_TRUE(QDir().mkdir(shared));
-        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-    }
-    const std::string folder = QFile::encodeName(classe).toStdString(),
-                      tmp = QFile::encodeName(temp).toStdString();
+    const QString classe = dir.filePath("classe");
+    ASSERT_TRUE(QDir().mkdir(classe));
+    ASSERT_EQ(::chmod(QFile::encodeName(classe).constData(), 01777), 0);
+    const std::string folder = QFile::encodeName(classe).toStdString();
     {
         SCOPED_TRACE("one after the other");
-        EXPECT_EQ(test_children::ProgramRun(kAnna, {"anna", "1", folder, tmp}).report(), "");
-        EXPECT_EQ(test_children::ProgramRun(kBruno, {"bruno", "2", folder, tmp}).report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kAnna, {"anna", "1", folder}).report(), "");
+        EXPECT_EQ(test_children::ProgramRun(kBruno, {"bruno", "2", folder}).report(), "");
     }
     {
         SCOPED_TRACE("at the same moment");
         test_children::Gate gate;
-        test_children::ProgramRun anna(kAnna, {"anna", "3", folder, tmp}, &gate);
-        test_children::ProgramRun bruno(kBruno, {"bruno", "4", folder, tmp}, &gate);
+        test_children::ProgramRun anna(kAnna, {"anna", "3", folder}, &gate);
+        test_children::ProgramRun bruno(kBruno, {"bruno", "4", folder}, &gate);
         gate.open();
         EXPECT_EQ(anna.report(), "");
         EXPECT_EQ(bruno.report(), "");
@@ -495,7 +490,8 @@ TEST_F(Editor, AClassmatesDiagramRenamedOverTheSavedOneIsNeverConverted) {
         form.contactPicker()->okButton()->click();
         dialogs.answers = {c.answer};
         dialogs.messages.clear();
-        form.setConverterProgram(test::fakeConverter(dir, QString("travessa%1").arg(++run), c.converter));
+        form.setConverterProgram(
+            ladder::test::fakeConverter(dir, QString("travessa%1").arg(++run), c.converter));
         form.genera_awl_Click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 20000));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
@@ -582,7 +578,8 @@ TEST_F(Editor, EveryListingComesBackToTheFrontAndAFailureHidesTheOldOne) {
         }
         listato->setListing("vecchio listato");
         dialogs.messages.clear();
-        form.setConverterProgram(test::fakeConverter(dir, QString("travessa%1").arg(++run), s.script));
+        form.setConverterProgram(
+            ladder::test::fakeConverter(dir, QString("travessa%1").arg(++run), s.script));
         form.genera_awl_Click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.converter().running(); }, 5000));
         if (!s.heading) {
