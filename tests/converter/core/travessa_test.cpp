@@ -306,7 +306,9 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
     };
     for (const mode_t mode : {mode_t(01777), mode_t(02770)}) {
         if (mode == 02770 && !root) continue; // a class folder of her group needs her to be another user
-        ASSERT_EQ(::chown(shared.c_str(), 0, root ? student : ::getegid()), 0);
+        if (root) { // a folder of the school's; where she runs the tests, one of her own
+            ASSERT_EQ(::chown(shared.c_str(), 0, student), 0);
+        }
         ASSERT_EQ(::chmod(shared.c_str(), mode), 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (mode == 01777 ? ", sticky folder" : ", class folder"));
@@ -331,6 +333,8 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
             }
         }
     }
+    if (!root)
+        GTEST_SKIP() << "the classmate's files and the class folder exist only when the tests run as root";
 }
 
 // Her listing shared with the teacher by an ACL, as her diagram is, written again where that ACL
