@@ -1,5 +1,7 @@
 #include "common/ui/keyboard_return.h"
 
+#include "common/ui/app_startup.h"
+#include "common/ui/pictograms.h"
 #include "common/ui/window_manager_pick.h"
 
 #include <QApplication>
@@ -10,11 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace brenvik;
 using test::WindowManagerPick;
@@ -260,6 +264,28 @@ TEST_F(KeyboardReturnTest, ADialogMinimisedAndBroughtBackIsNeitherClosedNorOpene
     ASSERT_TRUE(becomesActive(&about));
     QTest::keyClick(&about, Qt::Key_Escape);
     ASSERT_FALSE(about.isVisible());
+    const Keyboard k = keyboardSettled();
+    EXPECT_EQ(k.window, &hers) << (k.window ? k.window->windowTitle().toStdString() : "none");
+    EXPECT_EQ(k.widget, hers.text);
+}
+
+// Both programs have the watch from their start-up (startApplication), and no other.
+struct KeyboardReturnFromStartUp : KeyboardReturnTest {
+    // The watch is what the start-up adds to the application beside its translations.
+    void installWatch() override {
+        const QObjectList before = qApp->children();
+        startApplication(*qApp, QStringLiteral("Brenvik"), pictogram(Pictogram::Simulator));
+        for (QObject* child : qApp->children())
+            if (!before.contains(child) && !qobject_cast<QTranslator*>(child)) installed.emplace_back(child);
+    }
+    std::vector<std::unique_ptr<QObject>> installed;
+};
+
+TEST_F(KeyboardReturnFromStartUp, ComesBackToHerWidgetAfterADialogOfTheWindowBehind) {
+    {
+        KeyboardStudent student;
+        QMessageBox::about(&behind, QString(), QStringLiteral("Informazioni"));
+    }
     const Keyboard k = keyboardSettled();
     EXPECT_EQ(k.window, &hers) << (k.window ? k.window->windowTitle().toStdString() : "none");
     EXPECT_EQ(k.widget, hers.text);
