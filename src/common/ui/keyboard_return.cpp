@@ -8,22 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace brenvik {
 
 namespace {
-
-constexpr const char* kPlaceName = "brenvik-keyboard-return";
-
-// Where an open dialog gives the keyboard back: a child of the dialog, gone with it.
-class ReturnPlace final : public QObject {
-public:
-    ReturnPlace(QDialog* dialog, QWidget* window)
-        : QObject(dialog), window(window), widget(window->focusWidget()) {
-        setObjectName(QLatin1String(kPlaceName));
-    }
-    QPointer<QWidget> window;
-    QPointer<QWidget> widget;
-};
 
 class KeyboardReturn final : public QObject {
 public:
@@ -44,14 +35,26 @@ protected:
     }
 
 private:
-    static ReturnPlace* placeOf(const QDialog* dialog) {
-        // Found by its name: the class has no meta-object of its own for findChild to tell it by.
-        return static_cast<ReturnPlace*>(
-            dialog->findChild<QObject*>(QLatin1String(kPlaceName), Qt::FindDirectChildrenOnly));
+    // Where an open dialog gives the keyboard back: the window and the widget in it that had it.
+    struct Place {
+        QPointer<QDialog> dialog;
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;
+    };
+
+    // Whether `window` is shown beside `dialog`: a window on the screen other than the dialog.
+    static bool shownBeside(const QWidget* window, const QDialog* dialog) {
+        return window && window != dialog && window->isVisible();
     }
 
-    static bool standing(const QWidget* window, const QDialog* dialog) {
-        return window && window != dialog && window->isVisible();
+    // The place `dialog` gives the keyboard back to, given up as it closes: none where it has none.
+    std::optional<Place> takePlace(const QDialog* dialog) {
+        const auto it = std::find_if(places_.begin(), places_.end(),
+                                     [dialog](const Place& p) { return p.dialog == dialog; });
+        if (it == places_.end()) return std::nullopt;
+        Place place = *it;
+        places_.erase(it);
+        return place;
     }
 
     // The window she is using as `dialog` opens: the dialog it stands over (a question a dialog
@@ -59,27 +62,27 @@ private:
     // dialog that has just closed (one dialog after another, before the window system told of the
     // change), the window that dialog gave the keyboard back to; with none, the dialog's parent.
     void remember(QDialog* dialog) {
-        delete placeOf(dialog);
+        // One place for each dialog, as long as the dialog lives.
+        std::erase_if(places_, [dialog](const Place& p) { return p.dialog.isNull() || p.dialog == dialog; });
         QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
         QWidget* window = qobject_cast<QDialog*>(parent) ? parent : QApplication::activeWindow();
-        if (!standing(window, dialog)) window = given_;
-        if (!standing(window, dialog)) window = parent;
-        if (standing(window, dialog)) new ReturnPlace(dialog, window);
+        if (!shownBeside(window, dialog)) window = given_;
+        if (!shownBeside(window, dialog)) window = parent;
+        if (shownBeside(window, dialog)) places_.push_back({dialog, window, window->focusWidget()});
     }
 
     void giveBack(QDialog* dialog) {
-        ReturnPlace* place = placeOf(dialog);
+        const std::optional<Place> place = takePlace(dialog);
         if (!place) return;
         QWidget* window = place->window;
         QWidget* widget = place->widget;
-        delete place;
-        if (!standing(window, dialog)) return;
+        if (!shownBeside(window, dialog)) return;
         // Another window that she went to while a dialog without a hold on the program stood keeps
         // the keyboard, as does a dialog still open over the program.
         QWidget* active = QApplication::activeWindow();
-        if (standing(active, dialog) && active != window) return;
+        if (shownBeside(active, dialog) && active != window) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (standing(modal, dialog) && modal != window) return;
+        if (shownBeside(modal, dialog) && modal != window) return;
         if (widget && widget->window() == window && widget->isVisible() && widget->isEnabled())
             widget->setFocus(Qt::OtherFocusReason);
         window->raise();
@@ -87,6 +90,7 @@ private:
         given_ = window;
     }
 
+    std::vector<Place> places_;
     QPointer<QWidget> given_;
 };
 

@@ -1,6 +1,7 @@
 // A window manager's own pick after a dialog, for tests without one: as each dialog's window goes
 // from the screen, another window of the program is made the active one, as a window manager does
-// with the keyboard when the program asks for nothing (openbox gives it to the window behind).
+// with the keyboard when the program asks for nothing (openbox gives it to the window behind). It
+// also minimises and brings back a window as her clicks on its frame do.
 #pragma once
 
 #include <QApplication>
@@ -22,6 +23,19 @@ public:
     WindowManagerPick& operator=(const WindowManagerPick&) = delete;
 
     void pick(QWidget* picked) { picked_ = picked; }
+
+    // Minimises `window`, as her click on its frame asks of a window manager: the window's state
+    // comes back to the program from the window system (a spontaneous hide, the window still
+    // shown), and the keyboard goes to the pick as when a window leaves the screen.
+    void minimise(QWidget* window) {
+        window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        if (picked_ && picked_->isVisible()) picked_->activateWindow();
+    }
+    // Brings a minimised `window` back, with the keyboard (a spontaneous show).
+    void restore(QWidget* window) {
+        window->windowHandle()->setWindowStates(Qt::WindowNoState);
+        window->windowHandle()->requestActivate();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
