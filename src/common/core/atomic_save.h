@@ -289,6 +289,11 @@ bool saveRefusedForGood(int error);
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path,
                        std::string_view then = {});
 
+// The same way out, the choice made `by` what these words tell in place of the command, as they
+// stand ("per il file KOP": for a program without a menu, the file whose name the saved file's
+// follows); also without them.
+std::string saveWayOutBy(int error, std::string_view by, const std::string& path, std::string_view then = {});
+
 // Whether the folder of `path` takes a new file of this user's as things stand: she may write and
 // search it, and the file system is not read-only.
 bool folderTakesNewFiles(const std::string& path);

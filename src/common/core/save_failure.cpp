@@ -130,6 +130,10 @@ bool heldByAnotherUser(const std::string& path, int error) {
 
 std::string saveWayOut(int error, std::string_view saveAs, const std::string& path, std::string_view then) {
     if (saveAs.empty()) return {};
+    return saveWayOutBy(error, "con \"" + shownCaption(saveAs) + "\"", path, then);
+}
+
+std::string saveWayOutBy(int error, std::string_view by, const std::string& path, std::string_view then) {
     std::string wayOut = "Per salvare il lavoro ";
     // No other name on a disk with no room left: only room made there, or another disk.
     if (error == ENOSPC)
@@ -140,7 +144,7 @@ std::string saveWayOut(int error, std::string_view saveAs, const std::string& pa
         wayOut += folderTakesNewFiles(path) ? "scegliere un altro nome" : "scegliere un'altra cartella";
     else
         return {};
-    wayOut += " con \"" + shownCaption(saveAs) + "\"";
+    if (!by.empty()) wayOut += " " + std::string(by);
     if (!then.empty()) wayOut += ", poi " + std::string(then);
     return wayOut + ".";
 }

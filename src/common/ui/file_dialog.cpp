@@ -299,11 +299,12 @@ int refused(const FileToWrite& file) {
     return linkStopsSave(bytes.toStdString());
 }
 
-// Tells, over the dialog, why the name cannot be taken; for a name too long, what to type instead.
-void sayWhy(QWidget* dialog, int error) {
+// Tells, over the dialog, why the name cannot be taken, under the program's `title` for its
+// refusals; for a name too long, what to type instead.
+void sayWhy(QWidget* dialog, const QString& title, int error) {
     std::string why = saveFailureReason(error);
     if (error == ENAMETOOLONG) why += "\r\nScegliere un nome pi\xF9 corto.";
-    QMessageBox::warning(dialog, QString(), fromBytes(why));
+    QMessageBox::warning(dialog, title, fromBytes(why));
 }
 
 // What the student chose as the dialog closes on `path` (see choiceOnClosing).
@@ -318,9 +319,9 @@ SaveChoice choiceAt(const QString& path, const OpenFile& opened) {
 class SaveDialog final : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& proposed, const QString& filter, SaveFileName saveName,
-               OpenFile opened)
+               OpenFile opened, QString refusalTitle)
         : QFileDialog(parent, QString(), proposed, filter), saveName_(std::move(saveName)),
-          proposed_(proposed), opened_(std::move(opened)) {}
+          proposed_(proposed), opened_(std::move(opened)), refusalTitle_(std::move(refusalTitle)) {}
 
     // What the student chose for `path`, the path the dialog closed on: as she chose it in the
     // dialog, where it closed on that path; else as it stands now.
@@ -352,7 +353,7 @@ public:
         if (const QString real = withoutDots(path); QDir::cleanPath(real) != QDir::cleanPath(path))
             path = real;
         // A name the program completed never enters a folder so named (a classmate's, say).
-        if (const int error = refused(file)) return sayWhy(this, error);
+        if (const int error = refused(file)) return sayWhy(this, refusalTitle_, error);
         if (path != typed) {
             files->selectionModel()->clear();
             const auto reads = [this, &path] {
@@ -377,6 +378,7 @@ private:
     SaveFileName saveName_;
     QString proposed_;
     OpenFile opened_;
+    QString refusalTitle_;
     QString choicePath_;
     SaveChoice choice_;
 };
@@ -419,8 +421,9 @@ QString askOpenFileName(QWidget* parent, const QString& folder, const QString& f
 }
 
 SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                                 const SaveFileName& saveName, const OpenFile& opened) {
-    SaveDialog dialog(parent, proposed, filter, saveName, opened);
+                                 const SaveFileName& saveName, const OpenFile& opened,
+                                 const QString& refusalTitle) {
+    SaveDialog dialog(parent, proposed, filter, saveName, opened, refusalTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSupportedSchemes({QStringLiteral("file")});
@@ -434,7 +437,7 @@ SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const
         const QString& path = file.path;
         if (path == chosen) return {withoutDots(path), dialog.choiceFor(chosen)};
         if (const int error = refused(file)) {
-            sayWhy(parent, error);
+            sayWhy(parent, refusalTitle, error);
         } else {
             const SaveChoice choice = choiceAt(path, opened);
             if (!QFileInfo::exists(path) || askToReplace(parent, path)) return {withoutDots(path), choice};

@@ -60,11 +60,13 @@ struct SaveDialogChoice {
 // own file that differs from it only in the extension's case (fileMeant: lezione.awl for an added
 // ".AWL"; of several, the file the window has open, `opened`). Such a completed name that is a
 // folder, a name too long for the file system, or a path through a link the save would not follow,
-// is not taken: the dialog says why and stays. A platform dialog, which asks about the name as
-// typed, is followed by the same question whenever that changes the name. "No" goes back to the
+// is not taken: the dialog says why, in a message titled `refusalTitle` (the program's title for
+// its refusals; empty: the program's name), and stays. A platform dialog, which asks about the name
+// as typed, is followed by the same question whenever that changes the name. "No" goes back to the
 // dialog. The choice is the file the window has open (`opened`, as it read or wrote it last) where
 // the path names it, else the file the dialog asked about, as it was when asked, else a new file.
 SaveDialogChoice askSaveFileName(QWidget* parent, const QString& proposed, const QString& filter,
-                                 const SaveFileName& saveName, const OpenFile& opened = {});
+                                 const SaveFileName& saveName, const OpenFile& opened = {},
+                                 const QString& refusalTitle = {});
 
 } // namespace brenvik

@@ -70,7 +70,8 @@ void tellLadderNotRead(std::ostream& err, const std::string& kopPath, int error)
 // student's own only: another user's file or a link under its name is left as it is; it may be as
 // readable as the ladder file `kop` it comes from (see writeNewOrOwnFile). A failure is
 // told on `err`, as the token cannot tell it, in the report the ladder editor shows in its listing;
-// a listing written that lost its ACL on the way, in one line that leaves the token as it is.
+// a listing written that lost its ACL on the way, in one line that leaves the token as it is. A
+// refusal for what the name, its folder or its disk is names the way out on a line of its own.
 bool writeAwl(const std::string& awlPath, const std::string& text, const FileIdentity& kop,
               std::ostream& err) {
     int error = 0;
@@ -81,8 +82,14 @@ bool writeAwl(const std::string& awlPath, const std::string& text, const FileIde
                 << "\n";
         return true;
     }
-    err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath,
-                                       cp1252ToUtf8(saveFailureReason(error, ladder::kMaxAwlListingBytes)));
+    // The listing's name follows the ladder file's: that file under another name, or in another
+    // folder, gives the listing another one.
+    std::string reason = saveFailureReason(error, ladder::kMaxAwlListingBytes);
+    if (const std::string wayOut =
+            saveWayOutBy(error, "per il file KOP", awlPath, "avviare di nuovo travessa");
+        !wayOut.empty())
+        reason += "\n" + wayOut;
+    err << ladder::awlNotWrittenReport(ladder::kConverterWriter, awlPath, cp1252ToUtf8(reason));
     return false;
 }
 

@@ -27,7 +27,9 @@ using ladder::awlPathFor;
 // once; a ladder file that cannot be read is told on `err` in two lines, "travessa: impossibile
 // leggere il file KOP " and its path, then the reason. An instruction-list file that cannot be
 // written, or that would be longer than its readers take (kMaxAwlListingBytes), is told on `err` in
-// the report of converter_report.h; one written that lost its ACL on the way, in one line,
+// the report of converter_report.h, with the save's way out (saveWayOutBy) where it has one: the
+// ladder file under another name, in another folder or on another disk, or room made on a full
+// disk, then travessa run again; one written that lost its ACL on the way, in one line,
 // "travessa: scritto il file AWL ", the path, ". " and aclNotKeptNotice, token and exit code as
 // they are. A result file that cannot be written (another user's under its
 // name in a folder with the sticky bit, which she may neither remove nor replace) stops nothing:

@@ -116,10 +116,8 @@ std::string retoldAwlNotWrittenReport(std::string_view says, const std::string& 
     const std::vector<std::string> lines = reportLines(says);
     const std::vector<std::string> head = splitLines(reportHead(kConverterWriter, awlPath));
     if (lines.size() <= head.size() || !std::equal(head.begin(), head.end(), lines.begin())) return {};
-    std::string reason;
-    for (std::size_t i = head.size(); i < lines.size(); ++i)
-        reason += (reason.empty() ? "" : " ") + lines[i];
-    return awlNotWrittenReport(kConverterWriter, shownPath, reason);
+    // The reason alone: a way out on the lines after it is for a run by hand.
+    return awlNotWrittenReport(kConverterWriter, shownPath, lines[head.size()]);
 }
 
 } // namespace brenvik::ladder

@@ -35,8 +35,9 @@ std::string findAwlNotWrittenReport(std::string_view says);
 
 // The converter's last report in `says`, when it is of `awlPath`, told of `shownPath` instead with
 // the same reason, in the form travessa writes: what the converter could not write in a folder of
-// the editor's own is told of the file the student knows. Empty when `says` holds no report of
-// `awlPath`.
+// the editor's own is told of the file the student knows, without the way out travessa names for
+// a run by hand (its ladder file renamed or moved, travessa run again), which the export's own
+// folder has none of. Empty when `says` holds no report of `awlPath`.
 std::string retoldAwlNotWrittenReport(std::string_view says, const std::string& awlPath,
                                       const std::string& shownPath);
 

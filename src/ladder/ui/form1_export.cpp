@@ -3,6 +3,7 @@
 // the ladder file, or the error listing) in the listing window.
 #include "ladder/ui/form1.h"
 
+#include "common/ui/screen_place.h"
 #include "common/ui/text_qt.h"
 #include "ladder/core/export_result.h"
 #include "ladder/ui/form1_support.h"
@@ -74,6 +75,12 @@ void Form1::showListing(const QString& text) {
     // Every result comes to the front, from a minimised window too.
     listato_->setWindowState(listato_->windowState() & ~Qt::WindowMinimized);
     listato_->show();
+    // Each result shows whole, frame included, wherever the window system put the window (X11
+    // frames it only once shown) or the student moved it.
+    if (listato_->frameGeometry() == listato_->geometry())
+        whenFramed(*listato_, [this] { keepOnScreen(*listato_); });
+    else
+        keepOnScreen(*listato_);
     listato_->raise();
     listato_->activateWindow();
 }

@@ -264,10 +264,11 @@ struct TypedName {
 
 // What else the student meets at a file dialog: `prepare` is done to the dialog before she types
 // (connect to its signals, say); with `messages`, every message box with an OK button that the
-// command shows is read into it and closed.
+// command shows is read into it and closed, and its title into `titles` where given.
 struct AtTheDialog {
     std::function<void(QFileDialog&)> prepare;
     QStringList* messages = nullptr;
+    QStringList* titles = nullptr;
 };
 
 // Runs `command`; at the first file dialog it opens, of `mode`, taken to `folder`, a student types
@@ -289,6 +290,7 @@ inline std::vector<TypedName> typeInFileDialog(QFileDialog::AcceptMode mode,
             box->button(answer)->click();
         } else if (box && also.messages && box->button(QMessageBox::Ok)) {
             also.messages->append(box->text());
+            if (also.titles) also.titles->append(box->windowTitle());
             box->button(QMessageBox::Ok)->click();
         }
     });

@@ -262,9 +262,10 @@ ChildRun runAsStudent(const std::string& kop, const fs::path& resultPath) {
 // "n", one with an error its row) and is told on the error output with the reason, in the report
 // the ladder editor lays out for its listing, each of its lines whole; the file stays as it was.
 // No dialog named that file: it is written only as a new file or over a regular file of her own,
-// so a classmate's 0666 file planted under its name or a link there (his or hers) is refused too,
-// in a folder everybody may write (sticky, as /tmp) and in a class folder of her group alike; her
-// own earlier listing is replaced.
+// so a classmate's 0666 file planted under its name, a hard link there to a file of his or a link
+// (his or hers) is refused too, in a folder everybody may write (sticky, as /tmp) and in a class
+// folder of her group alike; her own earlier listing is replaced. Each refusal names the way out,
+// her ladder file under another name, and followed it converts.
 TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
     const bool root = ::geteuid() == 0;
     const uid_t student = root ? 65533 : ::geteuid();
@@ -290,6 +291,13 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
         fs::create_symlink(earlier, awl);
         ASSERT_EQ(::lchown(awl.c_str(), owner, owner), 0);
     };
+    const auto hardLink = [&](uid_t owner) {
+        const fs::path his = dir_ / "his.awl";
+        fs::remove(his);
+        put(his, "earlier list");
+        ASSERT_EQ(::chown(his.c_str(), owner, owner), 0);
+        ASSERT_EQ(::link(his.c_str(), awl.c_str()), 0);
+    };
     const std::string rowError = kopFile({"H I0.0 --> =Q0.0", "H I0.1 -->", "H"});
     const Case cases[] = {
         {"a read-only file", [&] { give(student, 0444); }, EACCES, good_, "n", 1, false},
@@ -297,6 +305,7 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
         {"another user's link", [&] { link(65534); }, ELOOP, good_, "n", 1, true},
         {"her own link", [&] { link(student); }, ELOOP, good_, "n", 1, false},
         {"another user's 0666 file", [&] { give(65534, 0666); }, kNotHerFile, good_, "n", 1, true},
+        {"a hard link to another user's file", [&] { hardLink(65534); }, kNotHerFile, good_, "n", 1, true},
         {"a read-only file beside a diagram with an error", [&] { give(student, 0444); }, EACCES, rowError,
          "2", 2, false},
         {"another user's 0666 file beside a diagram with an error", [&] { give(65534, 0666); }, kNotHerFile,
@@ -327,10 +336,22 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
             }
             // Each line whole, however long: a reason of more than a listing line stays on one.
             EXPECT_EQ(run.err, "travessa: impossibile scrivere il file AWL prova.awl\nnella cartella " +
-                                   shared.string() + "\n" + cp1252ToUtf8(saveFailureReason(c.error)) + "\n");
+                                   shared.string() + "\n" + cp1252ToUtf8(saveFailureReason(c.error)) +
+                                   "\nPer salvare il lavoro scegliere un altro nome per il file KOP, poi "
+                                   "avviare di nuovo travessa.\n");
             if (!fs::is_directory(awl)) {
                 EXPECT_EQ(slurp(awl), "earlier list");
             }
+            // The way out followed: her ladder file under another name gives the listing another.
+            put(shared / "prova2.KOP", c.kop);
+            const ChildRun again = runAsStudent((shared / "prova2.KOP").string(), shared / "conver.err");
+            const ConversionOutcome converted = convertLadder(c.kop);
+            EXPECT_EQ(again.exitCode, converted.failedRow);
+            EXPECT_EQ(slurp(shared / "conver.err"), converted.token());
+            EXPECT_EQ(again.err, "");
+            EXPECT_EQ(slurp(shared / "prova2.awl"), converted.awlText);
+            fs::remove(shared / "prova2.KOP");
+            fs::remove(shared / "prova2.awl");
         }
     }
     if (!root)
@@ -367,6 +388,36 @@ TEST_F(Travessa, AListingThatLosesItsAclIsWrittenAndToldInOneLine) {
         EXPECT_EQ(slurp(esito_), "0");
         EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);
     }
+}
+
+// On a full disk her listing is told with the reason and the way out that works there: room made on
+// the disk, or her ladder file in a folder on another disk, then travessa run again. The token
+// finds no room either and is told with its reason. Room made, the same run converts. The full
+// disk is a child whose every write finds it full.
+TEST_F(Travessa, AListingOnAFullDiskNamesRoomOrAnotherDiskAndConvertsOnceThereIsRoom) {
+    const fs::path kop = dir_ / "prova.KOP", awl = dir_ / "prova.awl";
+    put(kop, good_);
+    test_children::ChildRun full([&]() -> std::string {
+        if (!test_syscalls::filterSyscall(SYS_pwrite64, ENOSPC)) return "no seccomp filter";
+        std::ostringstream err;
+        const int code = runTravessa({kop.string()}, esito_.string(), err);
+        return std::to_string(code) + "|" + err.str();
+    });
+    const std::string report = full.report();
+    if (report == "no seccomp filter") GTEST_SKIP() << report;
+    const std::string noRoom = "Disco pieno: non c'\xC3\xA8 spazio per il file.";
+    EXPECT_EQ(report, "1|" +
+                          ladder::awlNotWrittenReport(
+                              ladder::kConverterWriter, awl.string(),
+                              noRoom + "\nPer salvare il lavoro liberare spazio sul disco o scegliere una "
+                                       "cartella su un altro disco per il file KOP, poi avviare di nuovo "
+                                       "travessa.") +
+                          "travessa: impossibile scrivere il file di esito " + esito_.string() + ". " +
+                          noRoom + "\n");
+    EXPECT_FALSE(fs::exists(awl));
+    EXPECT_EQ(run({kop.string()}), 0);
+    EXPECT_EQ(slurp(esito_), "0");
+    EXPECT_EQ(slurp(awl), convertLadder(good_).awlText);
 }
 
 // A ladder file the student may not read gives "n" and the reason in UTF-8, which the ladder
@@ -602,7 +653,13 @@ TEST_F(Travessa, AListingOverAnotherFileOfHersGetsNoRightsBeyondANewFiles) {
             EXPECT_EQ(slurp(awl), "altro");
             EXPECT_EQ(slurp(dir_ / "errori.txt"),
                       ladder::awlNotWrittenReport(ladder::kConverterWriter, awl.string(),
-                                                  cp1252ToUtf8(saveFailureReason(kHasOtherNames))));
+                                                  cp1252ToUtf8(saveFailureReason(kHasOtherNames)) +
+                                                      "\nPer salvare il lavoro scegliere un'altra cartella "
+                                                      "per il file KOP, poi avviare di nuovo travessa."));
+            // The way out followed: her ladder file in a folder that takes her files.
+            hers(shared / "prova.KOP", good_, c.kop);
+            EXPECT_EQ(runProgramAsStudent(c.umask, shared, shared / "prova.KOP", dir_ / "errori.txt"), 0);
+            EXPECT_EQ(slurp(shared / "prova.awl"), convertLadder(good_).awlText);
         }
         struct stat listing {};
         ASSERT_EQ(::stat(awl.c_str(), &listing), 0);

@@ -83,13 +83,19 @@ TEST(ConverterReport, IsFoundInTheConverterErrorOutputByItsOwnForm) {
 }
 
 // The converter's report of an instruction list it could not write in the export's own folder is
-// told of the file beside the ladder file, with its reason whole, in the lines travessa writes; a
+// told of the file beside the ladder file, with its reason whole, in the lines travessa writes, and
+// without the way out travessa names for a run by hand, which the export's folder has none of; a
 // report of another file, or none, is not retold.
 TEST(ConverterReport, IsRetoldOfTheFileTheStudentKnows) {
     const std::string run = "/tmp/scalerno-Ab12Cd/schema/esercizio_semaforo_pedonale_v2.awl";
     const std::string beside = "/home/anna/Automazione/Esercitazioni/esercizio_semaforo_pedonale_v2.awl";
     const std::string reason = "Permesso negato: il file o la sua cartella non si possono scrivere.";
     const std::string said = "travessa: avviso\n" + awlNotWrittenReport(kConverterWriter, run, reason);
+    const std::string full = "Disco pieno: non c'\xC3\xA8 spazio per il file.";
+    const std::string saidWithWayOut = awlNotWrittenReport(
+        kConverterWriter, run,
+        full + "\nPer salvare il lavoro liberare spazio sul disco o scegliere una cartella su un altro "
+               "disco per il file KOP, poi avviare di nuovo travessa.");
     struct Case {
         const char* name;
         std::string says;
@@ -98,6 +104,8 @@ TEST(ConverterReport, IsRetoldOfTheFileTheStudentKnows) {
     };
     const Case cases[] = {
         {"its report in the run's folder", said, run, awlNotWrittenReport(kConverterWriter, beside, reason)},
+        {"its report with a way out", saidWithWayOut, run,
+         awlNotWrittenReport(kConverterWriter, beside, full)},
         {"a report of another file", said, "/tmp/scalerno-Ef34Gh/schema/esercizio_semaforo_pedonale_v2.awl",
          ""},
         {"no report", "travessa: impossibile leggere il file KOP " + run + "\nIl file non esiste.\n", run,

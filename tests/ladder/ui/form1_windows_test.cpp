@@ -1,8 +1,11 @@
 // Every window of the ladder editor as the student first sees it: where the main window first
-// stands, its caption, labels whole and apart, and the pickers' tab order.
+// stands and the listing stands, its caption, labels whole and apart, and the pickers' tab order.
 #include "ladder/ui/form1_fixture.h"
 
+#include "fake_converter.h"
+
 #include "common/ui/about_box.h"
+#include "common/ui/framed_once_shown.h"
 #include "common/ui/task_bar.h"
 #include "common/ui/text_fit.h"
 #include "ladder/ui/counter_picker.h"
@@ -14,6 +17,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +91,45 @@ TEST_F(Editor, StartsCentredOnTheAreaATaskBarLeaves) {
         showOnStart(form);
         const QPoint off = form.geometry().center() - bar.areaOf(screen).center();
         EXPECT_LE(off.manhattanLength(), 1) << off.x() << "," << off.y();
+    }
+}
+
+// Each listing stands with its whole frame on the screen's available area, above a task bar too:
+// where the window system put the window and framed it only once shown, as X11 does, so that its
+// caption pushed it past the lower edge; and where the student moved it meanwhile, past that edge
+// or the right one, at the next result.
+TEST_F(Editor, EveryListingStandsWithItsWholeFrameOnTheScreensAvailableArea) {
+    QTemporaryDir dir;
+    drawRung();
+    dialogs.answers = {Risposta::Si};
+    dialogs.savePath = dir.filePath("a.KOP");
+    form.setConverterProgram(ladder::test::fakeConverter(
+        dir, "travessa", "printf 'LD I0.5\\r\\n' > \"${1%.KOP}.awl\"; printf 0 > conver.err; exit 0"));
+    const brenvik::test::TaskBar bar(Qt::BottomEdge, 40);
+    const QRect area = bar.areaOf(*QGuiApplication::primaryScreen());
+    ListatoWindow& listato = *form.listato();
+    const auto exported = [&] {
+        form.genera_awl_Click();
+        return QTest::qWaitFor([&] { return !form.converter().running(); }, 5000) && listato.isVisible();
+    };
+    const auto onTheArea = [&] { return area.contains(listato.windowHandle()->frameGeometry()); };
+    form.show();
+    brenvik::test::FramedOnceShown manager(listato);
+    // Where the window system puts it: its client at the area's lower edge, then framed round it.
+    listato.move(0, area.bottom() + 1 - listato.height());
+    ASSERT_TRUE(exported());
+    ASSERT_TRUE(manager.frame());
+    EXPECT_TRUE(QTest::qWaitFor(onTheArea)) << listato.frameGeometry().y();
+    const QSize size = listato.size();
+    const QPoint movedTo[] = {{0, area.bottom() - 20}, {area.right() - 20, 100}};
+    for (const QPoint& at : movedTo) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        listato.move(at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !onTheArea(); }));
+        ASSERT_TRUE(exported());
+        const QRect frame = listato.frameGeometry();
+        EXPECT_TRUE(QTest::qWaitFor(onTheArea)) << frame.x() << "," << frame.y();
+        EXPECT_EQ(listato.size(), size);
     }
 }
 

@@ -445,8 +445,10 @@ TEST(ScalernoFileDialogs, WriteOnlyIntoTheFileTheStudentChose) {
 
 // A name "Salva con nome" completes with ".KOP" never enters a folder so named (a classmate's,
 // say): the dialog says so and stays where it is, its type box as it was, and nothing is written;
-// nor is a name too long for the file system taken, told with what to type instead. Another name
-// she types then, a short one, is taken: her diagram is saved under it, and nothing else written.
+// nor is a name too long for the file system taken, told with what to type instead. Each message
+// sets no title, as the ladder editor's other refusals: the window system shows the program's
+// name. Another name she types then, a short one, is taken: her diagram is saved under it, and
+// nothing else written.
 TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({});
@@ -467,14 +469,16 @@ TEST(ScalernoFileDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken)
         ladder::Form1 form(model, clock, dialogs, QCoreApplication::applicationDirPath());
         model.modificato = true;
         const auto before = test::filesBelow(folder.top());
-        QStringList messages;
+        QStringList messages, titles;
         test::AtTheDialog also;
         also.messages = &messages;
+        also.titles = &titles;
         const std::vector<test::TypedName> seen = test::typeInSaveDialog(
             [&] { form.rinomina_Click(); }, work, {c.typed, "corto"}, QMessageBox::No, also);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_FALSE(seen[0].closed);
         EXPECT_EQ(messages.join(" | ").toStdString(), c.message);
+        EXPECT_EQ(titles, QStringList{QString()});
         EXPECT_EQ(seen[0].folder.toStdString(), work.toStdString());
         EXPECT_EQ(seen[0].type.toStdString(), ladder::kKopFilter);
         // Nothing but the file of the name taken was written.

@@ -4,6 +4,7 @@
 #include "common/ui/file_dialog.h"
 #include "common/ui/questions.h"
 #include "common/ui/text_qt.h"
+#include "simulator/editor/core/awl_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,11 +94,12 @@ Reply QtWindowDialogs::askYesNoCancel(const std::string& text, const std::string
 std::optional<ChosenFile> QtWindowDialogs::chooseSavePath(const FileDialogRequest& request) {
     QString folder = fromFileName(request.folder);
     if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
-    // The dialog adds the extension itself, so its overwrite question sees the whole name.
+    // The dialog adds the extension itself, so its overwrite question sees the whole name; a name
+    // it refuses is told under the title of the editor's other refusals.
     const SaveDialogChoice chosen = askSaveFileName(
         parent_, QDir(folder).filePath(fromFileName(request.fileName)), qtFileFilter(request.filter),
         [&request](const QString& typed) { return withDefaultExtension(typed, request.filter); },
-        request.openFile);
+        request.openFile, fromBytes(awl_texts::kTitleErrore));
     if (chosen.path.isEmpty()) return std::nullopt;
     lastFolder_ = QFileInfo(chosen.path).absolutePath();
     return ChosenFile{QFile::encodeName(chosen.path).toStdString(), chosen.choice};

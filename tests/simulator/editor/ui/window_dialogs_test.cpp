@@ -421,8 +421,8 @@ TEST(EditorSaveDialogs, WriteOnlyIntoTheFileTheStudentChose) {
 // name typed as such opens it, the type box keeping its filter. A name too long for the file
 // system is told too, with what to type instead, and so is a classmate's link under the name,
 // which the save would refuse: at once, typed as it stands or completed, not after a question
-// about replacing it. The proposal that becomes her own file in another case shows that file's
-// name.
+// about replacing it, each titled as the editor's other refusals. The proposal that becomes her
+// own file in another case shows that file's name.
 TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
     const test::AsTheProgramsStart program;
     const test::ClassFolder folder({"appunti.awl"});
@@ -482,15 +482,17 @@ TEST(EditorSaveDialogs, ACompletedNameThatIsAFolderOrTooLongIsToldAndNotTaken) {
             code.Path_Progetto = QFile::encodeName(QDir(work).filePath(c.project)).toStdString();
         }
         const auto before = test::filesBelow(folder.top());
-        QStringList messages;
+        QStringList messages, titles;
         test::AtTheDialog also;
         also.messages = &messages;
+        also.titles = &titles;
         const std::vector<test::TypedName> seen =
             test::typeInSaveDialog([&] { awl ? editor.fileSave() : editor.exportWindowTxt(); }, work,
                                    {c.typed}, QMessageBox::No, also);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_FALSE(seen[0].closed);
         EXPECT_EQ(messages.join(" | ").toStdString(), c.message.toStdString());
+        EXPECT_EQ(titles.join(" | ").toStdString(), c.message.isEmpty() ? "" : "Errore!");
         EXPECT_EQ(seen[0].question.toStdString(), c.question.toStdString());
         EXPECT_EQ(seen[0].folder.toStdString(), c.folder.toStdString());
         EXPECT_TRUE(seen[0].name == c.name) << seen[0].name.left(80).toStdString();
