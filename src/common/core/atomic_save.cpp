@@ -51,7 +51,7 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     struct stat folder {};
     if (::fstat(dir, &folder) != 0) return lastError();
     // What a new file gets here, of the group the system gives it.
-    FileAccess newFile =
+    LearntAccess newFile =
         newFileAccess(dir, (folder.st_mode & S_ISGID) != 0 ? std::uint32_t(folder.st_gid) : ::getegid());
     if (replacing) {
         if (::fstat(oldFile.get(), &old) != 0) return lastError();
@@ -81,8 +81,8 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // give it, and gets its rights once its text is written.
     UniqueFd fd(createTemp(dir, prefix, kOwnerRights, tmp, temp));
     if (fd.get() < 0) return orWriteInPlace(lastError());
-    newFile.group = temp.st_gid;
-    FileAccess access = accessByRename(choice, replacing ? &oldLook.id : nullptr, newFile);
+    newFile.rights.group = temp.st_gid;
+    LearntAccess access = accessByRename(choice, replacing ? &oldLook.id : nullptr, newFile);
     // From here on the temporary file goes whenever the save does not end in the rename; only the
     // file this save made, never one that someone moved to its name meanwhile.
     const auto fail = [&](int error) {
@@ -98,15 +98,18 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     // temporary file of this user, which the next save clears. Where the system refuses them, a
     // file replaced is written in place; a new file keeps the group it was made with, and the
     // rights meant for another group go to none.
-    if ((temp.st_uid != access.owner || temp.st_gid != access.group) &&
-        ::fchown(fd.get(), access.owner, access.group) != 0) {
+    FileAccess& rights = access.rights;
+    if ((temp.st_uid != rights.owner || temp.st_gid != rights.group) &&
+        ::fchown(fd.get(), rights.owner, rights.group) != 0) {
         if (replacing) return failOrWriteInPlace(lastError());
-        access = rehomed(access, temp.st_uid, temp.st_gid);
+        rights = rehomed(rights, temp.st_uid, temp.st_gid);
     }
     // Open to its owner until it has its name, where its rights would close it to her (see below).
-    FileAccess untilRenamed = access;
-    if ((access.ownerRights & (kOwnerRights >> 6)) == 0) untilRenamed.ownerRights |= kOwnerRights >> 6;
-    if (const int error = giveAccess(fd.get(), untilRenamed)) return fail(error);
+    LearntAccess untilRenamed = access;
+    if ((rights.ownerRights & (kOwnerRights >> 6)) == 0) untilRenamed.rights.ownerRights |= kOwnerRights >> 6;
+    const Given given = giveAccess(fd.get(), untilRenamed.rights);
+    if (given.error != 0) return fail(given.error);
+    untilRenamed.aclLost = untilRenamed.aclLost || given.aclLost;
     // The temporary file stays locked until its rename, or another save of the file could take it
     // for a stale one and remove it: a second descriptor of it holds the lock while the first one
     // is closed (and its close checked), and goes right after the rename and its check, so that a
@@ -129,9 +132,9 @@ int saveOnce(const std::string& path, std::string_view bytes, std::chrono::milli
     if (const int error = checkRenamed(placing, replacing, old)) return error;
     // A new file that the umask closes to its owner gets that mode only now that it no longer has a
     // temporary name (see createTemp); a save killed right before leaves it open to its owner.
-    if (untilRenamed.ownerRights != access.ownerRights) {
-        untilRenamed.ownerRights = access.ownerRights;
-        static_cast<void>(giveAccess(lockHolder.get(), untilRenamed) == 0);
+    if (untilRenamed.rights.ownerRights != rights.ownerRights) {
+        untilRenamed.rights.ownerRights = rights.ownerRights;
+        if (giveAccess(lockHolder.get(), untilRenamed.rights).aclLost) untilRenamed.aclLost = true;
     }
     if (file) *file = heldIdentityOf(lockHolder.get());
     if (aclLost) *aclLost = untilRenamed.aclLost;

@@ -119,11 +119,6 @@ struct FileAccess {
     // The ACL's mask, the most the group and the named ones get, where the file has one (every ACL
     // that names anyone has).
     std::optional<unsigned> mask;
-    // Whether an ACL these rights come from was lost: it could not be read (the file's own, a
-    // folder's default, or that of a file they were narrowed by), so that nobody but the owner gets
-    // anything from it; or, given to a file, it could not be given, so that the file has its mode
-    // alone. Either way fewer rights than the ACL gave, never more.
-    bool aclLost = false;
     // `rights` of the group or of a named entry as they take effect: within the mask.
     unsigned masked(unsigned rights) const { return rights & mask.value_or(7u); }
     // The same access with every right as it takes effect, and no mask.
@@ -138,11 +133,11 @@ struct FileAccess {
 // and, since the system gives a freed number to the next file made, its owner and, where the file
 // system records it, when it was made. A file of another owner, or one made later, that carries
 // the number of a removed file is another file. Beside that, and no part of what tells it apart,
-// who could do what with it when it was looked at (`access`, where that look read it), and, where
-// the reader or the save that looked at it keeps it (`held`: a descriptor that only names the
-// file, as long as any copy of this value lives), the file itself, whose access can then be looked
-// at again as it is now, whatever its names: what her choice of the file carries to the save (see
-// writeChosenFile).
+// who could do what with it when it was looked at (`access`, where that look read it; nobody but
+// its owner where that look could not read its ACL, `aclUnread`), and, where the reader or the
+// save that looked at it keeps it (`held`: a descriptor that only names the file, as long as any
+// copy of this value lives), the file itself, whose access can then be looked at again as it is
+// now, whatever its names: what her choice of the file carries to the save (see writeChosenFile).
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
@@ -152,6 +147,7 @@ struct FileIdentity {
     std::int64_t birthSeconds = 0;
     std::uint32_t birthNanoseconds = 0;
     FileAccess access;
+    bool aclUnread = false;
     std::shared_ptr<const FileHold> held;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
         const bool sameBirth = !a.birthKnown || !b.birthKnown ||

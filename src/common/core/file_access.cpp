@@ -158,12 +158,12 @@ void takeMode(FileAccess& access, unsigned mode) {
 }
 
 // Leaves `access` to its owner alone, its ACL lost: whom that ACL kept out is unknown.
-void ownerAlone(FileAccess& access) {
-    access.groupRights = 0;
-    access.otherRights = 0;
-    access.users.clear();
-    access.groups.clear();
-    access.mask.reset();
+void ownerAlone(LearntAccess& access) {
+    access.rights.groupRights = 0;
+    access.rights.otherRights = 0;
+    access.rights.users.clear();
+    access.rights.groups.clear();
+    access.rights.mask.reset();
     access.aclLost = true;
 }
 
@@ -232,10 +232,11 @@ std::string aclBytes(const FileAccess& access) {
 
 } // namespace
 
-int readAccess(int fd, FileAccess& access) {
+int readAccess(int fd, LearntAccess& read) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return lastError();
-    access = {};
+    read = {};
+    FileAccess& access = read.rights;
     access.known = true;
     access.owner = st.st_uid;
     access.group = st.st_gid;
@@ -245,23 +246,26 @@ int readAccess(int fd, FileAccess& access) {
     std::vector<AclEntry> entries;
     const Acl acl = readAcl(fd, kAccessAcl, entries);
     if (acl == Acl::None || (acl == Acl::Read && fromAcl(entries, 0777, access))) return 0;
-    ownerAlone(access);
+    ownerAlone(read);
     return 0;
 }
 
-FileAccess newFileAccess(int dirFd, std::uint32_t group) {
+LearntAccess learntOf(const FileIdentity& file) { return {file.access, file.aclUnread}; }
+
+LearntAccess newFileAccess(int dirFd, std::uint32_t group) {
     constexpr unsigned kNewFile = 0666;
-    FileAccess access;
+    LearntAccess learnt;
+    FileAccess& access = learnt.rights;
     access.known = true;
     access.owner = ::geteuid();
     access.group = group;
     std::vector<AclEntry> entries;
     const Acl acl = readAcl(dirFd, kDefaultAcl, entries);
-    if (acl == Acl::Read && fromAcl(entries, kNewFile, access)) return access;
+    if (acl == Acl::Read && fromAcl(entries, kNewFile, access)) return learnt;
     takeMode(access, newFileRights());
     // A default that cannot be read may keep anyone out, as an access ACL may.
-    if (acl != Acl::None) ownerAlone(access);
-    return access;
+    if (acl != Acl::None) ownerAlone(learnt);
+    return learnt;
 }
 
 FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
@@ -278,7 +282,6 @@ FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
     };
     FileAccess out = shape;
     out.special &= limit.special;
-    out.aclLost = shape.aclLost || limit.aclLost;
     out.ownerRights &= now.user(shape.owner);
     out.groupRights = keep(shape.groupRights, now.group(shape.group), later.group(shape.group));
     out.otherRights &= now.anyone();
@@ -289,6 +292,10 @@ FileAccess narrowed(const FileAccess& shape, const FileAccess& limit) {
     return out;
 }
 
+LearntAccess narrowed(const LearntAccess& shape, const LearntAccess& limit) {
+    return {narrowed(shape.rights, limit.rights), shape.aclLost || limit.aclLost};
+}
+
 FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t group) {
     if (access.owner == owner && access.group == group) return access;
     FileAccess shape = access;
@@ -297,11 +304,11 @@ FileAccess rehomed(const FileAccess& access, std::uint32_t owner, std::uint32_t 
     return narrowed(shape, access);
 }
 
-int giveAccess(int fd, FileAccess& access) {
+Given giveAccess(int fd, const FileAccess& access) {
     const std::string acl = aclBytes(access);
     if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0) {
-        if ((access.special & 07000) == 0) return 0;
-        return ::fchmod(fd, access.mode()) == 0 ? 0 : lastError();
+        if ((access.special & 07000) == 0) return {};
+        return {::fchmod(fd, access.mode()) == 0 ? 0 : lastError()};
     }
     const bool withoutAcls = noAcls(errno);
     // The mode alone, nobody named: the group's bits stand for anyone of the group, a named user
@@ -319,12 +326,10 @@ int giveAccess(int fd, FileAccess& access) {
     // A file system with neither ACLs nor a mode of each file's own (FAT, as on a USB stick) gives
     // every file the rights of its mount, whatever program makes it, and refuses any other: those
     // stand.
-    if (::fchmod(fd, modeOnly.mode()) != 0) return errno == EPERM && withoutAcls ? 0 : lastError();
+    if (::fchmod(fd, modeOnly.mode()) != 0) return {errno == EPERM && withoutAcls ? 0 : lastError()};
     // Where the file system has none, no ACL was lost: nothing could have kept one there.
-    if (!withoutAcls && (access.mask || !access.users.empty() || !access.groups.empty() ||
-                         modeOnly.groupRights != effect.groupRights))
-        access.aclLost = true;
-    return 0;
+    return {0, !withoutAcls && (access.mask || !access.users.empty() || !access.groups.empty() ||
+                                modeOnly.groupRights != effect.groupRights)};
 }
 
 FileAccess withHerOwn(FileAccess access) {
@@ -332,47 +337,57 @@ FileAccess withHerOwn(FileAccess access) {
     return access;
 }
 
-FileAccess accessCarried(const FileIdentity& file) {
-    FileAccess carried = file.access;
-    if (FileAccess now; file.held && readAccess(file.held->get(), now) == 0 && now.owner == ::geteuid())
-        carried = now;
-    if (!carried.known) {
-        // Nothing known of it: nobody but her.
-        carried = {};
-        carried.known = true;
-        carried.owner = file.owner;
-    }
-    carried.special = 0;
-    // Her work is hers whoever owned the file she chose.
-    return carried.owner == ::geteuid() ? carried : rehomed(carried, ::geteuid(), carried.group);
+LearntAccess withHerOwn(LearntAccess access) {
+    access.rights = withHerOwn(access.rights);
+    return access;
 }
 
-FileAccess limitOf(const SaveChoice& choice, const FileAccess& newFile) {
+LearntAccess accessCarried(const FileIdentity& file) {
+    LearntAccess carried = learntOf(file);
+    if (LearntAccess now;
+        file.held && readAccess(file.held->get(), now) == 0 && now.rights.owner == ::geteuid())
+        carried = now;
+    if (!carried.rights.known) {
+        // Nothing known of it: nobody but her.
+        carried = {};
+        carried.rights.known = true;
+        carried.rights.owner = file.owner;
+    }
+    FileAccess& rights = carried.rights;
+    rights.special = 0;
+    // Her work is hers whoever owned the file she chose.
+    if (rights.owner != ::geteuid()) rights = rehomed(rights, ::geteuid(), rights.group);
+    return carried;
+}
+
+LearntAccess limitOf(const SaveChoice& choice, const LearntAccess& newFile) {
     const bool carried =
         choice.kind == SaveChoice::Kind::ThisFile || choice.kind == SaveChoice::Kind::NewOrOwn;
     return carried && choice.file.known ? accessCarried(choice.file) : newFile;
 }
 
-FileAccess accessByRename(const SaveChoice& choice, const FileIdentity* replaced, const FileAccess& newFile) {
-    if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? replaced->access : newFile;
-    if (replaced && isHerChoice(choice, *replaced)) return replaced->access;
+LearntAccess accessByRename(const SaveChoice& choice, const FileIdentity* replaced,
+                            const LearntAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated) return replaced ? learntOf(*replaced) : newFile;
+    if (replaced && isHerChoice(choice, *replaced)) return learntOf(*replaced);
     if (choice.kind == SaveChoice::Kind::NewOrOwn) {
         // A listing keeps the access of the file it replaces, or gets a new file's, no more open
         // than its source (or, over a file, than a new file).
         if (!replaced && !choice.file.known) return newFile;
-        return withHerOwn(narrowed(replaced ? replaced->access : newFile, limitOf(choice, newFile)));
+        return withHerOwn(narrowed(replaced ? learntOf(*replaced) : newFile, limitOf(choice, newFile)));
     }
     // Her chosen file carries its own access, group and ACL, a new name a new file's, no more open
     // than the file it replaces (or a new file).
     const bool carried = choice.kind == SaveChoice::Kind::ThisFile && choice.file.known;
     if (!carried && !replaced) return newFile;
     return withHerOwn(
-        narrowed(carried ? accessCarried(choice.file) : newFile, replaced ? replaced->access : newFile));
+        narrowed(carried ? accessCarried(choice.file) : newFile, replaced ? learntOf(*replaced) : newFile));
 }
 
-FileAccess accessInPlace(const SaveChoice& choice, const FileIdentity& replaced, const FileAccess& newFile) {
-    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced)) return replaced.access;
-    return withHerOwn(narrowed(replaced.access, limitOf(choice, newFile)));
+LearntAccess accessInPlace(const SaveChoice& choice, const FileIdentity& replaced,
+                           const LearntAccess& newFile) {
+    if (choice.kind == SaveChoice::Kind::Unstated || isHerChoice(choice, replaced)) return learntOf(replaced);
+    return withHerOwn(narrowed(learntOf(replaced), limitOf(choice, newFile)));
 }
 
 } // namespace internal

@@ -70,7 +70,11 @@ int lookAt(int dirFd, const char* name, int flags, FileLook& look) {
 
 int lookWithAccess(int fd, FileLook& look) {
     if (const int error = lookAt(fd, "", AT_EMPTY_PATH, look)) return error;
-    return readAccess(fd, look.id.access);
+    LearntAccess read;
+    if (const int error = readAccess(fd, read)) return error;
+    look.id.access = read.rights;
+    look.id.aclUnread = read.aclLost;
+    return 0;
 }
 
 FileIdentity identityOf(int fd) {

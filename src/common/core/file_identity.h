@@ -29,7 +29,8 @@ struct FileLook {
 // descriptor): 0, or the errno of why it cannot.
 int lookAt(int dirFd, const char* name, int flags, FileLook& look);
 
-// lookAt for the file open as `fd`, with who may do what with it (FileIdentity's `access`).
+// lookAt for the file open as `fd`, with who may do what with it (FileIdentity's `access` and
+// `aclUnread`).
 int lookWithAccess(int fd, FileLook& look);
 
 // The file open as `fd`, with its access; unknown when it cannot be looked at.

@@ -47,7 +47,7 @@ int openLocked(int dirFd, const std::string& name, std::chrono::milliseconds loc
 bool replaceRefused(int error) { return error == EPERM || error == EACCES; }
 
 int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
-                 const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
+                 const LearntAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
                  FileIdentity* file, bool* aclLost) {
     UniqueFd fd;
     struct stat st {};
@@ -63,12 +63,18 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // all of them: a classmate's hard link of her hand-in, in a folder of his that takes no file of
     // hers.
     if (st.st_nlink > 1 && herOwnRegularFile(look) && !isHerChoice(choice, look.id)) return kHasOtherNames;
-    // Narrowed before the first byte of her work goes in. A file of hers whose ACL could not be read
-    // is left to her alone, whatever entries it really has.
-    FileAccess access = accessInPlace(choice, look.id, newFile);
-    const bool given = access != look.id.access || (access.aclLost && herOwnRegularFile(look));
-    if (given)
-        if (const int error = giveAccess(fd.get(), access)) return error;
+    // Narrowed before the first byte of her work goes in, and given where its rights come from an
+    // ACL lost elsewhere (her choice's, the folder's default). A file of hers whose ACL could not
+    // be read is left to her alone, whatever entries it really has.
+    const LearntAccess access = accessInPlace(choice, look.id, newFile);
+    const bool given = access.rights != look.id.access || (access.aclLost && !look.id.aclUnread) ||
+                       (access.aclLost && herOwnRegularFile(look));
+    bool lost = access.aclLost;
+    if (given) {
+        const Given done = giveAccess(fd.get(), access.rights);
+        if (done.error != 0) return done.error;
+        lost = lost || done.aclLost;
+    }
     const off_t size = off_t(bytes.size());
     // Room made for the new text is given back after a failure that changed nothing else: the old
     // file stays as it was.
@@ -93,12 +99,12 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // The file written, held, with the rights it now has: her next save's choice. Rights it was
     // given are known, whatever ACL they came from.
     FileIdentity saved = look.id;
-    saved.access = access;
-    if (given) saved.access.aclLost = false;
+    saved.access = access.rights;
+    if (given) saved.aclUnread = false;
     if (file) saved.held = hold(fd.get());
     if (::close(fd.release()) != 0) return lastError();
     if (file) *file = std::move(saved);
-    if (aclLost) *aclLost = given && access.aclLost;
+    if (aclLost) *aclLost = given && lost;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/atomic_save.h"
+#include "common/core/file_access.h"
 
 #include <chrono>
 #include <string>
@@ -25,7 +26,7 @@ inline constexpr int kNameEmptied = 4352;
 // file of hers other than the one she chose is first narrowed as accessInPlace tells (`newFile`:
 // what the folder gives a new file), and that a file of hers whose ACL could not be read is left
 // to her alone. 0, with `file` (when given) the file written (held, with its rights now) and
-// `aclLost` (when given) whether the rights it was given lost an ACL (FileAccess's `aclLost`, or
+// `aclLost` (when given) whether the rights it was given lost an ACL (LearntAccess's `aclLost`, or
 // one giveAccess could not give), or why it failed. What stands under the name once the save holds
 // its lock is judged again: a file of another owner than `owner` (the one judged at the start), or
 // one the student's `choice` may not write over, is not written (ECANCELED, or judgeFound's
@@ -43,7 +44,7 @@ inline constexpr int kNameEmptied = 4352;
 // killed after the reservation, can leave the file damaged (see atomic_save.h); the error is
 // reported all the same.
 int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoice& choice,
-                 const FileAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
+                 const LearntAccess& newFile, std::string_view bytes, std::chrono::milliseconds lockWait,
                  FileIdentity* file, bool* aclLost = nullptr);
 
 } // namespace brenvik::internal

@@ -55,9 +55,12 @@ bool linksRefused(int error) { return error == EPERM || error == EOPNOTSUPP; }
 // errno of a change of rights that failed.
 int narrowFor(const Placing& p, const FileLook& displaced) {
     if (!S_ISREG(displaced.mode) || (p.old && sameFile(*p.old, displaced))) return 0;
-    FileAccess narrower = withHerOwn(narrowed(p.access, displaced.id.access));
-    if (narrower == p.access) return 0;
-    if (const int error = giveAccess(p.held, narrower)) return error;
+    LearntAccess narrower = withHerOwn(narrowed(p.access, learntOf(displaced.id)));
+    if (narrower.rights != p.access.rights) {
+        const Given given = giveAccess(p.held, narrower.rights);
+        if (given.error != 0) return given.error;
+        narrower.aclLost = narrower.aclLost || given.aclLost;
+    }
     p.access = narrower;
     return 0;
 }

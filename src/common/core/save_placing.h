@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/atomic_save.h"
+#include "common/core/file_access.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ struct Placing {
     const struct stat& temp;
     int held;
     const SaveChoice& choice;
-    FileAccess& access;
+    LearntAccess& access;
     const struct stat* old;
 };
 

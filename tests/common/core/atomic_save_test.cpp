@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -2871,11 +2872,12 @@ TEST(AtomicSave, HerWorkGetsNoWiderRightsThanTheFileSheChoseOrANewFile) {
 // moves under the name); a new file gets what the folder gives any program's new file, its default
 // ACL included, and is run by nobody. Where the ACL cannot be given, read or taken away, her work
 // gets fewer rights, never more: nobody her ACL kept out reads it, written in place too, and an
-// unreadable ACL, hers or the folder's default, leaves it to her alone; the save then tells her
-// that her work lost its ACL, never where the file system has none. Her, the teacher and a
-// classmate share the class group; she and the teacher a group of their own; an outsider is in
-// neither. The class folder is 2771, the saves run as her; who reads the saved file is asked of the
-// system, each reader in a child of its own.
+// unreadable ACL, hers, the folder's default or that of the file her work is narrowed by, leaves it
+// to her alone; the save then tells her that her work lost its ACL, never where the file system has
+// none. Where the ACL cannot be given and the mode is refused too, the save fails and her file
+// stays as it was. Her, the teacher and a classmate share the class group; she and the teacher a
+// group of their own; an outsider is in neither. The class folder is 2771, the saves run as her;
+// who reads the saved file is asked of the system, each reader in a child of its own.
 TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     namespace fs = std::filesystem;
     if (::geteuid() != 0) GTEST_SKIP() << "other users exist only when the tests run as root";
@@ -2892,8 +2894,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
     // By a rename, written in place (the folder refuses renames), on a file system that takes
     // no ACL (fsetxattr fails as there), where the ACL cannot be given (the disk is full), where
     // it can be neither given nor taken away (fsetxattr and fremovexattr fail), where it cannot be
-    // read (getxattr fails; also written in place), or on one that holds neither ACLs nor a mode of
-    // each file's own (FAT: fchmod fails too).
+    // read (getxattr fails; also written in place), on one that holds neither ACLs nor a mode of
+    // each file's own (FAT: fchmod fails too), or where the ACL cannot be given and the mode is
+    // then refused as well, on a file system that has ACLs (fsetxattr and fchmod fail).
     enum class How {
         Rename,
         InPlace,
@@ -2902,7 +2905,8 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         AclStuck,
         AclUnreadable,
         UnreadInPlace,
-        FixedModes
+        FixedModes,
+        ModeRefused
     };
     // A file made for the case: its group, and its mode or its ACL; none where mode is 0.
     struct Made {
@@ -2935,7 +2939,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         mode_t umask;
         const char* readers; // t: the teacher, c: the classmate, o: the outsider
         After after;
-        bool told = false; // the save tells that her work lost its ACL
+        bool told = false;   // the save tells that her work lost its ACL
+        bool unheld = false; // her choice holds no file, as a dialog's choice of a file not open
+        int refused = 0;     // the save fails with it, her file as it was (readers: of that file)
     } cases[] = {
         {"her private file shared with the teacher by an ACL", Kind::Open, file(kClass, 0600, kForTeacher),
          none, "", none, How::Rename, 077, "t", nothing},
@@ -3002,6 +3008,18 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         {"the teacher's entry and the group's hidden by her mask, its ACL not given", Kind::Open,
          file(kClass, 0600, "u::rw,u:65530:r,g::r,m::-,o::-"), none, "", none, How::AclNotGiven, 022, "",
          nothing, true},
+        {"her ACL naming nobody, its mask wider than the group's entry, its ACL not given", Kind::Open,
+         file(kClass, 0600, "u::rw,g::-,m::r,o::-"), none, "", none, How::AclNotGiven, 022, "", nothing,
+         true},
+        {"her file shared with the teacher, its ACL not given and its mode refused", Kind::Open,
+         file(kClass, 0600, kForTeacher), none, "", none, How::ModeRefused, 022, "t", nothing, false, false,
+         EPERM},
+        {"her file shared with the teacher, her choice holding nothing, her class-group file moved over "
+         "it, ACLs unreadable at the save",
+         Kind::Open, file(kClass, 0600, kForTeacher), none, "", classGroup, How::AclUnreadable, 022, "",
+         nothing, true, true},
+        {"the same, that file written in place", Kind::Open, file(kClass, 0600, kForTeacher), none, "",
+         classGroup, How::UnreadInPlace, 022, "", nothing, true, true},
         {"her file shared with the teacher's group by a named group", Kind::Open,
          file(kClass, 0600, "u::rw,g::-,g:3100:r,m::r,o::-"), none, "", none, How::Rename, 077, "t", nothing},
         {"her 0644 file keeping the classmate out, its ACL not given", Kind::Open,
@@ -3102,6 +3120,7 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         ASSERT_TRUE(readFileBytes(c.kind == Kind::Listing ? diagram : path, read, kNoSizeBound, nullptr,
                                   c.kind == Kind::Listing ? &source : &choice.file) ||
                     c.kind == Kind::NewName);
+        if (c.unheld) choice.file.held.reset();
         if (c.kind == Kind::OpenHis) {
             ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
         }
@@ -3125,6 +3144,9 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
             if ((c.how == How::AclUnreadable || c.how == How::UnreadInPlace) &&
                 !(filterSyscall(SYS_fgetxattr, EIO) && filterSyscall(SYS_getxattr, EIO)))
                 return 3;
+            if (c.how == How::ModeRefused &&
+                !(filterSyscall(SYS_fsetxattr, ENOSPC) && filterSyscall(SYS_fchmod, EPERM)))
+                return 3;
             int error = 0;
             bool told = false;
             const bool saved = c.kind == Kind::Listing
@@ -3138,10 +3160,10 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
             fs::remove_all(dir);
             continue;
         }
-        EXPECT_EQ(result, 0);
+        EXPECT_EQ(result, c.refused == 0 ? 0 : 10 + c.refused % 100);
         std::string back;
         ASSERT_TRUE(brenvik::test_files::readBack(path, back));
-        EXPECT_EQ(back, work);
+        EXPECT_EQ(back, c.refused == 0 ? work : "her old text\r\n");
         EXPECT_EQ(who(path, test_acl::reads), c.readers);
         // Her text is no program: nobody may run it, whatever a folder's default gives.
         struct stat st {};
@@ -3155,6 +3177,49 @@ TEST(AtomicSave, HerWorkCarriesTheWholeAccessOfTheFileSheChose) {
         fs::remove_all(dir);
     }
     if (!notHere.empty()) GTEST_SKIP() << "no seccomp filter on this machine: " << notHere;
+}
+
+// Her file whose ACL cannot be read, written in place (the folder refuses renames), is left to her
+// alone and that save tells her so; the rights it was given are then known. A later save that
+// carries that choice tells nothing: her file removed, her choice holding no file (as one the
+// window could not hold), her work gets the rights her choice knows and loses no ACL on the way.
+// Both saves in one child of hers: the first one's getxattr and renames fail, the second one's go.
+TEST(AtomicSave, AnAclLostInPlaceIsToldByThatSaveAlone) {
+    namespace fs = std::filesystem;
+    const auto dir = freshDir("told_once");
+    const fs::path folder = dir / "class";
+    fs::create_directories(folder);
+    const std::string path = (folder / "consegna.awl").string();
+    ASSERT_TRUE(writeFileAtomic(path, "her old text\r\n"));
+    const int given = test_acl::setAcl(path, "u::rw,u:65530:r,g::-,m::r,o::-");
+    if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+    ASSERT_EQ(given, 0);
+    ASSERT_EQ(::chown(path.c_str(), saverUid(), saverUid()), 0);
+    ASSERT_EQ(::chown(folder.c_str(), saverUid(), saverUid()), 0);
+    const int result = asSaver([&] {
+        SaveChoice choice = SaveChoice::thisFile({});
+        std::string read;
+        if (!readFileBytes(path, read, kNoSizeBound, nullptr, &choice.file)) return 4;
+        const auto first = std::make_shared<std::atomic<bool>>(true);
+        if (!test_syscalls::superviseCalls({SYS_fgetxattr, SYS_getxattr, SYS_renameat2, kRename, SYS_linkat},
+                                           [first](const seccomp_notif& call) {
+                                               if (!*first) return 0;
+                                               const bool reading = call.data.nr == SYS_fgetxattr ||
+                                                                    call.data.nr == SYS_getxattr;
+                                               return reading ? EIO : EPERM;
+                                           }))
+            return 3;
+        bool told = false;
+        if (!writeChosenFile(path, "her work\r\n", kNoSizeBound, choice, nullptr, &told) || !told) return 5;
+        *first = false;
+        choice.file.held.reset();
+        if (::unlink(path.c_str()) != 0) return 6;
+        if (!writeChosenFile(path, "her work again\r\n", kNoSizeBound, choice, nullptr, &told)) return 7;
+        return told ? 8 : 0;
+    });
+    if (result == 3) GTEST_SKIP() << "no seccomp filter on this machine";
+    EXPECT_EQ(result, 0);
+    fs::remove_all(dir);
 }
 
 // An ACL travels whole whatever its size: one of thousands of entries, larger than any first guess

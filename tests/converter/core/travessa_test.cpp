@@ -360,8 +360,8 @@ TEST_F(Travessa, AnInstructionListThatCannotBeWrittenIsToldWithItsReason) {
 
 // Her listing shared with the teacher by an ACL, as her diagram is, written again where that ACL
 // cannot be given (no room for it on the disk): converted as ever, token "0" and exit code 0, and
-// one line on the error output says that its mode bits alone now say who may read it. A run that
-// keeps the ACL says nothing. Each run in a child.
+// one line on the error output says that its mode bits alone now say who may read it, in these
+// words, whole. A run that keeps the ACL says nothing. Each run in a child.
 TEST_F(Travessa, AListingThatLosesItsAclIsWrittenAndToldInOneLine) {
     const fs::path kop = dir_ / "prova.KOP", awl = dir_ / "prova.awl";
     put(kop, good_);
@@ -382,8 +382,9 @@ TEST_F(Travessa, AListingThatLosesItsAclIsWrittenAndToldInOneLine) {
         });
         const std::string report = student.report();
         if (report == "no seccomp filter") GTEST_SKIP() << report;
-        EXPECT_EQ(report, "0|" + (lost ? "travessa: scritto il file AWL " + awl.string() + ". " +
-                                             cp1252ToUtf8(aclNotKeptNotice()) + "\n"
+        EXPECT_EQ(report, "0|" + (lost ? "travessa: scritto il file AWL " + awl.string() +
+                                             ". L'ACL del file non \xC3\xA8 stata mantenuta: ora solo i "
+                                             "permessi del file dicono chi pu\xC3\xB2 leggerlo.\n"
                                        : std::string()));
         EXPECT_EQ(slurp(esito_), "0");
         EXPECT_EQ(slurp(awl).rfind("ORGANIZATION_BLOCK MAIN:OB1\r\n", 0), 0u);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -203,7 +204,8 @@ TEST(ExportResult, TheListingBesideTheLadderFileGoesOnlyIntoANewFileOrHerOwn) {
 }
 
 // Her listing shared with the teacher by an ACL, as its diagram is, written again where that ACL
-// cannot be given (no room for it on the disk): listed as ever, and a message after the listing
+// cannot be given (no room for it on the disk): listed as ever, also where the converter reports an
+// error in a row (the networks before it are written all the same), and a message after the listing
 // says that its mode bits alone now say who may read it. One that keeps its ACL says nothing.
 TEST(ExportResult, AListingThatLosesItsAclIsListedAndToldSo) {
     const fs::path dir = brenvik::test::freshTestFolder("brenvik_export_acl_");
@@ -219,13 +221,17 @@ TEST(ExportResult, AListingThatLosesItsAclIsListedAndToldSo) {
     std::string bytes;
     FileIdentity diagram;
     ASSERT_TRUE(readFileBytes(kop, bytes, kNoSizeBound, nullptr, &diagram));
-    for (const bool lost : {false, true}) {
-        SCOPED_TRACE(lost ? "the ACL not given" : "the ACL given");
-        const std::string list = lost ? "LD I0.1\r\n" : "LD I0.0\r\n";
+    for (const auto& [errors, lost] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(std::string(errors ? "a row failed, " : "converted, ") +
+                     (lost ? "the ACL not given" : "the ACL given"));
+        const std::string list = std::string("LD I") + (errors ? "1" : "0") + (lost ? ".1" : ".0") + "\r\n";
+        const ConverterOutcome run = errors ? exited(2, "2", list) : exited(0, "0", list);
+        const std::string listing = errors ? errorListing(kop, "2") : awlListingHeading(kop) + list;
+        ASSERT_EQ(test_acl::setAcl(awl, kForTeacher), 0); // as her earlier listing had it
         brenvik::test_children::ChildRun student([&]() -> std::string {
             if (lost && !test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC)) return "no seccomp filter";
-            const ExportResult shown = concludeExport(kop, diagram, exited(0, "0", list));
-            if (shown.listing != awlListingHeading(kop) + list) return "listing: " + shown.listing;
+            const ExportResult shown = concludeExport(kop, diagram, run);
+            if (shown.listing != listing) return "listing: " + shown.listing;
             return shown.message;
         });
         const std::string report = student.report();

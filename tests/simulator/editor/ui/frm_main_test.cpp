@@ -38,11 +38,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "common/child_run.h"
+#include "common/file_acl.h"
 #include "common/held_files.h"
+#include "common/program_run.h"
 #include "common/read_back.h"
+#include "common/syscall_filter.h"
 
 using namespace brenvik;
 using brenvik::test::FakeDialogs;
@@ -77,6 +81,14 @@ protected:
         return {
             {"Impossibile leggere il file del progetto!", [this] { editor->fileOpen(); }},
             {"Impossibile leggere il file!", [this] { editor->importTxt(); }},
+        };
+    }
+
+    // The two TXT exports, each with the caption of its command.
+    std::vector<std::pair<std::function<void()>, const char*>> txtExports() {
+        return {
+            {[this] { editor->exportWindowTxt(); }, "Esporta finestra corrente Come File TXT"},
+            {[this] { editor->exportProjectTxt(); }, "Salva Progetto come File TXT"},
         };
     }
 
@@ -644,11 +656,7 @@ TEST_F(EditorWindow, InsertNetworkIsAChangeThatCanBeSaved) {
 TEST_F(EditorWindow, ATxtExportIntoAFolderThatIsGoneNamesAnotherFolder) {
     dialogs.openPaths.push_back(dataFile("sample.AWL"));
     openAs(Editor_Apri);
-    const std::pair<std::function<void()>, const char*> exports[] = {
-        {[&] { editor->exportWindowTxt(); }, "Esporta finestra corrente Come File TXT"},
-        {[&] { editor->exportProjectTxt(); }, "Salva Progetto come File TXT"},
-    };
-    for (const auto& [exportTxt, command] : exports) {
+    for (const auto& [exportTxt, command] : txtExports()) {
         SCOPED_TRACE(command);
         dialogs.messages.clear();
         dialogs.savePaths.push_back(path("sparita/prova.TXT"));
@@ -659,6 +667,43 @@ TEST_F(EditorWindow, ATxtExportIntoAFolderThatIsGoneNamesAnotherFolder) {
                                   "\r\nPer salvare il lavoro scegliere un'altra cartella con \"") +
                       command + "\"."});
     }
+}
+
+// Her text file shared with the teacher by an ACL, written over by either TXT export where that
+// ACL cannot be given (no room for it on the disk): written all the same, and a message under
+// "Attenzione!" says that its mode bits alone now say who may read it. An export that keeps the
+// ACL says nothing. The ACL is lost in a program of its own, whose system call fails there (a
+// filter that the tests' own window process could not take off again).
+TEST_F(EditorWindow, ATxtExportThatLosesItsAclIsWrittenAndToldSo) {
+    const bool lost = !test_children::programRole().empty();
+    if (lost) {
+        ASSERT_TRUE(test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC));
+    }
+    dialogs.openPaths.push_back(dataFile("sample.AWL"));
+    openAs(Editor_Apri);
+    for (const auto& [exportTxt, command] : txtExports()) {
+        SCOPED_TRACE(command);
+        const std::string file = path("condiviso.TXT");
+        ASSERT_TRUE(writeFileAtomic(file, "earlier\r\n"));
+        const int given = test_acl::setAcl(file, "u::rw,u:65530:r,g::-,m::r,o::-");
+        if (given == EOPNOTSUPP) GTEST_SKIP() << "the file system of the tests has no ACLs";
+        ASSERT_EQ(given, 0);
+        dialogs.messages.clear();
+        dialogs.savePaths.push_back(file);
+        exportTxt();
+        EXPECT_NE(bytesOf(file), "earlier\r\n");
+        std::string shown;
+        for (const FakeDialogs::Shown& m : dialogs.messages)
+            shown += m.title + "|" + std::to_string(int(m.icon)) + "|" + m.text + "\n";
+        EXPECT_EQ(shown, lost ? "Attenzione!|" + std::to_string(int(MessageIcon::Exclamation)) + "|" +
+                                    aclNotKeptNotice() + "\n"
+                              : "");
+    }
+    if (lost || ::testing::Test::HasFailure()) return;
+    test_children::ChildRun probe(
+        [] { return test_syscalls::filterSyscall(SYS_fsetxattr, ENOSPC) ? "" : "no seccomp filter"; });
+    if (const std::string found = probe.report(); !found.empty()) GTEST_SKIP() << found;
+    EXPECT_EQ(test_children::ProgramRun(::geteuid(), {"the ACL not given"}).report(), "");
 }
 
 TEST_F(EditorWindow, ExportsAndImportsText) {
