@@ -144,8 +144,10 @@ std::string saveWayOutBy(int error, std::string_view by, const std::string& path
         wayOut += folderTakesNewFiles(path) ? "scegliere un altro nome" : "scegliere un'altra cartella";
     else
         return {};
-    if (!by.empty()) wayOut += " " + std::string(by);
-    if (!then.empty()) wayOut += ", poi " + std::string(then);
+    // Appended piece by piece: GCC 12 at -O3 takes a literal added to a temporary string for an
+    // overlapping copy (-Wrestrict).
+    if (!by.empty()) wayOut.append(" ").append(by);
+    if (!then.empty()) wayOut.append(", poi ").append(then);
     return wayOut + ".";
 }
 
