@@ -67,8 +67,8 @@ int writeInPlace(int dirFd, const std::string& name, uid_t owner, const SaveChoi
     // ACL lost elsewhere (her choice's, the folder's default). A file of hers whose ACL could not
     // be read is left to her alone, whatever entries it really has.
     const LearntAccess access = accessInPlace(choice, look.id, newFile);
-    const bool given = access.rights != look.id.access || (access.aclLost && !look.id.aclUnread) ||
-                       (access.aclLost && herOwnRegularFile(look));
+    const bool given = access.rights != look.id.access ||
+                       (access.aclLost && (!look.id.aclUnread || herOwnRegularFile(look)));
     bool lost = access.aclLost;
     if (given) {
         const Given done = giveAccess(fd.get(), access.rights);
