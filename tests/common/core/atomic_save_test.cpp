@@ -53,10 +53,7 @@ namespace {
 // A new folder of its own for one test, named after `what`, where the second and third users reach
 // it.
 std::filesystem::path freshDir(const std::string& what) {
-    const std::filesystem::path dir =
-        test::uniqueFolderIn(test::folderOtherUsersReach(), "brenvik_atomic_save_" + what + "_");
-    if (dir.empty()) ADD_FAILURE() << "no folder for the test could be made";
-    return dir;
+    return test::freshTestFolder("brenvik_atomic_save_" + what + "_");
 }
 
 // The names a folder holds.
